@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Kestrova need.
+# Sourced by scripts/run and scripts/test; installs only what is missing.
+kestrova_deps=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev
+  libpugixml-dev libcurl4-openssl-dev libssl-dev openssl ca-certificates
+  libbenchmark-dev libcpp-httplib-dev
+  fonts-liberation2 fonts-dejavu-core
+  xvfb xauth
+)
+
+kestrova_install_deps() {
+  local missing=()
+  local p
+  for p in "${kestrova_deps[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Instaluję brakujące pakiety: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,167 @@
+#include "DataCzas.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+constexpr qint64 gMsNaDzien = 86400000;
+
+QDate Poczatek() { return QDate(1899, 12, 30); }
+
+// Time separator of the locale, taken from its short time format.
+QString SeparatorCzasu(const QLocale &lok)
+{
+    static const QRegularExpression re(QStringLiteral("[hH]+([^hHmM]+)m"));
+    const auto m = re.match(lok.timeFormat(QLocale::ShortFormat));
+    return m.hasMatch() ? m.captured(1) : QStringLiteral(":");
+}
+
+QString SeparatorDaty(const QLocale &lok)
+{
+    static const QRegularExpression re(QStringLiteral("[dMy]+([^dMy]+)[dMy]"));
+    const auto m = re.match(lok.dateFormat(QLocale::ShortFormat));
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("/");
+}
+
+// A two-digit year would read back in the 1900s, so the date always has four digits.
+QString FormatDaty(const QLocale &lok)
+{
+    QString f = lok.dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression re(QStringLiteral("(?<!y)yy(?!y)"));
+    return f.replace(re, QStringLiteral("yyyy"));
+}
+
+// The long time without the zone, which the program's date-times do not carry.
+QString FormatCzasu(const QLocale &lok)
+{
+    QString f = lok.timeFormat(QLocale::LongFormat);
+    static const QRegularExpression re(QStringLiteral("\\s*t+\\s*"));
+    return f.replace(re, QString()).trimmed();
+}
+
+QString Dwie(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+
+} // namespace
+
+TDateTime DataCzasZQt(const QDateTime &dt)
+{
+    const QDateTime lokalny = dt.toLocalTime();
+    const qint64 dni = Poczatek().daysTo(lokalny.date());
+    const double ulamek = double(lokalny.time().msecsSinceStartOfDay()) / double(gMsNaDzien);
+    // Before the origin the fraction still counts forward from midnight.
+    return dni >= 0 ? double(dni) + ulamek : double(dni) - ulamek;
+}
+
+QDateTime DataCzasDoQt(TDateTime dt)
+{
+    if (!std::isfinite(dt))
+        return {};
+    const double dzien = std::trunc(dt);
+    qint64 ms = std::llround(std::fabs(dt - dzien) * double(gMsNaDzien));
+    qint64 dni = qint64(dzien);
+    if (ms >= gMsNaDzien) {
+        ms -= gMsNaDzien;
+        dni += dt >= 0 ? 1 : -1;
+    }
+    return QDateTime(Poczatek().addDays(dni), QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+TDateTime Teraz() { return DataCzasZQt(QDateTime::currentDateTime()); }
+
+TDateTime ZbudujDataCzas(int rok, int miesiac, int dzien, int godz, int min, int sek)
+{
+    return DataCzasZQt(QDateTime(QDate(rok, miesiac, dzien), QTime(godz, min, sek)));
+}
+
+int DzienKalendarzowy(TDateTime dt) { return int(std::trunc(dt)); }
+
+int DzienTygodnia(TDateTime dt)
+{
+    return DataCzasDoQt(dt).date().dayOfWeek() % 7;
+}
+
+TDateTime DodajDni(TDateTime dt, int dni) { return dt + dni; }
+
+QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lok)
+{
+    const QDateTime q = DataCzasDoQt(dt);
+    const QDate d = q.date();
+    const QTime t = q.time();
+    QString wynik;
+    bool poGodzinie = false;
+    qsizetype i = 0;
+    const qsizetype n = wzorzec.size();
+    auto ile = [&](QChar c) {
+        qsizetype k = i;
+        while (k < n && wzorzec.at(k).toLower() == c)
+            ++k;
+        return k - i;
+    };
+    while (i < n) {
+        const QChar c = wzorzec.at(i).toLower();
+        qsizetype k = 1;
+        if (c == u'y') {
+            k = ile(c);
+            wynik += k <= 2 ? Dwie(d.year() % 100) : QString::number(d.year());
+        } else if (c == u'm') {
+            k = std::min<qsizetype>(ile(c), 2);
+            const int v = poGodzinie ? t.minute() : d.month();
+            wynik += k == 2 ? Dwie(v) : QString::number(v);
+            poGodzinie = false;
+        } else if (c == u'n') {
+            k = std::min<qsizetype>(ile(c), 2);
+            wynik += k == 2 ? Dwie(t.minute()) : QString::number(t.minute());
+        } else if (c == u'd') {
+            k = std::min<qsizetype>(ile(c), 2);
+            wynik += k == 2 ? Dwie(d.day()) : QString::number(d.day());
+        } else if (c == u'h') {
+            k = std::min<qsizetype>(ile(c), 2);
+            wynik += k == 2 ? Dwie(t.hour()) : QString::number(t.hour());
+            poGodzinie = true;
+        } else if (c == u's') {
+            k = std::min<qsizetype>(ile(c), 2);
+            wynik += k == 2 ? Dwie(t.second()) : QString::number(t.second());
+        } else if (c == u':') {
+            wynik += SeparatorCzasu(lok);
+        } else if (c == u'/') {
+            wynik += SeparatorDaty(lok);
+        } else if (c == u'"' || c == u'\'') {
+            const qsizetype koniec = wzorzec.indexOf(wzorzec.at(i), i + 1);
+            const qsizetype stop = koniec < 0 ? n : koniec;
+            wynik += wzorzec.mid(i + 1, stop - i - 1);
+            k = stop - i + 1;
+        } else {
+            wynik += wzorzec.at(i);
+        }
+        i += k;
+    }
+    return wynik;
+}
+
+QString DataCzasRegionalnie(TDateTime dt, const QLocale &lok)
+{
+    const QDateTime q = DataCzasDoQt(dt);
+    QString s = lok.toString(q.date(), FormatDaty(lok));
+    if (q.time() != QTime(0, 0))
+        s += u' ' + lok.toString(q.time(), FormatCzasu(lok));
+    return s;
+}
+
+bool DataCzasZRegionalnego(const QString &tekst, TDateTime &wynik, const QLocale &lok)
+{
+    const QString t = tekst.trimmed();
+    if (t.isEmpty())
+        return false;
+    const QDateTime z = lok.toDateTime(t, FormatDaty(lok) + u' ' + FormatCzasu(lok));
+    if (z.isValid()) {
+        wynik = DataCzasZQt(z);
+        return true;
+    }
+    const QDate d = lok.toDate(t, FormatDaty(lok));
+    if (d.isValid()) {
+        wynik = DataCzasZQt(QDateTime(d, QTime(0, 0)));
+        return true;
+    }
+    return false;
+}

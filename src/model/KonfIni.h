@@ -1,0 +1,12 @@
+#pragma once
+
+#include "DataCzas.h"
+#include "Konf.h"
+
+class TIniPlik;
+
+// The "Dane" and "Konf" sections of the settings file.
+// Reading: FLastCzyt keeps its value when the stored one is missing or unreadable;
+// every setting falls back to its default; PoprawKonf runs last.
+void CzytajUstawienia(const TIniPlik &ini, TKonf &konf, TDateTime &lastCzyt);
+void ZapiszUstawienia(TIniPlik &ini, const TKonf &konf, TDateTime lastCzyt);

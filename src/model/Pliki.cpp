@@ -1,0 +1,90 @@
+#include "Pliki.h"
+
+#include "Blad.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+bool UsunPlik(const QString &nazwa)
+{
+    if (nazwa.isEmpty())
+        return true;
+    QFileInfo fi(nazwa);
+    if (!fi.exists() && !fi.isSymLink())
+        return true;
+    QFile::setPermissions(nazwa, QFile::permissions(nazwa) | QFileDevice::WriteOwner);
+    return QFile::remove(nazwa);
+}
+
+void ZapiszPlik(QSaveFile &plik, const QByteArray &dane, std::optional<QFileDevice::Permissions> prawa)
+{
+    const QString nazwa = QDir::toNativeSeparators(plik.fileName());
+    auto blad = [&](const QString &opis) {
+        const QString przyczyna = plik.errorString();
+        plik.cancelWriting();
+        return EBlad(QStringLiteral("Nie można zapisać pliku %1: %2 (%3)").arg(nazwa, opis, przyczyna));
+    };
+    if (!plik.open(QIODevice::WriteOnly))
+        throw blad(QStringLiteral("nie można go utworzyć"));
+    if (prawa && !plik.setPermissions(*prawa))
+        throw blad(QStringLiteral("nie można ustawić praw dostępu"));
+    if (plik.write(dane) != dane.size())
+        throw blad(QStringLiteral("zapis się nie powiódł"));
+    if (!plik.commit())
+        throw EBlad(QStringLiteral("Nie można zapisać pliku %1: zapis się nie powiódł (%2)")
+                        .arg(nazwa, plik.errorString()));
+}
+
+void ZapiszPlik(const QString &nazwa, const QByteArray &dane, std::optional<QFileDevice::Permissions> prawa)
+{
+    QSaveFile plik(nazwa);
+    // A read-only file is replaced too: the rename does not need its write permission.
+    plik.setDirectWriteFallback(false);
+    ZapiszPlik(plik, dane, prawa);
+}
+
+QByteArray CzytajPlik(const QString &nazwa)
+{
+    QFile plik(nazwa);
+    if (!plik.open(QIODevice::ReadOnly))
+        throw EBlad(QStringLiteral("Nie można odczytać pliku %1: %2")
+                        .arg(QDir::toNativeSeparators(nazwa), plik.errorString()));
+    return plik.readAll();
+}
+
+QString ZachowajKopie(const QString &nazwa)
+{
+    if (!QFileInfo::exists(nazwa))
+        return {};
+    const QString kopia = nazwa + QStringLiteral(".bak");
+    UsunPlik(kopia);
+    return QFile::copy(nazwa, kopia) ? kopia : QString();
+}
+
+QString KatalogProgramu()
+{
+    auto zUkosnikiem = [](QString k) { return k.endsWith(u'/') ? k : k + u'/'; };
+    const QString zmienna = qEnvironmentVariable("KESTROVA_DIR");
+    if (!zmienna.isEmpty()) {
+        QDir().mkpath(zmienna);
+        return zUkosnikiem(QDir(zmienna).absolutePath());
+    }
+    const QString katalogPliku = QCoreApplication::applicationDirPath();
+    if (!katalogPliku.isEmpty() && QFileInfo(katalogPliku).isWritable())
+        return zUkosnikiem(katalogPliku);
+    const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dane);
+    return zUkosnikiem(dane);
+}
+
+QString PlikUstawien()
+{
+    QString nazwa = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    if (nazwa.isEmpty())
+        nazwa = QStringLiteral("kestrova");
+    return KatalogProgramu() + nazwa + QStringLiteral(".ini");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+#include <optional>
+
+class QSaveFile;
+
+// Deletes a file; true at once when the name is empty or there is no such file.
+// A missing write permission (the read-only attribute here) is cleared first.
+bool UsunPlik(const QString &nazwa);
+
+// Writes the whole file through a temporary that replaces it only when complete,
+// so a failed write leaves the previous file as it was. Raises EBlad on failure.
+void ZapiszPlik(const QString &nazwa, const QByteArray &dane,
+                std::optional<QFileDevice::Permissions> prawa = std::nullopt);
+void ZapiszPlik(QSaveFile &plik, const QByteArray &dane,
+                std::optional<QFileDevice::Permissions> prawa = std::nullopt);
+
+// Reads the whole file; raises EBlad when it cannot be read.
+QByteArray CzytajPlik(const QString &nazwa);
+
+// Copies an unreadable file aside as <name>.bak, replacing an older copy.
+// Returns the copy's name, empty when nothing was copied.
+QString ZachowajKopie(const QString &nazwa);
+
+// The directory of the program's files, ending in "/": KESTROVA_DIR when set,
+// else the program's directory when writable, else the per-user data directory.
+QString KatalogProgramu();
+
+// The settings file: the program file's name with ".ini", in KatalogProgramu().
+QString PlikUstawien();
