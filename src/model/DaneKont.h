@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DataCzas.h"
+#include "Konf.h"
+#include "Konto.h"
+#include "KontoSts.h"
+
+#include <functional>
+
+class IKomunikat;
+
+// The data the main window owns for the whole run: the accounts, their
+// index-aligned status records, the settings and the time of the last read cycle.
+class TDaneKont {
+public:
+    TKonta FKonta;
+    TKontaSts FKontaSts;
+    TKonf FKonf = KonfDomyslna;
+    TDateTime FLastCzyt = 0;
+
+    // Repaints the account list; the window fills it in.
+    std::function<void()> OdswiezListe;
+
+    void WyczyscSts(qsizetype i);
+    void ZwolnijLinie(qsizetype i);
+    void ZwolnijLinieWybranych();
+    void DopasujStatusy(bool resetuj);
+
+    // Konta.kes. Reading raises EBlad naming the file on bad content; the accounts
+    // read before the fault stay. An unreadable file is copied aside before the next write.
+    void WczytajKonta();
+    void ZapiszKonta();
+
+    // KontaSts.kes, with the same rules.
+    void WczytajStanKont(IKomunikat &komunikat);
+    void ZapiszStanKont(IKomunikat &komunikat);
+
+    // The call list export of account `index`, when switched on. Raises EBlad on failure.
+    void ZapiszBilling(qsizetype index);
+
+private:
+    void Odswiez() const;
+    bool FKontaNieczytelne = false;
+    bool FStanNieczytelny = false;
+};
