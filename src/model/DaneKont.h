@@ -40,6 +40,4 @@ public:
 
 private:
     void Odswiez() const;
-    bool FKontaNieczytelne = false;
-    bool FStanNieczytelny = false;
 };

@@ -1,0 +1,48 @@
+#include "KontaPlik.h"
+
+#include "DaneKont.h"
+#include "PlikDanych.h"
+#include "Pliki.h"
+#include "Xml.h"
+
+#include <QFileInfo>
+
+QString PlikKont() { return KatalogProgramu() + QStringLiteral("Konta.kes"); }
+
+QByteArray KontaDoBajtow(const TKonta &konta)
+{
+    pugi::xml_document doc;
+    pugi::xml_node korzen = doc.append_child("Konta");
+    for (qsizetype i = 0; i < konta.size(); ++i)
+        KontoDoXml(DodajElement(korzen, QStringLiteral("Konto_%1").arg(i)), konta[i]);
+    return XmlDoBajtow(doc);
+}
+
+void KontaZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKonta &konta)
+{
+    pugi::xml_document doc;
+    XmlZBajtow(doc, dane, nazwaPliku);
+    const pugi::xml_node korzen = doc.document_element();
+    for (const pugi::xml_node &e : korzen.children()) {
+        if (e.type() != pugi::node_element)
+            continue;
+        TKonto k;
+        if (KontoZXml(e, k))
+            konta.append(k);
+    }
+}
+
+void TDaneKont::WczytajKonta()
+{
+    FKonta.clear();
+    const QString nazwa = PlikKont();
+    if (!QFileInfo::exists(nazwa))
+        return;
+    CzytajPlikDanych(nazwa, [&](const QByteArray &dane) { KontaZBajtow(dane, nazwa, FKonta); });
+}
+
+void TDaneKont::ZapiszKonta()
+{
+    // The file holds the passwords: only its owner may read it.
+    ZapiszPlik(PlikKont(), KontaDoBajtow(FKonta), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "KontoSts.h"
+
+#include <QByteArray>
+#include <pugixml.hpp>
+
+class IKomunikat;
+
+void PolDoXml(pugi::xml_node element, const TPolKonta &pol);
+void PolZXml(const pugi::xml_node &element, TPolKonta &pol);
+
+// The bytes of KontaSts.kes; the notifier is painted after each record.
+QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat);
+// Replaces sts with the file's records; raises EBlad on the first fault, with the
+// records before it filled and the rest in the empty state.
+void StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat);
+
+QString PlikStanu(); // KontaSts.kes in the program's directory
