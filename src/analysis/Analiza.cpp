@@ -1,0 +1,134 @@
+#include "Analiza.h"
+
+#include "CzasTekst.h"
+#include "DataCzas.h"
+#include "Liczby.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t gDarmoweSekundy = 18000;
+
+// Figures are summed in 64 bits and held to the 32-bit range where they are kept.
+std::int32_t W32(std::int64_t v)
+{
+    return std::int32_t(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
+}
+
+QStringList &Pusta(std::optional<QStringList> &lista)
+{
+    if (!lista)
+        lista.emplace();
+    lista->clear();
+    return *lista;
+}
+
+} // namespace
+
+QStringList RozdzielNumery(const QString &tekst)
+{
+    QStringList numery;
+    QString biezacy;
+    for (const QChar c : tekst) {
+        if (c == u'+' && !biezacy.isEmpty()) {
+            numery.append(biezacy);
+            biezacy.clear();
+        }
+        if (c == u'+' || (c >= u'0' && c <= u'9'))
+            biezacy.append(c);
+    }
+    if (!biezacy.isEmpty())
+        numery.append(biezacy);
+    return numery;
+}
+
+TDarmowe PoliczDarmowe(const QString &tekst, const TMaski &maski)
+{
+    const QStringList numery = RozdzielNumery(tekst);
+    if (numery.size() < 2)
+        return {};
+    const auto darmowe = std::count_if(numery.begin(), numery.end(), [&](const QString &nr) {
+        return NumerDarmowy(nr, maski);
+    });
+    return {true, std::int32_t(darmowe)};
+}
+
+void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaski &maski)
+{
+    if (!sts)
+        return;
+    sts->SekNaDzien.fill(0);
+    QStringList &info = Pusta(sts->InfoLinie);
+
+    std::int64_t sumaKosztow = 0;
+    for (const TPolaczenie &p : sts->Pol)
+        sumaKosztow += p.Koszt;
+    info.append(QStringLiteral("Data odczytu danych:              ")
+                + FormatujDataCzas(FormatDataCzas.toString(), sts->DataOdczytu));
+    info.append(QStringLiteral("Stan konta:                       € ") + TekstKwoty(sts->ileKasyLeft));
+    info.append(QStringLiteral("Darmowe rozmowy skończą się za    ")
+                + QString::number(sts->ileDaysLeft) + QStringLiteral(" dni"));
+    info.append(QStringLiteral("Suma kosztów rozmów z billingu:   ") + TekstKwoty(sumaKosztow)
+                + QStringLiteral(" €"));
+
+    // The multiplier of each call, needed again for its line below.
+    QVector<TDarmowe> darmowe;
+    darmowe.reserve(sts->Pol.size());
+    std::int64_t wygadane = 0;
+    std::int64_t wolne = 0;
+    std::array<std::int64_t, 7> naDzien{};
+    const int dzienOdczytu = DzienKalendarzowy(sts->DataOdczytu);
+    for (const TPolaczenie &p : sts->Pol) {
+        darmowe.append(PoliczDarmowe(p.Numer, maski));
+        const TDarmowe &d = darmowe.back();
+        const std::int64_t wiek = std::int64_t(dzienOdczytu) - DzienKalendarzowy(p.Data);
+        if (wiek >= 7)
+            continue;
+        std::int64_t czas = ZaokraglijDoMinuty(p.CzasTrw, konf);
+        if (d.Wiele)
+            czas *= d.Mnoznik;
+        wygadane += czas;
+        if (p.Koszt == 0 || d.Wiele) {
+            wolne += czas;
+            if (wiek >= 0)
+                naDzien[std::size_t(6 - wiek)] += czas;
+        }
+    }
+    for (std::size_t i = 0; i < 7; ++i)
+        sts->SekNaDzien[i] = std::int64_t(i) >= std::int64_t(sts->ileDaysLeft) - 1 ? 0 : W32(naDzien[i]);
+
+    info.append(QStringLiteral("W ciągu ostatnich 7 dni wygadano: ")
+                + TekstCzasu(W32(wygadane), false, true, 1, konf));
+    info.append(QStringLiteral("W tym z darmowych rozmów:         ")
+                + TekstCzasu(W32(wolne), false, true, 1, konf));
+    sts->ileSecLeft = sts->ileDaysLeft <= 0 ? 0 : W32(std::max<std::int64_t>(gDarmoweSekundy - wolne, 0));
+    info.append(QStringLiteral("Pozostało darmowych minut:        ")
+                + TekstCzasu(sts->ileSecLeft, false, false, 1, konf));
+    info.append(QStringLiteral("W podane dni przybędzie następująca ilość minut:"));
+    for (int i = 0; i < 7; ++i)
+        info.append(Dopelnij(NazwaDnia(*sts, i), u' ', 5, false) + u'+'
+                    + QString::number(std::max(sts->SekNaDzien[std::size_t(i)] / 60, 0))
+                    + QStringLiteral(" min"));
+
+    QStringList &dane = Pusta(sts->DaneLinie);
+    qsizetype szerokosc = 0;
+    for (const TPolaczenie &p : sts->Pol)
+        szerokosc = std::max(szerokosc, p.Numer.size());
+    for (qsizetype i = 0; i < sts->Pol.size(); ++i) {
+        const TPolaczenie &p = sts->Pol.at(i);
+        const std::int32_t mnoznik = darmowe.at(i).Wiele ? darmowe.at(i).Mnoznik : 1;
+        dane.append(QStringLiteral("%1  %2  %3  %4")
+                        .arg(FormatujDataCzas(FormatDataCzas.toString(), p.Data),
+                             Dopelnij(p.Numer, u' ', int(szerokosc), false),
+                             TekstCzasu(p.CzasTrw, true, true, mnoznik, konf), TekstKwoty(p.Koszt)));
+    }
+}
+
+void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaski &maski)
+{
+    for (TKontoSts &s : sts)
+        PrzeliczKonto(&s, konf, maski);
+}

@@ -1,0 +1,133 @@
+#include "Maski.h"
+
+#include "Cp1250.h"
+#include "Pliki.h"
+
+#include <QFileInfo>
+#include <vector>
+
+namespace {
+
+QString PlikMasek() { return KatalogProgramu() + QStringLiteral("NrLista.kes"); }
+
+// Lines end at CR, LF or CR LF; text after the last line end is a line of its own.
+QStringList PodzielLinie(const QString &tekst)
+{
+    QStringList linie;
+    qsizetype poczatek = 0;
+    const qsizetype n = tekst.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = tekst.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        linie.append(tekst.mid(poczatek, i - poczatek));
+        if (c == u'\r' && i + 1 < n && tekst.at(i + 1) == u'\n')
+            ++i;
+        poczatek = i + 1;
+    }
+    if (poczatek < n)
+        linie.append(tekst.mid(poczatek));
+    return linie;
+}
+
+// Blanks and control characters (codes 0 to 32) cut off both ends.
+QStringView Przytnij(QStringView s)
+{
+    while (!s.isEmpty() && s.front().unicode() <= 32)
+        s = s.sliced(1);
+    while (!s.isEmpty() && s.back().unicode() <= 32)
+        s.chop(1);
+    return s;
+}
+
+QString ZwinGwiazdki(const QString &maska)
+{
+    QString wynik;
+    wynik.reserve(maska.size());
+    for (const QChar c : maska)
+        if (c != u'*' || !wynik.endsWith(u'*'))
+            wynik.append(c);
+    return wynik;
+}
+
+} // namespace
+
+void WczytajMaski(TMaski &maski)
+{
+    maski.clear();
+    const QString nazwa = PlikMasek();
+    if (!QFileInfo::exists(nazwa))
+        return;
+    maski = PodzielLinie(DekodujCp1250(CzytajPlik(nazwa)));
+}
+
+void ZapiszMaski(const TMaski &maski)
+{
+    QString tekst;
+    for (const QString &linia : maski)
+        tekst += linia + QStringLiteral("\r\n");
+    ZapiszPlik(PlikMasek(), KodujCp1250(tekst));
+}
+
+// The matcher's recursion only ever restarts right after a "*" of the mask and at some
+// position of the number, so its results form a table over (segment, position). The
+// table is filled from the last segment backwards; each segment needs only the next one.
+bool PasujeDoMaski(const QString &maskaWejscie, const QString &numer)
+{
+    if (numer.isEmpty() || maskaWejscie.isEmpty())
+        return false;
+    const QString maska = ZwinGwiazdki(maskaWejscie);
+    const qsizetype n = numer.size();
+    const qsizetype m = maska.size();
+
+    std::vector<qsizetype> poczatki{0}; // segment starts: the mask start and after each "*"
+    for (qsizetype j = 0; j < m; ++j)
+        if (maska.at(j) == u'*')
+            poczatki.push_back(j + 1);
+
+    // dalej[i]: some match of the next segment starts at position i or later.
+    std::vector<char> dalej(n + 1, 0);
+    std::vector<char> biezacy(n + 1, 0);
+    for (qsizetype k = qsizetype(poczatki.size()) - 1; k >= 0; --k) {
+        const qsizetype start = poczatki[k];
+        const bool ostatni = k + 1 == qsizetype(poczatki.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            bool wynik = false;
+            if (start < m && !(ostatni && m - start < n - i)) {
+                wynik = true;
+                for (qsizetype p = 0; start + p < m; ++p) {
+                    const QChar c = maska.at(start + p);
+                    if (c == u'?')
+                        continue;
+                    if (c == u'*') {
+                        wynik = start + p == m - 1 || (i + p < n && dalej[i + p]);
+                        break;
+                    }
+                    if (i + p >= n || numer.at(i + p) != c) {
+                        wynik = false;
+                        break;
+                    }
+                }
+            }
+            biezacy[i] = wynik;
+        }
+        if (k == 0)
+            return biezacy[0];
+        dalej[n] = 0;
+        for (qsizetype i = n - 1; i >= 0; --i)
+            dalej[i] = biezacy[i] || dalej[i + 1];
+    }
+    return false;
+}
+
+bool NumerDarmowy(const QString &numer, const TMaski &maski)
+{
+    for (const QString &linia : maski) {
+        const QStringView maska = Przytnij(linia);
+        if (maska.isEmpty() || maska.front() == u';')
+            continue;
+        if (PasujeDoMaski(maska.toString(), numer))
+            return false;
+    }
+    return true;
+}
