@@ -1,0 +1,196 @@
+#include "Katalog.h"
+
+#include "Blad.h"
+#include "DaneKont.h"
+#include "KontaPlik.h"
+
+#include <QFileInfo>
+
+class TestKonta : public QObject {
+    Q_OBJECT
+
+    static TKonto Konto(const QString &nazwa, const QString &betamax, const QString &login,
+                        const QString &haslo, bool wybrane = true)
+    {
+        return TKonto{nazwa, KodujTekst(login), KodujTekst(haslo), betamax, wybrane};
+    }
+
+private Q_SLOTS:
+    void szyfrowanie_data()
+    {
+        QTest::addColumn<QString>("jawny");
+        QTest::addColumn<QString>("ukryty");
+        QTest::newRow("abc") << "abc" << "9E9D9C";
+        QTest::newRow("pusty") << "" << "";
+        QTest::newRow("polskie litery w CP1250") << "łŻ€" << "4C50" "7F";
+        QTest::newRow("bajty skrajne") << QString(QChar(0)) + QChar(0x02D9) << "FF00";
+    }
+    void szyfrowanie()
+    {
+        QFETCH(QString, jawny);
+        QFETCH(QString, ukryty);
+        QCOMPARE(KodujTekst(jawny), ukryty);
+        QCOMPARE(DekodujTekst(ukryty), jawny);
+        QCOMPARE(DekodujTekst(ukryty.toLower()), jawny);
+    }
+
+    void odszyfrowanieNieparzystejDlugosci()
+    {
+        QCOMPARE(DekodujTekst("9E9D9"), QString("ab"));
+        QCOMPARE(DekodujTekst("9"), QString());
+    }
+
+    void nazwaKonta_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("wynik");
+        QTest::newRow("nazwana") << "Dom" << "Dom";
+        QTest::newRow("nazwa z odstępami zostaje jak jest") << " Dom " << " Dom ";
+        QTest::newRow("pusta") << "" << "voip.pl (jan)";
+        QTest::newRow("same odstępy i sterujące") << QString(" \t\r\n") + QChar(1) << "voip.pl (jan)";
+    }
+    void nazwaKonta()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, wynik);
+        QCOMPARE(NazwaKonta(Konto(nazwa, "voip.pl", "jan", "x")), wynik);
+    }
+
+    void ukladPliku()
+    {
+        const QByteArray oczekiwany =
+            "<Konta>\r\n"
+            "  <Konto_0>\r\n"
+            "    <Nazwa>Dom &amp; praca</Nazwa>\r\n"
+            "    <Betamax>voipbuster.com</Betamax>\r\n"
+            "    <login>9E9D9C</login>\r\n"
+            "    <pass></pass>\r\n"
+            "    <Wybrane>False</Wybrane>\r\n"
+            "  </Konto_0>\r\n"
+            "</Konta>\r\n";
+        QCOMPARE(KontaDoBajtow({Konto("Dom & praca", "voipbuster.com", "abc", "", false)}), oczekiwany);
+        QCOMPARE(KontaDoBajtow({}), QByteArray("<Konta></Konta>\r\n"));
+    }
+
+    void zapisIOdczytBajtWBajt_data()
+    {
+        QTest::addColumn<QLocale>("lokal");
+        QTest::newRow("polski") << Polski();
+        QTest::newRow("angielski") << Angielski();
+    }
+    void zapisIOdczytBajtWBajt()
+    {
+        QFETCH(QLocale, lokal);
+        QLocale::setDefault(lokal);
+        TKatalogTestu kat;
+        TDaneKont d;
+        d.FKonta = {Konto("Żółć", "voip.pl", "użytkownik", "p&ss<\"'>", true),
+                    Konto("", "12voip.com:8443", "", "", false),
+                    Konto("  ", "x.localhost", "jan", "ąę€")};
+        d.ZapiszKonta();
+        const QByteArray pierwszy = kat.Czytaj("Konta.kes");
+        QVERIFY(!pierwszy.startsWith("<?xml"));
+        QCOMPARE(QFileInfo(kat.Sciezka("Konta.kes")).permissions() & 0x0077, QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(kat.Sciezka("Konta.kes")).permissions()
+                     & (QFileDevice::ReadOwner | QFileDevice::WriteOwner),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        TDaneKont e;
+        e.WczytajKonta();
+        QCOMPARE(e.FKonta, d.FKonta);
+        e.ZapiszKonta();
+        QCOMPARE(kat.Czytaj("Konta.kes"), pierwszy);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void brakPlikuToPustaLista()
+    {
+        TKatalogTestu kat;
+        TDaneKont d;
+        d.FKonta = {Konto("a", "b", "c", "d")};
+        d.WczytajKonta();
+        QVERIFY(d.FKonta.isEmpty());
+    }
+
+    void regulyOdczytu()
+    {
+        TKatalogTestu kat;
+        kat.Zapisz("Konta.kes",
+                   "<Cokolwiek>\n"
+                   " <Konto_7><Betamax>a.pl</Betamax><login>9E</login><pass>9D</pass></Konto_7>\n"
+                   " <inne><Nazwa>N</Nazwa><Betamax>b.pl</Betamax><login/><pass/><Wybrane>0</Wybrane></inne>\n"
+                   " <Konto_2><Nazwa>bez hasła</Nazwa><Betamax>c.pl</Betamax><login>9E</login></Konto_2>\n"
+                   " <Konto_3><nazwa>mała</nazwa><Betamax>d.pl</Betamax><login>9E</login><pass>9D</pass>"
+                   "<Wybrane>TRUE</Wybrane></Konto_3>\n"
+                   " <Konto_4><Betamax>e.pl</Betamax><betamax>x</betamax><login>9E</login><pass>9D</pass>"
+                   "<Wybrane>1</Wybrane></Konto_4>\n"
+                   " <Konto_5><Betamax>f.pl</Betamax><LOGIN>9E</LOGIN><pass>9D</pass></Konto_5>\n"
+                   "</Cokolwiek>\n");
+        TDaneKont d;
+        d.WczytajKonta();
+        const TKonta oczekiwane = {
+            TKonto{"", "9E", "9D", "a.pl", true},
+            TKonto{"N", "", "", "b.pl", false},
+            TKonto{"", "9E", "9D", "d.pl", true},
+            TKonto{"", "9E", "9D", "e.pl", true},
+        };
+        QCOMPARE(d.FKonta, oczekiwane);
+        d.ZapiszKonta();
+        const QByteArray zapisany = kat.Czytaj("Konta.kes");
+        QVERIFY(zapisany.contains("<Konto_0>") && zapisany.contains("<Konto_3>"));
+        QVERIFY(!zapisany.contains("Konto_7") && !zapisany.contains("<inne>"));
+    }
+
+    // A fault in the file keeps what was read before it and a copy of the file.
+    void bladWartosciZachowujeKopie()
+    {
+        TKatalogTestu kat;
+        const QByteArray plik =
+            "<Konta><Konto_0><Betamax>a.pl</Betamax><login/><pass/></Konto_0>"
+            "<Konto_1><Betamax>b.pl</Betamax><login/><pass/><Wybrane>chyba</Wybrane></Konto_1>"
+            "<Konto_2><Betamax>c.pl</Betamax><login/><pass/></Konto_2></Konta>";
+        kat.Zapisz("Konta.kes", plik);
+        TDaneKont d;
+        try {
+            d.WczytajKonta();
+            QFAIL("a conversion error must be raised");
+        } catch (const EBlad &e) {
+            QVERIFY2(e.Tekst().contains(kat.Sciezka("Konta.kes")), qPrintable(e.Tekst()));
+            QVERIFY2(e.Tekst().contains("chyba"), qPrintable(e.Tekst()));
+            QVERIFY2(e.Tekst().contains(kat.Sciezka("Konta.kes.bak")), qPrintable(e.Tekst()));
+        }
+        QCOMPARE(d.FKonta.size(), 1);
+        QCOMPARE(d.FKonta[0].Betamax, QString("a.pl"));
+        QCOMPARE(kat.Czytaj("Konta.kes.bak"), plik);
+        d.ZapiszKonta();
+        QCOMPARE(kat.Czytaj("Konta.kes.bak"), plik);
+    }
+
+    void zlyXml()
+    {
+        TKatalogTestu kat;
+        kat.Zapisz("Konta.kes", "<Konta><Konto_0><Betamax>a");
+        TDaneKont d;
+        QVERIFY_THROWS_EXCEPTION(EBlad, d.WczytajKonta());
+        QVERIFY(d.FKonta.isEmpty());
+        QCOMPARE(kat.Czytaj("Konta.kes.bak"), QByteArray("<Konta><Konto_0><Betamax>a"));
+    }
+
+    void nieudanyZapisZglaszaBlad()
+    {
+        qputenv("KESTROVA_DIR", "/proc/self");
+        TDaneKont d;
+        d.FKonta = {Konto("a", "b", "c", "d")};
+        try {
+            d.ZapiszKonta();
+            QFAIL("writing into a directory that takes no files must fail");
+        } catch (const EBlad &e) {
+            QVERIFY2(e.Tekst().contains("Konta.kes"), qPrintable(e.Tekst()));
+        }
+        QCOMPARE(d.FKonta.size(), 1);
+        qunsetenv("KESTROVA_DIR");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKonta)
+#include "tst_konta.moc"
