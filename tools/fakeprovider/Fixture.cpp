@@ -1,0 +1,80 @@
+#include "Fixture.h"
+
+#include "Cp1250.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <stdexcept>
+
+namespace {
+
+EOdpowiedz RodzajOdpowiedzi(const QString &nazwa)
+{
+    if (nazwa.isEmpty() || nazwa == u"ok")
+        return EOdpowiedz::Ok;
+    if (nazwa == u"redirect")
+        return EOdpowiedz::Przekierowanie;
+    if (nazwa == u"error500")
+        return EOdpowiedz::Blad500;
+    if (nazwa == u"drop")
+        return EOdpowiedz::Zerwanie;
+    if (nazwa == u"hang")
+        return EOdpowiedz::Cisza;
+    throw std::runtime_error("unknown answer: " + nazwa.toStdString());
+}
+
+TOdpowiedzStrony OdpowiedzStrony(const QJsonObject &konto, const QString &strona)
+{
+    TOdpowiedzStrony wynik;
+    wynik.rodzaj = RodzajOdpowiedzi(konto[u"answers"].toObject()[strona].toString());
+    wynik.opoznienieMs = konto[u"delaysMs"].toObject()[strona].toInt();
+    return wynik;
+}
+
+TFakeKonto Konto(const QJsonObject &o)
+{
+    TFakeKonto k;
+    k.domena = o[u"domain"].toString();
+    k.login = o[u"login"].toString();
+    k.haslo = o[u"password"].toString();
+    k.maSaldo = o.contains(u"balance");
+    k.saldo = o[u"balance"].toString();
+    k.maDni = o.contains(u"freeDays");
+    k.dni = o[u"freeDays"].toString();
+    for (const auto &r : o[u"calls"].toArray()) {
+        const QJsonObject c = r.toObject();
+        k.rozmowy.append({c[u"date"].toString(), c[u"time"].toString(), c[u"number"].toString(),
+                          c[u"duration"].toString(), c[u"cost"].toString()});
+    }
+    k.tekstZlegoHasla = o[u"wrongPasswordText"].toString(u"Sorry, password incorrect."_qs);
+    if (o.contains(u"pageHex")) {
+        k.maStrone = true;
+        k.strona = QByteArray::fromHex(o[u"pageHex"].toString().toLatin1());
+    } else if (o.contains(u"page")) {
+        k.maStrone = true;
+        k.strona = KodujCp1250(o[u"page"].toString());
+    }
+    k.logowanie = OdpowiedzStrony(o, u"login"_qs);
+    k.lista = OdpowiedzStrony(o, u"calls"_qs);
+    k.wylogowanie = OdpowiedzStrony(o, u"logoff"_qs);
+    return k;
+}
+
+} // namespace
+
+QList<TFakeKonto> WczytajFixture(const QString &plik)
+{
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot open fixture " + plik.toStdString());
+    QJsonParseError blad;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &blad);
+    if (doc.isNull())
+        throw std::runtime_error("fixture: " + blad.errorString().toStdString());
+    QList<TFakeKonto> konta;
+    for (const auto &k : doc.object()[u"accounts"].toArray())
+        konta.append(Konto(k.toObject()));
+    return konta;
+}
