@@ -1,0 +1,206 @@
+#include "ListaRozmow.h"
+
+#include "DataCzas.h"
+#include "TekstStrony.h"
+
+#include <QDate>
+
+namespace {
+
+const QString gPoczatekTabeli =
+    QStringLiteral("<table class=\"callstable\" cellpadding=\"2\" cellspacing=\"0\" width=\"480\">");
+const QString gKoniecTabeli = QStringLiteral("</table>");
+const QString gKoniecWiersza = QStringLiteral("</td></tr>");
+const QString gKoniecKomorki = QStringLiteral("</td>");
+
+// Reads the date and time texts the way the provider writes them, one field at a time;
+// blanks may stand around each field.
+class Skaner {
+public:
+    explicit Skaner(QStringView t) : m_t(t) {}
+
+    // One to four digits.
+    std::optional<int> Liczba(int *ileCyfr = nullptr)
+    {
+        Spacje();
+        int v = 0, n = 0;
+        while (m_i < m_t.size() && n < 5 && m_t[m_i] >= u'0' && m_t[m_i] <= u'9') {
+            v = v * 10 + (m_t[m_i++].unicode() - u'0');
+            ++n;
+        }
+        if (n == 0 || n > 4)
+            return std::nullopt;
+        if (ileCyfr)
+            *ileCyfr = n;
+        return v;
+    }
+
+    bool Znak(QChar z)
+    {
+        Spacje();
+        if (m_i < m_t.size() && m_t[m_i] == z) {
+            ++m_i;
+            return true;
+        }
+        return false;
+    }
+
+    bool Koniec()
+    {
+        Spacje();
+        return m_i == m_t.size();
+    }
+
+    // h:m or h:m:s, hours 0 to 23, in seconds.
+    std::optional<std::int32_t> Czas()
+    {
+        const auto h = Liczba();
+        if (!h || !Znak(u':'))
+            return std::nullopt;
+        const auto m = Liczba();
+        if (!m)
+            return std::nullopt;
+        int s = 0;
+        if (Znak(u':')) {
+            const auto sek = Liczba();
+            if (!sek)
+                return std::nullopt;
+            s = *sek;
+        }
+        if (*h > 23 || *m > 59 || s > 59)
+            return std::nullopt;
+        return *h * 3600 + *m * 60 + s;
+    }
+
+private:
+    void Spacje()
+    {
+        while (m_i < m_t.size() && m_t[m_i] == u' ')
+            ++m_i;
+    }
+
+    QStringView m_t;
+    qsizetype m_i = 0;
+};
+
+// "yy-mm-dd hh:nn:ss"; a year of one or two digits lies in 2000 to 2099.
+std::optional<TDateTime> DataZTekstu(QStringView tekst)
+{
+    Skaner s(tekst);
+    int cyfryRoku = 0;
+    const auto rok = s.Liczba(&cyfryRoku);
+    if (!rok || !s.Znak(u'-'))
+        return std::nullopt;
+    const auto miesiac = s.Liczba();
+    if (!miesiac || !s.Znak(u'-'))
+        return std::nullopt;
+    const auto dzien = s.Liczba();
+    if (!dzien)
+        return std::nullopt;
+    const auto czas = s.Czas();
+    if (!czas || !s.Koniec())
+        return std::nullopt;
+    const int r = cyfryRoku <= 2 ? 2000 + *rok : *rok;
+    if (!QDate::isValid(r, *miesiac, *dzien))
+        return std::nullopt;
+    return ZbudujDataCzas(r, *miesiac, *dzien, *czas / 3600, *czas / 60 % 60, *czas % 60);
+}
+
+// The raw text of the next cell; the row loses it and its "</td>".
+QStringView WytnijSurowaKomorke(QStringView &wiersz)
+{
+    const qsizetype k = wiersz.indexOf(gKoniecKomorki);
+    if (k < 0)
+        return wiersz;
+    const QStringView komorka = wiersz.left(k);
+    wiersz = wiersz.mid(k + gKoniecKomorki.size());
+    return komorka;
+}
+
+} // namespace
+
+QString WytnijKomorke(QStringView &wiersz)
+{
+    const QStringView surowa = WytnijSurowaKomorke(wiersz);
+    QString tekst;
+    tekst.reserve(surowa.size());
+    bool wTagu = false;
+    for (const QChar z : surowa) {
+        if (z == u'<')
+            wTagu = true;
+        else if (z == u'>')
+            wTagu = false;
+        else if (!wTagu)
+            tekst += z;
+    }
+    const QStringView przyciety = Przytnij(tekst);
+    return przyciety.size() == tekst.size() ? tekst : przyciety.toString();
+}
+
+std::int32_t KosztZTekstu(QStringView tekst)
+{
+    QString kwota;
+    for (const QChar z : tekst) {
+        const char16_t c = z.unicode();
+        if ((c >= u'0' && c <= u'9') || c == u',' || c == u'.')
+            kwota += z;
+    }
+    return GroszeZTekstu(kwota).value_or(0);
+}
+
+std::optional<std::int32_t> CzasZTekstu(QStringView tekst)
+{
+    Skaner s(tekst);
+    const auto czas = s.Czas();
+    if (!czas || !s.Koniec())
+        return std::nullopt;
+    return czas;
+}
+
+void DodajRozmowe(QStringView wiersz, TPolKonta &lista)
+{
+    QString komorki[9];
+    for (QString &k : komorki)
+        k = WytnijKomorke(wiersz);
+    TPolaczenie p;
+    const auto data = DataZTekstu(QString(komorki[0] + u' ' + komorki[2]));
+    if (!data)
+        return;
+    p.Data = *data;
+    p.Numer = komorki[4].left(MaksDlugoscNumeru);
+    p.Koszt = KosztZTekstu(komorki[8]);
+    const auto czas = CzasZTekstu(komorki[6]);
+    if (!czas)
+        return;
+    p.CzasTrw = *czas;
+    lista.append(p);
+}
+
+bool CzytajWiersz(QStringView &tabela, TPolKonta &lista)
+{
+    const qsizetype k = tabela.indexOf(gKoniecWiersza);
+    if (k < 0)
+        return false;
+    DodajRozmowe(tabela.left(k), lista);
+    tabela = tabela.mid(k + gKoniecWiersza.size());
+    return true;
+}
+
+void CzytajListeRozmow(TPolKonta &lista, const QString &strona)
+{
+    lista.clear();
+    QStringView tekst = Przytnij(strona);
+    if (tekst.isEmpty())
+        return;
+    const qsizetype poczatek = tekst.indexOf(gPoczatekTabeli);
+    if (poczatek < 0)
+        return;
+    tekst = tekst.mid(poczatek + gPoczatekTabeli.size());
+    const qsizetype koniec = tekst.indexOf(gKoniecTabeli);
+    if (koniec < 0)
+        return;
+    const QString tabela = ZamienNbsp(tekst.left(koniec));
+    QStringView reszta = tabela;
+    while (!reszta.isEmpty() && CzytajWiersz(reszta, lista)) {
+    }
+}

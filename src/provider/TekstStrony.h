@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+// Helpers shared by the readers of the provider's pages.
+
+// The text with every "&nbsp;", in any letter case, replaced by one blank; one pass.
+QString ZamienNbsp(QStringView tekst);
+
+// The text without leading and trailing characters of codes 0 to 32.
+QStringView Przytnij(QStringView tekst);
+
+// An amount in euro as exact cents, truncated toward zero: an optional leading "-",
+// then digits with at most one decimal point, which may be "," or ".". Nothing when
+// the text is no such amount or the cents do not fit 32 bits.
+std::optional<std::int32_t> GroszeZTekstu(QStringView tekst);
