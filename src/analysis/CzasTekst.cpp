@@ -4,7 +4,23 @@
 
 namespace {
 
-QString DwieCyfry(std::uint64_t v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+// Appends a decimal number of at least `cyfry` digits, zero-filled; cheaper than
+// QString::arg on the hot path of the call lines.
+void DopiszLiczbe(QString &tekst, std::uint64_t v, int cyfry)
+{
+    char16_t bufor[24];
+    int n = 0;
+    do {
+        bufor[n++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n < cyfry)
+        bufor[n++] = u'0';
+    while (n > 0)
+        tekst.append(QChar(bufor[--n]));
+}
+
+std::uint64_t Modul(std::int64_t v) { return v < 0 ? std::uint64_t(0) - std::uint64_t(v) : std::uint64_t(v); }
 
 } // namespace
 
@@ -18,11 +34,18 @@ std::int64_t ZaokraglijDoMinuty(std::int32_t sek, const TKonf &konf)
 
 QString TekstHMS(std::int64_t sek)
 {
-    // Unsigned magnitude, so that even the most negative value has one.
-    const std::uint64_t a = sek < 0 ? std::uint64_t(0) - std::uint64_t(sek) : std::uint64_t(sek);
-    const QString tekst = QStringLiteral("%1:%2:%3")
-                              .arg(DwieCyfry(a / 3600), DwieCyfry(a / 60 % 60), DwieCyfry(a % 60));
-    return sek < 0 ? u'-' + tekst : tekst;
+    // The magnitude is unsigned, so that even the most negative value has one.
+    const std::uint64_t a = Modul(sek);
+    QString tekst;
+    tekst.reserve(12);
+    if (sek < 0)
+        tekst.append(u'-');
+    DopiszLiczbe(tekst, a / 3600, 2);
+    tekst.append(u':');
+    DopiszLiczbe(tekst, a / 60 % 60, 2);
+    tekst.append(u':');
+    DopiszLiczbe(tekst, a % 60, 2);
+    return tekst;
 }
 
 QString Dopelnij(const QString &tekst, QChar znak, int dlugosc, bool zLewej)
@@ -36,27 +59,32 @@ QString Dopelnij(const QString &tekst, QChar znak, int dlugosc, bool zLewej)
 QString TekstCzasu(std::int32_t sek, bool dopelnij, bool zaokraglij, std::int32_t mnoznik,
                    const TKonf &konf)
 {
-    const QString zegar = TekstHMS(sek);
     const std::int64_t v = (zaokraglij ? ZaokraglijDoMinuty(sek, konf) : sek) * std::int64_t(mnoznik);
     // The sign goes in front of the whole figure, so -65 s read "-1.05", not "-1.-5".
-    const std::uint64_t a = v < 0 ? std::uint64_t(0) - std::uint64_t(v) : std::uint64_t(v);
+    const std::uint64_t a = Modul(v);
     const std::uint64_t calosc = a / 60;
     const std::uint64_t reszta = a % 60;
     const bool minus = v < 0 && (calosc != 0 || (!konf.NaliczanieMin && reszta != 0));
-    QString minuty = (minus ? QStringLiteral("-") : QString()) + QString::number(calosc);
+    QString minuty;
+    minuty.reserve(16);
+    if (minus)
+        minuty.append(u'-');
+    DopiszLiczbe(minuty, calosc, 1);
     if (dopelnij)
         minuty = Dopelnij(minuty, u' ', 3, true);
-    if (!konf.NaliczanieMin)
-        minuty += u'.' + DwieCyfry(reszta);
-    minuty += QStringLiteral(" min");
+    if (!konf.NaliczanieMin) {
+        minuty.append(u'.');
+        DopiszLiczbe(minuty, reszta, 2);
+    }
+    minuty.append(QStringLiteral(" min"));
 
     switch (konf.FormatCzasu) {
     case 0:
-        return zegar;
+        return TekstHMS(sek);
     case 1:
         return minuty;
     case 2:
-        return QStringLiteral("%1 (%2)").arg(zegar, minuty);
+        return TekstHMS(sek) + QStringLiteral(" (") + minuty + u')';
     default:
         return {};
     }
