@@ -1,0 +1,243 @@
+#include "FakeProvider.h"
+#include "KlientCurl.h"
+
+#include "Cp1250.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QByteArray gLogin = "username=jan&password=tajne&user=jan&pass=tajne";
+
+QByteArray Fixture(const QByteArray &extra = {})
+{
+    return R"({"accounts":[{"domain":"acme.localhost","login":"jan","password":"tajne","balance":"12.50")"
+           + extra + "}]}";
+}
+
+QString Adres(const FakeProvider &fp, const QString &strona)
+{
+    return u"https://myaccount."_qs + fp.domain(u"acme.localhost"_qs) + u"/clx/"_qs + strona;
+}
+
+// The message of the EBlad that f raises; fails the test when f raises nothing.
+template <typename F>
+QString Blad(F f)
+{
+    try {
+        f();
+    } catch (const EBlad &e) {
+        return e.Tekst();
+    }
+    return u"<no error>"_qs;
+}
+
+} // namespace
+
+class TestKlient : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ciasteczkaIdaOdLogowaniaDoListy();
+    void statusInnyNiz2xxDajeLinieStatusu_data();
+    void statusInnyNiz2xxDajeLinieStatusu();
+    void trescDocieraBajtWBajt();
+    void stronaDekodowanaJakoCp1250();
+    void certyfikatNieprzechodziWeryfikacji_data();
+    void certyfikatNieprzechodziWeryfikacji();
+    void zamknietyPortZawodziOdRazu();
+    void brakUzgodnieniaTlsKonczySiePoSekundzie();
+    void zerwanePolaczenie();
+    void ciszaSerweraKonczyZapytanie();
+    void petlaZdarzenKreciSiePodczasZapytania();
+};
+
+void TestKlient::ciasteczkaIdaOdLogowaniaDoListy()
+{
+    FakeProvider fp(Fixture());
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    {
+        TKlientCurl klient;
+        QVERIFY(klient.Post(Adres(fp, u"index.php"_qs), gLogin).contains(u"Welcome, jan."_qs));
+        QVERIFY(klient.Polaczony());
+        // Closing the connection keeps the session's cookies.
+        klient.Rozlacz();
+        QVERIFY(!klient.Polaczony());
+        QVERIFY(klient.Get(Adres(fp, u"calls.php"_qs)).contains(u"<span id=\"balanceid\">"_qs));
+    }
+    // A new client starts without cookies.
+    TKlientCurl obcy;
+    QCOMPARE(Blad([&] { obcy.Get(Adres(fp, u"calls.php"_qs)); }), u"HTTP/1.1 403 Forbidden"_qs);
+
+    const QList<FakeRequest> zadania = fp.requests();
+    QCOMPARE(zadania.size(), 3);
+    QCOMPARE(zadania[0].method, u"POST"_qs);
+    QCOMPARE(zadania[0].contentType, u"application/x-www-form-urlencoded"_qs);
+    QCOMPARE(zadania[0].userAgent, u"Mozilla/4.0 (compatible; MSIE 5.01; WindowsNT 5.0)"_qs);
+    QCOMPARE(zadania[0].cookie, QString());
+    QVERIFY(zadania[1].cookie.startsWith(u"PHPSESSID="_qs));
+    QCOMPARE(zadania[1].method, u"GET"_qs);
+    QCOMPARE(zadania[2].cookie, QString());
+}
+
+void TestKlient::statusInnyNiz2xxDajeLinieStatusu_data()
+{
+    QTest::addColumn<QByteArray>("zachowanie");
+    QTest::addColumn<QString>("linia");
+    QTest::newRow("redirect") << QByteArray(R"("answers":{"login":"redirect"})") << u"HTTP/1.1 302 Found"_qs;
+    QTest::newRow("500") << QByteArray(R"("answers":{"login":"error500"})")
+                         << u"HTTP/1.1 500 Internal Server Error"_qs;
+}
+
+void TestKlient::statusInnyNiz2xxDajeLinieStatusu()
+{
+    QFETCH(QByteArray, zachowanie);
+    QFETCH(QString, linia);
+    FakeProvider fp(Fixture("," + zachowanie));
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    TKlientCurl klient;
+    QCOMPARE(Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); }), linia);
+    // A redirect is not followed.
+    QCOMPARE(fp.requests().size(), 1);
+}
+
+void TestKlient::trescDocieraBajtWBajt()
+{
+    FakeProvider fp(Fixture());
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    QByteArray tresc = "username=jan&password=a&b=c+d%e" + KodujCp1250(u"ł"_qs) + "&pass=";
+    for (int b = 0; b < 256; ++b)
+        tresc.append(char(b));
+    TKlientCurl klient;
+    klient.Post(Adres(fp, u"index.php"_qs), tresc);
+    const QList<FakeRequest> zadania = fp.requests();
+    QCOMPARE(zadania.size(), 1);
+    QCOMPARE(zadania[0].body, tresc);
+}
+
+void TestKlient::stronaDekodowanaJakoCp1250()
+{
+    QByteArray bajty;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        bajty.append(char(b));
+    FakeProvider fp(Fixture(R"(,"pageHex":")" + bajty.toHex() + "\""));
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    TKlientCurl klient;
+    klient.Post(Adres(fp, u"index.php"_qs), gLogin);
+    const QString strona = klient.Get(Adres(fp, u"calls.php"_qs));
+    QCOMPARE(strona.size(), 128);
+    QCOMPARE(strona, DekodujCp1250(bajty));
+    QCOMPARE(strona[0x80 - 0x80], QChar(0x20AC)); // €
+    QCOMPARE(strona[0x8A - 0x80], QChar(0x0160)); // Š
+    QCOMPARE(strona[0xA5 - 0x80], QChar(0x0104)); // Ą
+    QCOMPARE(strona[0xB3 - 0x80], QChar(0x0142)); // ł
+    QCOMPARE(strona[0xEA - 0x80], QChar(0x0119)); // ę
+    QCOMPARE(strona[0xFF - 0x80], QChar(0x02D9)); // ˙
+}
+
+void TestKlient::certyfikatNieprzechodziWeryfikacji_data()
+{
+    QTest::addColumn<FakeProvider::Certificate>("certyfikat");
+    QTest::newRow("unknown CA") << FakeProvider::Certificate::UnknownCa;
+    QTest::newRow("wrong host") << FakeProvider::Certificate::WrongHost;
+}
+
+void TestKlient::certyfikatNieprzechodziWeryfikacji()
+{
+    QFETCH(FakeProvider::Certificate, certyfikat);
+    FakeProvider fp(Fixture(), certyfikat);
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    TKlientCurl klient;
+    const QString blad = Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); });
+    QVERIFY2(blad.startsWith(u"Certyfikat serwera nie przeszedł weryfikacji ("_qs), qPrintable(blad));
+    QCOMPARE(fp.requests().size(), 0);
+}
+
+void TestKlient::zamknietyPortZawodziOdRazu()
+{
+    quint16 port = 0;
+    {
+        FakeProvider fp(Fixture());
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        port = fp.port();
+    }
+    TKlientCurl klient;
+    QElapsedTimer czas;
+    czas.start();
+    const QString blad =
+        Blad([&] { klient.Get(u"https://myaccount.acme.localhost:%1/clx/calls.php"_qs.arg(port)); });
+    QVERIFY2(blad.startsWith(u"Nie można połączyć się z serwerem ("_qs), qPrintable(blad));
+    QVERIFY2(czas.elapsed() < 1000, qPrintable(QString::number(czas.elapsed())));
+}
+
+// A listener that never accepts still completes TCP handshakes, but TLS never starts.
+void TestKlient::brakUzgodnieniaTlsKonczySiePoSekundzie()
+{
+    const int gniazdo = socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(gniazdo >= 0);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t dlugosc = sizeof adres;
+    QVERIFY(bind(gniazdo, reinterpret_cast<sockaddr *>(&adres), sizeof adres) == 0);
+    QVERIFY(listen(gniazdo, 8) == 0);
+    QVERIFY(getsockname(gniazdo, reinterpret_cast<sockaddr *>(&adres), &dlugosc) == 0);
+
+    TKlientCurl klient;
+    QElapsedTimer czas;
+    czas.start();
+    const QString blad =
+        Blad([&] { klient.Get(u"https://myaccount.acme.localhost:%1/"_qs.arg(ntohs(adres.sin_port))); });
+    const qint64 ms = czas.elapsed();
+    close(gniazdo);
+    QVERIFY2(blad.startsWith(u"Nie udało się połączyć z serwerem w ciągu 1000 ms ("_qs), qPrintable(blad));
+    QVERIFY2(ms >= 900 && ms < 3000, qPrintable(QString::number(ms)));
+}
+
+void TestKlient::zerwanePolaczenie()
+{
+    FakeProvider fp(Fixture(R"(,"answers":{"login":"drop"})"));
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    TKlientCurl klient;
+    const QString blad = Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); });
+    QVERIFY2(blad.startsWith(u"Serwer zerwał połączenie ("_qs), qPrintable(blad));
+}
+
+void TestKlient::ciszaSerweraKonczyZapytanie()
+{
+    FakeProvider fp(Fixture(R"(,"answers":{"login":"hang"})"));
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    TKlientCurl klient(1s);
+    QElapsedTimer czas;
+    czas.start();
+    QCOMPARE(Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); }),
+             u"Serwer nie przysłał żadnych danych przez 1 s."_qs);
+    QVERIFY2(czas.elapsed() < 5000, qPrintable(QString::number(czas.elapsed())));
+    QCOMPARE(fp.requests().size(), 1);
+}
+
+void TestKlient::petlaZdarzenKreciSiePodczasZapytania()
+{
+    FakeProvider fp(Fixture(R"(,"delaysMs":{"login":600})"));
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    int tykniecia = 0;
+    QTimer zegar;
+    zegar.setInterval(10);
+    connect(&zegar, &QTimer::timeout, this, [&] { ++tykniecia; });
+    zegar.start();
+    TKlientCurl klient;
+    QVERIFY(klient.Post(Adres(fp, u"index.php"_qs), gLogin).contains(u"Welcome"_qs));
+    QVERIFY2(tykniecia >= 10, qPrintable(QString::number(tykniecia)));
+}
+
+QTEST_GUILESS_MAIN(TestKlient)
+#include "tst_klient.moc"
