@@ -1,0 +1,115 @@
+#include "CyklCzytania.h"
+
+#include "OknoCzytania.h"
+
+#include <cmath>
+#include <cstdlib>
+
+QString SlowoMinut(std::int32_t w)
+{
+    if (w == 1)
+        return QStringLiteral("minutę");
+    switch (std::abs(w % 10)) {
+    case 2:
+    case 3:
+    case 4:
+        return QStringLiteral("minuty");
+    default:
+        return QStringLiteral("minut");
+    }
+}
+
+QString PytanieZbytCzeste(std::int32_t w)
+{
+    const QString przerwa = QStringLiteral("\n\r");
+    return QStringLiteral("Niektóre konta były czytane mniej niż ") + QString::number(w) + u' '
+        + SlowoMinut(w) + QStringLiteral(" temu.") + przerwa
+        + QStringLiteral("Zbyt częste czytanie danych nie jest zalecane.") + przerwa
+        + QStringLiteral("Czy chcesz kontynuować?");
+}
+
+TCyklCzytania::TCyklCzytania(TDaneKont &dane, const TMaski &maski, IOknoCzytania &okno)
+    : FSesja(dane, maski, okno), FDane(dane), FOkno(okno)
+{
+}
+
+bool TCyklCzytania::CzytanieZbytCzeste()
+{
+    const TKonf &konf = FDane.FKonf;
+    if (!konf.OstrzCzCzyt || !konf.ZapisujStanKont)
+        return false;
+    // Without sign, so a clock set back also asks. Whole minutes, truncated;
+    // kept in floating point so no stored time can overflow the conversion.
+    const double minuty = std::trunc(std::fabs(Teraz() - FDane.FLastCzyt) * 24.0 * 60.0);
+    if (!(minuty < konf.OstrzCzCzytWart))
+        return false;
+    return !FOkno.Potwierdz(PytanieZbytCzeste(konf.OstrzCzCzytWart));
+}
+
+void TCyklCzytania::UstawKontrolki(bool czytanie)
+{
+    TKontrolki k;
+    k.Ustawienia1 = !czytanie;
+    k.bbCzytajDane = k.Ustawienia1;
+    k.Pokabilling1 = !czytanie;
+    k.bbPrzerwij = czytanie;
+    FOkno.UstawKontrolki(k);
+}
+
+void TCyklCzytania::CzytajDane(bool zOstrzezeniem)
+{
+    if (zOstrzezeniem && CzytanieZbytCzeste())
+        return;
+    FDane.FLastCzyt = Teraz();
+    FBiezaceKonto = -1;
+    FOkno.FPrzerwij = false;
+    UstawKontrolki(true);
+
+    const int zaznaczona = FOkno.ZaznaczonaPozycja();
+    try {
+        CzytajWybrane();
+    } catch (...) {
+        Zakoncz(zaznaczona);
+        throw;
+    }
+    Zakoncz(zaznaczona);
+    if (FOkno.BillingPoZakonczeniu())
+        FOkno.PokazBilling();
+}
+
+void TCyklCzytania::CzytajWybrane()
+{
+    FDane.DopasujStatusy(true);
+    for (qsizetype i = 0; i < FDane.FKontaSts.size(); ++i) {
+        FBiezaceKonto = i;
+        if (!FDane.FKonta[i].Wybrane)
+            continue;
+        FProba = 0;
+        FOkno.ZaznaczPozycje(int(i));
+        do {
+            CzytajKonto(i);
+            ++FProba;
+        } while (!FOkno.FPrzerwij && FDane.FKontaSts[i].CzytSts != csOdczytano
+                 && FProba <= FDane.FKonf.IloscProbCzytD);
+        FProba = 0;
+        if (FOkno.FPrzerwij)
+            break;
+    }
+}
+
+void TCyklCzytania::Zakoncz(int zaznaczona)
+{
+    FProba = 0;
+    FOkno.ZaznaczPozycje(zaznaczona);
+    UstawKontrolki(false);
+    FOkno.PokazStatus(0);
+    if (FOkno.FPrzerwij) {
+        for (qsizetype i = std::max<qsizetype>(FBiezaceKonto, 0); i < FDane.FKontaSts.size(); ++i) {
+            if (i < FDane.FKonta.size() && FDane.FKonta[i].Wybrane) {
+                FDane.FKontaSts[i].CzytSts = csBlad;
+                FDane.FKontaSts[i].BladTxt = QStringLiteral("Przerwano");
+            }
+        }
+    }
+    FOkno.OdswiezListe();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "SesjaKonta.h"
+
+#include <QString>
+#include <cstdint>
+
+class IOknoCzytania;
+
+// "minutę", "minuty" or "minut" to go with the number w.
+QString SlowoMinut(std::int32_t w);
+
+// The too-frequent reading question for the limit w in minutes.
+QString PytanieZbytCzeste(std::int32_t w);
+
+// The read cycle: every selected account in list order, each through up to
+// 1 + IloscProbCzytD sessions, until read or aborted.
+class TCyklCzytania {
+public:
+    TCyklCzytania(TDaneKont &dane, const TMaski &maski, IOknoCzytania &okno);
+
+    TSesjaKonta FSesja;
+
+    // Sessions already run for the account being read; 0 outside a reading.
+    std::int32_t FProba = 0;
+    // The account being read; -1 before the first.
+    qsizetype FBiezaceKonto = -1;
+
+    // An export error passes out after the closing steps have run.
+    void CzytajDane(bool zOstrzezeniem);
+    void CzytajKonto(qsizetype index) { FSesja.CzytajKonto(index); }
+
+    // True when the user chose not to read again so soon.
+    bool CzytanieZbytCzeste();
+    void UstawKontrolki(bool czytanie);
+
+private:
+    void CzytajWybrane();
+    void Zakoncz(int zaznaczona);
+
+    TDaneKont &FDane;
+    IOknoCzytania &FOkno;
+};

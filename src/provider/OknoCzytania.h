@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Texts of the info label under the account list, by step of the read cycle.
+inline const QStringList TekstyStatusu = {
+    QStringLiteral("...nic nie robie..."),
+    QStringLiteral("Błąd"),
+    QStringLiteral("Logowanie..."),
+    QStringLiteral("Pobieranie listy rozmów..."),
+    QStringLiteral("Wylogowywanie..."),
+};
+
+// Enabled state of the controls that a read cycle switches.
+struct TKontrolki {
+    bool Ustawienia1 = true;
+    bool bbCzytajDane = true;
+    bool Pokabilling1 = true;
+    bool bbPrzerwij = false;
+
+    bool operator==(const TKontrolki &) const = default;
+};
+
+// What the read cycle and the provider session need of the main window. The
+// window's own event handlers run only inside PrzetworzKomunikaty, so that is
+// where the abort button can set FPrzerwij.
+class IOknoCzytania {
+public:
+    virtual ~IOknoCzytania() = default;
+
+    // Abort requested; set by the abort button and by the window's close query.
+    bool FPrzerwij = false;
+
+    virtual void UstawInfo(const QString &tekst) = 0;
+    virtual void PrzetworzKomunikaty() = 0;
+    virtual void OdswiezListe() = 0;
+    virtual void UstawKontrolki(const TKontrolki &kontrolki) = 0;
+
+    // The item selected in the account list, -1 for none.
+    virtual int ZaznaczonaPozycja() const = 0;
+    virtual void ZaznaczPozycje(int index) = 0;
+
+    // The Yes/No box captioned "Potwierdzenie"; true when the user answers Yes.
+    virtual bool Potwierdz(const QString &pytanie) = 0;
+
+    // The check mark of "Po zakończeniu pokaż billing", and the modal billing view.
+    virtual bool BillingPoZakonczeniu() const = 0;
+    virtual void PokazBilling() = 0;
+
+    // Shows status text n, lets the window handle what is pending and repaints the list.
+    void PokazStatus(int n)
+    {
+        UstawInfo(TekstyStatusu.value(n));
+        PrzetworzKomunikaty();
+        OdswiezListe();
+    }
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CyklCzytania.h"
+#include "KlientPozorny.h"
+#include "OknoTestowe.h"
+
+// Accounts, a recording window and a scripted client wired to one read cycle.
+struct TStanowisko {
+    TDaneKont Dane;
+    TMaski Maski;
+    TOknoTestowe Okno;
+    TSerwerPozorny Serwer;
+    TCyklCzytania Cykl{Dane, Maski, Okno};
+
+    explicit TStanowisko(int ileKont = 1)
+    {
+        for (int i = 0; i < ileKont; ++i)
+            Dane.FKonta << TKonto{QStringLiteral("Konto %1").arg(i), KodujTekst(QStringLiteral("jan%1").arg(i)),
+                                  KodujTekst(QStringLiteral("tajne")), QStringLiteral("k%1.localhost").arg(i), true};
+        Dane.FKontaSts.resize(ileKont);
+        Dane.OdswiezListe = [this] { Okno.OdswiezListe(); };
+        Cykl.FSesja.NowyKlient = Serwer.Fabryka();
+    }
+
+    TKontoSts &Sts(int i = 0) { return Dane.FKontaSts[i]; }
+};

@@ -1,0 +1,311 @@
+#include "Stanowisko.h"
+
+#include "../model/Katalog.h"
+#include "StronaRozmow.h"
+
+#include <QtTest>
+
+namespace {
+
+const TKontrolki gCzytanie{false, false, false, true};
+const TKontrolki gSpoczynek{true, true, true, false};
+
+// Every account's pages answer; the logins listed in `zle` fail with "odmowa".
+void Odpowiadaj(TSerwerPozorny &serwer, std::function<bool(const TZadanie &)> zle = {})
+{
+    serwer.Odpowiedz = [zle](const TZadanie &z) -> QString {
+        if (zle && zle(z))
+            throw EBlad(QStringLiteral("odmowa"));
+        return z.Adres.endsWith(u"calls.php") ? StronaRozmow(WierszePrzykladowe(2)) : QString();
+    };
+}
+
+bool Konta(const TZadanie &z, int i) { return z.Adres.contains(QStringLiteral("//myaccount.k%1.").arg(i)); }
+
+} // namespace
+
+class TestCykl : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ponawianie_data()
+    {
+        QTest::addColumn<int>("dodatkowe");
+        for (int n : {0, 1, 5, 8})
+            QTest::addRow("%d more", n) << n;
+    }
+
+    void ponawianie()
+    {
+        QFETCH(int, dodatkowe);
+        TStanowisko st;
+        st.Dane.FKonf.IloscProbCzytD = dodatkowe;
+        QVector<int> proby;
+        Odpowiadaj(st.Serwer, [&](const TZadanie &z) {
+            if (z.Metoda == u"POST")
+                proby << st.Cykl.FProba;
+            return true;
+        });
+        st.Cykl.CzytajDane(false);
+        QVector<int> oczekiwane;
+        for (int i = 0; i <= dodatkowe; ++i)
+            oczekiwane << i;
+        QCOMPARE(proby, oczekiwane);
+        QCOMPARE(st.Serwer.Zadania.size(), 1 + dodatkowe);
+        QCOMPARE(st.Sts().CzytSts, csBlad);
+        QCOMPARE(st.Sts().BladTxt, QStringLiteral("odmowa"));
+        QCOMPARE(st.Cykl.FProba, 0);
+    }
+
+    void ponawianieDoSkutku()
+    {
+        TStanowisko st(2);
+        int loginy = 0;
+        Odpowiadaj(st.Serwer, [&](const TZadanie &z) { return z.Metoda == u"POST" && Konta(z, 0) && ++loginy < 3; });
+        st.Cykl.CzytajDane(false);
+        QCOMPARE(loginy, 3);
+        QCOMPARE(st.Sts(0).CzytSts, csOdczytano);
+        QCOMPARE(st.Sts(0).BladTxt, QString());
+        QCOMPARE(st.Sts(1).CzytSts, csOdczytano);
+        QCOMPARE(st.Serwer.Ile("POST"), 4);
+    }
+
+    // Accounts 0, 2 and 3 are selected; 1 is not and keeps what it had.
+    void przerwanie_data()
+    {
+        QTest::addColumn<int>("konto");
+        QTest::addColumn<QString>("zadanie");
+        QTest::addColumn<QVector<int>>("stany");
+
+        const int O = csOdczytano, P = -1;
+        QTest::newRow("first login") << 0 << "index.php" << QVector<int>{P, O, P, P};
+        QTest::newRow("second account's call list") << 2 << "calls.php" << QVector<int>{O, O, P, P};
+        QTest::newRow("second account already read") << 2 << "part=logoff" << QVector<int>{O, O, P, P};
+        QTest::newRow("last log-off") << 3 << "part=logoff" << QVector<int>{O, O, O, P};
+    }
+
+    void przerwanie()
+    {
+        QFETCH(int, konto);
+        QFETCH(QString, zadanie);
+        QFETCH(QVector<int>, stany);
+        TStanowisko st(4);
+        st.Dane.FKonta[1].Wybrane = false;
+        st.Sts(1).CzytSts = csOdczytano;
+        st.Sts(1).ileKasyLeft = 777;
+        Odpowiadaj(st.Serwer);
+        auto odpowiedz = st.Serwer.Odpowiedz;
+        st.Serwer.Odpowiedz = [&](const TZadanie &z) {
+            if (Konta(z, konto) && z.Adres.endsWith(zadanie))
+                st.Okno.FPrzerwij = true;
+            return odpowiedz(z);
+        };
+        st.Cykl.CzytajDane(false);
+
+        for (int i = 0; i < 4; ++i) {
+            if (stany[i] == -1) {
+                QCOMPARE(st.Sts(i).CzytSts, csBlad);
+                QCOMPARE(st.Sts(i).BladTxt, QStringLiteral("Przerwano"));
+            } else {
+                QCOMPARE(int(st.Sts(i).CzytSts), stany[i]);
+                QCOMPARE(st.Sts(i).BladTxt, QString());
+            }
+        }
+        QCOMPARE(st.Sts(1).ileKasyLeft, 777);
+        // No session after the abort, and none repeated.
+        const TZadanie &ostatnie = st.Serwer.Zadania.last();
+        QVERIFY(Konta(ostatnie, konto));
+        QVERIFY(ostatnie.Adres.endsWith(zadanie));
+        for (int i = konto + 1; i < 4; ++i)
+            for (const TZadanie &z : st.Serwer.Zadania)
+                QVERIFY(!Konta(z, i));
+        QCOMPARE(st.Serwer.Ile("POST"), konto == 0 ? 1 : konto == 2 ? 2 : 3);
+        QCOMPARE(st.Okno.Info.last(), QStringLiteral("...nic nie robie..."));
+        QCOMPARE(st.Okno.Kontrolki, gSpoczynek);
+    }
+
+    void przebieg()
+    {
+        TStanowisko st(3);
+        st.Dane.FKonta[1].Wybrane = false;
+        st.Dane.FKontaSts.resize(2);
+        st.Sts(0).Pol << TPolaczenie{1, QStringLiteral("+48"), 60, 10};
+        st.Sts(0).ileKasyLeft = 5;
+        st.Sts(1).ileKasyLeft = 777;
+        st.Sts(1).InfoLinie = QStringList{QStringLiteral("zachowane")};
+        st.Okno.Zaznaczona = 1;
+        st.Okno.FPrzerwij = true; // left over from an earlier cycle
+        QVector<TKontrolki> wTrakcie;
+        QVector<int> zaznaczone;
+        Odpowiadaj(st.Serwer, [&](const TZadanie &z) {
+            wTrakcie << st.Okno.Kontrolki;
+            zaznaczone << st.Okno.Zaznaczona;
+            return z.Adres.endsWith(u"calls.php");
+        });
+        const TDateTime przed = Teraz();
+        st.Cykl.CzytajDane(false);
+
+        QCOMPARE(st.Dane.FKontaSts.size(), 3);
+        // Selected records start empty: the failed reading leaves nothing of the old one.
+        QCOMPARE(st.Sts(0).CzytSts, csBlad);
+        QVERIFY(st.Sts(0).Pol.isEmpty());
+        QCOMPARE(st.Sts(0).ileKasyLeft, 0);
+        QCOMPARE(st.Sts(1).ileKasyLeft, 777);
+        QCOMPARE(st.Sts(1).InfoLinie, QStringList{QStringLiteral("zachowane")});
+        QCOMPARE(st.Sts(2).CzytSts, csBlad);
+        QCOMPARE(st.Serwer.Ile("POST"), 2 * 6);
+        for (const TKontrolki &k : wTrakcie)
+            QCOMPARE(k, gCzytanie);
+        QCOMPARE(zaznaczone.first(), 0);
+        QCOMPARE(zaznaczone.last(), 2);
+        QCOMPARE(st.Okno.Zaznaczona, 1);
+        QCOMPARE(st.Okno.Kontrolki, gSpoczynek);
+        QCOMPARE(st.Okno.Info.last(), QStringLiteral("...nic nie robie..."));
+        QVERIFY(st.Dane.FLastCzyt >= przed && st.Dane.FLastCzyt <= Teraz());
+        QCOMPARE(st.Cykl.FBiezaceKonto, 2);
+    }
+
+    void billing_data()
+    {
+        QTest::addColumn<bool>("wybrane");
+        QTest::addColumn<bool>("przerwij");
+        QTest::addColumn<bool>("zaznaczony");
+        QTest::addColumn<int>("pokazany");
+
+        QTest::newRow("read, option on") << true << false << true << 1;
+        QTest::newRow("read, option off") << true << false << false << 0;
+        QTest::newRow("aborted, option on") << true << true << true << 1;
+        QTest::newRow("nothing selected, option on") << false << false << true << 1;
+    }
+
+    void billing()
+    {
+        QFETCH(bool, wybrane);
+        QFETCH(bool, przerwij);
+        QFETCH(bool, zaznaczony);
+        QFETCH(int, pokazany);
+        TStanowisko st(2);
+        for (TKonto &k : st.Dane.FKonta)
+            k.Wybrane = wybrane;
+        st.Okno.Billing = zaznaczony;
+        Odpowiadaj(st.Serwer, [&](const TZadanie &) {
+            st.Okno.FPrzerwij = przerwij;
+            return false;
+        });
+        st.Okno.Uzytkownik = [&] {
+            // The view opens after the closing steps.
+            if (st.Okno.Billingi)
+                QFAIL("billing view shown during the cycle");
+        };
+        st.Cykl.CzytajDane(false);
+        QCOMPARE(st.Okno.Billingi, pokazany);
+        QCOMPARE(st.Serwer.Zadania.isEmpty(), !wybrane);
+        QCOMPARE(st.Okno.Info.last(), QStringLiteral("...nic nie robie..."));
+    }
+
+    void bladEksportu()
+    {
+        TKatalogTestu katalog;
+        katalog.Zapisz(QStringLiteral("Billingi"), "a file where the folder should be");
+        TStanowisko st(2);
+        st.Dane.FKonf.ZapisujLogPoCzyt = true;
+        st.Okno.Billing = true;
+        Odpowiadaj(st.Serwer);
+        QVERIFY_THROWS_EXCEPTION(EBlad, st.Cykl.CzytajDane(false));
+
+        QCOMPARE(st.Serwer.Zadania.size(), 2);
+        QCOMPARE(st.Serwer.Zniszczone, st.Serwer.Utworzone);
+        QCOMPARE(st.Sts(0).CzytSts, csOdczytano);
+        QCOMPARE(st.Sts(1), TKontoSts{});
+        QCOMPARE(st.Okno.Kontrolki, gSpoczynek);
+        QCOMPARE(st.Okno.Info.last(), QStringLiteral("...nic nie robie..."));
+        QCOMPARE(st.Okno.Billingi, 0);
+        QCOMPARE(st.Cykl.FProba, 0);
+    }
+
+    void slowoMinut_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<QString>("slowo");
+        QTest::newRow("1") << 1 << "minutę";
+        for (int w : {2, 3, 4, 12, 13, 14, 22, 104})
+            QTest::addRow("%d", w) << w << "minuty";
+        for (int w : {0, 5, 11, 15, 21, 25, 101})
+            QTest::addRow("%d", w) << w << "minut";
+    }
+
+    void slowoMinut()
+    {
+        QFETCH(int, w);
+        QFETCH(QString, slowo);
+        QCOMPARE(SlowoMinut(w), slowo);
+    }
+
+    void pytanie()
+    {
+        QCOMPARE(PytanieZbytCzeste(15), QStringLiteral("Niektóre konta były czytane mniej niż 15 minut temu.\n\r"
+                                                       "Zbyt częste czytanie danych nie jest zalecane.\n\r"
+                                                       "Czy chcesz kontynuować?"));
+    }
+
+    void zbytCzeste_data()
+    {
+        QTest::addColumn<bool>("zOstrzezeniem");
+        QTest::addColumn<bool>("ostrzegaj");
+        QTest::addColumn<bool>("zapisuj");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<double>("minutTemu"); // nan: never read
+        QTest::addColumn<bool>("tak");
+        QTest::addColumn<bool>("pyta");
+        QTest::addColumn<bool>("czyta");
+
+        const double nigdy = qQNaN();
+        QTest::newRow("too soon, No") << true << true << true << 15 << 5.0 << false << true << false;
+        QTest::newRow("too soon, Yes") << true << true << true << 15 << 5.0 << true << true << true;
+        QTest::newRow("just under the limit") << true << true << true << 15 << 14.9 << false << true << false;
+        QTest::newRow("at the limit") << true << true << true << 15 << 15.05 << false << false << true;
+        QTest::newRow("clock set back") << true << true << true << 15 << -5.0 << false << true << false;
+        QTest::newRow("first cycle ever") << true << true << true << 15 << nigdy << false << false << true;
+        QTest::newRow("warning off") << true << false << true << 15 << 5.0 << false << false << true;
+        QTest::newRow("results not kept") << true << true << false << 15 << 5.0 << false << false << true;
+        QTest::newRow("limit 0") << true << true << true << 0 << 0.5 << false << false << true;
+        QTest::newRow("started from the command line") << false << true << true << 15 << 1.0 << false << false << true;
+    }
+
+    void zbytCzeste()
+    {
+        QFETCH(bool, zOstrzezeniem);
+        QFETCH(bool, ostrzegaj);
+        QFETCH(bool, zapisuj);
+        QFETCH(int, limit);
+        QFETCH(double, minutTemu);
+        QFETCH(bool, tak);
+        QFETCH(bool, pyta);
+        QFETCH(bool, czyta);
+        TStanowisko st;
+        st.Dane.FKonf.OstrzCzCzyt = ostrzegaj;
+        st.Dane.FKonf.ZapisujStanKont = zapisuj;
+        st.Dane.FKonf.OstrzCzCzytWart = limit;
+        st.Dane.FLastCzyt = qIsNaN(minutTemu) ? 0 : Teraz() - minutTemu / (24 * 60);
+        const TDateTime ostatni = st.Dane.FLastCzyt;
+        st.Sts().CzytSts = csOdczytano;
+        st.Sts().ileKasyLeft = 42;
+        st.Okno.Odpowiedz = tak;
+        Odpowiadaj(st.Serwer);
+
+        st.Cykl.CzytajDane(zOstrzezeniem);
+        QCOMPARE(st.Okno.Pytania, pyta ? QStringList{PytanieZbytCzeste(limit)} : QStringList{});
+        QCOMPARE(!st.Serwer.Zadania.isEmpty(), czyta);
+        if (czyta) {
+            QVERIFY(st.Dane.FLastCzyt != ostatni);
+        } else {
+            QCOMPARE(st.Dane.FLastCzyt, ostatni);
+            QCOMPARE(st.Sts().ileKasyLeft, 42);
+            QVERIFY(st.Okno.Info.isEmpty());
+            QCOMPARE(st.Okno.Kontrolki, TKontrolki{});
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCykl)
+#include "tst_cykl.moc"
