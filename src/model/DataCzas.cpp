@@ -9,19 +9,45 @@ constexpr qint64 gMsNaDzien = 86400000;
 
 QDate Poczatek() { return QDate(1899, 12, 30); }
 
-// Time separator of the locale, taken from its short time format.
-QString SeparatorCzasu(const QLocale &lok)
+// Separators of the locale, taken from its short formats; the last locale's are
+// kept, since the analysis formats thousands of date-times in one go.
+struct TSeparatory {
+    QLocale lok;
+    QString czas;
+    QString data;
+};
+
+const TSeparatory &Separatory(const QLocale &lok)
 {
-    static const QRegularExpression re(QStringLiteral("[hH]+([^hHmM]+)m"));
-    const auto m = re.match(lok.timeFormat(QLocale::ShortFormat));
-    return m.hasMatch() ? m.captured(1) : QStringLiteral(":");
+    static thread_local TSeparatory ostatnie{QLocale::c(), QStringLiteral(":"), QStringLiteral("/")};
+    static thread_local bool gotowe = false;
+    if (gotowe && ostatnie.lok == lok)
+        return ostatnie;
+    static const QRegularExpression reCzas(QStringLiteral("[hH]+([^hHmM]+)m"));
+    static const QRegularExpression reData(QStringLiteral("[dMy]+([^dMy]+)[dMy]"));
+    const auto mc = reCzas.match(lok.timeFormat(QLocale::ShortFormat));
+    const auto md = reData.match(lok.dateFormat(QLocale::ShortFormat));
+    ostatnie = {lok, mc.hasMatch() ? mc.captured(1) : QStringLiteral(":"),
+                md.hasMatch() ? md.captured(1) : QStringLiteral("/")};
+    gotowe = true;
+    return ostatnie;
 }
 
-QString SeparatorDaty(const QLocale &lok)
+// The wall-clock date and time of a date-time, without any time-zone lookup.
+bool Rozbij(TDateTime dt, QDate &data, QTime &czas)
 {
-    static const QRegularExpression re(QStringLiteral("[dMy]+([^dMy]+)[dMy]"));
-    const auto m = re.match(lok.dateFormat(QLocale::ShortFormat));
-    return m.hasMatch() ? m.captured(1) : QStringLiteral("/");
+    if (!std::isfinite(dt) || std::fabs(dt) > 3.0e6)
+        return false;
+    const double dzien = std::trunc(dt);
+    qint64 ms = std::llround(std::fabs(dt - dzien) * double(gMsNaDzien));
+    qint64 dni = qint64(dzien);
+    if (ms >= gMsNaDzien) {
+        ms -= gMsNaDzien;
+        dni += dt >= 0 ? 1 : -1;
+    }
+    data = Poczatek().addDays(dni);
+    czas = QTime::fromMSecsSinceStartOfDay(int(ms));
+    return true;
 }
 
 // A two-digit year would read back in the 1900s, so the date always has four digits.
@@ -55,16 +81,11 @@ TDateTime DataCzasZQt(const QDateTime &dt)
 
 QDateTime DataCzasDoQt(TDateTime dt)
 {
-    if (!std::isfinite(dt))
+    QDate d;
+    QTime t;
+    if (!Rozbij(dt, d, t))
         return {};
-    const double dzien = std::trunc(dt);
-    qint64 ms = std::llround(std::fabs(dt - dzien) * double(gMsNaDzien));
-    qint64 dni = qint64(dzien);
-    if (ms >= gMsNaDzien) {
-        ms -= gMsNaDzien;
-        dni += dt >= 0 ? 1 : -1;
-    }
-    return QDateTime(Poczatek().addDays(dni), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return QDateTime(d, t);
 }
 
 TDateTime Teraz() { return DataCzasZQt(QDateTime::currentDateTime()); }
@@ -78,16 +99,18 @@ int DzienKalendarzowy(TDateTime dt) { return int(std::trunc(dt)); }
 
 int DzienTygodnia(TDateTime dt)
 {
-    return DataCzasDoQt(dt).date().dayOfWeek() % 7;
+    QDate d;
+    QTime t;
+    return Rozbij(dt, d, t) ? d.dayOfWeek() % 7 : 0;
 }
 
 TDateTime DodajDni(TDateTime dt, int dni) { return dt + dni; }
 
 QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lok)
 {
-    const QDateTime q = DataCzasDoQt(dt);
-    const QDate d = q.date();
-    const QTime t = q.time();
+    QDate d(1899, 12, 30);
+    QTime t(0, 0);
+    Rozbij(dt, d, t);
     QString wynik;
     bool poGodzinie = false;
     qsizetype i = 0;
@@ -123,9 +146,9 @@ QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lo
             k = std::min<qsizetype>(ile(c), 2);
             wynik += k == 2 ? Dwie(t.second()) : QString::number(t.second());
         } else if (c == u':') {
-            wynik += SeparatorCzasu(lok);
+            wynik += Separatory(lok).czas;
         } else if (c == u'/') {
-            wynik += SeparatorDaty(lok);
+            wynik += Separatory(lok).data;
         } else if (c == u'"' || c == u'\'') {
             const qsizetype koniec = wzorzec.indexOf(wzorzec.at(i), i + 1);
             const qsizetype stop = koniec < 0 ? n : koniec;
