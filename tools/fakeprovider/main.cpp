@@ -9,7 +9,10 @@
 
 #include <httplib.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
+
+#include <csignal>
 
 #include <QCoreApplication>
 #include <QCommandLineParser>
@@ -80,9 +83,17 @@ private:
             shutdown(SSL_get_fd(req.ssl), SHUT_RDWR);
             break;
         case EOdpowiedz::Cisza:
-            for (;;)
-                std::this_thread::sleep_for(std::chrono::hours(1));
+            CzekajNaRozlaczenie(SSL_get_fd(req.ssl));
+            break;
         }
+    }
+
+    // Answers nothing; returns once the client hangs up, so the worker thread is freed.
+    static void CzekajNaRozlaczenie(int gniazdo)
+    {
+        pollfd p{gniazdo, POLLRDHUP, 0};
+        while (poll(&p, 1, 50) == 0 || !(p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)))
+            p.revents = 0;
     }
 
     static void Strona(httplib::Response &res, const QByteArray &html)
@@ -173,6 +184,8 @@ private:
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // A client that hangs up mid-answer must not end the server.
+    std::signal(SIGPIPE, SIG_IGN);
     QCommandLineParser args;
     args.addOptions({{u"fixture"_qs, u"accounts (JSON)"_qs, u"file"_qs},
                      {u"cert"_qs, u"server certificate chain (PEM)"_qs, u"file"_qs},
