@@ -1,9 +1,9 @@
 #include "ListaRozmow.h"
 
-#include "DataCzas.h"
 #include "TekstStrony.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -103,7 +103,10 @@ std::optional<TDateTime> DataZTekstu(QStringView tekst)
     const int r = cyfryRoku <= 2 ? 2000 + *rok : *rok;
     if (!QDate::isValid(r, *miesiac, *dzien))
         return std::nullopt;
-    return ZbudujDataCzas(r, *miesiac, *dzien, *czas / 3600, *czas / 60 % 60, *czas % 60);
+    // Plain calendar arithmetic: the page's wall-clock time as written, and no time-zone
+    // lookup per row, which would cost more than the rest of the reading.
+    static const qint64 poczatek = QDate(1899, 12, 30).toJulianDay();
+    return double(QDate(r, *miesiac, *dzien).toJulianDay() - poczatek) + double(*czas) / 86400.0;
 }
 
 // The raw text of the next cell; the row loses it and its "</td>".
@@ -122,30 +125,40 @@ QStringView WytnijSurowaKomorke(QStringView &wiersz)
 QString WytnijKomorke(QStringView &wiersz)
 {
     const QStringView surowa = WytnijSurowaKomorke(wiersz);
-    QString tekst;
-    tekst.reserve(surowa.size());
+    QString tekst(surowa.size(), Qt::Uninitialized);
+    QChar *z = tekst.data();
     bool wTagu = false;
-    for (const QChar z : surowa) {
-        if (z == u'<')
+    for (qsizetype i = 0; i < surowa.size(); ++i) {
+        const QChar c = surowa[i];
+        if (c == u'<') {
             wTagu = true;
-        else if (z == u'>')
+        } else if (c == u'>') {
             wTagu = false;
-        else if (!wTagu)
-            tekst += z;
+        } else if (!wTagu) {
+            // A blank entity shares no character with a tag or a marker, so replacing it
+            // here reads the same as replacing it in the whole table first.
+            if (c == u'&' && NbspOd(surowa, i)) {
+                *z++ = u' ';
+                i += 5;
+            } else {
+                *z++ = c;
+            }
+        }
     }
+    tekst.truncate(z - tekst.constData());
     const QStringView przyciety = Przytnij(tekst);
     return przyciety.size() == tekst.size() ? tekst : przyciety.toString();
 }
 
 std::int32_t KosztZTekstu(QStringView tekst)
 {
-    QString kwota;
+    QVarLengthArray<QChar, 32> kwota;
     for (const QChar z : tekst) {
         const char16_t c = z.unicode();
         if ((c >= u'0' && c <= u'9') || c == u',' || c == u'.')
-            kwota += z;
+            kwota.append(z);
     }
-    return GroszeZTekstu(kwota).value_or(0);
+    return GroszeZTekstu(QStringView(kwota.constData(), kwota.size())).value_or(0);
 }
 
 std::optional<std::int32_t> CzasZTekstu(QStringView tekst)
@@ -159,21 +172,25 @@ std::optional<std::int32_t> CzasZTekstu(QStringView tekst)
 
 void DodajRozmowe(QStringView wiersz, TPolKonta &lista)
 {
-    QString komorki[9];
-    for (QString &k : komorki)
-        k = WytnijKomorke(wiersz);
-    TPolaczenie p;
-    const auto data = DataZTekstu(QString(komorki[0] + u' ' + komorki[2]));
-    if (!data)
+    // Cells 2, 4, 6 and 8 are only read past.
+    QString data = WytnijKomorke(wiersz);
+    WytnijSurowaKomorke(wiersz);
+    const QString godzina = WytnijKomorke(wiersz);
+    WytnijSurowaKomorke(wiersz);
+    QString numer = WytnijKomorke(wiersz);
+    WytnijSurowaKomorke(wiersz);
+    const QString czas = WytnijKomorke(wiersz);
+    WytnijSurowaKomorke(wiersz);
+    const QString koszt = WytnijKomorke(wiersz);
+
+    data += u' ';
+    data += godzina;
+    const auto kiedy = DataZTekstu(data);
+    const auto sekundy = CzasZTekstu(czas);
+    if (!kiedy || !sekundy)
         return;
-    p.Data = *data;
-    p.Numer = komorki[4].left(MaksDlugoscNumeru);
-    p.Koszt = KosztZTekstu(komorki[8]);
-    const auto czas = CzasZTekstu(komorki[6]);
-    if (!czas)
-        return;
-    p.CzasTrw = *czas;
-    lista.append(p);
+    numer.truncate(MaksDlugoscNumeru);
+    lista.append(TPolaczenie{*kiedy, numer, *sekundy, KosztZTekstu(koszt)});
 }
 
 bool CzytajWiersz(QStringView &tabela, TPolKonta &lista)
@@ -199,8 +216,7 @@ void CzytajListeRozmow(TPolKonta &lista, const QString &strona)
     const qsizetype koniec = tekst.indexOf(gKoniecTabeli);
     if (koniec < 0)
         return;
-    const QString tabela = ZamienNbsp(tekst.left(koniec));
-    QStringView reszta = tabela;
-    while (!reszta.isEmpty() && CzytajWiersz(reszta, lista)) {
+    tekst = tekst.left(koniec);
+    while (!tekst.isEmpty() && CzytajWiersz(tekst, lista)) {
     }
 }

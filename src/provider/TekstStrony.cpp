@@ -2,9 +2,7 @@
 
 #include <limits>
 
-namespace {
-
-bool JestNbsp(QStringView t, qsizetype i)
+bool NbspOd(QStringView t, qsizetype i)
 {
     static constexpr char16_t wzor[] = u"&nbsp;";
     if (t.size() - i < 6)
@@ -19,15 +17,13 @@ bool JestNbsp(QStringView t, qsizetype i)
     return true;
 }
 
-} // namespace
-
 QString ZamienNbsp(QStringView tekst)
 {
     QString wynik;
     wynik.reserve(tekst.size());
     qsizetype od = 0;
     for (qsizetype i = tekst.indexOf(u'&'); i >= 0; i = tekst.indexOf(u'&', i)) {
-        if (JestNbsp(tekst, i)) {
+        if (NbspOd(tekst, i)) {
             wynik.append(tekst.mid(od, i - od)).append(u' ');
             i += 6;
             od = i;

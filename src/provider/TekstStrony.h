@@ -7,6 +7,9 @@
 
 // Helpers shared by the readers of the provider's pages.
 
+// Whether an "&nbsp;", in any letter case, starts at position i of the text.
+bool NbspOd(QStringView tekst, qsizetype i);
+
 // The text with every "&nbsp;", in any letter case, replaced by one blank; one pass.
 QString ZamienNbsp(QStringView tekst);
 

@@ -16,19 +16,43 @@ const QStringList gKawalki = {
     "<table class=\"callstable\" cellpadding=\"2\" cellspacing=\"0\" width=\"480\">", "</table>", "</td></tr>",
     "</td>", "<td>", "<tr>", "<span id=\"balanceid\">", "<div width=\"100%\"", "&nbsp;", "&NBSP;", "&nbsp", "<",
     ">", "<b", "-", ",", ".", ":", " ", "\t", QString(1, QChar(0)), "07-03-15", "14:05:09", "00:01:30", "0.29",
-    "FREE!", "2147483648", "99999999999999999999", "12", "7", "x", "\u20ac", "\n",
+    "FREE!", "<td>&nbsp;</td>", "&Nbsp;</td></tr>", "2147483648", "99999999999999999999", "12", "7", "x", "\u20ac", "\n",
 };
 
+QString Kawalek(QRandomGenerator &los)
+{
+    if (los.bounded(4) == 0)
+        return QChar(char16_t(los.bounded(0x10000)));
+    return gKawalki[los.bounded(gKawalki.size())];
+}
+
+// Fragments at random, or rows of cells made of them, so that some rows read.
 QString Losowy(QRandomGenerator &los)
 {
     QString s;
-    const int ile = los.bounded(300);
-    for (int i = 0; i < ile; ++i) {
-        if (los.bounded(4) == 0)
-            s += QChar(char16_t(los.bounded(0x10000)));
-        else
-            s += gKawalki[los.bounded(gKawalki.size())];
+    if (los.bounded(2) == 0) {
+        for (int i = los.bounded(300); i > 0; --i)
+            s += Kawalek(los);
+        return s;
     }
+    static const QStringList komorki = {"07-03-15", "2007-3-15", "14:05:09", "1:02", "00:01:30", "0,29",
+                                        "FREE!", "<b>0048 22</b>", "&nbsp;", "&NBSP;12&nbsp;", "", "-1"};
+    s = gKawalki[0];
+    for (int w = los.bounded(30); w > 0; --w) {
+        // Mostly the right kind of text in the date, time and duration cells.
+        const int ile = los.bounded(12);
+        for (int k = ile; k > 0; --k) {
+            const int nr = ile - k + 1;
+            const int wlasciwa = nr == 1 ? los.bounded(2) : nr == 3 ? 2 + los.bounded(2) : nr == 7 ? 4 : -1;
+            s += los.bounded(3) ? QStringLiteral("<td>") : Kawalek(los);
+            s += komorki[wlasciwa >= 0 && los.bounded(4) ? wlasciwa : los.bounded(komorki.size())];
+            if (los.bounded(8) == 0)
+                s += Kawalek(los);
+            s += k > 1 ? QStringLiteral("</td>") : QStringLiteral("</td></tr>");
+        }
+    }
+    if (los.bounded(8))
+        s += QStringLiteral("</table>");
     return s;
 }
 
@@ -47,6 +71,25 @@ QString Zepsuty(QRandomGenerator &los, QString s)
     return s;
 }
 
+// The table cut out and its blank entities replaced before any row is read.
+TPolKonta ListaWprost(const QString &strona)
+{
+    TPolKonta lista;
+    const QString znacznik = gKawalki[0];
+    const qsizetype p = strona.indexOf(znacznik);
+    if (p < 0)
+        return lista;
+    QString tabela = strona.mid(p + znacznik.size());
+    const qsizetype k = tabela.indexOf(QStringLiteral("</table>"));
+    if (k < 0)
+        return lista;
+    tabela = tabela.left(k).replace(QStringLiteral("&nbsp;"), QStringLiteral(" "), Qt::CaseInsensitive);
+    QStringView t = tabela;
+    while (!t.isEmpty() && CzytajWiersz(t, lista)) {
+    }
+    return lista;
+}
+
 void SprawdzListe(const TPolKonta &lista)
 {
     for (const TPolaczenie &p : lista) {
@@ -59,14 +102,27 @@ void SprawdzListe(const TPolKonta &lista)
     }
 }
 
-void Czytaj(const QString &strona)
+void CzytajJedna(const QString &strona)
 {
     TPolKonta lista;
     CzytajListeRozmow(lista, strona);
     SprawdzListe(lista);
+    QCOMPARE(lista, ListaWprost(strona));
     TKontoSts sts;
     CzytajStanKonta(&sts, strona);
     QVERIFY(sts.ileDaysLeft >= 0);
+}
+
+// Reads every input; stops at the first that breaks a rule and names it.
+template <typename F>
+void CzytajWszystkie(int ile, F dajStrone)
+{
+    for (int i = 0; i < ile; ++i) {
+        const QString strona = dajStrone();
+        CzytajJedna(strona);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("input %1: %2").arg(i).arg(strona.left(2000))));
+    }
 }
 
 } // namespace
@@ -78,30 +134,25 @@ private slots:
     void losoweKawalki()
     {
         QRandomGenerator los(1250);
-        for (int i = 0; i < 5000; ++i) {
-            Czytaj(Losowy(los));
-            if (QTest::currentTestFailed())
-                QFAIL(qPrintable(QStringLiteral("input %1").arg(i)));
-        }
+        CzytajWszystkie(5000, [&] { return Losowy(los); });
     }
 
     void losoweBajty()
     {
         QRandomGenerator los(1251);
-        for (int i = 0; i < 2000; ++i) {
+        CzytajWszystkie(2000, [&] {
             QByteArray b(los.bounded(2000), Qt::Uninitialized);
             for (char &c : b)
                 c = char(los.bounded(256));
-            Czytaj(DekodujCp1250(b));
-        }
+            return DekodujCp1250(b);
+        });
     }
 
     void zepsuteStrony()
     {
         QRandomGenerator los(1252);
         const QString strona = StronaRozmow(WierszePrzykladowe(20));
-        for (int i = 0; i < 2000; ++i)
-            Czytaj(Zepsuty(los, strona));
+        CzytajWszystkie(2000, [&] { return Zepsuty(los, strona); });
     }
 
     void uciete()
