@@ -1,0 +1,100 @@
+#include "KomunikatForm.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TKomunikatForm::TKomunikatForm()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    PanelMain = new QFrame(this);
+    PanelMain->setObjectName(QStringLiteral("PanelMain"));
+    PanelMain->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelMain->setLineWidth(1);
+    PanelMain->setFixedSize(193, 97);
+
+    LabelMain = new QLabel(PanelMain);
+    LabelMain->setObjectName(QStringLiteral("LabelMain"));
+    LabelMain->setAlignment(Qt::AlignCenter);
+    LabelMain->setAttribute(Qt::WA_TranslucentBackground);
+    auto *wnetrze = new QVBoxLayout(PanelMain);
+    wnetrze->setContentsMargins(0, 0, 0, 0);
+    wnetrze->addWidget(LabelMain);
+
+    // The window takes the panel's size.
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSizeConstraint(QLayout::SetFixedSize);
+    uklad->addWidget(PanelMain);
+}
+
+void TKomunikatForm::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(s->geometry().center());
+        move(r.topLeft());
+    }
+}
+
+void PokazKomunikat(TKomunikatForm *&komunikat, const QString &tekst)
+{
+    komunikat = new TKomunikatForm;
+    UstawKomunikat(komunikat, tekst);
+    komunikat->show();
+    komunikat->repaint();
+}
+
+void UstawKomunikat(TKomunikatForm *komunikat, const QString &tekst)
+{
+    if (!komunikat)
+        return;
+    static const QRegularExpression konceLinii(QStringLiteral("\r\n|\r|\n"));
+    komunikat->LabelMain->setText(tekst);
+    const QFontMetrics fm = komunikat->LabelMain->fontMetrics();
+    int w = 0, h = 0;
+    for (const QString &linia : tekst.split(konceLinii)) {
+        w = qMax(w, fm.horizontalAdvance(linia));
+        h += fm.height();
+    }
+    komunikat->PanelMain->setFixedSize(w + 50, h + 40);
+    komunikat->adjustSize();
+    komunikat->repaint();
+}
+
+void UkryjKomunikat(TKomunikatForm *&komunikat) noexcept
+{
+    if (!komunikat)
+        return;
+    TKomunikatForm *okno = komunikat;
+    komunikat = nullptr;
+    try {
+        okno->hide();
+        delete okno;
+    } catch (...) {
+        // Hiding the popup must never stop the caller's work.
+    }
+}
+
+void TKomunikatOkno::Pokaz(const QString &tekst)
+{
+    if (FOkno)
+        UstawKomunikat(FOkno, tekst);
+    else
+        PokazKomunikat(FOkno, tekst);
+}
+
+void TKomunikatOkno::Odmaluj()
+{
+    if (FOkno)
+        FOkno->repaint();
+}

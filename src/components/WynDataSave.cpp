@@ -1,0 +1,260 @@
+#include "WynDataSave.h"
+
+#include "Ini.h"
+#include "Pliki.h"
+#include "RaportBledu.h"
+#include "WynWlasciwosc.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+// A border the user can drag: the size is then the user's and always comes back.
+bool Rozciagliwa(const QWidget *f)
+{
+    return f->minimumSize() != f->maximumSize() && !f->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
+}
+
+int StanOkna(const QWidget *f)
+{
+    if (f->isMinimized())
+        return 1;
+    if (f->isMaximized())
+        return 2;
+    return 0;
+}
+
+void UstawStanOkna(QWidget *f, int stan)
+{
+    const Qt::WindowStates bez = f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+    switch (stan) {
+    case 0:
+        f->setWindowState(bez);
+        break;
+    case 1:
+        f->setWindowState(bez | Qt::WindowMinimized);
+        break;
+    case 2:
+        f->setWindowState(bez | Qt::WindowMaximized);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+TWynDataSave::TWynDataSave(QWidget *forma)
+    : QObject(forma)
+{
+    UstawAutoNazwePlikuIni(true);
+    UstawAutoSekcjeIni(true);
+    if (forma && forma->isWindow())
+        forma->installEventFilter(this);
+}
+
+QWidget *TWynDataSave::Forma() const { return qobject_cast<QWidget *>(parent()); }
+
+QString TWynDataSave::NazwaWlasciciela() const { return parent() ? parent()->objectName() : QString(); }
+
+void TWynDataSave::UstawAutoNazwePlikuIni(bool v)
+{
+    FAutoNazwaPlikuIni = v;
+    if (v)
+        FNazwaPlikuIni = PlikUstawien();
+}
+
+void TWynDataSave::UstawNazwePlikuIni(const QString &s)
+{
+    FNazwaPlikuIni = FAutoNazwaPlikuIni ? PlikUstawien() : s;
+}
+
+void TWynDataSave::UstawAutoSekcjeIni(bool v)
+{
+    FAutoSekcjaIni = v;
+    if (v)
+        FSekcjaIni = NazwaWlasciciela();
+}
+
+void TWynDataSave::UstawSekcjeIni(const QString &s)
+{
+    FSekcjaIni = FAutoSekcjaIni ? NazwaWlasciciela() : s;
+}
+
+void TWynDataSave::UstawTypDzialania(TTypDzialania t)
+{
+    FTypDzialania = t;
+    if (t == tLanguage) {
+        FAutoNazwaPlikuIni = false;
+        FZachowajPozFormy = false;
+        FZachowajSizeFormy = false;
+        FAktywny = false;
+    }
+}
+
+bool TWynDataSave::OdswiezNazwy()
+{
+    UstawNazwePlikuIni(FNazwaPlikuIni);
+    UstawSekcjeIni(FSekcjaIni);
+    return !FSekcjaIni.isEmpty();
+}
+
+bool TWynDataSave::KatalogZapisywalny() const
+{
+    const QString katalog = QFileInfo(FNazwaPlikuIni).absolutePath();
+    QString proba;
+    for (int n = 0;; ++n) {
+        proba = katalog + QStringLiteral("/Temp%1.tmp").arg(n);
+        if (!QFileInfo::exists(proba))
+            break;
+    }
+    QFile plik(proba);
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    plik.close();
+    plik.remove();
+    return true;
+}
+
+void TWynDataSave::PrzywrocPolozenie(const TIniPlik &ini)
+{
+    QWidget *f = Forma();
+    if (!f || !ini.SekcjaIstnieje(FSekcjaIni) || !(FZachowajPozFormy || FZachowajSizeFormy))
+        return;
+    const QString n = f->objectName();
+    if (FZachowajSizeFormy || Rozciagliwa(f)) {
+        const int w = ini.CzytajInt(FSekcjaIni, n + QStringLiteral(".Width"), f->width());
+        f->resize(w, f->height());
+        const int h = ini.CzytajInt(FSekcjaIni, n + QStringLiteral(".Height"), f->height());
+        f->resize(f->width(), h);
+    }
+    if (FZachowajPozFormy) {
+        // Client-area coordinates both ways, as normalGeometry() gives them.
+        QRect g = f->geometry();
+        g.moveTop(ini.CzytajInt(FSekcjaIni, n + QStringLiteral(".Top"), g.top()));
+        f->setGeometry(g);
+        g.moveLeft(ini.CzytajInt(FSekcjaIni, n + QStringLiteral(".Left"), g.left()));
+        f->setGeometry(g);
+        UstawStanOkna(f, ini.CzytajInt(FSekcjaIni, n + QStringLiteral(".State"), StanOkna(f)));
+    }
+}
+
+void TWynDataSave::ZapiszPolozenie(TIniPlik &ini)
+{
+    QWidget *f = Forma();
+    if (!f)
+        return;
+    const QString n = f->objectName();
+    const QRect g = f->normalGeometry();
+    ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".Width"), g.width());
+    ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".Height"), g.height());
+    ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".Top"), g.top());
+    ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".Left"), g.left());
+    ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".State"), StanOkna(f));
+}
+
+void TWynDataSave::CzytajWsz()
+{
+    if (BeforeCzytajWsz)
+        BeforeCzytajWsz(*this);
+    if (OdswiezNazwy() && parent() && QFileInfo::exists(FNazwaPlikuIni)) {
+        const TIniPlik ini(FNazwaPlikuIni);
+        PrzywrocPolozenie(ini);
+        if (ini.SekcjaIstnieje(FSekcjaIni)) {
+            const QStringList klucze = ini.Klucze(FSekcjaIni);
+            for (const QString &wpis : std::as_const(FWlasciwosci)) {
+                TWlasciwoscFormy w;
+                if (!ZnajdzWlasciwosc(parent(), wpis, w))
+                    continue;
+                const QString klucz = w.Klucz();
+                for (const QString &k : klucze)
+                    if (k.compare(klucz, Qt::CaseInsensitive) == 0) {
+                        UstawWlasciwosc(w, Przytnij(ini.CzytajTekst(FSekcjaIni, k)));
+                        break;
+                    }
+            }
+        }
+    }
+    if (OdswiezNazwy()) {
+        TIniPlik ini(FNazwaPlikuIni);
+        if (OnCzytajZmienne)
+            OnCzytajZmienne(*this, ini);
+    }
+    if (AfterCzytajWsz)
+        AfterCzytajWsz(*this);
+}
+
+void TWynDataSave::ZapiszWsz()
+{
+    if (BeforeZapiszWsz)
+        BeforeZapiszWsz(*this);
+    if (OdswiezNazwy() && parent() && KatalogZapisywalny()) {
+        TIniPlik ini(FNazwaPlikuIni);
+        bool zmiany = false;
+        if (FZachowajPozFormy || FZachowajSizeFormy) {
+            ZapiszPolozenie(ini);
+            zmiany = Forma() != nullptr;
+        }
+        for (const QString &wpis : std::as_const(FWlasciwosci)) {
+            TWlasciwoscFormy w;
+            if (!ZnajdzWlasciwosc(parent(), wpis, w))
+                continue;
+            if (const auto tekst = TekstWlasciwosci(w)) {
+                ini.ZapiszTekst(FSekcjaIni, w.Klucz(), *tekst);
+                zmiany = true;
+            }
+        }
+        if (zmiany)
+            ini.Zapisz();
+    }
+    if (OdswiezNazwy() && KatalogZapisywalny() && OnZapiszZmienne) {
+        TIniPlik ini(FNazwaPlikuIni);
+        OnZapiszZmienne(*this, ini);
+        ini.Zapisz();
+    }
+    if (AfterZapiszWsz)
+        AfterZapiszWsz(*this);
+}
+
+bool TWynDataSave::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt != parent())
+        return false;
+    // The form's own handlers are called from here, so that they run after the read
+    // and before the write; QObject::event is public where QWidget's is not.
+    QObject *forma = obiekt;
+    if (zdarzenie->type() == QEvent::Show && !zdarzenie->spontaneous()) {
+        std::exception_ptr blad;
+        if (FAktywny) {
+            try {
+                CzytajWsz();
+            } catch (const std::exception &) {
+                blad = std::current_exception();
+            }
+        }
+        forma->event(zdarzenie);
+        if (blad) {
+            try {
+                std::rethrow_exception(blad);
+            } catch (const std::exception &e) {
+                PokazBlad(e, Forma());
+            }
+        }
+        return true;
+    }
+    if (zdarzenie->type() == QEvent::Close) {
+        forma->event(zdarzenie);
+        if (zdarzenie->isAccepted() && FAktywny) {
+            try {
+                ZapiszWsz();
+            } catch (const std::exception &e) {
+                PokazBlad(e, Forma());
+            }
+        }
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,28 @@
+#include "WynDialog.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+void TWynDialog::done(int wynik)
+{
+    if (!FPytanie) {
+        QCloseEvent pytanie;
+        FPytanie = true;
+        QCoreApplication::sendEvent(this, &pytanie);
+        FPytanie = false;
+        if (!pytanie.isAccepted())
+            return;
+    }
+    QDialog::done(wynik);
+}
+
+void TWynDialog::closeEvent(QCloseEvent *e)
+{
+    e->accept();
+    // The window's close button: this event was the query, so end without asking again.
+    if (!FPytanie && isVisible()) {
+        FPytanie = true;
+        QDialog::done(Rejected);
+        FPytanie = false;
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMetaProperty>
+#include <QString>
+#include <optional>
+
+class QObject;
+
+// One "Component.Property" entry resolved on a form.
+struct TWlasciwoscFormy {
+    QObject *obiekt = nullptr;
+    QMetaProperty wlasciwosc;
+    QString Klucz() const; // the declared names: "MemoInfo.Height"
+};
+
+// The first descendant of the form named as the entry says and the first of its
+// properties of that name, both compared without regard to letter case. Nothing for
+// an entry without "." or with an empty part, for the form itself, for a nested path.
+bool ZnajdzWlasciwosc(const QObject *forma, const QString &wpis, TWlasciwoscFormy &wynik);
+
+// The property's value as stored in the settings file, trimmed. No value at all for
+// the kinds that are not stored, and for an empty text of a kind that stores none.
+std::optional<QString> TekstWlasciwosci(const TWlasciwoscFormy &w);
+
+// Applies a stored text by the property's kind. A floating-point text that does not
+// convert raises EBlad; other texts that name nothing leave the property unchanged.
+void UstawWlasciwosc(const TWlasciwoscFormy &w, const QString &tekst);
+
+// Blanks and control characters removed from both ends.
+QString Przytnij(const QString &s);
