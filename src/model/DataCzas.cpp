@@ -124,14 +124,17 @@ QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lo
     while (i < n) {
         const QChar c = wzorzec.at(i).toLower();
         qsizetype k = 1;
+        // "m" means minutes only when the letter token before it was an hour.
+        const bool minuty = poGodzinie;
+        if (c >= u'a' && c <= u'z')
+            poGodzinie = c == u'h';
         if (c == u'y') {
             k = ile(c);
             wynik += k <= 2 ? Dwie(d.year() % 100) : QString::number(d.year());
         } else if (c == u'm') {
             k = std::min<qsizetype>(ile(c), 2);
-            const int v = poGodzinie ? t.minute() : d.month();
+            const int v = minuty ? t.minute() : d.month();
             wynik += k == 2 ? Dwie(v) : QString::number(v);
-            poGodzinie = false;
         } else if (c == u'n') {
             k = std::min<qsizetype>(ile(c), 2);
             wynik += k == 2 ? Dwie(t.minute()) : QString::number(t.minute());
@@ -141,7 +144,6 @@ QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lo
         } else if (c == u'h') {
             k = std::min<qsizetype>(ile(c), 2);
             wynik += k == 2 ? Dwie(t.hour()) : QString::number(t.hour());
-            poGodzinie = true;
         } else if (c == u's') {
             k = std::min<qsizetype>(ile(c), 2);
             wynik += k == 2 ? Dwie(t.second()) : QString::number(t.second());

@@ -28,7 +28,8 @@ void ZapiszPlik(QSaveFile &plik, const QByteArray &dane, std::optional<QFileDevi
         plik.cancelWriting();
         return EBlad(QStringLiteral("Nie można zapisać pliku %1: %2 (%3)").arg(nazwa, opis, przyczyna));
     };
-    if (!plik.open(QIODevice::WriteOnly))
+    // Unbuffered: a short write in the final flush would go unnoticed and commit a truncated file.
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw blad(QStringLiteral("nie można go utworzyć"));
     if (prawa && !plik.setPermissions(*prawa))
         throw blad(QStringLiteral("nie można ustawić praw dostępu"));

@@ -1,0 +1,319 @@
+#include "Katalog.h"
+
+#include "Blad.h"
+#include "Pliki.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A save file whose writes stop after a given number of bytes.
+class TPlikZawodny : public QSaveFile {
+public:
+    TPlikZawodny(const QString &nazwa, qint64 limit) : QSaveFile(nazwa), FLimit(limit) {}
+
+protected:
+    qint64 writeData(const char *dane, qint64 ile) override
+    {
+        const qint64 wolne = std::min(ile, FLimit - FZapisane);
+        if (wolne <= 0)
+            return -1;
+        const qint64 zapisane = QSaveFile::writeData(dane, wolne);
+        if (zapisane > 0)
+            FZapisane += zapisane;
+        return zapisane;
+    }
+
+private:
+    qint64 FLimit;
+    qint64 FZapisane = 0;
+};
+
+// Makes a directory refuse new entries for as long as it lives. Permission bits
+// do not stop root, so the immutable attribute is used where it can be set.
+class TKatalogZablokowany {
+public:
+    explicit TKatalogZablokowany(const QString &katalog) : FKatalog(katalog)
+    {
+        const int fd = ::open(QFile::encodeName(katalog).constData(), O_RDONLY | O_DIRECTORY);
+        int flagi = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flagi) == 0) {
+            flagi |= FS_IMMUTABLE_FL;
+            FNiezmienny = ::ioctl(fd, FS_IOC_SETFLAGS, &flagi) == 0;
+        }
+        if (fd >= 0)
+            ::close(fd);
+        if (!FNiezmienny)
+            ::chmod(QFile::encodeName(katalog).constData(), 0555);
+    }
+    ~TKatalogZablokowany()
+    {
+        if (FNiezmienny) {
+            const int fd = ::open(QFile::encodeName(FKatalog).constData(), O_RDONLY | O_DIRECTORY);
+            int flagi = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flagi) == 0) {
+                flagi &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flagi);
+            }
+            if (fd >= 0)
+                ::close(fd);
+        }
+        ::chmod(QFile::encodeName(FKatalog).constData(), 0755);
+    }
+    bool Dziala() const
+    {
+        QFile proba(FKatalog + QStringLiteral("/proba"));
+        if (!proba.open(QIODevice::WriteOnly))
+            return true;
+        proba.remove();
+        return false;
+    }
+
+private:
+    QString FKatalog;
+    bool FNiezmienny = false;
+};
+
+// Lowers the file size limit so that the kernel refuses writes beyond it.
+class TLimitRozmiaru {
+public:
+    explicit TLimitRozmiaru(rlim_t bajty)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &FStary);
+        rlimit nowy = FStary;
+        nowy.rlim_cur = bajty;
+        ::setrlimit(RLIMIT_FSIZE, &nowy);
+    }
+    ~TLimitRozmiaru() { ::setrlimit(RLIMIT_FSIZE, &FStary); }
+
+private:
+    rlimit FStary{};
+};
+
+int Prawa(const QString &nazwa)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(nazwa).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+class TestPliki : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void usunPlik()
+    {
+        TKatalogTestu k;
+        QVERIFY(UsunPlik(QString()));
+        QVERIFY(UsunPlik(k.Sciezka("brak.kes")));
+
+        k.Zapisz("zwykly.kes", "x");
+        QVERIFY(UsunPlik(k.Sciezka("zwykly.kes")));
+        QVERIFY(!QFileInfo::exists(k.Sciezka("zwykly.kes")));
+
+        k.Zapisz("tylko_do_odczytu.kes", "x");
+        QVERIFY(QFile::setPermissions(k.Sciezka("tylko_do_odczytu.kes"), QFileDevice::ReadOwner));
+        QVERIFY(UsunPlik(k.Sciezka("tylko_do_odczytu.kes")));
+        QVERIFY(!QFileInfo::exists(k.Sciezka("tylko_do_odczytu.kes")));
+
+        // A dangling link is a file name that exists.
+        QVERIFY(QFile::link(k.Sciezka("nie_ma"), k.Sciezka("lacze.kes")));
+        QVERIFY(UsunPlik(k.Sciezka("lacze.kes")));
+        QVERIFY(!QFileInfo(k.Sciezka("lacze.kes")).isSymLink());
+    }
+
+    void usunPlikKtoregoNieMoznaUsunac()
+    {
+        TKatalogTestu k;
+        QVERIFY(QDir().mkdir(k.Sciezka("katalog.kes")));
+        QVERIFY(!UsunPlik(k.Sciezka("katalog.kes")));
+
+        QVERIFY(QDir().mkdir(k.Sciezka("zamkniety")));
+        k.Zapisz("zamkniety/plik.kes", "x");
+        {
+            TKatalogZablokowany blokada(k.Sciezka("zamkniety"));
+            if (!blokada.Dziala())
+                QSKIP("the directory cannot be locked here");
+            QVERIFY(!UsunPlik(k.Sciezka("zamkniety/plik.kes")));
+        }
+        QCOMPARE(k.Czytaj("zamkniety/plik.kes"), QByteArray("x"));
+    }
+
+    void zapiszPlikTworzyIZastepuje()
+    {
+        TKatalogTestu k;
+        const QString nazwa = k.Sciezka("dane.kes");
+        ZapiszPlik(nazwa, "pierwszy\r\n");
+        QCOMPARE(k.Czytaj("dane.kes"), QByteArray("pierwszy\r\n"));
+        ZapiszPlik(nazwa, "drugi");
+        QCOMPARE(k.Czytaj("dane.kes"), QByteArray("drugi"));
+        ZapiszPlik(nazwa, QByteArray());
+        QVERIFY(QFileInfo::exists(nazwa));
+        QCOMPARE(QFileInfo(nazwa).size(), 0);
+
+        QVERIFY(QFile::setPermissions(nazwa, QFileDevice::ReadOwner));
+        ZapiszPlik(nazwa, "po zmianie");
+        QCOMPARE(k.Czytaj("dane.kes"), QByteArray("po zmianie"));
+        // No temporary is left behind.
+        QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
+    }
+
+    void zapiszPlikZPrawami()
+    {
+        TKatalogTestu k;
+        const QString nazwa = k.Sciezka("Konta.kes");
+        const auto wlasciciel = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        ZapiszPlik(nazwa, "tajne", wlasciciel);
+        QCOMPARE(Prawa(nazwa), 0600);
+
+        // A file that was open to others becomes private when it is written again.
+        QVERIFY(QFile::setPermissions(nazwa, wlasciciel | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QCOMPARE(Prawa(nazwa), 0644);
+        ZapiszPlik(nazwa, "tajne 2", wlasciciel);
+        QCOMPARE(Prawa(nazwa), 0600);
+        QCOMPARE(k.Czytaj("Konta.kes"), QByteArray("tajne 2"));
+    }
+
+    void zapisDoKataloguKtoregoNieMa_data()
+    {
+        QTest::addColumn<QString>("sciezka");
+        QTest::newRow("katalogu nie ma") << "brak/dane.kes";
+        QTest::newRow("nad plikiem jest plik") << "zwykly/dane.kes";
+        QTest::newRow("nazwa to katalog") << "katalog";
+    }
+    void zapisDoKataloguKtoregoNieMa()
+    {
+        QFETCH(QString, sciezka);
+        TKatalogTestu k;
+        k.Zapisz("zwykly", "nie katalog");
+        QVERIFY(QDir().mkdir(k.Sciezka("katalog")));
+        const QString nazwa = k.Sciezka(sciezka);
+        try {
+            ZapiszPlik(nazwa, "dane");
+            QFAIL("no error raised");
+        } catch (const EBlad &e) {
+            QVERIFY2(e.Tekst().contains(QDir::toNativeSeparators(nazwa)), qPrintable(e.Tekst()));
+        }
+        QCOMPARE(k.Czytaj("zwykly"), QByteArray("nie katalog"));
+        QVERIFY(QFileInfo(k.Sciezka("katalog")).isDir());
+    }
+
+    void katalogBezZapisuZostawiaPoprzedniPlik()
+    {
+        TKatalogTestu k;
+        QVERIFY(QDir().mkdir(k.Sciezka("ro")));
+        k.Zapisz("ro/dane.kes", "poprzedni");
+        {
+            TKatalogZablokowany blokada(k.Sciezka("ro"));
+            if (!blokada.Dziala())
+                QSKIP("the directory cannot be locked here");
+            QVERIFY_THROWS_EXCEPTION(EBlad, ZapiszPlik(k.Sciezka("ro/dane.kes"), "nowy"));
+        }
+        QCOMPARE(k.Czytaj("ro/dane.kes"), QByteArray("poprzedni"));
+        QCOMPARE(QDir(k.Sciezka("ro")).entryList(QDir::Files), QStringList{"dane.kes"});
+    }
+
+    void nieudanyZapisZostawiaPoprzedniPlik_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("odmowa od razu") << qint64(0);
+        QTest::newRow("część zapisana") << qint64(3);
+    }
+    void nieudanyZapisZostawiaPoprzedniPlik()
+    {
+        QFETCH(qint64, limit);
+        TKatalogTestu k;
+        k.Zapisz("dane.kes", "poprzedni");
+        TPlikZawodny plik(k.Sciezka("dane.kes"), limit);
+        QVERIFY_THROWS_EXCEPTION(EBlad, ZapiszPlik(plik, "nowa zawartość"));
+        QCOMPARE(k.Czytaj("dane.kes"), QByteArray("poprzedni"));
+        QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
+    }
+
+    // The kernel refuses the bytes: once inside the write, once when the buffer is flushed.
+    void pelnyDyskZostawiaPoprzedniPlik_data()
+    {
+        QTest::addColumn<int>("rozmiar");
+        QTest::newRow("duży zapis") << (1 << 20);
+        QTest::newRow("zapis z bufora przy zatwierdzeniu") << 8000;
+    }
+    void pelnyDyskZostawiaPoprzedniPlik()
+    {
+        QFETCH(int, rozmiar);
+        TKatalogTestu k;
+        k.Zapisz("dane.kes", "poprzedni");
+        {
+            TLimitRozmiaru limit(4096);
+            QVERIFY_THROWS_EXCEPTION(EBlad, ZapiszPlik(k.Sciezka("dane.kes"), QByteArray(rozmiar, 'x')));
+        }
+        QCOMPARE(k.Czytaj("dane.kes"), QByteArray("poprzedni"));
+        QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
+    }
+
+    void czytajPlik()
+    {
+        TKatalogTestu k;
+        k.Zapisz("dane.kes", QByteArray("a\0\xFF\r\n", 5));
+        QCOMPARE(CzytajPlik(k.Sciezka("dane.kes")), QByteArray("a\0\xFF\r\n", 5));
+        try {
+            CzytajPlik(k.Sciezka("brak.kes"));
+            QFAIL("no error raised");
+        } catch (const EBlad &e) {
+            QVERIFY2(e.Tekst().contains(k.Sciezka("brak.kes")), qPrintable(e.Tekst()));
+        }
+    }
+
+    void zachowajKopie()
+    {
+        TKatalogTestu k;
+        QCOMPARE(ZachowajKopie(k.Sciezka("brak.kes")), QString());
+        QVERIFY(!QFileInfo::exists(k.Sciezka("brak.kes.bak")));
+
+        k.Zapisz("Konta.kes", "stary");
+        QCOMPARE(ZachowajKopie(k.Sciezka("Konta.kes")), k.Sciezka("Konta.kes.bak"));
+        QCOMPARE(k.Czytaj("Konta.kes.bak"), QByteArray("stary"));
+        QCOMPARE(k.Czytaj("Konta.kes"), QByteArray("stary"));
+
+        k.Zapisz("Konta.kes", "nowszy");
+        QCOMPARE(ZachowajKopie(k.Sciezka("Konta.kes")), k.Sciezka("Konta.kes.bak"));
+        QCOMPARE(k.Czytaj("Konta.kes.bak"), QByteArray("nowszy"));
+    }
+
+    void katalogProgramu()
+    {
+        {
+            TKatalogTestu k;
+            QCOMPARE(KatalogProgramu(), QDir::cleanPath(k.Sciezka(".")) + u'/');
+            QCOMPARE(PlikUstawien(), KatalogProgramu() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+                                         + QStringLiteral(".ini"));
+            QVERIFY(PlikUstawien().endsWith(QStringLiteral("/tst_pliki.ini")));
+
+            // A directory named by the variable that does not exist yet is made.
+            const QString nowy = k.Sciezka("a/b");
+            qputenv("KESTROVA_DIR", QFile::encodeName(nowy));
+            QCOMPARE(KatalogProgramu(), nowy + u'/');
+            QVERIFY(QFileInfo(nowy).isDir());
+            qputenv("KESTROVA_DIR", QFile::encodeName(nowy + u'/'));
+            QCOMPARE(KatalogProgramu(), nowy + u'/');
+        }
+        // Without the variable: the program's own directory, which is writable here.
+        QVERIFY(qEnvironmentVariableIsEmpty("KESTROVA_DIR"));
+        QCOMPARE(KatalogProgramu(), QCoreApplication::applicationDirPath() + u'/');
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPliki)
+#include "tst_pliki.moc"
