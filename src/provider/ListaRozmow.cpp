@@ -103,10 +103,13 @@ std::optional<TDateTime> DataZTekstu(QStringView tekst)
     const int r = cyfryRoku <= 2 ? 2000 + *rok : *rok;
     if (!QDate::isValid(r, *miesiac, *dzien))
         return std::nullopt;
-    // Plain calendar arithmetic: the page's wall-clock time as written, and no time-zone
-    // lookup per row, which would cost more than the rest of the reading.
+    // Calendar arithmetic rather than a local QDateTime: that looks the time zone up on
+    // every row, which costs more than all the rest of the reading. Before the origin the
+    // fraction still counts forward from midnight, as everywhere in the program.
     static const qint64 poczatek = QDate(1899, 12, 30).toJulianDay();
-    return double(QDate(r, *miesiac, *dzien).toJulianDay() - poczatek) + double(*czas) / 86400.0;
+    const double dni = double(QDate(r, *miesiac, *dzien).toJulianDay() - poczatek);
+    const double ulamek = double(*czas) / 86400.0;
+    return dni >= 0 ? dni + ulamek : dni - ulamek;
 }
 
 // The raw text of the next cell; the row loses it and its "</td>".

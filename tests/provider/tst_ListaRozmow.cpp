@@ -67,6 +67,7 @@ private slots:
         QTest::newRow("single digits, no seconds") << "7-3-5" << "1:02" << true << ZbudujDataCzas(2007, 3, 5, 1, 2, 0);
         QTest::newRow("year 0") << "0-01-01" << "00:00:00" << true << ZbudujDataCzas(2000, 1, 1);
         QTest::newRow("year 99") << "99-12-31" << "23:59:59" << true << ZbudujDataCzas(2099, 12, 31, 23, 59, 59);
+        QTest::newRow("before the origin") << "1899-12-29" << "06:00:00" << true << ZbudujDataCzas(1899, 12, 29, 6);
         QTest::newRow("leap day") << "08-02-29" << "12:00:00" << true << ZbudujDataCzas(2008, 2, 29, 12);
         QTest::newRow("no leap day") << "07-02-29" << "12:00:00" << false << 0.0;
         QTest::newRow("month 13") << "07-13-01" << "12:00:00" << false << 0.0;
