@@ -1,0 +1,111 @@
+#include "AboutForm.h"
+
+#include "Autor.h"
+#include "Czcionki.h"
+#include "VerInfo.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QUrl>
+
+namespace {
+
+QLabel *Etykieta(const QString &tekst, QWidget *rodzic, const char *nazwa)
+{
+    auto *l = new QLabel(tekst, rodzic);
+    l->setObjectName(QLatin1String(nazwa));
+    return l;
+}
+
+// An address label: underlined and clickable only while there is an address.
+QLabel *Adres(const QString &adres, QWidget *rodzic, const char *nazwa)
+{
+    QLabel *l = Etykieta(adres.isEmpty() ? QStringLiteral("(brak)") : adres, rodzic, nazwa);
+    if (!adres.isEmpty()) {
+        QFont f = l->font();
+        f.setUnderline(true);
+        l->setFont(f);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        l->setPalette(pal);
+        l->setCursor(Qt::PointingHandCursor);
+    }
+    return l;
+}
+
+} // namespace
+
+TAboutForm::TAboutForm(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("O programie"));
+    setFont(Czcionka(Tahoma, 8));
+
+    auto *uklad = new QGridLayout(this);
+    uklad->setContentsMargins(4, 4, 4, 4);
+    uklad->setSizeConstraint(QLayout::SetFixedSize);
+    uklad->setHorizontalSpacing(8);
+
+    auto *obrazek = Etykieta(QString(), this, "Image1");
+    obrazek->setPixmap(QPixmap(QStringLiteral(":/ikony/kestrova.png")));
+    obrazek->setAlignment(Qt::AlignTop);
+    uklad->addWidget(obrazek, 0, 0, 5, 1);
+
+    LabelNazwa = Etykieta(QString(), this, "LabelNazwa");
+    LabelNazwa->setFont(Czcionka(Tahoma, 14, true));
+    LabelWersja = Etykieta(QString(), this, "LabelWersja");
+    uklad->addWidget(LabelNazwa, 0, 1, 1, 2);
+    uklad->addWidget(LabelWersja, 1, 1, 1, 2);
+    uklad->addWidget(Etykieta(QStringLiteral("Autor: ") + NazwaAutora, this, "LabelAutor"), 2, 1, 1, 2);
+    uklad->addWidget(Etykieta(QStringLiteral("e-mail:"), this, "Label1"), 3, 1);
+    Label2 = Adres(AdresEmail, this, "Label2");
+    uklad->addWidget(Label2, 3, 2);
+    uklad->addWidget(Etykieta(QStringLiteral("www:"), this, "Label3"), 4, 1);
+    Label4 = Adres(AdresWww, this, "Label4");
+    uklad->addWidget(Label4, 4, 2);
+    Label2->installEventFilter(this);
+    Label4->installEventFilter(this);
+
+    // FormCreate
+    LabelNazwa->setText(QStringLiteral("Kestrova"));
+    LabelWersja->setText(TekstWersji(true));
+}
+
+bool TAboutForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (zdarzenie->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton) {
+        if (obiekt == Label2)
+            Label2Click();
+        else if (obiekt == Label4)
+            Label4Click();
+    }
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
+void TAboutForm::Label2Click()
+{
+    if (!AdresEmail.isEmpty())
+        QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + AdresEmail));
+}
+
+void TAboutForm::Label4Click()
+{
+    if (!AdresWww.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromUserInput(AdresWww));
+}
+
+void PokazOProgramie(QWidget *rodzic)
+{
+    TAboutForm okno(rodzic);
+    okno.adjustSize();
+    if (const QScreen *ekran = rodzic ? rodzic->screen() : QGuiApplication::primaryScreen())
+        okno.move(ekran->availableGeometry().center() - okno.rect().center());
+    okno.exec();
+}

@@ -1,0 +1,22 @@
+#include "Czcionki.h"
+
+#include <QStringList>
+
+void ZarejestrujCzcionki()
+{
+    const QStringList bezszeryfowe{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), bezszeryfowe);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), bezszeryfowe);
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
+QFont Czcionka(const QString &rodzina, int punkty, bool pogrubiona, bool kursywa)
+{
+    QFont czcionka(rodzina);
+    // Windows rounds points * 96 / 72 to the nearest pixel.
+    czcionka.setPixelSize((punkty * 96 + 36) / 72);
+    czcionka.setBold(pogrubiona);
+    czcionka.setItalic(kursywa);
+    return czcionka;
+}

@@ -1,0 +1,146 @@
+#include "ListaRysowana.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+TListaRysowana::TListaRysowana(QWidget *parent)
+    : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Base);
+    verticalScrollBar()->setSingleStep(1);
+}
+
+void TListaRysowana::SetCount(int ile)
+{
+    FCount = std::max(0, ile);
+    if (FItemIndex >= FCount)
+        FItemIndex = -1;
+    UstawPasek();
+    viewport()->update();
+}
+
+void TListaRysowana::SetItemHeight(int wysokosc)
+{
+    FItemHeight = std::max(1, wysokosc);
+    UstawPasek();
+    viewport()->update();
+}
+
+void TListaRysowana::SetItemIndex(int index)
+{
+    FItemIndex = index >= 0 && index < FCount ? index : -1;
+    if (FItemIndex >= 0)
+        PokazPozycje(FItemIndex);
+    viewport()->update();
+}
+
+void TListaRysowana::SetTopIndex(int index)
+{
+    verticalScrollBar()->setValue(index);
+}
+
+int TListaRysowana::Widocznych() const
+{
+    return std::max(1, viewport()->height() / FItemHeight);
+}
+
+void TListaRysowana::UstawPasek()
+{
+    QScrollBar *pasek = verticalScrollBar();
+    pasek->setRange(0, std::max(0, FCount - Widocznych()));
+    pasek->setPageStep(Widocznych());
+    FTopIndex = pasek->value();
+}
+
+void TListaRysowana::PokazPozycje(int index)
+{
+    if (index < FTopIndex)
+        SetTopIndex(index);
+    else if (index >= FTopIndex + Widocznych())
+        SetTopIndex(index - Widocznych() + 1);
+}
+
+QRect TListaRysowana::ItemRect(int index) const
+{
+    return QRect(0, (index - FTopIndex) * FItemHeight, viewport()->width(), FItemHeight);
+}
+
+int TListaRysowana::ItemAtPos(const QPoint &punkt) const
+{
+    if (punkt.y() < 0 || punkt.x() < 0 || punkt.x() >= viewport()->width())
+        return -1;
+    const int index = FTopIndex + punkt.y() / FItemHeight;
+    return index < FCount ? index : -1;
+}
+
+QColor TListaRysowana::Tlo() const
+{
+    return viewport()->palette().color(QPalette::Base);
+}
+
+void TListaRysowana::paintEvent(QPaintEvent *)
+{
+    QPainter p(viewport());
+    if (FCount == 0 || !OnDrawItem) {
+        p.fillRect(viewport()->rect(), Tlo());
+        return;
+    }
+    const int ostatni = std::min(FCount - 1, FTopIndex + viewport()->height() / FItemHeight);
+    for (int i = FTopIndex; i <= ostatni; ++i)
+        OnDrawItem(p, i, ItemRect(i));
+}
+
+void TListaRysowana::resizeEvent(QResizeEvent *e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    UstawPasek();
+}
+
+void TListaRysowana::scrollContentsBy(int, int)
+{
+    FTopIndex = verticalScrollBar()->value();
+    viewport()->update();
+}
+
+void TListaRysowana::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton) {
+        const int index = ItemAtPos(e->position().toPoint());
+        if (index >= 0)
+            SetItemIndex(index);
+    }
+    emit MouseDown(e->button(), e->modifiers(), e->position().toPoint());
+}
+
+void TListaRysowana::keyPressEvent(QKeyEvent *e)
+{
+    emit KeyDown(e->key(), e->modifiers());
+    int nowy = FItemIndex;
+    switch (e->key()) {
+    case Qt::Key_Up: nowy = std::max(0, FItemIndex - 1); break;
+    case Qt::Key_Down: nowy = std::min(FCount - 1, FItemIndex + 1); break;
+    case Qt::Key_PageUp: nowy = std::max(0, FItemIndex - Widocznych() + 1); break;
+    case Qt::Key_PageDown: nowy = std::min(FCount - 1, std::max(0, FItemIndex) + Widocznych() - 1); break;
+    case Qt::Key_Home: nowy = 0; break;
+    case Qt::Key_End: nowy = FCount - 1; break;
+    default: QAbstractScrollArea::keyPressEvent(e); return;
+    }
+    if (FCount > 0)
+        SetItemIndex(nowy);
+}
+
+void TListaRysowana::wheelEvent(QWheelEvent *e)
+{
+    // Three items per notch, as a list box scrolls by lines.
+    const int kroki = e->angleDelta().y() / 120 * 3;
+    if (kroki != 0)
+        SetTopIndex(FTopIndex - kroki);
+    e->accept();
+}

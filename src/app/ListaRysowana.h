@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <functional>
+
+class QPainter;
+
+// A list box whose items the owner paints, all of one fixed height: it keeps only the
+// number of items, the selected one and the first one shown. Scrolls by whole items.
+class TListaRysowana : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit TListaRysowana(QWidget *parent = nullptr);
+
+    // Paints item `index` into `rect` (viewport coordinates).
+    std::function<void(QPainter &, int index, const QRect &rect)> OnDrawItem;
+
+    int Count() const { return FCount; }
+    void SetCount(int ile);
+    int ItemHeight() const { return FItemHeight; }
+    void SetItemHeight(int wysokosc);
+    int ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int index);
+    int TopIndex() const { return FTopIndex; }
+    void SetTopIndex(int index);
+
+    QRect ItemRect(int index) const;
+    // The existing item under the point, -1 when there is none.
+    int ItemAtPos(const QPoint &punkt) const;
+    QColor Tlo() const;
+
+signals:
+    // After the list's own handling of the press (the item under it is selected).
+    void MouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers shift, const QPoint &punkt);
+    // Before the list's own handling; the key is never consumed here.
+    void KeyDown(int klawisz, Qt::KeyboardModifiers shift);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+    void mousePressEvent(QMouseEvent *) override;
+    void keyPressEvent(QKeyEvent *) override;
+    void wheelEvent(QWheelEvent *) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    int Widocznych() const;
+    void UstawPasek();
+    void PokazPozycje(int index);
+
+    int FCount = 0;
+    int FItemHeight = 16;
+    int FItemIndex = -1;
+    int FTopIndex = 0;
+};

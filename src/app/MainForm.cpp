@@ -1,0 +1,472 @@
+#include "MainForm.h"
+
+#include "Analiza.h"
+#include "BitBtnWithColor.h"
+#include "Czcionki.h"
+#include "IkonyListy.h"
+#include "KomunikatForm.h"
+#include "KonfIni.h"
+#include "Potwierdz.h"
+#include "ListaRysowana.h"
+#include "AboutForm.h"
+#include "Autor.h"
+#include "RaportBledu.h"
+#include "RysujKonto.h"
+#include "VerInfo.h"
+#include "WynAkcja.h"
+#include "WynDataSave.h"
+#include "WynLabel.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame *Panel(QWidget *rodzic, const char *nazwa)
+{
+    auto *panel = new QFrame(rodzic);
+    panel->setObjectName(QLatin1String(nazwa));
+    panel->setFrameShape(QFrame::NoFrame);
+    return panel;
+}
+
+template <typename F> void ZRaportem(QWidget *okno, F &&krok)
+{
+    try {
+        krok();
+    } catch (const std::exception &e) {
+        PokazBlad(e, okno);
+    }
+}
+
+// The readme beside the program, or where an install puts it.
+QString PlikCzytaj()
+{
+    const QDir katalog(QCoreApplication::applicationDirPath());
+    const QString obok = katalog.filePath(QStringLiteral("czytaj.html"));
+    const QString zainstalowany = katalog.filePath(QStringLiteral("../share/doc/kestrova/czytaj.html"));
+    return QFileInfo::exists(obok) || !QFileInfo::exists(zainstalowany) ? obok : zainstalowany;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent)
+    : QMainWindow(parent), FCykl(FDane, FMaski, *this)
+{
+    ZaladujIkony();
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(Czcionka(Tahoma, 8));
+    resize(208, 491);
+    ZbudujMenu();
+    ZbudujPanele();
+
+    TimerParam = new QTimer(this);
+    TimerParam->setObjectName(QStringLiteral("TimerParam"));
+    TimerParam->setInterval(1000);
+    connect(TimerParam, &QTimer::timeout, this, &TMainForm::TimerParamTimer);
+
+    WynDataSave1 = new TWynDataSave(this);
+    WynDataSave1->setObjectName(QStringLiteral("WynDataSave1"));
+    WynDataSave1->Wlasciwosci() << QStringLiteral("Pozakoczeniupokabilling1.Checked");
+    WynDataSave1->OnCzytajZmienne = [this](TWynDataSave &, TIniPlik &ini) {
+        CzytajUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+    };
+    WynDataSave1->OnZapiszZmienne = [this](TWynDataSave &, TIniPlik &ini) {
+        ZapiszUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+    };
+    WynDataSave1->AfterCzytajWsz = [this](TWynDataSave &) { WynDataSave1AfterCzytajWsz(); };
+
+    FDane.OdswiezListe = [this] { OdswiezListe(); };
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    FDane.OdswiezListe = nullptr;
+}
+
+void TMainForm::ZbudujMenu()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(MainMenu1);
+    auto akcja = [this](QMenu *menu, const QString &tekst, const char *nazwa) {
+        QAction *a = menu->addAction(tekst);
+        a->setObjectName(QLatin1String(nazwa));
+        return a;
+    };
+    auto separator = [](QMenu *menu, const char *nazwa) { menu->addSeparator()->setObjectName(QLatin1String(nazwa)); };
+
+    Ustawienia1 = MainMenu1->addMenu(QStringLiteral("Ustawienia"));
+    Ustawienia1->setObjectName(QStringLiteral("Ustawienia1"));
+    Konfiguracja1 = akcja(Ustawienia1, QStringLiteral("Konfiguracja"), "Konfiguracja1");
+    Konta1 = akcja(Ustawienia1, QStringLiteral("Konta"), "Konta1");
+    Maskinanumeryptne1 = akcja(Ustawienia1, QStringLiteral("Maski na numery płatne"), "Maskinanumeryptne1");
+    separator(Ustawienia1, "N1");
+    Pozakoczeniupokabilling1 = new TWynAkcja(QStringLiteral("Po zakończeniu pokaż billing"), Ustawienia1);
+    Pozakoczeniupokabilling1->setObjectName(QStringLiteral("Pozakoczeniupokabilling1"));
+    Pozakoczeniupokabilling1->setCheckable(true);
+    Ustawienia1->addAction(Pozakoczeniupokabilling1);
+
+    Pokabilling1 = MainMenu1->addAction(QStringLiteral("Pokaż billing"));
+    Pokabilling1->setObjectName(QStringLiteral("Pokabilling1"));
+
+    Pomoc1 = MainMenu1->addMenu(QStringLiteral("Pomoc"));
+    Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
+    Sprawdczyjestnowszawersja1 = akcja(Pomoc1, QStringLiteral("Sprawdź czy jest nowsza wersja"),
+                                       "Sprawdczyjestnowszawersja1");
+    separator(Pomoc1, "N3");
+    Otwrzplikczytaj1 = akcja(Pomoc1, QStringLiteral("Otwórz plik \"czytaj\""), "Otwrzplikczytaj1");
+    separator(Pomoc1, "N2");
+    Oprogramie1 = akcja(Pomoc1, QStringLiteral("O programie"), "Oprogramie1");
+
+    // The dialogs behind these are not part of the program yet.
+    for (QAction *a : {Konfiguracja1, Konta1, Maskinanumeryptne1, Sprawdczyjestnowszawersja1})
+        a->setEnabled(false);
+
+    connect(Pokabilling1, &QAction::triggered, this, [this] { ZRaportem(this, [this] { PokazBilling(); }); });
+    connect(Otwrzplikczytaj1, &QAction::triggered, this, &TMainForm::Otwrzplikczytaj1Click);
+    connect(Oprogramie1, &QAction::triggered, this, &TMainForm::PokazOProgramie);
+}
+
+void TMainForm::ZbudujPanele()
+{
+    Panel1 = Panel(this, "Panel1");
+    setCentralWidget(Panel1);
+    auto *uklad1 = new QVBoxLayout(Panel1);
+    uklad1->setContentsMargins(0, 0, 0, 0);
+    uklad1->setSpacing(0);
+
+    Panel2 = Panel(Panel1, "Panel2");
+    auto *uklad2 = new QVBoxLayout(Panel2);
+    uklad2->setContentsMargins(4, 4, 4, 4);
+    uklad2->setSpacing(0);
+
+    Panel5 = Panel(Panel2, "Panel5");
+    Panel5->setFixedHeight(27);
+    bbCzytajDane = new QPushButton(QStringLiteral("Czytaj dane"), Panel5);
+    bbCzytajDane->setObjectName(QStringLiteral("bbCzytajDane"));
+    bbCzytajDane->setIcon(QIcon(QStringLiteral(":/ikony/czytaj.png")));
+    bbCzytajDane->setGeometry(0, 0, 200, 25);
+    Panel5->installEventFilter(this);
+    connect(bbCzytajDane, &QPushButton::clicked, this, &TMainForm::bbCzytajDaneClick);
+
+    lbKonta = new TListaRysowana(Panel2);
+    lbKonta->setObjectName(QStringLiteral("lbKonta"));
+    lbKonta->OnDrawItem = [this](QPainter &p, int index, const QRect &r) { lbKontaDrawItem(p, index, r); };
+    connect(lbKonta, &TListaRysowana::KeyDown, this, &TMainForm::lbKontaKeyDown);
+    connect(lbKonta, &TListaRysowana::MouseDown, this, &TMainForm::lbKontaMouseDown);
+
+    Panel3 = Panel(Panel2, "Panel3");
+    Panel3->setFixedHeight(28);
+    auto *uklad3 = new QHBoxLayout(Panel3);
+    uklad3->setContentsMargins(0, 0, 0, 0);
+    uklad3->setSpacing(0);
+    lInfo = new QLabel(Panel3);
+    lInfo->setObjectName(QStringLiteral("lInfo"));
+    lInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Panel4 = Panel(Panel3, "Panel4");
+    Panel4->setFixedWidth(78);
+    bbPrzerwij = new TBitBtnWithColor(QStringLiteral("Przerwij"), Panel4);
+    bbPrzerwij->setObjectName(QStringLiteral("bbPrzerwij"));
+    bbPrzerwij->setColor(QColor(255, 0, 0));
+    bbPrzerwij->setFont(Czcionka(Tahoma, 8, true));
+    QPalette paleta = bbPrzerwij->palette();
+    paleta.setColor(QPalette::ButtonText, Qt::white);
+    bbPrzerwij->setPalette(paleta);
+    bbPrzerwij->setGeometry(3, 4, 75, 21);
+    connect(bbPrzerwij, &QPushButton::clicked, this, &TMainForm::bbPrzerwijClick);
+    uklad3->addWidget(lInfo, 1);
+    uklad3->addWidget(Panel4);
+
+    uklad2->addWidget(Panel5);
+    uklad2->addWidget(lbKonta, 1);
+    uklad2->addWidget(Panel3);
+
+    WynLabel1 = new TWynLabel(Panel1);
+    WynLabel1->setObjectName(QStringLiteral("WynLabel1"));
+    WynLabel1->setFixedHeight(27);
+    WynLabel1->setText(QStringLiteral("Autor: ") + NazwaAutora);
+    QPalette paletaEtykiety = WynLabel1->palette();
+    paletaEtykiety.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    WynLabel1->setPalette(paletaEtykiety);
+    WynLabel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    WynLabel1->UstawGradientLiter(false);
+    WynLabel1->UstawGradientTla(true);
+    WynLabel1->UstawTypGradientuTla(tgPionowy);
+    WynLabel1->UstawKolorTla1(palette().color(QPalette::Button));
+    WynLabel1->UstawKolorTla2(QColor(128, 128, 128));
+    WynLabel1->UstawPrzesTekstuX(3);
+    WynLabel1->setCursor(Qt::PointingHandCursor);
+    WynLabel1->installEventFilter(this);
+
+    uklad1->addWidget(Panel2, 1);
+    uklad1->addWidget(WynLabel1);
+}
+
+void TMainForm::FormCreate()
+{
+    const QString tytul = QStringLiteral("Kestrova ") + TekstWersji(true);
+    setWindowTitle(tytul);
+    QGuiApplication::setApplicationDisplayName(tytul);
+    lInfo->clear();
+    FDane.FKonta.clear();
+    FDane.FLastCzyt = 0;
+    // An unreadable masks file is reported like the accounts file, and start-up goes on.
+    ZRaportem(this, [this] { WczytajMaski(FMaski); });
+    bbPrzerwij->setEnabled(false);
+    FDane.FKonf = KonfDomyslna;
+    Panel5Resize();
+    WczytajKonta();
+    FDane.DopasujStatusy(false);
+    WypelnijListe();
+    Pokabilling1->setEnabled(false);
+    lbKonta->SetItemHeight(WysokoscPozycji);
+    lInfo->setText(TekstyStatusu[0]);
+}
+
+void TMainForm::WczytajKonta()
+{
+    ZRaportem(this, [this] { FDane.WczytajKonta(); });
+}
+
+void TMainForm::WynDataSave1AfterCzytajWsz()
+{
+    if (FDane.FKonf.ZapisujStanKont) {
+        TKomunikatOkno komunikat;
+        ZRaportem(this, [&] { FDane.WczytajStanKont(komunikat); });
+        PrzeliczWszystkie(FDane.FKontaSts, FDane.FKonf, FMaski);
+        Pokabilling1->setEnabled(true);
+        while (FDane.FKontaSts.size() < FDane.FKonta.size()) {
+            FDane.FKontaSts.append(TKontoSts{});
+            FDane.WyczyscSts(FDane.FKontaSts.size() - 1);
+        }
+        OdswiezListe();
+    }
+    TimerParam->start();
+}
+
+void TMainForm::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (FGotowe)
+        return;
+    FGotowe = true;
+    if (FZamknijPoStarcie)
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+}
+
+void TMainForm::closeEvent(QCloseEvent *e)
+{
+    // FormCloseQuery: a running cycle stops at its next look at the flag.
+    FPrzerwij = true;
+    FZamykanie = true;
+    e->accept();
+}
+
+void TMainForm::hideEvent(QHideEvent *e)
+{
+    QMainWindow::hideEvent(e);
+    // The persistence component has written the settings by now; the rest follows.
+    if (FZamykanie && !FZamknieta)
+        FormClose();
+}
+
+void TMainForm::FormClose()
+{
+    FZamknieta = true;
+    TimerParam->stop();
+    ZRaportem(this, [this] { FDane.ZapiszKonta(); });
+    TKomunikatOkno komunikat;
+    ZRaportem(this, [&] { FDane.ZapiszStanKont(komunikat); });
+    FDane.ZwolnijLinieWybranych();
+    FMaski.clear();
+    if (FCykle == 0)
+        emit Zakonczono();
+}
+
+void TMainForm::ZamknijNaZadanie()
+{
+    if (FGotowe)
+        close();
+    else
+        FZamknijPoStarcie = true;
+}
+
+void TMainForm::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    OdswiezListe();
+}
+
+bool TMainForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt == Panel5 && zdarzenie->type() == QEvent::Resize)
+        Panel5Resize();
+    else if (obiekt == WynLabel1 && zdarzenie->type() == QEvent::MouseButtonRelease
+             && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton)
+        PokazOProgramie();
+    return QMainWindow::eventFilter(obiekt, zdarzenie);
+}
+
+void TMainForm::Panel5Resize()
+{
+    bbCzytajDane->resize(Panel5->width() - 2 * bbCzytajDane->x(), bbCzytajDane->height());
+}
+
+void TMainForm::CzytajDane(bool zOstrzezeniem)
+{
+    ++FCykle;
+    struct TKoniec {
+        TMainForm &okno;
+        ~TKoniec()
+        {
+            if (--okno.FCykle == 0 && okno.FZamknieta)
+                emit okno.Zakonczono();
+        }
+    } koniec{*this};
+    FCykl.CzytajDane(zOstrzezeniem);
+}
+
+void TMainForm::bbCzytajDaneClick()
+{
+    ZRaportem(this, [this] { CzytajDane(true); });
+}
+
+void TMainForm::bbPrzerwijClick()
+{
+    bbPrzerwij->setEnabled(false);
+    FPrzerwij = true;
+}
+
+void TMainForm::TimerParamTimer()
+{
+    TimerParam->stop();
+    const QStringList argumenty = QCoreApplication::arguments();
+    if (argumenty.size() > 1 && argumenty[1].toUpper() == QStringLiteral("/C"))
+        ZRaportem(this, [this] { CzytajDane(false); });
+}
+
+void TMainForm::WypelnijListe()
+{
+    lbKonta->SetCount(0);
+    lbKonta->SetCount(int(FDane.FKonta.size()));
+    OdswiezListe();
+}
+
+void TMainForm::ZmienWybor(int index)
+{
+    if (index < 0 || index >= FDane.FKonta.size())
+        return;
+    FDane.FKonta[index].Wybrane = !FDane.FKonta[index].Wybrane;
+    OdswiezListe();
+}
+
+void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
+{
+    if (Index < 0 || Index >= FDane.FKonta.size())
+        return;
+    if (FBitmapa.size() != Rect.size())
+        FBitmapa = QImage(Rect.size(), QImage::Format_ARGB32_Premultiplied);
+    static const TKontoSts pusty;
+    const TKontoSts &sts = Index < FDane.FKontaSts.size() ? FDane.FKontaSts[Index] : pusty;
+    RysujKonto(FBitmapa, {FDane.FKonta[Index], sts, FDane.FKonf, FCykl.FProba, Teraz(), lbKonta->Tlo()});
+    p.drawImage(Rect.topLeft(), FBitmapa);
+    if (Index == lbKonta->Count() - 1) {
+        const int dol = lbKonta->viewport()->height();
+        if (Rect.bottom() + 1 < dol)
+            p.fillRect(QRect(Rect.left(), Rect.bottom() + 1, Rect.width(), dol - Rect.bottom() - 1), lbKonta->Tlo());
+    }
+}
+
+void TMainForm::lbKontaKeyDown(int klawisz, Qt::KeyboardModifiers)
+{
+    if (klawisz == Qt::Key_Space)
+        ZmienWybor(lbKonta->ItemIndex());
+}
+
+void TMainForm::lbKontaMouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers, const QPoint &punkt)
+{
+    if (przycisk != Qt::LeftButton)
+        return;
+    const int index = lbKonta->ItemAtPos(punkt);
+    if (index < 0)
+        return;
+    const QRect pole(lbKonta->ItemRect(index).topLeft() + QPoint(4, 26), IkonyListy().ilCB[0].size());
+    if (pole.contains(punkt))
+        ZmienWybor(index);
+}
+
+void TMainForm::PokazOProgramie()
+{
+    ZRaportem(this, [this] { ::PokazOProgramie(this); });
+}
+
+void TMainForm::Otwrzplikczytaj1Click()
+{
+    // What the shell makes of it is not looked at: a missing file gives no message.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(PlikCzytaj()));
+}
+
+void TMainForm::UstawInfo(const QString &tekst)
+{
+    lInfo->setText(tekst);
+}
+
+void TMainForm::PrzetworzKomunikaty()
+{
+    QCoreApplication::processEvents();
+}
+
+void TMainForm::OdswiezListe()
+{
+    lbKonta->viewport()->repaint();
+}
+
+void TMainForm::UstawKontrolki(const TKontrolki &k)
+{
+    Ustawienia1->setEnabled(k.Ustawienia1);
+    bbCzytajDane->setEnabled(Ustawienia1->isEnabled());
+    Pokabilling1->setEnabled(k.Pokabilling1);
+    bbPrzerwij->setEnabled(k.bbPrzerwij);
+}
+
+int TMainForm::ZaznaczonaPozycja() const
+{
+    return lbKonta->ItemIndex();
+}
+
+void TMainForm::ZaznaczPozycje(int index)
+{
+    lbKonta->SetItemIndex(index);
+}
+
+bool TMainForm::Potwierdz(const QString &pytanie)
+{
+    return ::Potwierdz(pytanie, this);
+}
+
+bool TMainForm::BillingPoZakonczeniu() const
+{
+    // After the window has closed there is nothing left to show the view over.
+    return Pozakoczeniupokabilling1->isChecked() && !FZamknieta;
+}
+
+void TMainForm::PokazBilling()
+{
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "CyklCzytania.h"
+#include "DaneKont.h"
+#include "Maski.h"
+#include "OknoCzytania.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+class TBitBtnWithColor;
+class TListaRysowana;
+class TWynAkcja;
+class TWynDataSave;
+class TWynLabel;
+
+// The program's one window: it owns the accounts, their status records, the settings
+// and the masks for the whole run, runs the read cycle and draws the account list.
+class TMainForm : public QMainWindow, public IOknoCzytania {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    TDaneKont FDane;
+    TMaski FMaski;
+    TCyklCzytania FCykl;
+
+    QMenuBar *MainMenu1;
+    QMenu *Ustawienia1;
+    QAction *Konfiguracja1;
+    QAction *Konta1;
+    QAction *Maskinanumeryptne1;
+    TWynAkcja *Pozakoczeniupokabilling1;
+    QAction *Pokabilling1;
+    QMenu *Pomoc1;
+    QAction *Sprawdczyjestnowszawersja1;
+    QAction *Otwrzplikczytaj1;
+    QAction *Oprogramie1;
+    QFrame *Panel1;
+    QFrame *Panel2;
+    QFrame *Panel3;
+    QFrame *Panel4;
+    QFrame *Panel5;
+    TWynLabel *WynLabel1;
+    QPushButton *bbCzytajDane;
+    TListaRysowana *lbKonta;
+    QLabel *lInfo;
+    TBitBtnWithColor *bbPrzerwij;
+    TWynDataSave *WynDataSave1;
+    QTimer *TimerParam;
+
+    // The read cycle, with the too-frequent question when asked.
+    void CzytajDane(bool zOstrzezeniem);
+    void WczytajKonta();
+    void WypelnijListe();
+    void ZmienWybor(int index);
+    void PokazOProgramie();
+    void Otwrzplikczytaj1Click();
+
+    // Closes as the user's close does, once the start-up has finished.
+    void ZamknijNaZadanie();
+    // The close sequence has run; the program may end.
+    bool Zamknieta() const { return FZamknieta; }
+
+    // IOknoCzytania
+    void UstawInfo(const QString &tekst) override;
+    void PrzetworzKomunikaty() override;
+    void OdswiezListe() override;
+    void UstawKontrolki(const TKontrolki &kontrolki) override;
+    int ZaznaczonaPozycja() const override;
+    void ZaznaczPozycje(int index) override;
+    bool Potwierdz(const QString &pytanie) override;
+    bool BillingPoZakonczeniu() const override;
+    void PokazBilling() override;
+
+signals:
+    // The close sequence has run and no read cycle is left on the stack.
+    void Zakonczono();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+
+private:
+    void ZbudujMenu();
+    void ZbudujPanele();
+    void FormCreate();
+    void WynDataSave1AfterCzytajWsz();
+    void FormClose();
+    void Panel5Resize();
+    void bbCzytajDaneClick();
+    void bbPrzerwijClick();
+    void TimerParamTimer();
+    void lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect);
+    void lbKontaKeyDown(int klawisz, Qt::KeyboardModifiers shift);
+    void lbKontaMouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers shift, const QPoint &punkt);
+
+    QImage FBitmapa;        // the off-screen item, reused between items
+    bool FGotowe = false;   // the start-up on first show has finished
+    bool FZamknijPoStarcie = false;
+    bool FZamykanie = false; // the close query has let the window close
+    bool FZamknieta = false;
+    int FCykle = 0;          // read cycles on the stack
+};

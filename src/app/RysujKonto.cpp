@@ -1,0 +1,184 @@
+#include "RysujKonto.h"
+
+#include "Czcionki.h"
+#include "CzasTekst.h"
+#include "Gradient.h"
+#include "IkonyListy.h"
+#include "Liczby.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor Czarny(0, 0, 0);
+const QColor Bialy(255, 255, 255);
+const QColor Szary(128, 128, 128);
+const QColor Granatowy(0, 0, 128);
+const QColor Niebieski(0, 0, 255);
+const QColor Czerwony(255, 0, 0);
+const QColor Zielony(0, 128, 0);
+const QColor Limonkowy(0, 255, 0);
+
+const QString BrakDanych = QStringLiteral("b/d");
+
+// Writes with the text's top-left corner at (x, y) and returns where it ends.
+int Pisz(QPainter &p, int x, int y, const QString &tekst)
+{
+    const QFontMetrics fm(p.font());
+    p.drawText(x, y + fm.ascent(), tekst);
+    return x + fm.horizontalAdvance(tekst);
+}
+
+int Szerokosc(const QPainter &p, const QString &tekst)
+{
+    return QFontMetrics(p.font()).horizontalAdvance(tekst);
+}
+
+// One piece of the account line, regular or bold.
+int Kawalek(QPainter &p, int x, int y, const QString &tekst, const QColor &kolor, bool pogrubiony)
+{
+    QFont f = p.font();
+    f.setBold(pogrubiony);
+    p.setFont(f);
+    p.setPen(kolor);
+    return Pisz(p, x, y, tekst);
+}
+
+void LiniaPionowa(QPainter &p, int x)
+{
+    p.drawLine(x, 47, x, WysokoscPozycji - 1);
+}
+
+void LiniaKonta(QPainter &p, const TPozycjaKonta &poz, bool ok)
+{
+    const TKontoSts &sts = poz.sts;
+    int x = TekstX();
+    const int y = 25;
+    x = Kawalek(p, x, y, QStringLiteral("Konto: "), Granatowy, false);
+    const bool kasa = ok && OstrzezenieKasa(sts, poz.konf);
+    x = Kawalek(p, x, y, ok ? QStringLiteral("€ ") + TekstKwoty(sts.ileKasyLeft) : BrakDanych,
+                kasa ? Czerwony : Granatowy, kasa);
+    x = Kawalek(p, x, y, QStringLiteral("; "), Granatowy, false);
+    const bool dni = ok && OstrzezenieDni(sts, poz.konf);
+    const QString tekstDni = QString::number(sts.ileDaysLeft)
+        + (sts.ileDaysLeft == 1 ? QStringLiteral(" dzień") : QStringLiteral(" dni"));
+    x = Kawalek(p, x, y, ok ? tekstDni : BrakDanych, dni ? Czerwony : Granatowy, dni);
+    if (sts.ileDaysLeft > 0 && poz.konf.PokDateKon)
+        Kawalek(p, x, y,
+                QStringLiteral(" (do ")
+                    + FormatujDataCzas(FormatData.toString(), DodajDni(sts.DataOdczytu, sts.ileDaysLeft))
+                    + QStringLiteral(")"),
+                Granatowy, false);
+    p.setFont(Czcionka(Tahoma, 7));
+}
+
+void TabelaMinut(QPainter &p, const TPozycjaKonta &poz, bool ok)
+{
+    const TKontoSts &sts = poz.sts;
+    const int textX = TekstX();
+    const int colW = Szerokosc(p, QStringLiteral("0000"));
+    p.setPen(Czarny);
+    Pisz(p, textX - 2 - Szerokosc(p, QStringLiteral("dni")), 46, QStringLiteral("dni"));
+    Pisz(p, textX - 2 - Szerokosc(p, QStringLiteral("+min")), 59, QStringLiteral("+min"));
+
+    std::int64_t suma = 0;
+    for (int i = 0; i < 7; ++i) {
+        const int colX = textX + i * colW;
+        const QString dzien = ok ? NazwaDnia(sts, i) : BrakDanych;
+        p.setPen(Czarny);
+        Pisz(p, colX + (colW - Szerokosc(p, dzien)) / 2, 46, dzien);
+        if (ok) {
+            const std::int32_t m = sts.SekNaDzien[i] / 60;
+            if (m >= 0) {
+                const QString tekst = QString::number(m);
+                p.setPen(m == 0 ? Czerwony : Niebieski);
+                Pisz(p, colX + (colW - Szerokosc(p, tekst)) / 2, 59, tekst);
+                suma += m;
+            }
+        }
+        p.setPen(Szary);
+        LiniaPionowa(p, colX - 1);
+    }
+    p.setPen(Szary);
+    p.drawLine(textX - Szerokosc(p, QStringLiteral("+min")), 58, textX + 7 * colW - 1, 58);
+
+    if (poz.konf.PokSumeMinWyg) {
+        const int x7 = textX + 7 * colW;
+        LiniaPionowa(p, x7 - 1);
+        p.drawImage(x7 + 2, 47, IkonyListy().ilLstTab);
+        p.setPen(Czarny);
+        Pisz(p, x7 + 2, 59, ok ? QString::number(suma) : BrakDanych);
+    }
+}
+
+} // namespace
+
+bool OstrzezenieKasa(const TKontoSts &sts, const TKonf &konf)
+{
+    return konf.OstrzMinEuro && sts.CzytSts == csOdczytano && sts.ileKasyLeft <= konf.OstrzMinEuroWart;
+}
+
+bool OstrzezenieDni(const TKontoSts &sts, const TKonf &konf)
+{
+    return konf.OstrzMinDni && sts.CzytSts == csOdczytano && sts.ileDaysLeft <= konf.OstrzMinDniWart;
+}
+
+int TekstX()
+{
+    return IkonyListy().ilSts[0].width() + 8;
+}
+
+void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
+{
+    const TKontoSts &sts = poz.sts;
+    const TIkonyListy &ikony = IkonyListy();
+    const bool ok = sts.CzytSts == csOdczytano;
+    const bool stare = ok && poz.teraz - sts.DataOdczytu > 1.0;
+    const int W = bitmapa.width();
+    const int H = bitmapa.height();
+    const int textX = TekstX();
+
+    bitmapa.fill(poz.tlo);
+    QPainter p(&bitmapa);
+    p.setFont(Czcionka(Tahoma, 8, true, stare));
+
+    const int wysTekstu = QFontMetrics(p.font()).height();
+    PiszTekstGradientowy(p, NazwaKonta(poz.konto), QRect(0, 0, W, 15), textX, (15 - wysTekstu) / 2, Czarny,
+                         Czarny, Szary, Bialy, Limonkowy, Czerwony, 2, 0, false);
+
+    const QImage &ikona = ikony.ilSts[std::min<std::size_t>(sts.CzytSts, ikony.ilSts.size() - 1)];
+    p.drawImage(4, (15 - ikona.height()) / 2 + 2, ikona);
+
+    p.setFont(Czcionka(Tahoma, 7));
+    if (sts.CzytSts == csCzytanie) {
+        const QString licznik = QString::number(poz.proba + 1) + u'/' + QString::number(poz.konf.IloscProbCzytD + 1);
+        p.setPen(Zielony);
+        Pisz(p, (textX - Szerokosc(p, licznik)) / 2, 19, licznik);
+    } else {
+        p.drawImage(4, 26, ikony.ilCB[poz.konto.Wybrane ? 1 : 0]);
+    }
+
+    p.setPen(stare ? Czerwony : Niebieski);
+    Pisz(p, textX, 15,
+         QStringLiteral("Stan z: ")
+             + (sts.DataOdczytu == 0 ? QStringLiteral("b/d (nie czytano)")
+                                     : FormatujDataCzas(FormatDataCzas.toString(), sts.DataOdczytu)));
+
+    if (sts.CzytSts == csBlad) {
+        p.setPen(Czarny);
+        Pisz(p, textX, 25, QStringLiteral("Błąd:"));
+        if (!sts.BladTxt.isEmpty()) {
+            p.setPen(Czerwony);
+            p.drawText(QRect(textX, 35, W - textX, H - 35), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                       sts.BladTxt);
+        }
+        return;
+    }
+
+    LiniaKonta(p, poz, ok);
+    p.setPen(Granatowy);
+    Pisz(p, textX, 35,
+         QStringLiteral("Zostało (z 7dni): ")
+             + (ok ? TekstCzasu(sts.ileSecLeft, false, false, 1, poz.konf) : BrakDanych));
+    TabelaMinut(p, poz, ok);
+}

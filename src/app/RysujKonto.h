@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Konf.h"
+#include "Konto.h"
+#include "KontoSts.h"
+
+#include <QColor>
+#include <QImage>
+#include <cstdint>
+
+inline constexpr int WysokoscPozycji = 72;
+
+// The balance and the days left are at or below the user's limits (read accounts only).
+bool OstrzezenieKasa(const TKontoSts &sts, const TKonf &konf);
+bool OstrzezenieDni(const TKontoSts &sts, const TKonf &konf);
+
+// What one item of the account list shows, and the moment it is drawn at.
+struct TPozycjaKonta {
+    const TKonto &konto;
+    const TKontoSts &sts;
+    const TKonf &konf;
+    std::int32_t proba = 0; // sessions already run for the account being read
+    TDateTime teraz = 0;
+    QColor tlo = Qt::white; // the list's background
+};
+
+// Composes the item into `bitmapa`, whose size is the item's.
+void RysujKonto(QImage &bitmapa, const TPozycjaKonta &pozycja);
+
+// The left edge of every text of an item.
+int TekstX();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QApplication;
+class QSocketNotifier;
+
+// SIGTERM, SIGINT, SIGHUP and the session manager's commit-data request, turned into
+// one Qt signal on the user-interface thread, after every open modal dialog has been
+// rejected so that the nested loops unwind. The signal handler only writes a byte
+// into a pipe; a socket notifier reads it from the event loop, nested loops included.
+class TZamykanieSystemowe : public QObject {
+    Q_OBJECT
+public:
+    explicit TZamykanieSystemowe(QApplication &app);
+    ~TZamykanieSystemowe() override;
+
+    // True once a request has come, even before anyone listened.
+    bool Zadane() const { return FZadane; }
+
+signals:
+    void Zamknij();
+
+private:
+    void Odebrano();
+
+    QSocketNotifier *FNotifier = nullptr;
+    bool FZadane = false;
+};
