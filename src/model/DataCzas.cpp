@@ -1,6 +1,8 @@
 #include "DataCzas.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -95,7 +97,13 @@ TDateTime ZbudujDataCzas(int rok, int miesiac, int dzien, int godz, int min, int
     return DataCzasZQt(QDateTime(QDate(rok, miesiac, dzien), QTime(godz, min, sek)));
 }
 
-int DzienKalendarzowy(TDateTime dt) { return int(std::trunc(dt)); }
+// Saturates: a value from a damaged file must not overflow the conversion.
+int DzienKalendarzowy(TDateTime dt)
+{
+    if (std::isnan(dt))
+        return 0;
+    return int(std::clamp(std::trunc(dt), double(INT_MIN), double(INT_MAX)));
+}
 
 int DzienTygodnia(TDateTime dt)
 {

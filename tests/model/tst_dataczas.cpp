@@ -2,6 +2,7 @@
 
 #include "DataCzas.h"
 
+#include <climits>
 #include <cmath>
 
 class TestDataCzas : public QObject {
@@ -55,6 +56,11 @@ private Q_SLOTS:
         QTest::newRow("sekunda przed północą") << ZbudujDataCzas(2026, 3, 5, 23, 59, 59) << 46086 << 4;
         QTest::newRow("północ to już następny dzień") << ZbudujDataCzas(2026, 3, 6) << 46087 << 5;
         QTest::newRow("przed początkiem") << -1.25 << -1 << 5;
+        // Values a damaged file may hold; the weekday then is a harmless 0.
+        QTest::newRow("ogromna") << 1e300 << INT_MAX << 0;
+        QTest::newRow("ogromna ujemna") << -1e300 << INT_MIN << 0;
+        QTest::newRow("nieskończoność") << HUGE_VAL << INT_MAX << 0;
+        QTest::newRow("NaN") << std::nan("") << 0 << 0;
     }
     void dzienKalendarzowy()
     {
