@@ -1,4 +1,5 @@
 #include "Katalog.h"
+#include "LinieCp1250.h"
 
 #include "Blad.h"
 #include "Cp1250.h"
@@ -7,15 +8,6 @@
 namespace {
 
 const QString gBrak = QStringLiteral("<brak>");
-
-// The file's text, CR LF line ends and CP1250 bytes as on disk.
-QByteArray Plik(const QStringList &linie)
-{
-    QByteArray b;
-    for (const QString &l : linie)
-        b += KodujCp1250(l) + "\r\n";
-    return b;
-}
 
 const QStringList gPrzyklad = {
     "; komentarz=1",
@@ -72,14 +64,14 @@ private Q_SLOTS:
         QFETCH(QString, sekcja);
         QFETCH(QString, klucz);
         QFETCH(QString, wartosc);
-        const TIniPlik ini = TIniPlik::ZBajtow(Plik(gPrzyklad));
+        const TIniPlik ini = TIniPlik::ZBajtow(LinieCp1250(gPrzyklad));
         QCOMPARE(ini.CzytajTekst(sekcja, klucz, gBrak), wartosc);
         QCOMPARE(ini.KluczIstnieje(sekcja, klucz), wartosc != gBrak);
     }
 
     void sekcjeIKlucze()
     {
-        const TIniPlik ini = TIniPlik::ZBajtow(Plik(gPrzyklad));
+        const TIniPlik ini = TIniPlik::ZBajtow(LinieCp1250(gPrzyklad));
         QCOMPARE(ini.Sekcje(), (QStringList{"Konf", "Odstęp", "Polskie ŁÓDŹ"}));
         QVERIFY(ini.SekcjaIstnieje("konf"));
         QVERIFY(!ini.SekcjaIstnieje("Dane"));
@@ -110,7 +102,7 @@ private Q_SLOTS:
         QFETCH(QString, wartosc);
         QFETCH(int, liczba);
         QFETCH(bool, logiczna);
-        const TIniPlik ini = TIniPlik::ZBajtow(Plik({"[A]", "k=" + wartosc}));
+        const TIniPlik ini = TIniPlik::ZBajtow(LinieCp1250({"[A]", "k=" + wartosc}));
         QCOMPARE(ini.CzytajInt("a", "K", 77), liczba);
         QCOMPARE(ini.CzytajBool("a", "K", true), logiczna);
         QCOMPARE(ini.CzytajBool("a", "K", false), logiczna && liczba != 77);
@@ -163,10 +155,10 @@ private Q_SLOTS:
         QFETCH(QStringList, przed);
         QFETCH(QStringList, zapisy);
         QFETCH(QStringList, po);
-        TIniPlik ini = TIniPlik::ZBajtow(Plik(przed));
+        TIniPlik ini = TIniPlik::ZBajtow(LinieCp1250(przed));
         for (qsizetype i = 0; i + 2 < zapisy.size(); i += 3)
             ini.ZapiszTekst(zapisy[i], zapisy[i + 1], zapisy[i + 2]);
-        QCOMPARE(ini.DoBajtow(), Plik(po));
+        QCOMPARE(ini.DoBajtow(), LinieCp1250(po));
         for (qsizetype i = 0; i + 2 < zapisy.size(); i += 3)
             QVERIFY(ini.KluczIstnieje(zapisy[i], zapisy[i + 1]));
     }
@@ -175,7 +167,7 @@ private Q_SLOTS:
     void bezZmianBajtWBajt_data()
     {
         QTest::addColumn<QByteArray>("dane");
-        QTest::newRow("przykład") << Plik(gPrzyklad);
+        QTest::newRow("przykład") << LinieCp1250(gPrzyklad);
         QTest::newRow("puste linie na końcu") << QByteArray("[A]\r\nx=1\r\n\r\n\r\n");
         QTest::newRow("same puste linie") << QByteArray("\r\n\r\n");
         QTest::newRow("bajty spoza ASCII") << QByteArray("[A]\r\nk=\x80\x81\x98\xFF\r\n");

@@ -1,6 +1,6 @@
 #include "Katalog.h"
+#include "LinieCp1250.h"
 
-#include "Cp1250.h"
 #include "Ini.h"
 #include "KonfIni.h"
 #include "Pliki.h"
@@ -18,14 +18,6 @@ template <> char *toString(const TKonf &k)
 } // namespace QTest
 
 namespace {
-
-QByteArray Linie(const QStringList &linie)
-{
-    QByteArray b;
-    for (const QString &l : linie)
-        b += KodujCp1250(l) + "\r\n";
-    return b;
-}
 
 const QStringList gDomyslnaKonf = {
     "[Konf]",
@@ -120,7 +112,7 @@ private Q_SLOTS:
         QFETCH(QString, klucz);
         QFETCH(QString, wartosc);
         QFETCH(TKonf, wynik);
-        const TIniPlik ini = TIniPlik::ZBajtow(Linie({"[konf]", klucz + "=" + wartosc}));
+        const TIniPlik ini = TIniPlik::ZBajtow(LinieCp1250({"[konf]", klucz + "=" + wartosc}));
         TKonf konf;
         TDateTime last = 0;
         CzytajUstawienia(ini, konf, last);
@@ -130,7 +122,7 @@ private Q_SLOTS:
     // Every key takes the default of its own field, not of its neighbour.
     void wszystkieKluczeOdwrotnie()
     {
-        const TIniPlik ini = TIniPlik::ZBajtow(Linie({
+        const TIniPlik ini = TIniPlik::ZBajtow(LinieCp1250({
             "[Konf]", "OstrzMinEuro=1", "OstrzMinEuroWart=1", "OstrzMinDni=1", "OstrzMinDniWart=2",
             "ZapisujLogPoCzyt=1", "ZapisujStanKont=0", "IloscProbCzytD=3", "OstrzCzCzyt=0",
             "OstrzCzCzytWart=4", "FormatCzasu=0", "PokDateKon=0", "PokSumeMinWyg=0", "NaliczanieMin=0"}));
@@ -162,7 +154,7 @@ private Q_SLOTS:
         QFETCH(QString, tekst);
         QFETCH(double, wynik);
         QLocale::setDefault(lok);
-        const TIniPlik ini = TIniPlik::ZBajtow(Linie({"[Dane]", "FLastCzyt=" + tekst}));
+        const TIniPlik ini = TIniPlik::ZBajtow(LinieCp1250({"[Dane]", "FLastCzyt=" + tekst}));
         TKonf konf;
         TDateTime last = 123.5;
         CzytajUstawienia(ini, konf, last);
@@ -174,7 +166,7 @@ private Q_SLOTS:
     {
         TKonf konf;
         TDateTime last = 99.25;
-        CzytajUstawienia(TIniPlik::ZBajtow(Linie({"[Dane]", "Inny=1"})), konf, last);
+        CzytajUstawienia(TIniPlik::ZBajtow(LinieCp1250({"[Dane]", "Inny=1"})), konf, last);
         QCOMPARE(last, 99.25);
     }
 
@@ -195,7 +187,7 @@ private Q_SLOTS:
         QLocale::setDefault(lok);
         TIniPlik ini = TIniPlik::ZBajtow({});
         ZapiszUstawienia(ini, KonfDomyslna, last);
-        QCOMPARE(ini.DoBajtow(), Linie(QStringList{"[Dane]", "FLastCzyt=" + tekst} + gDomyslnaKonf));
+        QCOMPARE(ini.DoBajtow(), LinieCp1250(QStringList{"[Dane]", "FLastCzyt=" + tekst} + gDomyslnaKonf));
 
         TKonf konf;
         konf.IloscProbCzytD = 0;
@@ -220,7 +212,7 @@ private Q_SLOTS:
     void zapisDoIstniejacegoPliku()
     {
         TKatalogTestu k;
-        k.Zapisz("tst_konfini.ini", Linie({"[MainForm]", "MainForm.Width=208", "Pozakoczeniupokabilling1.Checked=True",
+        k.Zapisz("tst_konfini.ini", LinieCp1250({"[MainForm]", "MainForm.Width=208", "Pozakoczeniupokabilling1.Checked=True",
                                            "[konf]", "; własne", "formatczasu=0", "Stary=x", "",
                                            "[DaneForm]", "sd.InitialDir=/home/łoś"}));
         TKonf konf = KonfDomyslna;
@@ -235,7 +227,7 @@ private Q_SLOTS:
         konfPo.removeAll("FormatCzasu=2");
         konfPo.replaceInStrings("ZapisujStanKont=1", "ZapisujStanKont=0");
         QCOMPARE(k.Czytaj("tst_konfini.ini"),
-                 Linie(QStringList{"[MainForm]", "MainForm.Width=208", "Pozakoczeniupokabilling1.Checked=True",
+                 LinieCp1250(QStringList{"[MainForm]", "MainForm.Width=208", "Pozakoczeniupokabilling1.Checked=True",
                                    "[konf]", "; własne", "formatczasu=1", "Stary=x"}
                        + konfPo + QStringList{"", "[DaneForm]", "sd.InitialDir=/home/łoś", "[Dane]",
                                               "FLastCzyt=5.03.2026 14:07:09"}));
