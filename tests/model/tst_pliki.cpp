@@ -255,10 +255,17 @@ private Q_SLOTS:
         QFETCH(int, rozmiar);
         TKatalogTestu k;
         k.Zapisz("dane.kes", "poprzedni");
+        // The verdict waits until the limit is lifted, so that a log file can take it.
+        bool blad = false;
         {
             TLimitRozmiaru limit(4096);
-            QVERIFY_THROWS_EXCEPTION(EBlad, ZapiszPlik(k.Sciezka("dane.kes"), QByteArray(rozmiar, 'x')));
+            try {
+                ZapiszPlik(k.Sciezka("dane.kes"), QByteArray(rozmiar, 'x'));
+            } catch (const EBlad &) {
+                blad = true;
+            }
         }
+        QVERIFY(blad);
         QCOMPARE(k.Czytaj("dane.kes"), QByteArray("poprzedni"));
         QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
     }
