@@ -1,0 +1,306 @@
+#include "FakeProvider.h"
+#include "KlientCurl.h"
+#include "Stanowisko.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString gDomena = QStringLiteral("acme.localhost");
+const QString gHaslo = QStringLiteral("tajne");
+
+// A fixture of one account per entry, each with its answers and delays merged in.
+QByteArray Fixture(const QList<QJsonObject> &konta)
+{
+    QJsonArray lista;
+    for (QJsonObject k : konta) {
+        if (!k.contains(u"login"))
+            k[u"login"] = QStringLiteral("jan");
+        if (!k.contains(u"password"))
+            k[u"password"] = gHaslo;
+        k[u"balance"] = QStringLiteral("12.50");
+        k[u"freeDays"] = QStringLiteral("45");
+        k[u"wrongPasswordText"] = QStringLiteral("Sorry, password incorrect.");
+        k[u"calls"] = QJsonArray{QJsonObject{{"date", "07-03-15"}, {"time", "14:05:09"}, {"number", "0048221234567"},
+                                             {"duration", "00:01:30"}, {"cost", "0.29"}}};
+        lista << k;
+    }
+    return QJsonDocument(QJsonObject{{"accounts", lista}}).toJson();
+}
+
+QJsonObject Konto(const QString &domena, const QJsonObject &odpowiedzi = {}, const QJsonObject &opoznienia = {})
+{
+    return QJsonObject{{"domain", domena}, {"answers", odpowiedzi}, {"delaysMs", opoznienia}};
+}
+
+QStringList Zadania(const FakeProvider &fp)
+{
+    QStringList w;
+    for (const FakeRequest &r : fp.requests())
+        w << r.method + u' ' + r.target;
+    return w;
+}
+
+// The account list of the workbench, pointed at the fake provider through the curl client.
+void NaDostawcy(TStanowisko &st, const FakeProvider &fp, std::chrono::milliseconds cisza = 30s)
+{
+    for (qsizetype i = 0; i < st.Dane.FKonta.size(); ++i) {
+        st.Dane.FKonta[i].login = KodujTekst(QStringLiteral("jan"));
+        st.Dane.FKonta[i].pass = KodujTekst(gHaslo);
+        st.Dane.FKonta[i].Betamax = fp.domain(i ? QStringLiteral("k%1.localhost").arg(i) : gDomena);
+    }
+    st.Cykl.FSesja.NowyKlient = [cisza] { return std::make_unique<TKlientCurl>(cisza); };
+}
+
+// What the client itself reports for a request to the address, on a fresh client.
+QString BladKlienta(const QString &adres, bool post, std::chrono::milliseconds cisza = 30s)
+{
+    TKlientCurl klient(cisza);
+    try {
+        if (post)
+            klient.Post(adres, FormularzLogowania(QStringLiteral("jan"), gHaslo));
+        else
+            klient.Get(adres);
+    } catch (const EBlad &e) {
+        return e.Tekst();
+    }
+    return {};
+}
+
+const QString P = QStringLiteral("POST /clx/index.php");
+const QString L = QStringLiteral("GET /clx/calls.php");
+const QString W = QStringLiteral("GET /clx/index.php?part=logoff");
+
+} // namespace
+
+class TestDostawca : public QObject {
+    Q_OBJECT
+
+private slots:
+    void udanaSesja()
+    {
+        FakeProvider fp(Fixture({Konto(gDomena)}));
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TStanowisko st;
+        NaDostawcy(st, fp);
+        st.Cykl.CzytajKonto(0);
+        QCOMPARE(st.Sts().BladTxt, QString());
+        QCOMPARE(st.Sts().CzytSts, csOdczytano);
+        QCOMPARE(st.Sts().ileKasyLeft, 1250);
+        QCOMPARE(st.Sts().ileDaysLeft, 45);
+        QCOMPARE(st.Sts().Pol.size(), 1);
+        QCOMPARE(Zadania(fp), (QStringList{P, L, W}));
+        // The call list is served only to the session the login opened.
+        const QList<FakeRequest> r = fp.requests();
+        QVERIFY(r[1].cookie.contains(u"PHPSESSID="));
+        QCOMPARE(r[1].cookie, r[2].cookie);
+    }
+
+    void bledy_data()
+    {
+        QTest::addColumn<QJsonObject>("odpowiedzi");
+        QTest::addColumn<QString>("haslo");       // the account's password at the provider
+        QTest::addColumn<int>("czytSts");
+        QTest::addColumn<QString>("bladTxt");     // "POST"/"GET calls": what the client reports there
+        QTest::addColumn<QStringList>("zadania");
+
+        const QString K = QStringLiteral("POST"), KL = QStringLiteral("GET calls");
+        const auto o = [](const char *strona, const char *odp) { return QJsonObject{{strona, odp}}; };
+        const int B = csBlad, O = csOdczytano;
+        QTest::newRow("login redirect") << o("login", "redirect") << gHaslo << B << "HTTP/1.1 302 Found" << QStringList{P};
+        QTest::newRow("login 500") << o("login", "error500") << gHaslo << B << "HTTP/1.1 500 Internal Server Error"
+                                   << QStringList{P};
+        QTest::newRow("login dropped") << o("login", "drop") << gHaslo << B << K << QStringList{P};
+        QTest::newRow("login never answers") << o("login", "hang") << gHaslo << B << K << QStringList{P};
+        QTest::newRow("wrong password") << QJsonObject{} << "inne" << B << "Nieprawidłowa nazwa użytkownika lub hasło."
+                                        << QStringList{P};
+        QTest::newRow("call list 500") << o("calls", "error500") << gHaslo << B << "HTTP/1.1 500 Internal Server Error"
+                                       << QStringList{P, L};
+        QTest::newRow("call list redirect") << o("calls", "redirect") << gHaslo << B << "HTTP/1.1 302 Found"
+                                            << QStringList{P, L};
+        // curl sends a request again, once, when a reused connection closes without an answer.
+        QTest::newRow("call list dropped") << o("calls", "drop") << gHaslo << B << KL << QStringList{P, L, L};
+        QTest::newRow("call list never answers") << o("calls", "hang") << gHaslo << B << KL << QStringList{P, L};
+        for (const char *odp : {"error500", "redirect", "hang"})
+            QTest::addRow("log-off %s", odp) << o("logoff", odp) << gHaslo << O << "" << QStringList{P, L, W};
+        QTest::newRow("log-off dropped") << o("logoff", "drop") << gHaslo << O << "" << QStringList{P, L, W, W};
+    }
+
+    void bledy()
+    {
+        QFETCH(QJsonObject, odpowiedzi);
+        QFETCH(QString, haslo);
+        QFETCH(int, czytSts);
+        QFETCH(QString, bladTxt);
+        QFETCH(QStringList, zadania);
+        QJsonObject konto = Konto(gDomena, odpowiedzi);
+        konto[u"password"] = haslo;
+        FakeProvider fp(Fixture({konto}));
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TStanowisko st;
+        NaDostawcy(st, fp, 300ms);
+        st.Cykl.CzytajKonto(0);
+        QCOMPARE(Zadania(fp), zadania);
+        QCOMPARE(int(st.Sts().CzytSts), czytSts);
+        if (bladTxt == u"POST" || bladTxt == u"GET calls")
+            bladTxt = BladKlienta(QStringLiteral("https://myaccount.%1/clx/%2")
+                                      .arg(fp.domain(gDomena), bladTxt == u"POST" ? "index.php" : "calls.php"),
+                                  bladTxt == u"POST", 300ms);
+        QVERIFY(czytSts == csOdczytano || !bladTxt.isEmpty());
+        QCOMPARE(st.Sts().BladTxt, bladTxt);
+    }
+
+    // No server there, or no such host.
+    void bezSerwera_data()
+    {
+        QTest::addColumn<QString>("domena");
+        QTest::newRow("connection refused") << "localhost:1";
+        QTest::newRow("host not found") << "nie-ma-takiego.invalid";
+    }
+
+    void bezSerwera()
+    {
+        QFETCH(QString, domena);
+        FakeProvider fp(Fixture({Konto(gDomena)}));
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TStanowisko st;
+        NaDostawcy(st, fp);
+        st.Dane.FKonta[0].Betamax = domena;
+        QElapsedTimer czas;
+        czas.start();
+        st.Cykl.CzytajKonto(0);
+        QCOMPARE(st.Sts().CzytSts, csBlad);
+        // The client's message, but for the time curl says it took.
+        const QRegularExpression ms(QStringLiteral("\\d+ ms"));
+        const QString oczekiwany = BladKlienta(QStringLiteral("https://myaccount.%1/clx/index.php").arg(domena), true);
+        QVERIFY(!oczekiwany.isEmpty());
+        QCOMPARE(QString(st.Sts().BladTxt).replace(ms, {}), QString(oczekiwany).replace(ms, {}));
+        QVERIFY2(czas.elapsed() < 3000, qPrintable(QString::number(czas.elapsed())));
+    }
+
+    void certyfikaty_data()
+    {
+        QTest::addColumn<FakeProvider::Certificate>("certyfikat");
+        QTest::newRow("unknown CA") << FakeProvider::Certificate::UnknownCa;
+        QTest::newRow("another host name") << FakeProvider::Certificate::WrongHost;
+    }
+
+    void certyfikaty()
+    {
+        QFETCH(FakeProvider::Certificate, certyfikat);
+        FakeProvider fp(Fixture({Konto(gDomena)}), certyfikat);
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TStanowisko st;
+        NaDostawcy(st, fp);
+        st.Dane.FKonf.IloscProbCzytD = 1;
+        st.Cykl.CzytajDane(false);
+        QCOMPARE(st.Sts().CzytSts, csBlad);
+        const QString oczekiwany =
+            BladKlienta(QStringLiteral("https://myaccount.%1/clx/index.php").arg(fp.domain(gDomena)), true);
+        QVERIFY(!oczekiwany.isEmpty());
+        QCOMPARE(st.Sts().BladTxt, oczekiwany);
+        // Not a byte of HTTP went over the refused connections.
+        QCOMPARE(fp.requests().size(), 0);
+    }
+
+    void trudneHaslo()
+    {
+        const QString haslo = QStringLiteral("a&b=c+d%e ł€");
+        QJsonObject konto = Konto(gDomena);
+        konto[u"login"] = QStringLiteral("jan&user=x");
+        konto[u"password"] = haslo;
+        FakeProvider fp(Fixture({konto}));
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TStanowisko st;
+        NaDostawcy(st, fp);
+        st.Dane.FKonta[0].login = KodujTekst(QStringLiteral("jan&user=x"));
+        st.Dane.FKonta[0].pass = KodujTekst(haslo);
+        st.Cykl.CzytajKonto(0);
+        QCOMPARE(st.Sts().BladTxt, QString());
+        QCOMPARE(st.Sts().CzytSts, csOdczytano);
+        QCOMPARE(fp.requests().value(0).body, FormularzLogowania(QStringLiteral("jan&user=x"), haslo));
+    }
+
+    void probyLogowania_data()
+    {
+        QTest::addColumn<int>("dodatkowe");
+        QTest::newRow("none") << 0;
+        QTest::newRow("default") << KonfDomyslna.IloscProbCzytD;
+    }
+
+    void probyLogowania()
+    {
+        QFETCH(int, dodatkowe);
+        FakeProvider fp(Fixture({Konto(gDomena, {{"calls", "error500"}})}));
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TStanowisko st;
+        NaDostawcy(st, fp);
+        st.Dane.FKonf.IloscProbCzytD = dodatkowe;
+        st.Cykl.CzytajDane(false);
+        QCOMPARE(fp.count(u"POST"_qs, u"/clx/index.php"_qs), 1 + dodatkowe);
+        QCOMPARE(fp.count(u"GET"_qs, u"/clx/calls.php"_qs), 1 + dodatkowe);
+        QCOMPARE(st.Sts().CzytSts, csBlad);
+    }
+
+    // The abort button pressed while the login is under way: the request finishes,
+    // nothing more is sent, and both accounts end as aborted.
+    void przerwanieWTrakcieLogowania()
+    {
+        FakeProvider fp(Fixture({Konto(gDomena, {}, {{"login", 800}}), Konto(u"k1.localhost"_qs)}));
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TStanowisko st(2);
+        NaDostawcy(st, fp);
+        st.Okno.PetlaZdarzen = true;
+        QTimer::singleShot(200, [&] { st.Okno.FPrzerwij = true; });
+        QElapsedTimer czas;
+        czas.start();
+        st.Cykl.CzytajDane(false);
+        QVERIFY(czas.elapsed() >= 800);
+        QCOMPARE(Zadania(fp), QStringList{P});
+        for (int i : {0, 1}) {
+            QCOMPARE(st.Sts(i).CzytSts, csBlad);
+            QCOMPARE(st.Sts(i).BladTxt, u"Przerwano"_qs);
+        }
+    }
+
+    // A 10 ms timer keeps ticking through a cycle whose pages each take their time.
+    void oknoNieZamarza()
+    {
+        FakeProvider fp(Fixture({Konto(gDomena, {}, {{"login", 2000}, {"calls", 300}, {"logoff", 300}})}));
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TStanowisko st;
+        NaDostawcy(st, fp);
+        st.Okno.PetlaZdarzen = true;
+        QElapsedTimer zegar;
+        qint64 poprzedni = -1, najdluzsza = 0;
+        int tykniecia = 0;
+        QTimer timer;
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, [&] {
+            const qint64 t = zegar.elapsed();
+            if (poprzedni >= 0)
+                najdluzsza = std::max(najdluzsza, t - poprzedni);
+            poprzedni = t;
+            ++tykniecia;
+        });
+        zegar.start();
+        timer.start();
+        st.Cykl.CzytajDane(false);
+        timer.stop();
+        QCOMPARE(st.Sts().CzytSts, csOdczytano);
+        qInfo("cycle %lld ms, %d ticks, longest gap between ticks %lld ms", zegar.elapsed(), tykniecia, najdluzsza);
+        QVERIFY(tykniecia > 100);
+        QVERIFY2(najdluzsza < 50, qPrintable(QString::number(najdluzsza)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDostawca)
+#include "tst_dostawca.moc"
