@@ -2,6 +2,7 @@
 
 #include "OknoCzytania.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
