@@ -25,7 +25,9 @@ void ZapiszPlik(QSaveFile &plik, const QByteArray &dane, std::optional<QFileDevi
     const QString nazwa = QDir::toNativeSeparators(plik.fileName());
     auto blad = [&](const QString &opis) {
         const QString przyczyna = plik.errorString();
+        // Discard the temporary now, not when the caller's object goes away.
         plik.cancelWriting();
+        plik.commit();
         return EBlad(QStringLiteral("Nie można zapisać pliku %1: %2 (%3)").arg(nazwa, opis, przyczyna));
     };
     // Unbuffered: a short write in the final flush would go unnoticed and commit a truncated file.

@@ -178,7 +178,10 @@ private Q_SLOTS:
 
     void nieudanyZapisZglaszaBlad()
     {
-        qputenv("KESTROVA_DIR", "/proc/self");
+        // A directory that cannot exist: its parent is a regular file.
+        TKatalogTestu kat;
+        kat.Zapisz("plik", "x");
+        qputenv("KESTROVA_DIR", kat.Sciezka("plik/katalog").toLocal8Bit());
         TDaneKont d;
         d.FKonta = {Konto("a", "b", "c", "d")};
         try {
@@ -188,7 +191,6 @@ private Q_SLOTS:
             QVERIFY2(e.Tekst().contains("Konta.kes"), qPrintable(e.Tekst()));
         }
         QCOMPARE(d.FKonta.size(), 1);
-        qunsetenv("KESTROVA_DIR");
     }
 };
 

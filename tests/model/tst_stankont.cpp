@@ -215,13 +215,15 @@ private Q_SLOTS:
 
     void nieudanyZapisUkrywaKomunikat()
     {
-        qputenv("KESTROVA_DIR", "/proc/self");
+        // A directory that cannot exist: its parent is a regular file.
+        TKatalogTestu kat;
+        kat.Zapisz("plik", "x");
+        qputenv("KESTROVA_DIR", kat.Sciezka("plik/katalog").toLocal8Bit());
         TDaneKont d;
         d.FKontaSts = {Rekord()};
         TZapisKomunikatow k;
         QVERIFY_THROWS_EXCEPTION(EBlad, d.ZapiszStanKont(k));
         QCOMPARE(k.ukrycia, 1);
-        qunsetenv("KESTROVA_DIR");
     }
 };
 
