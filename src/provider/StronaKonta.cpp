@@ -14,22 +14,25 @@ bool ZnakLiczby(QChar z, bool dziesietne)
     return (c >= u'0' && c <= u'9') || c == u'-' || (dziesietne && (c == u',' || c == u'.'));
 }
 
-} // namespace
-
-QString WytnijLiczbe(QStringView &tekst, qsizetype start, bool dziesietne)
+// The walk of WytnijLiczbe from the 0-based index `od`. With `nbsp` each blank entity
+// counts as one blank, so the page is read as if they had been replaced, uncopied.
+QString Wytnij(QStringView &tekst, qsizetype od, bool dziesietne, bool nbsp)
 {
     QString liczba;
-    start = std::max<qsizetype>(start, 1);
-    if (start > tekst.size())
+    if (od >= tekst.size())
         return liczba;
     bool wTagu = false, znaleziona = false;
-    qsizetype i = start - 1;
-    for (; i < tekst.size(); ++i) {
-        const QChar z = tekst[i];
+    qsizetype usun = -1;
+    for (qsizetype i = od; i < tekst.size();) {
+        const bool blank = nbsp && NbspOd(tekst, i);
+        const QChar z = blank ? QChar(u' ') : tekst[i];
+        const qsizetype dl = blank ? 6 : 1;
         if (z == u'<') {
             wTagu = true;
-            if (znaleziona)
+            if (znaleziona) {
+                usun = i; // the "<" stays
                 break;
+            }
         } else if (z == u'>') {
             wTagu = false;
         } else if (!wTagu) {
@@ -37,38 +40,74 @@ QString WytnijLiczbe(QStringView &tekst, qsizetype start, bool dziesietne)
                 liczba += z;
                 znaleziona = true;
             } else if (znaleziona) {
+                usun = i + dl;
                 break;
             }
         }
+        i += dl;
     }
-    // The number of characters up to and including the one the walk stopped at.
-    qsizetype e = std::min(i + 1, tekst.size());
-    if (tekst[e - 1] == u'<')
-        --e;
-    tekst = tekst.mid(e);
+    if (usun < 0) {
+        usun = tekst.size();
+        if (tekst.back() == u'<')
+            --usun;
+    }
+    tekst = tekst.mid(usun);
     return liczba;
+}
+
+// Where the marker first stands once blank entities read as blanks: its index, and in
+// `koniec` the index just past it; -1 if it does not. The marker holds no "&" or ";",
+// so no entity can overlap it other than in place of one of its blanks.
+qsizetype ZnajdzZNbsp(QStringView tekst, QStringView znacznik, qsizetype *koniec)
+{
+    const qsizetype spacja = znacznik.indexOf(u' ');
+    const QStringView pierwszy = spacja < 0 ? znacznik : znacznik.left(spacja);
+    for (qsizetype i = tekst.indexOf(pierwszy); i >= 0; i = tekst.indexOf(pierwszy, i + 1)) {
+        qsizetype j = i + pierwszy.size();
+        qsizetype k = pierwszy.size();
+        for (; k < znacznik.size() && j < tekst.size(); ++k) {
+            if (znacznik[k] == u' ' && NbspOd(tekst, j))
+                j += 6;
+            else if (tekst[j] == znacznik[k])
+                ++j;
+            else
+                break;
+        }
+        if (k == znacznik.size()) {
+            if (koniec)
+                *koniec = j;
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+QString WytnijLiczbe(QStringView &tekst, qsizetype start, bool dziesietne)
+{
+    return Wytnij(tekst, std::max<qsizetype>(start, 1) - 1, dziesietne, false);
 }
 
 void CzytajStanKonta(TKontoSts *status, const QString &strona)
 {
     if (!status)
         return;
-    const QString tekst = ZamienNbsp(strona);
     status->ileKasyLeft = 0;
     status->ileDaysLeft = 0;
-    const qsizetype saldo = tekst.indexOf(gZnacznikSalda);
-    if (saldo < 0)
+    qsizetype poSaldzie = 0;
+    if (ZnajdzZNbsp(strona, gZnacznikSalda, &poSaldzie) < 0)
         return;
-    QStringView reszta = QStringView(tekst).mid(saldo + gZnacznikSalda.size());
-    const auto grosze = GroszeZTekstu(WytnijLiczbe(reszta, 1, true));
+    QStringView reszta = QStringView(strona).mid(poSaldzie);
+    const auto grosze = GroszeZTekstu(Wytnij(reszta, 0, true, true));
     if (!grosze)
         return;
     status->ileKasyLeft = *grosze;
-    const qsizetype koniec = reszta.indexOf(gKoniecDni);
+    const qsizetype koniec = ZnajdzZNbsp(reszta, gKoniecDni, nullptr);
     if (koniec < 0)
         return;
     QStringView doKonca = reszta.left(koniec + 1);
-    const auto dni = LiczbaInt32(WytnijLiczbe(doKonca, 1, false));
+    const auto dni = LiczbaInt32(Wytnij(doKonca, 0, false, true));
     if (dni && *dni >= 0)
         status->ileDaysLeft = *dni;
 }

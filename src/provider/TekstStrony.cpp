@@ -17,24 +17,6 @@ bool NbspOd(QStringView t, qsizetype i)
     return true;
 }
 
-QString ZamienNbsp(QStringView tekst)
-{
-    QString wynik;
-    wynik.reserve(tekst.size());
-    qsizetype od = 0;
-    for (qsizetype i = tekst.indexOf(u'&'); i >= 0; i = tekst.indexOf(u'&', i)) {
-        if (NbspOd(tekst, i)) {
-            wynik.append(tekst.mid(od, i - od)).append(u' ');
-            i += 6;
-            od = i;
-        } else {
-            ++i;
-        }
-    }
-    wynik.append(tekst.mid(od));
-    return wynik;
-}
-
 QStringView Przytnij(QStringView tekst)
 {
     qsizetype od = 0, n = tekst.size();

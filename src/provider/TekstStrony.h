@@ -10,9 +10,6 @@
 // Whether an "&nbsp;", in any letter case, starts at position i of the text.
 bool NbspOd(QStringView tekst, qsizetype i);
 
-// The text with every "&nbsp;", in any letter case, replaced by one blank; one pass.
-QString ZamienNbsp(QStringView tekst);
-
 // The text without leading and trailing characters of codes 0 to 32.
 QStringView Przytnij(QStringView tekst);
 

@@ -37,6 +37,8 @@ private slots:
         QTest::newRow("no balance number") << s + "</span>" << 0 << 0;
         QTest::newRow("marker at the end") << "<html>" + s << 0 << 0;
         QTest::newRow("marker made by an entity") << "<span&nbsp;id=\"balanceid\">3.00" << 300 << 0;
+        QTest::newRow("days marker made by an entity") << s + "1 4<div&nbsp;width=\"100%\"" << 100 << 4;
+        QTest::newRow("balance ends at an entity") << s + "1.50&nbsp;EUR&nbsp;3" + d << 150 << 3;
         QTest::newRow("largest balance") << s + "21474836.47" << 2147483647 << 0;
         QTest::newRow("smallest balance") << s + "-21474836.48" << int(-2147483648LL) << 0;
         QTest::newRow("balance past 32 bits") << s + "21474836.48</span>5" + d << 0 << 0;

@@ -2,9 +2,11 @@
 // they read must still be well formed.
 
 #include "Cp1250.h"
+#include "Liczby.h"
 #include "ListaRozmow.h"
 #include "StronaKonta.h"
 #include "StronaRozmow.h"
+#include "TekstStrony.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -16,7 +18,8 @@ const QStringList gKawalki = {
     "<table class=\"callstable\" cellpadding=\"2\" cellspacing=\"0\" width=\"480\">", "</table>", "</td></tr>",
     "</td>", "<td>", "<tr>", "<span id=\"balanceid\">", "<div width=\"100%\"", "&nbsp;", "&NBSP;", "&nbsp", "<",
     ">", "<b", "-", ",", ".", ":", " ", "\t", QString(1, QChar(0)), "07-03-15", "14:05:09", "00:01:30", "0.29",
-    "FREE!", "<td>&nbsp;</td>", "&Nbsp;</td></tr>", "2147483648", "99999999999999999999", "12", "7", "x", "\u20ac", "\n",
+    "FREE!", "<span&nbsp;id=\"balanceid\">", "<div&NBSP;width=\"100%\"", "3&nbsp;", "<td>&nbsp;</td>",
+    "&Nbsp;</td></tr>", "2147483648", "99999999999999999999", "12", "7", "x", "\u20ac", "\n",
 };
 
 QString Kawalek(QRandomGenerator &los)
@@ -53,6 +56,14 @@ QString Losowy(QRandomGenerator &los)
     }
     if (los.bounded(8))
         s += QStringLiteral("</table>");
+    if (los.bounded(2)) {
+        s += gKawalki[los.bounded(2) ? 6 : 26];
+        for (int i = los.bounded(20); i > 0; --i)
+            s += Kawalek(los);
+        s += gKawalki[los.bounded(2) ? 7 : 27];
+        for (int i = los.bounded(5); i > 0; --i)
+            s += Kawalek(los);
+    }
     return s;
 }
 
@@ -90,6 +101,26 @@ TPolKonta ListaWprost(const QString &strona)
     return lista;
 }
 
+// The balance and the days read from the page with its blank entities replaced first.
+std::pair<int, int> StanWprost(const QString &strona)
+{
+    const QString tekst = QString(strona).replace(QStringLiteral("&nbsp;"), QStringLiteral(" "), Qt::CaseInsensitive);
+    const QString saldo = QStringLiteral("<span id=\"balanceid\">");
+    const qsizetype p = tekst.indexOf(saldo);
+    if (p < 0)
+        return {0, 0};
+    QStringView reszta = QStringView(tekst).mid(p + saldo.size());
+    const auto grosze = GroszeZTekstu(WytnijLiczbe(reszta, 1, true));
+    if (!grosze)
+        return {0, 0};
+    const qsizetype k = reszta.indexOf(QStringLiteral("<div width=\"100%\""));
+    if (k < 0)
+        return {*grosze, 0};
+    QStringView dni = reszta.left(k + 1);
+    const auto d = LiczbaInt32(WytnijLiczbe(dni, 1, false));
+    return {*grosze, d && *d >= 0 ? *d : 0};
+}
+
 void SprawdzListe(const TPolKonta &lista)
 {
     for (const TPolaczenie &p : lista) {
@@ -110,7 +141,7 @@ void CzytajJedna(const QString &strona)
     QCOMPARE(lista, ListaWprost(strona));
     TKontoSts sts;
     CzytajStanKonta(&sts, strona);
-    QVERIFY(sts.ileDaysLeft >= 0);
+    QCOMPARE(std::pair(sts.ileKasyLeft, sts.ileDaysLeft), StanWprost(strona));
 }
 
 // Reads every input; stops at the first that breaks a rule and names it.
