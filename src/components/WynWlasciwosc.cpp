@@ -135,12 +135,14 @@ bool ZnajdzWlasciwosc(const QObject *forma, const QString &wpis, TWlasciwoscForm
         }
     if (!obiekt)
         return false;
-    const QMetaObject *mo = obiekt->metaObject();
-    for (int i = 0; i < mo->propertyCount(); ++i)
-        if (Rowne(nazwaWlasciwosci, mo->property(i).name())) {
-            wynik = {obiekt, mo->property(i)};
-            return true;
-        }
+    // The class's own properties before those it inherits, so that "Checked" of a
+    // subclass wins over Qt's "checked".
+    for (const QMetaObject *mo = obiekt->metaObject(); mo; mo = mo->superClass())
+        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
+            if (Rowne(nazwaWlasciwosci, mo->property(i).name())) {
+                wynik = {obiekt, mo->property(i)};
+                return true;
+            }
     return false;
 }
 

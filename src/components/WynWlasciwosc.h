@@ -14,7 +14,8 @@ struct TWlasciwoscFormy {
 };
 
 // The first descendant of the form named as the entry says and the first of its
-// properties of that name, both compared without regard to letter case. Nothing for
+// properties of that name (its own class first, then the classes it derives from),
+// both compared without regard to letter case. Nothing for
 // an entry without "." or with an empty part, for the form itself, for a nested path.
 bool ZnajdzWlasciwosc(const QObject *forma, const QString &wpis, TWlasciwoscFormy &wynik);
 
