@@ -1,0 +1,61 @@
+#include "KontaPrzykladowe.h"
+
+namespace {
+
+TKonto Konto(const QString &nazwa, bool wybrane = true)
+{
+    TKonto k;
+    k.Nazwa = nazwa;
+    k.login = KodujTekst(QStringLiteral("uzytkownik"));
+    k.pass = KodujTekst(QStringLiteral("haslo"));
+    k.Betamax = QStringLiteral("voipdiscount.com");
+    k.Wybrane = wybrane;
+    return k;
+}
+
+TKontoSts Odczytane(TDateTime kiedy, std::int32_t grosze, std::int32_t dni)
+{
+    TKontoSts s;
+    s.DataOdczytu = kiedy;
+    s.CzytSts = csOdczytano;
+    s.ileKasyLeft = grosze;
+    s.ileDaysLeft = dni;
+    s.ileSecLeft = 4 * 3600 + 12 * 60 + 30;
+    s.SekNaDzien = {0, 600, 1230, 0, 3600, 59, 7200};
+    return s;
+}
+
+} // namespace
+
+void WypelnijPrzykladowe(TDaneKont &dane, TDateTime teraz)
+{
+    dane.FKonta = {
+        Konto(QStringLiteral("Dom (nie czytane)")),
+        Konto(QStringLiteral("Praca")),
+        Konto(QStringLiteral("Babcia"), false),
+        Konto(QStringLiteral("Zagranica")),
+        Konto(QStringLiteral("Firma")),
+        Konto(QStringLiteral("Rezerwa")),
+        Konto(QStringLiteral("Stare konto")),
+    };
+    dane.FKontaSts.resize(IloscPrzykladow);
+    dane.FKontaSts[pNieczytane] = TKontoSts{};
+    dane.FKontaSts[pOdczytane] = Odczytane(teraz - 0.02, 1234, 95);
+    dane.FKontaSts[pStare] = Odczytane(teraz - 3.5, 5678, 40);
+    TKontoSts blad;
+    blad.DataOdczytu = teraz - 0.01;
+    blad.CzytSts = csBlad;
+    blad.BladTxt = QStringLiteral("Nieprawidłowa nazwa użytkownika lub hasło. Sprawdź dane konta "
+                                  "w oknie Konta i spróbuj ponownie za kilka minut.");
+    dane.FKontaSts[pBlad] = blad;
+    TKontoSts czytane;
+    czytane.DataOdczytu = teraz;
+    czytane.CzytSts = csCzytanie;
+    dane.FKontaSts[pCzytanie] = czytane;
+    dane.FKontaSts[pOstrzezenia] = Odczytane(teraz - 0.1, 80, 3);
+    dane.FKontaSts[pJedenDzien] = Odczytane(teraz - 0.2, 100, 1);
+    dane.FKonf.OstrzMinEuro = true;
+    dane.FKonf.OstrzMinEuroWart = 100;
+    dane.FKonf.OstrzMinDni = true;
+    dane.FKonf.OstrzMinDniWart = 10;
+}

@@ -1,0 +1,40 @@
+// Shows the main window with accounts in every state and saves pictures of it.
+// Usage: kestrova_zrzuty <folder>
+#include "Czcionki.h"
+#include "KontaPrzykladowe.h"
+#include "ListaRysowana.h"
+#include "MainForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "uzycie: kestrova_zrzuty <katalog>\n");
+        return 2;
+    }
+    const QDir cel(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir katalog;
+    qputenv("KESTROVA_DIR", katalog.path().toLocal8Bit());
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    ZarejestrujCzcionki();
+    QApplication::setFont(Czcionka(Tahoma, 8));
+
+    TMainForm okno;
+    okno.show();
+    WypelnijPrzykladowe(okno.FDane, Teraz());
+    okno.FCykl.FProba = 2;
+    okno.WypelnijListe();
+    okno.lbKonta->SetItemIndex(0);
+
+    QApplication::processEvents();
+    bool ok = okno.grab().save(cel.filePath(QStringLiteral("okno.png")));
+    okno.resize(okno.width(), 120 + IloscPrzykladow * 72);
+    QApplication::processEvents();
+    ok = okno.lbKonta->grab().save(cel.filePath(QStringLiteral("lista.png"))) && ok;
+    return ok ? 0 : 1;
+}
