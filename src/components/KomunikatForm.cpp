@@ -77,12 +77,8 @@ void UkryjKomunikat(TKomunikatForm *&komunikat) noexcept
         return;
     TKomunikatForm *okno = komunikat;
     komunikat = nullptr;
-    try {
-        okno->hide();
-        delete okno;
-    } catch (...) {
-        // Hiding the popup must never stop the caller's work.
-    }
+    okno->hide();
+    delete okno;
 }
 
 void TKomunikatOkno::Pokaz(const QString &tekst)

@@ -15,26 +15,18 @@ QImage Obrazek(int w, int h, QColor c = Qt::white)
     return i;
 }
 
-// The smallest rectangle holding every pixel that is not `tlo`.
-QRect Zakres(const QImage &i, QColor tlo)
+// The smallest rectangle holding every pixel of colour `c` (or of any other colour).
+QRect ZakresKoloru(const QImage &i, QColor c, bool inny = false)
 {
     QRect r;
     for (int y = 0; y < i.height(); ++y)
         for (int x = 0; x < i.width(); ++x)
-            if ((i.pixel(x, y) & 0xFFFFFF) != (tlo.rgb() & 0xFFFFFF))
+            if (((i.pixel(x, y) & 0xFFFFFF) == (c.rgb() & 0xFFFFFF)) != inny)
                 r |= QRect(x, y, 1, 1);
     return r;
 }
 
-QRect ZakresKoloru(const QImage &i, QColor c)
-{
-    QRect r;
-    for (int y = 0; y < i.height(); ++y)
-        for (int x = 0; x < i.width(); ++x)
-            if ((i.pixel(x, y) & 0xFFFFFF) == (c.rgb() & 0xFFFFFF))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
+QRect Zakres(const QImage &i, QColor tlo) { return ZakresKoloru(i, tlo, true); }
 
 bool Zawiera(const QImage &i, QColor c) { return ZakresKoloru(i, c).isValid(); }
 
