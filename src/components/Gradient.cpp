@@ -28,6 +28,13 @@ TWarstwa::TWarstwa(QSize rozmiar, const QFont &f)
     obraz.fill(Qt::white);
 }
 
+TWarstwa::TWarstwa(QImage gotowy, const QColor &k, bool czyKluczowana)
+    : obraz(std::move(gotowy))
+    , klucz(k)
+    , kluczowana(czyKluczowana)
+{
+}
+
 QFont FontWarstwy(QFont f)
 {
     f.setStyleStrategy(QFont::NoAntialias);

@@ -11,6 +11,7 @@
 // glyph pixels are exactly the colour asked for and the keys find them.
 struct TWarstwa {
     TWarstwa(QSize rozmiar, const QFont &font);
+    TWarstwa(QImage gotowy, const QColor &klucz, bool kluczowana);
 
     QImage obraz;
     QFont font;

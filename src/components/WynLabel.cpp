@@ -108,10 +108,7 @@ QImage TWynLabel::Obraz() const
 
 void TWynLabel::paintEvent(QPaintEvent *)
 {
-    TWarstwa w(size(), font());
-    w.obraz = Obraz();
-    w.klucz = FKolorTransparentT;
-    w.kluczowana = FTransparent;
+    const TWarstwa w(Obraz(), FKolorTransparentT, FTransparent);
     QPainter p(this);
     w.RysujNa(p, {0, 0});
 }

@@ -396,6 +396,17 @@ private slots:
         QVERIFY(Plik().startsWith("[KonfForm]\r\nKonfForm.Width="));
     }
 
+    void dialogWracaNaSwojeMiejsce()
+    {
+        // A fixed dialog keeps its designed size but comes back where it was, not centred.
+        ZapiszIni("[KonfForm]\r\n" + Geometria("KonfForm", 500, 400, 33, 44, 0));
+        TDialog d(FDziennik);
+        d.setFixedSize(200, 150);
+        d.zapis->UstawZachowajSizeFormy(false);
+        d.show();
+        QCOMPARE(d.geometry(), QRect(44, 33, 200, 150));
+    }
+
     void dialogZamknietyOknemPytaRaz()
     {
         TDialog d(FDziennik);
