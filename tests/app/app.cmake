@@ -4,3 +4,8 @@ add_executable(kestrova_zrzuty ${CMAKE_CURRENT_LIST_DIR}/zrzuty.cpp
 target_link_libraries(kestrova_zrzuty PRIVATE kestrova_app)
 
 kestrova_test(tst_rysujkonto SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rysujkonto.cpp LIBS kestrova_app)
+
+kestrova_test(tst_mainform SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mainform.cpp ${CMAKE_CURRENT_LIST_DIR}/Straznik.h
+  LIBS kestrova_app)
+kestrova_version_info(tst_mainform)
+target_compile_definitions(tst_mainform PRIVATE KESTROVA_WERSJA="${PROJECT_VERSION}")

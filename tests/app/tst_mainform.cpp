@@ -1,0 +1,516 @@
+#include "BitBtnWithColor.h"
+#include "Czcionki.h"
+#include "Ini.h"
+#include "Komunikat.h"
+#include "KontaPlik.h"
+#include "ListaRysowana.h"
+#include "MainForm.h"
+#include "Pliki.h"
+#include "RysujKonto.h"
+#include "StanKontPlik.h"
+#include "Straznik.h"
+#include "WynAkcja.h"
+#include "WynLabel.h"
+
+#include "../model/Katalog.h"
+#include "../provider/KlientPozorny.h"
+#include "../provider/StronaRozmow.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+TKonto Konto(const QString &nazwa, bool wybrane = true)
+{
+    TKonto k;
+    k.Nazwa = nazwa;
+    k.login = KodujTekst(QStringLiteral("jan"));
+    k.pass = KodujTekst(QStringLiteral("tajne"));
+    k.Betamax = nazwa + QStringLiteral(".example");
+    k.Wybrane = wybrane;
+    return k;
+}
+
+// Writes the program's files for a start as the model writes them.
+void ZapiszPliki(const TKonta &konta, const TKontaSts &sts)
+{
+    TDaneKont dane;
+    dane.FKonta = konta;
+    dane.FKontaSts = sts;
+    dane.ZapiszKonta();
+    TBrakKomunikatu cisza;
+    dane.ZapiszStanKont(cisza);
+}
+
+TDaneKont WczytanePliki()
+{
+    TDaneKont dane;
+    dane.WczytajKonta();
+    TBrakKomunikatu cisza;
+    dane.WczytajStanKont(cisza);
+    return dane;
+}
+
+struct TKontrolkiOkna {
+    bool ustawienia, czytaj, billing, przerwij;
+    bool operator==(const TKontrolkiOkna &) const = default;
+};
+
+TKontrolkiOkna Kontrolki(const TMainForm &o)
+{
+    return {o.Ustawienia1->isEnabled(), o.bbCzytajDane->isEnabled(), o.Pokabilling1->isEnabled(),
+            o.bbPrzerwij->isEnabled()};
+}
+
+const TKontrolkiOkna gCzytanie{false, false, false, true};
+const TKontrolkiOkna gSpoczynek{true, true, true, false};
+
+QStringList Teksty(const QList<QAction *> &akcje)
+{
+    QStringList t;
+    for (const QAction *a : akcje)
+        t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return t;
+}
+
+// The provider's pages for every account; calls.php lists two calls.
+QString Strony(const TZadanie &z)
+{
+    return z.Adres.endsWith(u"calls.php") ? StronaRozmow(WierszePrzykladowe(2)) : QString();
+}
+
+} // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ZarejestrujCzcionki();
+        QLocale::setDefault(Polski());
+    }
+
+    void pierwszyStart()
+    {
+        TKatalogTestu kat;
+        TStraznik straznik;
+        {
+            TMainForm okno;
+            const QString tytul = QStringLiteral("Kestrova v") + QStringLiteral(KESTROVA_WERSJA);
+            QCOMPARE(okno.windowTitle(), tytul);
+            QCOMPARE(QGuiApplication::applicationDisplayName(), tytul);
+            QCOMPARE(okno.size(), QSize(208, 491));
+            QCOMPARE(okno.lbKonta->Count(), 0);
+            QCOMPARE(okno.lbKonta->ItemHeight(), 72);
+            QCOMPARE(okno.lInfo->text(), QStringLiteral("...nic nie robie..."));
+            QVERIFY(!okno.Pokabilling1->isEnabled());
+            QVERIFY(!okno.bbPrzerwij->isEnabled());
+            QVERIFY(!okno.TimerParam->isActive());
+            QCOMPARE(okno.FDane.FKonf, KonfDomyslna);
+
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            // The results step ran (ZapisujStanKont is on by default) and the timer waits for /C.
+            QVERIFY(okno.Pokabilling1->isEnabled());
+            QVERIFY(okno.TimerParam->isActive());
+            QCOMPARE(okno.TimerParam->interval(), 1000);
+            QVERIFY(okno.close());
+            QVERIFY(okno.Zamknieta());
+        }
+        QCOMPARE(straznik.Teksty, QStringList());
+        QCOMPARE(QFile::permissions(kat.Sciezka(QStringLiteral("Konta.kes"))) & 0x0077, QFileDevice::Permissions());
+        const TDaneKont zapisane = WczytanePliki();
+        QVERIFY(QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
+        QCOMPARE(zapisane.FKonta.size(), 0);
+        QCOMPARE(zapisane.FKontaSts.size(), 0);
+        const TIniPlik ini(PlikUstawien());
+        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf"}));
+        QCOMPARE(ini.CzytajInt("MainForm", "MainForm.Width", 0), 208);
+        QCOMPARE(ini.CzytajInt("Konf", "IloscProbCzytD", 0), 5);
+    }
+
+    void uklad()
+    {
+        TKatalogTestu kat;
+        TMainForm okno;
+        for (const char *nazwa : {"MainMenu1", "Ustawienia1", "Konfiguracja1", "Konta1", "Maskinanumeryptne1", "N1",
+                                  "Pozakoczeniupokabilling1", "Pokabilling1", "Pomoc1", "Sprawdczyjestnowszawersja1",
+                                  "N3", "Otwrzplikczytaj1", "N2", "Oprogramie1", "Panel1", "Panel2", "Panel3",
+                                  "Panel4", "Panel5", "WynLabel1", "bbCzytajDane", "lbKonta", "lInfo", "bbPrzerwij",
+                                  "WynDataSave1", "TimerParam"})
+            QVERIFY2(okno.findChild<QObject *>(QLatin1String(nazwa)), nazwa);
+        QCOMPARE(Teksty(okno.MainMenu1->actions()), QStringList({"Ustawienia", "Pokaż billing", "Pomoc"}));
+        QCOMPARE(Teksty(okno.Ustawienia1->actions()),
+                 QStringList({"Konfiguracja", "Konta", "Maski na numery płatne", "-", "Po zakończeniu pokaż billing"}));
+        QCOMPARE(Teksty(okno.Pomoc1->actions()), QStringList({"Sprawdź czy jest nowsza wersja", "-",
+                                                              "Otwórz plik \"czytaj\"", "-", "O programie"}));
+        QVERIFY(okno.Pozakoczeniupokabilling1->isCheckable());
+        QVERIFY(!okno.Pozakoczeniupokabilling1->isChecked());
+
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCOMPARE(okno.WynLabel1->height(), 27);
+        QCOMPARE(okno.WynLabel1->text(), QStringLiteral("Autor: Zespół Kestrova"));
+        QCOMPARE(okno.Panel5->height(), 27);
+        QCOMPARE(okno.Panel3->height(), 28);
+        QCOMPARE(okno.Panel4->width(), 78);
+        QCOMPARE(okno.bbPrzerwij->size(), QSize(75, 21));
+        QCOMPARE(okno.bbPrzerwij->Color(), QColor(255, 0, 0));
+        QCOMPARE(okno.bbCzytajDane->width(), okno.Panel5->width() - 2 * okno.bbCzytajDane->x());
+        okno.resize(300, 400);
+        QTRY_COMPARE(okno.bbCzytajDane->width(), okno.Panel5->width() - 2 * okno.bbCzytajDane->x());
+        QCOMPARE(okno.Panel2->mapTo(&okno, QPoint()).x() + 4, okno.Panel5->mapTo(&okno, QPoint()).x());
+    }
+
+    void startZeStanem()
+    {
+        TKatalogTestu kat;
+        TKontoSts s;
+        s.DataOdczytu = Teraz() - 0.5;
+        s.CzytSts = csOdczytano;
+        s.ileKasyLeft = 250;
+        s.ileDaysLeft = 20;
+        s.Pol = {{Teraz() - 1, QStringLiteral("0048221234567"), 600, 0}};
+        ZapiszPliki({Konto("a"), Konto("b"), Konto("c")}, {s});
+        kat.Zapisz(QFileInfo(PlikUstawien()).fileName(), "[MainForm]\r\nPozakoczeniupokabilling1.Checked=True\r\n");
+
+        TStraznik straznik;
+        TMainForm okno;
+        QCOMPARE(okno.FDane.FKontaSts.size(), 3);
+        QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csNieCzytano);
+        QVERIFY(!okno.Pokabilling1->isEnabled());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(okno.Pokabilling1->isEnabled());
+        QVERIFY(okno.Pozakoczeniupokabilling1->isChecked());
+        QCOMPARE(okno.lbKonta->Count(), 3);
+        // The stored record and its figures recomputed; the records the file lacked, empty.
+        QCOMPARE(okno.FDane.FKontaSts.size(), 3);
+        const TKontoSts &wczytany = okno.FDane.FKontaSts[0];
+        QCOMPARE(wczytany.CzytSts, csOdczytano);
+        QCOMPARE(wczytany.ileKasyLeft, 250);
+        QVERIFY(wczytany.InfoLinie.has_value());
+        QCOMPARE(wczytany.ileSecLeft, 300 * 60 - 600);
+        QCOMPARE(okno.FDane.FKontaSts[1], TKontoSts{});
+        QCOMPARE(okno.FDane.FKontaSts[2], TKontoSts{});
+        QCOMPARE(straznik.Teksty, QStringList());
+    }
+
+    void bezZapisuStanu()
+    {
+        TKatalogTestu kat;
+        TKontoSts s;
+        s.CzytSts = csOdczytano;
+        s.DataOdczytu = Teraz();
+        ZapiszPliki({Konto("a")}, {s});
+        kat.Zapisz(QFileInfo(PlikUstawien()).fileName(), "[Konf]\r\nZapisujStanKont=0\r\n");
+        {
+            TMainForm okno;
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            QVERIFY(!okno.Pokabilling1->isEnabled());
+            QCOMPARE(okno.FDane.FKontaSts.size(), 1);
+            QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csNieCzytano);
+            QVERIFY(okno.close());
+        }
+        QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
+        QCOMPARE(WczytanePliki().FKonta.size(), 1);
+    }
+
+    // A file that cannot be read is reported once and start-up goes on.
+    void bledyStartu_data()
+    {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<bool>("katalog"); // a directory in place of the file
+        QTest::newRow("accounts file") << QStringLiteral("Konta.kes") << false;
+        QTest::newRow("masks file") << QStringLiteral("NrLista.kes") << true;
+        QTest::newRow("status file") << QStringLiteral("KontaSts.kes") << false;
+    }
+
+    void bledyStartu()
+    {
+        QFETCH(QString, plik);
+        QFETCH(bool, katalog);
+        TKatalogTestu kat;
+        ZapiszPliki({Konto("a")}, {});
+        if (katalog) {
+            QVERIFY(QDir(kat.Sciezka(QString())).mkdir(plik));
+        } else {
+            QFile::remove(kat.Sciezka(plik));
+            kat.Zapisz(plik, "<Konta><Konto_0><Nazwa>x</Nazwa>");
+        }
+        TStraznik straznik;
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCOMPARE(straznik.Teksty.size(), 1);
+        QVERIFY2(straznik.Teksty[0].contains(plik), qPrintable(straznik.Teksty[0]));
+        QCOMPARE(okno.lInfo->text(), TekstyStatusu[0]);
+        QCOMPARE(okno.lbKonta->Count(), int(okno.FDane.FKonta.size()));
+        QCOMPARE(okno.FDane.FKontaSts.size(), okno.FDane.FKonta.size());
+        QVERIFY(okno.TimerParam->isActive());
+        QVERIFY(okno.Pokabilling1->isEnabled());
+    }
+
+    void znacznikBillinguMiedzyUruchomieniami()
+    {
+        TKatalogTestu kat;
+        for (bool zaznacz : {true, false}) {
+            {
+                TMainForm okno;
+                okno.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&okno));
+                QCOMPARE(okno.Pozakoczeniupokabilling1->isChecked(), !zaznacz);
+                okno.Pozakoczeniupokabilling1->trigger();
+                QCOMPARE(okno.Pozakoczeniupokabilling1->isChecked(), zaznacz);
+                okno.close();
+            }
+            TMainForm nastepne;
+            nastepne.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&nastepne));
+            QCOMPARE(nastepne.Pozakoczeniupokabilling1->isChecked(), zaznacz);
+            nastepne.close();
+        }
+    }
+
+    // One cycle through the button on the real controls, with a scripted provider.
+    void cyklNaOknie()
+    {
+        TKatalogTestu kat;
+        ZapiszPliki({Konto("a"), Konto("b", false), Konto("c")}, {});
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.TimerParam->stop();
+        TKontoSts niewybrane;
+        niewybrane.CzytSts = csBlad;
+        niewybrane.BladTxt = QStringLiteral("stary");
+        okno.FDane.FKontaSts[1] = niewybrane;
+        okno.lbKonta->SetItemIndex(1);
+
+        TSerwerPozorny serwer;
+        QList<TKontrolkiOkna> wCzasie;
+        QStringList etykiety;
+        serwer.Odpowiedz = [&](const TZadanie &z) {
+            wCzasie << Kontrolki(okno);
+            etykiety << okno.lInfo->text();
+            return Strony(z);
+        };
+        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
+
+        QCOMPARE(serwer.Zadania.size(), 6);
+        for (const TKontrolkiOkna &k : wCzasie)
+            QVERIFY(k == gCzytanie);
+        QCOMPARE(etykiety.mid(0, 3), QStringList({"Logowanie...", "Pobieranie listy rozmów...", "Wylogowywanie..."}));
+        QVERIFY(Kontrolki(okno) == gSpoczynek);
+        QCOMPARE(okno.lInfo->text(), QStringLiteral("...nic nie robie..."));
+        QCOMPARE(okno.lbKonta->ItemIndex(), 1);
+        QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csOdczytano);
+        QCOMPARE(okno.FDane.FKontaSts[1], niewybrane);
+        QCOMPARE(okno.FDane.FKontaSts[2].CzytSts, csOdczytano);
+        QVERIFY(std::abs(okno.FDane.FLastCzyt - Teraz()) < 1.0 / 24 / 60);
+    }
+
+    void przerwanie()
+    {
+        TKatalogTestu kat;
+        ZapiszPliki({Konto("a"), Konto("b"), Konto("c")}, {});
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.TimerParam->stop();
+        TSerwerPozorny serwer;
+        serwer.Odpowiedz = [&](const TZadanie &z) {
+            if (z.Adres.contains(u"myaccount.b.") && z.Metoda == u"POST")
+                QTest::mouseClick(okno.bbPrzerwij, Qt::LeftButton);
+            return Strony(z);
+        };
+        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
+        QVERIFY(okno.FPrzerwij);
+        QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csOdczytano);
+        for (int i : {1, 2}) {
+            QCOMPARE(okno.FDane.FKontaSts[i].CzytSts, csBlad);
+            QCOMPARE(okno.FDane.FKontaSts[i].BladTxt, QStringLiteral("Przerwano"));
+        }
+        QCOMPARE(serwer.Ile(QStringLiteral("POST")), 2);
+        QVERIFY(Kontrolki(okno) == gSpoczynek);
+    }
+
+    void zbytCzeste_data()
+    {
+        QTest::addColumn<bool>("tak");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+
+    void zbytCzeste()
+    {
+        QFETCH(bool, tak);
+        TKatalogTestu kat;
+        ZapiszPliki({Konto("a")}, {});
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.TimerParam->stop();
+        const TDateTime ostatnio = Teraz() - 5.0 / 24 / 60;
+        okno.FDane.FLastCzyt = ostatnio;
+        TSerwerPozorny serwer;
+        serwer.Odpowiedz = Strony;
+        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        TStraznik straznik;
+        straznik.Tak = tak;
+        QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
+        QCOMPARE(straznik.Teksty, QStringList(PytanieZbytCzeste(15)));
+        QCOMPARE(serwer.Zadania.isEmpty(), !tak);
+        QCOMPARE(okno.FDane.FLastCzyt == ostatnio, !tak);
+    }
+
+    // Closing while an account is being read: every file is written at once, the
+    // cycle stops at its next look at the flag, and only then may the program end.
+    void zamkniecieWCzasieCzytania()
+    {
+        TKatalogTestu kat;
+        ZapiszPliki({Konto("a"), Konto("b")}, {});
+        {
+            TMainForm okno;
+            QSignalSpy zakonczono(&okno, &TMainForm::Zakonczono);
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            okno.TimerParam->stop();
+            okno.Pozakoczeniupokabilling1->setChecked(true);
+            TSerwerPozorny serwer;
+            int zakonczonoWCzasie = -1;
+            bool zapisaneWCzasie = false;
+            serwer.Odpowiedz = [&](const TZadanie &z) {
+                if (z.Metoda == u"POST") {
+                    okno.close();
+                    zakonczonoWCzasie = int(zakonczono.count());
+                    zapisaneWCzasie = QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes")))
+                        && QFile::exists(PlikUstawien());
+                }
+                return Strony(z);
+            };
+            okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+            QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
+            QCOMPARE(zakonczonoWCzasie, 0);
+            QVERIFY(zapisaneWCzasie);
+            QCOMPARE(zakonczono.count(), 1);
+            QCOMPARE(serwer.Zadania.size(), 1);
+            QVERIFY(okno.Zamknieta());
+        }
+        // Stored while being read, so it loads as never read.
+        const TDaneKont zapisane = WczytanePliki();
+        QCOMPARE(zapisane.FKonta.size(), 2);
+        QCOMPARE(zapisane.FKontaSts.size(), 2);
+        QCOMPARE(zapisane.FKontaSts[0].CzytSts, csNieCzytano);
+        QVERIFY(zapisane.FKontaSts[0].DataOdczytu > 0);
+    }
+
+    void klikniecie_data()
+    {
+        QTest::addColumn<int>("pozycja");
+        QTest::addColumn<QPoint>("punkt"); // within the item
+        QTest::addColumn<int>("przycisk");
+        QTest::addColumn<bool>("zmienia");
+        QTest::newRow("box top-left") << 0 << QPoint(4, 26) << int(Qt::LeftButton) << true;
+        QTest::newRow("box bottom-right") << 0 << QPoint(19, 41) << int(Qt::LeftButton) << true;
+        QTest::newRow("right of the box") << 0 << QPoint(20, 30) << int(Qt::LeftButton) << false;
+        QTest::newRow("below the box") << 0 << QPoint(10, 42) << int(Qt::LeftButton) << false;
+        QTest::newRow("left of the box") << 0 << QPoint(3, 30) << int(Qt::LeftButton) << false;
+        QTest::newRow("above the box") << 0 << QPoint(10, 25) << int(Qt::LeftButton) << false;
+        QTest::newRow("right button") << 0 << QPoint(10, 30) << int(Qt::RightButton) << false;
+        QTest::newRow("second item's box") << 1 << QPoint(10, 30) << int(Qt::LeftButton) << true;
+        QTest::newRow("second item, name band") << 1 << QPoint(10, 5) << int(Qt::LeftButton) << false;
+    }
+
+    void klikniecie()
+    {
+        QFETCH(int, pozycja);
+        QFETCH(QPoint, punkt);
+        QFETCH(int, przycisk);
+        QFETCH(bool, zmienia);
+        TKatalogTestu kat;
+        ZapiszPliki({Konto("a"), Konto("b"), Konto("c")}, {});
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.FDane.FKontaSts[pozycja].CzytSts = csCzytanie; // the counter in place of the box changes nothing
+        QTest::mouseClick(okno.lbKonta->viewport(), Qt::MouseButton(przycisk), {},
+                          punkt + QPoint(0, pozycja * WysokoscPozycji));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(okno.FDane.FKonta[i].Wybrane, !(zmienia && i == pozycja));
+    }
+
+    void klikniecieZaOstatnim()
+    {
+        TKatalogTestu kat;
+        ZapiszPliki({Konto("a")}, {});
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTest::mouseClick(okno.lbKonta->viewport(), Qt::LeftButton, {}, QPoint(10, WysokoscPozycji + 30));
+        QVERIFY(okno.FDane.FKonta[0].Wybrane);
+        QCOMPARE(okno.lbKonta->ItemIndex(), -1);
+    }
+
+    void spacja()
+    {
+        TKatalogTestu kat;
+        ZapiszPliki({Konto("a"), Konto("b"), Konto("c")}, {});
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTest::keyClick(okno.lbKonta, Qt::Key_Space);
+        for (const TKonto &k : okno.FDane.FKonta)
+            QVERIFY(k.Wybrane);
+        okno.lbKonta->SetItemIndex(2);
+        QTest::keyClick(okno.lbKonta, Qt::Key_Space);
+        QVERIFY(!okno.FDane.FKonta[2].Wybrane);
+        QTest::keyClick(okno.lbKonta, Qt::Key_Up);
+        QTest::keyClick(okno.lbKonta, Qt::Key_Space);
+        QVERIFY(!okno.FDane.FKonta[1].Wybrane);
+        QTest::keyClick(okno.lbKonta, Qt::Key_Space);
+        QVERIFY(okno.FDane.FKonta[1].Wybrane);
+        QVERIFY(okno.FDane.FKonta[0].Wybrane);
+    }
+
+    // The list below the last item is the list's background, also after accounts went.
+    void tloPodOstatnim()
+    {
+        TKatalogTestu kat;
+        ZapiszPliki({Konto("a"), Konto("b")}, {});
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        const QColor tlo = okno.lbKonta->Tlo();
+        auto tloOd = [&](int y0) {
+            const QImage obraz = okno.lbKonta->viewport()->grab().toImage();
+            for (int y = y0; y < obraz.height(); ++y)
+                for (int x = 0; x < obraz.width(); ++x)
+                    if (obraz.pixelColor(x, y) != tlo)
+                        return false;
+            return true;
+        };
+        QVERIFY(!tloOd(WysokoscPozycji));
+        QVERIFY(tloOd(2 * WysokoscPozycji));
+        okno.FDane.FKonta.removeLast();
+        okno.FDane.DopasujStatusy(false);
+        okno.WypelnijListe();
+        QVERIFY(tloOd(WysokoscPozycji));
+        okno.FDane.FKonta.clear();
+        okno.FDane.DopasujStatusy(false);
+        okno.WypelnijListe();
+        QVERIFY(tloOd(0));
+    }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"
