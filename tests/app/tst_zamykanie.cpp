@@ -1,0 +1,190 @@
+#include "AboutForm.h"
+#include "Czcionki.h"
+#include "FakeProvider.h"
+#include "Ini.h"
+#include "Komunikat.h"
+#include "MainForm.h"
+#include "Pliki.h"
+#include "ZamykanieSystemowe.h"
+
+#include "../model/Katalog.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+TDaneKont Wczytane()
+{
+    TDaneKont dane;
+    dane.WczytajKonta();
+    TBrakKomunikatu cisza;
+    dane.WczytajStanKont(cisza);
+    return dane;
+}
+
+void ZapiszKonta(const TKonta &konta)
+{
+    TDaneKont dane;
+    dane.FKonta = konta;
+    dane.ZapiszKonta();
+}
+
+TKonto Konto(const QString &domena)
+{
+    TKonto k;
+    k.Nazwa = QStringLiteral("Dom");
+    k.login = KodujTekst(QStringLiteral("jan"));
+    k.pass = KodujTekst(QStringLiteral("tajne"));
+    k.Betamax = domena;
+    return k;
+}
+
+// The real program, started in the test's directory without a display.
+class TProgram {
+public:
+    explicit TProgram(const QStringList &argumenty = {})
+    {
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        FProces.setProcessEnvironment(srodowisko);
+        FProces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FProces.start(QStringLiteral(KESTROVA_EXE), argumenty);
+    }
+    ~TProgram()
+    {
+        if (FProces.state() != QProcess::NotRunning) {
+            FProces.kill();
+            FProces.waitForFinished();
+        }
+    }
+    bool Wystartowal() { return FProces.waitForStarted(); }
+    void Wyslij(int sygnal) const { ::kill(pid_t(FProces.processId()), sygnal); }
+    bool Zakonczyl(int ms) { return FProces.waitForFinished(ms); }
+    QProcess &Proces() { return FProces; }
+
+private:
+    QProcess FProces;
+};
+
+} // namespace
+
+class TestZamykanie : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ZarejestrujCzcionki();
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    }
+
+    void sygnalProgramowi_data()
+    {
+        QTest::addColumn<int>("sygnal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    // The real program closes as the user's close does: every file written, exit 0.
+    void sygnalProgramowi()
+    {
+        QFETCH(int, sygnal);
+        TKatalogTestu kat;
+        ZapiszKonta({Konto(QStringLiteral("example.com"))});
+        TProgram program;
+        QVERIFY(program.Wystartowal());
+        QTest::qWait(1500); // past start-up: the settings are read and the window shown
+        program.Wyslij(sygnal);
+        QVERIFY(program.Zakonczyl(10000));
+        QCOMPARE(program.Proces().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.Proces().exitCode(), 0);
+
+        const TDaneKont zapisane = Wczytane();
+        QCOMPARE(zapisane.FKonta.size(), 1);
+        QCOMPARE(zapisane.FKonta[0].Betamax, QStringLiteral("example.com"));
+        QVERIFY(QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
+        const TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
+        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf"}));
+        QCOMPARE(ini.CzytajInt("MainForm", "MainForm.Width", 0), 208);
+    }
+
+    // Started with /c, reading a provider that answers slowly, and told to end.
+    void sygnalWCzasieCzytania()
+    {
+        TKatalogTestu kat;
+        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
+                                {"balance", "12.50"}, {"freeDays", "45"},
+                                {"delaysMs", QJsonObject{{"login", 4000}}}};
+        FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        ZapiszKonta({Konto(fp.domain(QStringLiteral("acme.localhost")))});
+
+        TProgram program({QStringLiteral("/c")});
+        QVERIFY(program.Wystartowal());
+        QTRY_VERIFY_WITH_TIMEOUT(fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")) == 1, 10000);
+        program.Wyslij(SIGTERM);
+        QVERIFY(program.Zakonczyl(15000));
+        QCOMPARE(program.Proces().exitCode(), 0);
+        QCOMPARE(fp.count(QStringLiteral("GET"), QStringLiteral("/clx/calls.php")), 0);
+
+        const TDaneKont zapisane = Wczytane();
+        QCOMPARE(zapisane.FKonta.size(), 1);
+        QCOMPARE(zapisane.FKontaSts.size(), 1);
+        // Stored while being read: it comes back as never read, with its attempt's time.
+        QCOMPARE(zapisane.FKontaSts[0].CzytSts, csNieCzytano);
+        QVERIFY(zapisane.FKontaSts[0].DataOdczytu > 0);
+        const TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
+        QVERIFY(!ini.CzytajTekst("Dane", "FLastCzyt").isEmpty());
+    }
+
+    // A signal while a modal dialog is open rejects it and closes the window.
+    void sygnalPrzyOknieDialogowym()
+    {
+        TKatalogTestu kat;
+        TZamykanieSystemowe zamykanie(*qApp);
+        TMainForm okno;
+        connect(&zamykanie, &TZamykanieSystemowe::Zamknij, &okno, &TMainForm::ZamknijNaZadanie);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        bool dialogByl = false;
+        QTimer::singleShot(50, this, [&] {
+            dialogByl = qobject_cast<TAboutForm *>(QApplication::activeModalWidget()) != nullptr;
+            ::raise(SIGTERM);
+        });
+        okno.PokazOProgramie(); // returns once the signal has rejected the box
+        QVERIFY(dialogByl);
+        QVERIFY(okno.Zamknieta());
+        QVERIFY(!okno.isVisible());
+        QVERIFY(QFile::exists(kat.Sciezka(QStringLiteral("Konta.kes"))));
+        QVERIFY(QFile::exists(PlikUstawien()));
+    }
+
+    // A request before the window has finished its start-up waits for it.
+    void sygnalPrzedPokazaniem()
+    {
+        TKatalogTestu kat;
+        TZamykanieSystemowe zamykanie(*qApp);
+        TMainForm okno;
+        QSignalSpy zakonczono(&okno, &TMainForm::Zakonczono);
+        connect(&zamykanie, &TZamykanieSystemowe::Zamknij, &okno, &TMainForm::ZamknijNaZadanie);
+        ::raise(SIGHUP);
+        QTRY_VERIFY(zamykanie.Zadane());
+        QVERIFY(!okno.Zamknieta());
+        QVERIFY(!QFile::exists(PlikUstawien()));
+        okno.show();
+        QTRY_VERIFY(okno.Zamknieta());
+        QCOMPARE(zakonczono.count(), 1);
+        QVERIFY(QFile::exists(PlikUstawien()));
+    }
+};
+
+QTEST_MAIN(TestZamykanie)
+#include "tst_zamykanie.moc"
