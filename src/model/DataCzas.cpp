@@ -72,13 +72,21 @@ QString Dwie(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')
 
 } // namespace
 
+namespace {
+
+// Before the origin the fraction still counts forward from midnight.
+TDateTime ZDniIMs(qint64 dni, qint64 ms)
+{
+    const double ulamek = double(ms) / double(gMsNaDzien);
+    return dni >= 0 ? double(dni) + ulamek : double(dni) - ulamek;
+}
+
+} // namespace
+
 TDateTime DataCzasZQt(const QDateTime &dt)
 {
     const QDateTime lokalny = dt.toLocalTime();
-    const qint64 dni = Poczatek().daysTo(lokalny.date());
-    const double ulamek = double(lokalny.time().msecsSinceStartOfDay()) / double(gMsNaDzien);
-    // Before the origin the fraction still counts forward from midnight.
-    return dni >= 0 ? double(dni) + ulamek : double(dni) - ulamek;
+    return ZDniIMs(Poczatek().daysTo(lokalny.date()), lokalny.time().msecsSinceStartOfDay());
 }
 
 QDateTime DataCzasDoQt(TDateTime dt)
@@ -92,9 +100,12 @@ QDateTime DataCzasDoQt(TDateTime dt)
 
 TDateTime Teraz() { return DataCzasZQt(QDateTime::currentDateTime()); }
 
+// Wall-clock arithmetic: no time-zone lookup, and no shift of a time that falls
+// into a daylight-saving gap.
 TDateTime ZbudujDataCzas(int rok, int miesiac, int dzien, int godz, int min, int sek)
 {
-    return DataCzasZQt(QDateTime(QDate(rok, miesiac, dzien), QTime(godz, min, sek)));
+    const qint64 ms = (qint64(godz) * 3600 + qint64(min) * 60 + sek) * 1000;
+    return ZDniIMs(Poczatek().daysTo(QDate(rok, miesiac, dzien)), ms);
 }
 
 // Saturates: a value from a damaged file must not overflow the conversion.

@@ -103,13 +103,7 @@ std::optional<TDateTime> DataZTekstu(QStringView tekst)
     const int r = cyfryRoku <= 2 ? 2000 + *rok : *rok;
     if (!QDate::isValid(r, *miesiac, *dzien))
         return std::nullopt;
-    // Calendar arithmetic rather than a local QDateTime: that looks the time zone up on
-    // every row, which costs more than all the rest of the reading. Before the origin the
-    // fraction still counts forward from midnight, as everywhere in the program.
-    static const qint64 poczatek = QDate(1899, 12, 30).toJulianDay();
-    const double dni = double(QDate(r, *miesiac, *dzien).toJulianDay() - poczatek);
-    const double ulamek = double(*czas) / 86400.0;
-    return dni >= 0 ? dni + ulamek : dni - ulamek;
+    return ZbudujDataCzas(r, *miesiac, *dzien, *czas / 3600, *czas / 60 % 60, *czas % 60);
 }
 
 // The raw text of the next cell; the row loses it and its "</td>".
