@@ -180,6 +180,9 @@ void TMainForm::ZbudujPanele()
     lInfo = new QLabel(Panel3);
     lInfo->setObjectName(QStringLiteral("lInfo"));
     lInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The longest step text is wider than the label beside the abort button: it takes
+    // a second line rather than lose its end.
+    lInfo->setWordWrap(true);
     Panel4 = Panel(Panel3, "Panel4");
     Panel4->setFixedWidth(78);
     bbPrzerwij = new TBitBtnWithColor(QStringLiteral("Przerwij"), Panel4);

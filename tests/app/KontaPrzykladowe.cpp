@@ -46,7 +46,7 @@ void WypelnijPrzykladowe(TDaneKont &dane, TDateTime teraz)
     blad.DataOdczytu = teraz - 0.01;
     blad.CzytSts = csBlad;
     blad.BladTxt = QStringLiteral("Nieprawidłowa nazwa użytkownika lub hasło. Sprawdź dane konta "
-                                  "w oknie Konta i spróbuj ponownie za kilka minut.");
+                                  "w oknie Konta.");
     dane.FKontaSts[pBlad] = blad;
     TKontoSts czytane;
     czytane.DataOdczytu = teraz;

@@ -2,6 +2,7 @@
 add_executable(kestrova_zrzuty ${CMAKE_CURRENT_LIST_DIR}/zrzuty.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KontaPrzykladowe.cpp ${CMAKE_CURRENT_LIST_DIR}/KontaPrzykladowe.h)
 target_link_libraries(kestrova_zrzuty PRIVATE kestrova_app)
+kestrova_version_info(kestrova_zrzuty)
 
 kestrova_test(tst_rysujkonto SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rysujkonto.cpp LIBS kestrova_app)
 

@@ -1,5 +1,7 @@
 // Shows the main window with accounts in every state and saves pictures of it.
-// Usage: kestrova_zrzuty <folder>
+// Usage: kestrova_zrzuty <folder>. The accounts and results shown are written into
+// KESTROVA_DIR at the end, so the real program can be started on them.
+#include "AboutForm.h"
 #include "Czcionki.h"
 #include "KontaPrzykladowe.h"
 #include "ListaRysowana.h"
@@ -18,8 +20,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir cel(QString::fromLocal8Bit(argv[1]));
+    // Without KESTROVA_DIR the files the window writes at the end go to a throwaway folder.
     QTemporaryDir katalog;
-    qputenv("KESTROVA_DIR", katalog.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("KESTROVA_DIR"))
+        qputenv("KESTROVA_DIR", katalog.path().toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     ZarejestrujCzcionki();
     QApplication::setFont(Czcionka(Tahoma, 8));
@@ -33,8 +37,23 @@ int main(int argc, char **argv)
 
     QApplication::processEvents();
     bool ok = okno.grab().save(cel.filePath(QStringLiteral("okno.png")));
+
+    // The window while the fifth account is read.
+    okno.FCykl.UstawKontrolki(true);
+    okno.UstawInfo(TekstyStatusu[3]);
+    okno.lbKonta->SetItemIndex(pCzytanie);
+    QApplication::processEvents();
+    ok = okno.grab().save(cel.filePath(QStringLiteral("okno-czytanie.png"))) && ok;
+    okno.FCykl.UstawKontrolki(false);
+    okno.UstawInfo(TekstyStatusu[0]);
+
+    TAboutForm oProgramie(&okno);
+    oProgramie.adjustSize();
+    ok = oProgramie.grab().save(cel.filePath(QStringLiteral("o-programie.png"))) && ok;
+
     okno.resize(okno.width(), 120 + IloscPrzykladow * 72);
     QApplication::processEvents();
     ok = okno.lbKonta->grab().save(cel.filePath(QStringLiteral("lista.png"))) && ok;
+    okno.close();
     return ok ? 0 : 1;
 }
