@@ -16,3 +16,5 @@ kestrova_test(tst_zamykanie SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_zamykanie.cpp
   LIBS kestrova_app fake_provider_helper)
 target_compile_definitions(tst_zamykanie PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
 add_dependencies(tst_zamykanie kestrova)
+
+kestrova_test(tst_kontrolki SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kontrolki.cpp LIBS kestrova_app)

@@ -1,3 +1,4 @@
+#include "AboutForm.h"
 #include "BitBtnWithColor.h"
 #include "Czcionki.h"
 #include "Ini.h"
@@ -16,6 +17,7 @@
 #include "../provider/KlientPozorny.h"
 #include "../provider/StronaRozmow.h"
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -85,6 +87,15 @@ QString Strony(const TZadanie &z)
 }
 
 } // namespace
+
+// Stands in for the desktop's handler of a URL scheme.
+class TOdbiorcaAdresow : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Adresy;
+public slots:
+    void Otworz(const QUrl &adres) { Adresy << adres; }
+};
 
 class TestMainForm : public QObject {
     Q_OBJECT
@@ -480,6 +491,45 @@ private slots:
         QTest::keyClick(okno.lbKonta, Qt::Key_Space);
         QVERIFY(okno.FDane.FKonta[1].Wybrane);
         QVERIFY(okno.FDane.FKonta[0].Wybrane);
+    }
+
+    void pomoc()
+    {
+        TKatalogTestu kat;
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+
+        TOdbiorcaAdresow odbiorca;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &odbiorca, "Otworz");
+        okno.Otwrzplikczytaj1->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(odbiorca.Adresy, QList<QUrl>({QUrl::fromLocalFile(
+                                      QDir(QCoreApplication::applicationDirPath()).filePath("czytaj.html"))}));
+
+        // The footer and the menu item open the same modal box.
+        TStraznik straznik;
+        QTest::mouseClick(okno.WynLabel1, Qt::LeftButton);
+        QCOMPARE(straznik.Teksty, QStringList("O programie"));
+        okno.Oprogramie1->trigger();
+        QCOMPARE(straznik.Teksty, QStringList({"O programie", "O programie"}));
+
+        TAboutForm o;
+        QCOMPARE(o.objectName(), QStringLiteral("AboutForm"));
+        QCOMPARE(o.LabelNazwa->text(), QStringLiteral("Kestrova"));
+        QCOMPARE(o.LabelWersja->text(), QStringLiteral("v") + QStringLiteral(KESTROVA_WERSJA));
+        QVERIFY(o.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(o.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(!(o.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        // No address is set: a click opens nothing.
+        TOdbiorcaAdresow poczta;
+        for (const char *schemat : {"mailto", "http", "https"})
+            QDesktopServices::setUrlHandler(QLatin1String(schemat), &poczta, "Otworz");
+        o.Label2Click();
+        o.Label4Click();
+        for (const char *schemat : {"mailto", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(schemat));
+        QCOMPARE(poczta.Adresy, QList<QUrl>());
     }
 
     // The list below the last item is the list's background, also after accounts went.

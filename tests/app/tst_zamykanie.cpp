@@ -145,6 +145,38 @@ private slots:
         QVERIFY(!ini.CzytajTekst("Dane", "FLastCzyt").isEmpty());
     }
 
+    // Only /C as the first argument, in any letter case, starts a reading.
+    void przelacznikC_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<bool>("czyta");
+        QTest::newRow("/C") << QStringList{"/C"} << true;
+        QTest::newRow("/C and more") << QStringList{"/C", "x"} << true;
+        QTest::newRow("/X") << QStringList{"/X"} << false;
+        QTest::newRow("/C second") << QStringList{"x", "/C"} << false;
+    }
+
+    void przelacznikC()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(bool, czyta);
+        TKatalogTestu kat;
+        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"}};
+        FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        ZapiszKonta({Konto(fp.domain(QStringLiteral("acme.localhost")))});
+        TProgram program(argumenty);
+        QVERIFY(program.Wystartowal());
+        if (czyta)
+            QTRY_VERIFY_WITH_TIMEOUT(fp.count(QStringLiteral("GET"), QStringLiteral("/clx/index.php")) == 1, 10000);
+        else
+            QTest::qWait(2500); // the timer fires a second after start-up
+        QCOMPARE(fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")), czyta ? 1 : 0);
+        program.Wyslij(SIGTERM);
+        QVERIFY(program.Zakonczyl(10000));
+        QCOMPARE(Wczytane().FKontaSts.value(0).CzytSts, czyta ? csOdczytano : csNieCzytano);
+    }
+
     // A signal while a modal dialog is open rejects it and closes the window.
     void sygnalPrzyOknieDialogowym()
     {
