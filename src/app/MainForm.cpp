@@ -305,6 +305,8 @@ void TMainForm::FormClose()
 
 void TMainForm::ZamknijNaZadanie()
 {
+    if (FZamknieta)
+        return;
     if (FGotowe)
         close();
     else

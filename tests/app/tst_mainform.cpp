@@ -143,6 +143,7 @@ private slots:
         const TIniPlik ini(PlikUstawien());
         QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf"}));
         QCOMPARE(ini.CzytajInt("MainForm", "MainForm.Width", 0), 208);
+        QVERIFY(ini.Klucze("MainForm").contains(QStringLiteral("Pozakoczeniupokabilling1.Checked")));
         QCOMPARE(ini.CzytajInt("Konf", "IloscProbCzytD", 0), 5);
     }
 
