@@ -356,6 +356,34 @@ private slots:
         QVERIFY(Kontrolki(okno) == gSpoczynek);
     }
 
+    // A box clicked while the cycle runs decides whether the cycle reads that account.
+    void wyborWCzasieCzytania()
+    {
+        TKatalogTestu kat;
+        ZapiszPliki({Konto("a"), Konto("b"), Konto("c", false)}, {});
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.TimerParam->stop();
+        TSerwerPozorny serwer;
+        serwer.Odpowiedz = [&](const TZadanie &z) {
+            if (z.Adres.contains(u"myaccount.a.") && z.Metoda == u"POST") {
+                for (int i : {1, 2})
+                    QTest::mouseClick(okno.lbKonta->viewport(), Qt::LeftButton, {},
+                                      okno.lbKonta->ItemRect(i).topLeft() + QPoint(8, 30));
+            }
+            return Strony(z);
+        };
+        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
+        QVERIFY(!okno.FDane.FKonta[1].Wybrane);
+        QVERIFY(okno.FDane.FKonta[2].Wybrane);
+        QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csOdczytano);
+        QCOMPARE(okno.FDane.FKontaSts[1].CzytSts, csNieCzytano); // reset at the start, then skipped
+        QCOMPARE(okno.FDane.FKontaSts[2].CzytSts, csOdczytano);
+        QCOMPARE(serwer.Ile(QStringLiteral("POST")), 2);
+    }
+
     void zbytCzeste_data()
     {
         QTest::addColumn<bool>("tak");
