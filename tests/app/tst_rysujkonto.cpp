@@ -115,6 +115,39 @@ private slots:
         QCOMPARE(TekstX(), 24);
     }
 
+    // The image lists as the drawing expects them.
+    void ikony()
+    {
+        const TIkonyListy &il = IkonyListy();
+        for (const QImage &i : il.ilSts)
+            QCOMPARE(i.size(), QSize(16, 16));
+        for (const QImage &i : il.ilCB)
+            QCOMPARE(i.size(), QSize(16, 16));
+        QCOMPARE(il.ilLstTab.size(), QSize(8, 9));
+        auto przezroczystych = [](const QImage &i) {
+            int n = 0;
+            for (int y = 0; y < i.height(); ++y)
+                for (int x = 0; x < i.width(); ++x)
+                    n += qAlpha(i.pixel(x, y)) == 0;
+            return n;
+        };
+        QCOMPARE(przezroczystych(il.ilSts[csNieCzytano]), 256);
+        for (int s : {csCzytanie, csOdczytano, csBlad})
+            QVERIFY(przezroczystych(il.ilSts[s]) < 200);
+        // The sum sign: black on a transparent ground.
+        QCOMPARE(il.ilLstTab.pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(qAlpha(il.ilLstTab.pixel(3, 1)), 0);
+        // The two boxes differ only by the black tick.
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (il.ilCB[0].pixel(x, y) != il.ilCB[1].pixel(x, y)) {
+                    QCOMPARE(il.ilCB[1].pixel(x, y), qRgb(0, 0, 0));
+                    QCOMPARE(il.ilCB[0].pixel(x, y), qRgb(255, 255, 255));
+                }
+        QVERIFY(!QImage(QStringLiteral(":/ikony/kestrova.png")).isNull());
+        QVERIFY(!QImage(QStringLiteral(":/ikony/czytaj.png")).isNull());
+    }
+
     void stanIIkona_data()
     {
         QTest::addColumn<TPrzypadek>("p");
