@@ -72,6 +72,7 @@ TMainForm::TMainForm(QWidget *parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Czcionka(Tahoma, 8));
     resize(208, 491);
+    setContentsMargins(1, 1, 1, 1); // the form's inner border
     ZbudujMenu();
     ZbudujPanele();
 
