@@ -1,16 +1,21 @@
 #include "KontaPrzykladowe.h"
 
+TKonto KontoTestowe(const QString &nazwa, const QString &domena, bool wybrane)
+{
+    TKonto k;
+    k.Nazwa = nazwa;
+    k.login = KodujTekst(QStringLiteral("jan"));
+    k.pass = KodujTekst(QStringLiteral("tajne"));
+    k.Betamax = domena;
+    k.Wybrane = wybrane;
+    return k;
+}
+
 namespace {
 
 TKonto Konto(const QString &nazwa, bool wybrane = true)
 {
-    TKonto k;
-    k.Nazwa = nazwa;
-    k.login = KodujTekst(QStringLiteral("uzytkownik"));
-    k.pass = KodujTekst(QStringLiteral("haslo"));
-    k.Betamax = QStringLiteral("voipdiscount.com");
-    k.Wybrane = wybrane;
-    return k;
+    return KontoTestowe(nazwa, QStringLiteral("voipdiscount.com"), wybrane);
 }
 
 TKontoSts Odczytane(TDateTime kiedy, std::int32_t grosze, std::int32_t dni)

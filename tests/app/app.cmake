@@ -1,19 +1,23 @@
+# Accounts in every state, for the tests, the pictures and the benchmark.
+add_library(kestrova_konta_testowe STATIC ${CMAKE_CURRENT_LIST_DIR}/KontaPrzykladowe.cpp)
+target_include_directories(kestrova_konta_testowe PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(kestrova_konta_testowe PUBLIC kestrova_model)
+
 # Pictures of the window for the documentation; not a test.
-add_executable(kestrova_zrzuty ${CMAKE_CURRENT_LIST_DIR}/zrzuty.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/KontaPrzykladowe.cpp ${CMAKE_CURRENT_LIST_DIR}/KontaPrzykladowe.h)
-target_link_libraries(kestrova_zrzuty PRIVATE kestrova_app)
+add_executable(kestrova_zrzuty ${CMAKE_CURRENT_LIST_DIR}/zrzuty.cpp)
+target_link_libraries(kestrova_zrzuty PRIVATE kestrova_app kestrova_konta_testowe)
 kestrova_version_info(kestrova_zrzuty)
 
 kestrova_test(tst_rysujkonto SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rysujkonto.cpp LIBS kestrova_app)
 
 kestrova_test(tst_mainform SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mainform.cpp ${CMAKE_CURRENT_LIST_DIR}/Straznik.h
-  LIBS kestrova_app)
+  LIBS kestrova_app kestrova_konta_testowe)
 kestrova_version_info(tst_mainform)
 target_compile_definitions(tst_mainform PRIVATE KESTROVA_WERSJA="${PROJECT_VERSION}")
 
 # Starts the real program; the fake provider plays a slow provider.
 kestrova_test(tst_zamykanie SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_zamykanie.cpp
-  LIBS kestrova_app fake_provider_helper)
+  LIBS kestrova_app kestrova_konta_testowe fake_provider_helper)
 target_compile_definitions(tst_zamykanie PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
 add_dependencies(tst_zamykanie kestrova)
 

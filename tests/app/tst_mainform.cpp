@@ -3,6 +3,7 @@
 #include "Czcionki.h"
 #include "Ini.h"
 #include "Komunikat.h"
+#include "KontaPrzykladowe.h"
 #include "KontaPlik.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
@@ -29,13 +30,7 @@ namespace {
 
 TKonto Konto(const QString &nazwa, bool wybrane = true)
 {
-    TKonto k;
-    k.Nazwa = nazwa;
-    k.login = KodujTekst(QStringLiteral("jan"));
-    k.pass = KodujTekst(QStringLiteral("tajne"));
-    k.Betamax = nazwa + QStringLiteral(".example");
-    k.Wybrane = wybrane;
-    return k;
+    return KontoTestowe(nazwa, nazwa + QStringLiteral(".example"), wybrane);
 }
 
 // Writes the program's files for a start as the model writes them.
@@ -85,6 +80,22 @@ QString Strony(const TZadanie &z)
 {
     return z.Adres.endsWith(u"calls.php") ? StronaRozmow(WierszePrzykladowe(2)) : QString();
 }
+
+// The window started on the accounts written for the test, shown, its /C timer stopped.
+struct TOknoTestowe {
+    explicit TOknoTestowe(const TKonta &konta)
+        : zapisane((ZapiszPliki(konta, {}), true))
+    {
+        okno.show();
+        if (!QTest::qWaitForWindowExposed(&okno))
+            qFatal("the window did not appear");
+        okno.TimerParam->stop();
+    }
+
+    TKatalogTestu kat;
+    bool zapisane;
+    TMainForm okno;
+};
 
 } // namespace
 
@@ -294,12 +305,8 @@ private slots:
     // One cycle through the button on the real controls, with a scripted provider.
     void cyklNaOknie()
     {
-        TKatalogTestu kat;
-        ZapiszPliki({Konto("a"), Konto("b", false), Konto("c")}, {});
-        TMainForm okno;
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        okno.TimerParam->stop();
+        TOknoTestowe t({Konto("a"), Konto("b", false), Konto("c")});
+        TMainForm &okno = t.okno;
         TKontoSts niewybrane;
         niewybrane.CzytSts = csBlad;
         niewybrane.BladTxt = QStringLiteral("stary");
@@ -332,12 +339,8 @@ private slots:
 
     void przerwanie()
     {
-        TKatalogTestu kat;
-        ZapiszPliki({Konto("a"), Konto("b"), Konto("c")}, {});
-        TMainForm okno;
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        okno.TimerParam->stop();
+        TOknoTestowe t({Konto("a"), Konto("b"), Konto("c")});
+        TMainForm &okno = t.okno;
         TSerwerPozorny serwer;
         serwer.Odpowiedz = [&](const TZadanie &z) {
             if (z.Adres.contains(u"myaccount.b.") && z.Metoda == u"POST")
@@ -359,12 +362,8 @@ private slots:
     // A box clicked while the cycle runs decides whether the cycle reads that account.
     void wyborWCzasieCzytania()
     {
-        TKatalogTestu kat;
-        ZapiszPliki({Konto("a"), Konto("b"), Konto("c", false)}, {});
-        TMainForm okno;
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        okno.TimerParam->stop();
+        TOknoTestowe t({Konto("a"), Konto("b"), Konto("c", false)});
+        TMainForm &okno = t.okno;
         TSerwerPozorny serwer;
         serwer.Odpowiedz = [&](const TZadanie &z) {
             if (z.Adres.contains(u"myaccount.a.") && z.Metoda == u"POST") {
@@ -394,12 +393,8 @@ private slots:
     void zbytCzeste()
     {
         QFETCH(bool, tak);
-        TKatalogTestu kat;
-        ZapiszPliki({Konto("a")}, {});
-        TMainForm okno;
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        okno.TimerParam->stop();
+        TOknoTestowe t({Konto("a")});
+        TMainForm &okno = t.okno;
         const TDateTime ostatnio = Teraz() - 5.0 / 24 / 60;
         okno.FDane.FLastCzyt = ostatnio;
         TSerwerPozorny serwer;
@@ -477,11 +472,8 @@ private slots:
         QFETCH(QPoint, punkt);
         QFETCH(int, przycisk);
         QFETCH(bool, zmienia);
-        TKatalogTestu kat;
-        ZapiszPliki({Konto("a"), Konto("b"), Konto("c")}, {});
-        TMainForm okno;
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        TOknoTestowe t({Konto("a"), Konto("b"), Konto("c")});
+        TMainForm &okno = t.okno;
         okno.FDane.FKontaSts[pozycja].CzytSts = csCzytanie; // the counter in place of the box changes nothing
         QTest::mouseClick(okno.lbKonta->viewport(), Qt::MouseButton(przycisk), {},
                           punkt + QPoint(0, pozycja * WysokoscPozycji));
@@ -491,11 +483,8 @@ private slots:
 
     void klikniecieZaOstatnim()
     {
-        TKatalogTestu kat;
-        ZapiszPliki({Konto("a")}, {});
-        TMainForm okno;
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        TOknoTestowe t({Konto("a")});
+        TMainForm &okno = t.okno;
         QTest::mouseClick(okno.lbKonta->viewport(), Qt::LeftButton, {}, QPoint(10, WysokoscPozycji + 30));
         QVERIFY(okno.FDane.FKonta[0].Wybrane);
         QCOMPARE(okno.lbKonta->ItemIndex(), -1);
@@ -503,11 +492,8 @@ private slots:
 
     void spacja()
     {
-        TKatalogTestu kat;
-        ZapiszPliki({Konto("a"), Konto("b"), Konto("c")}, {});
-        TMainForm okno;
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        TOknoTestowe t({Konto("a"), Konto("b"), Konto("c")});
+        TMainForm &okno = t.okno;
         QTest::keyClick(okno.lbKonta, Qt::Key_Space);
         for (const TKonto &k : okno.FDane.FKonta)
             QVERIFY(k.Wybrane);
@@ -564,11 +550,8 @@ private slots:
     // The list below the last item is the list's background, also after accounts went.
     void tloPodOstatnim()
     {
-        TKatalogTestu kat;
-        ZapiszPliki({Konto("a"), Konto("b")}, {});
-        TMainForm okno;
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        TOknoTestowe t({Konto("a"), Konto("b")});
+        TMainForm &okno = t.okno;
         const QColor tlo = okno.lbKonta->Tlo();
         auto tloOd = [&](int y0) {
             const QImage obraz = okno.lbKonta->viewport()->grab().toImage();

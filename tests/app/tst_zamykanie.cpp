@@ -3,6 +3,7 @@
 #include "FakeProvider.h"
 #include "Ini.h"
 #include "Komunikat.h"
+#include "KontaPrzykladowe.h"
 #include "MainForm.h"
 #include "Pliki.h"
 #include "ZamykanieSystemowe.h"
@@ -38,12 +39,7 @@ void ZapiszKonta(const TKonta &konta)
 
 TKonto Konto(const QString &domena)
 {
-    TKonto k;
-    k.Nazwa = QStringLiteral("Dom");
-    k.login = KodujTekst(QStringLiteral("jan"));
-    k.pass = KodujTekst(QStringLiteral("tajne"));
-    k.Betamax = domena;
-    return k;
+    return KontoTestowe(QStringLiteral("Dom"), domena);
 }
 
 // The real program, started in the test's directory without a display.
