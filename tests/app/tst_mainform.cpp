@@ -506,6 +506,11 @@ private slots:
         QTest::keyClick(okno.lbKonta, Qt::Key_Space);
         QVERIFY(okno.FDane.FKonta[1].Wybrane);
         QVERIFY(okno.FDane.FKonta[0].Wybrane);
+        // The flags go out with the accounts file when the window closes.
+        okno.close();
+        const TDaneKont zapisane = WczytanePliki();
+        QCOMPARE(zapisane.FKonta.size(), 3);
+        QVERIFY(zapisane.FKonta[0].Wybrane && zapisane.FKonta[1].Wybrane && !zapisane.FKonta[2].Wybrane);
     }
 
     void pomoc()
