@@ -95,6 +95,28 @@ void TListaRysowana::paintEvent(QPaintEvent *)
     const int ostatni = std::min(FCount - 1, FTopIndex + viewport()->height() / FItemHeight);
     for (int i = FTopIndex; i <= ostatni; ++i)
         OnDrawItem(p, i, ItemRect(i));
+    // As a list box does after its owner has drawn: the focused item gets an inverted
+    // dotted frame, so the keyboard's target shows.
+    if (hasFocus() && FItemIndex >= FTopIndex && FItemIndex <= ostatni) {
+        QPen kropki(Qt::white, 1);
+        kropki.setDashPattern({1, 1});
+        p.setPen(kropki);
+        p.setBrush(Qt::NoBrush);
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.drawRect(ItemRect(FItemIndex).adjusted(0, 0, -1, -1));
+    }
+}
+
+void TListaRysowana::focusInEvent(QFocusEvent *e)
+{
+    QAbstractScrollArea::focusInEvent(e);
+    viewport()->update();
+}
+
+void TListaRysowana::focusOutEvent(QFocusEvent *e)
+{
+    QAbstractScrollArea::focusOutEvent(e);
+    viewport()->update();
 }
 
 void TListaRysowana::resizeEvent(QResizeEvent *e)
@@ -138,9 +160,11 @@ void TListaRysowana::keyPressEvent(QKeyEvent *e)
 
 void TListaRysowana::wheelEvent(QWheelEvent *e)
 {
-    // Three items per notch, as a list box scrolls by lines.
-    const int kroki = e->angleDelta().y() / 120 * 3;
-    if (kroki != 0)
-        SetTopIndex(FTopIndex - kroki);
+    // Three items per notch, as a list box scrolls by lines; a touchpad's small steps add up.
+    FKolko += e->angleDelta().y();
+    const int zapadki = FKolko / 120;
+    FKolko -= zapadki * 120;
+    if (zapadki != 0)
+        SetTopIndex(FTopIndex - 3 * zapadki);
     e->accept();
 }

@@ -41,6 +41,8 @@ protected:
     void mousePressEvent(QMouseEvent *) override;
     void keyPressEvent(QKeyEvent *) override;
     void wheelEvent(QWheelEvent *) override;
+    void focusInEvent(QFocusEvent *) override;
+    void focusOutEvent(QFocusEvent *) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -52,4 +54,5 @@ private:
     int FItemHeight = 16;
     int FItemIndex = -1;
     int FTopIndex = 0;
+    int FKolko = 0; // wheel turn not yet worth a notch
 };

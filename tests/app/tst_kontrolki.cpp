@@ -1,7 +1,10 @@
 #include "BitBtnWithColor.h"
 #include "Czcionki.h"
+#include "ListaRysowana.h"
 
 #include <QFontInfo>
+#include <QPainter>
+#include <QWheelEvent>
 #include <QtTest>
 
 class TestKontrolki : public QObject {
@@ -89,6 +92,62 @@ private slots:
         QCOMPARE(szare(gora), 0);
         b.setEnabled(false);
         QVERIFY(szare(obraz()) > 10);
+    }
+
+    // The owner-drawn list: keys move the selection and keep it in view, the wheel
+    // scrolls by three items a notch, the focused item wears an inverted dotted frame.
+    void listaRysowana()
+    {
+        TListaRysowana lista;
+        lista.OnDrawItem = [](QPainter &p, int, const QRect &r) { p.fillRect(r, Qt::white); };
+        lista.SetItemHeight(20);
+        lista.SetCount(10);
+        lista.resize(120, 100 + 2 * lista.frameWidth());
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        QCOMPARE(lista.ItemIndex(), -1);
+        QTest::keyClick(&lista, Qt::Key_Down);
+        QCOMPARE(lista.ItemIndex(), 0);
+        QTest::keyClick(&lista, Qt::Key_End);
+        QCOMPARE(lista.ItemIndex(), 9);
+        QCOMPARE(lista.TopIndex(), 5);
+        QTest::keyClick(&lista, Qt::Key_Home);
+        QCOMPARE(lista.TopIndex(), 0);
+        QCOMPARE(lista.ItemAtPos(QPoint(5, 99)), 4);
+        lista.SetItemIndex(5);
+        lista.SetCount(3);
+        QCOMPARE(lista.ItemAtPos(QPoint(5, 61)), -1);
+        QCOMPARE(lista.ItemIndex(), -1); // the selected item went away
+        lista.SetCount(10);
+
+        auto krec = [&](int kat) {
+            QWheelEvent e(QPointF(10, 10), lista.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, kat), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(lista.viewport(), &e);
+        };
+        krec(-120);
+        QCOMPARE(lista.TopIndex(), 3);
+        krec(-60);
+        QCOMPARE(lista.TopIndex(), 3);
+        krec(-60);
+        QCOMPARE(lista.TopIndex(), 5);
+        krec(600);
+        QCOMPARE(lista.TopIndex(), 0);
+
+        lista.SetItemIndex(1);
+        lista.setFocus();
+        QTRY_VERIFY(lista.hasFocus());
+        QImage obraz = lista.viewport()->grab().toImage();
+        int czarne = 0;
+        for (int x = 0; x < 100; ++x)
+            czarne += obraz.pixelColor(x, 20) == Qt::black;
+        QVERIFY2(czarne > 40 && czarne < 60, qPrintable(QString::number(czarne)));
+        QCOMPARE(obraz.pixelColor(10, 30), QColor(Qt::white));
+        lista.clearFocus();
+        QTRY_VERIFY(!lista.hasFocus());
+        obraz = lista.viewport()->grab().toImage();
+        QCOMPARE(obraz.pixelColor(2, 20), QColor(Qt::white));
+        QCOMPARE(obraz.pixelColor(3, 20), QColor(Qt::white));
     }
 };
 
