@@ -2,6 +2,8 @@
 
 #include "OknoCzytania.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -59,8 +61,12 @@ void TCyklCzytania::UstawKontrolki(bool czytanie)
 
 void TCyklCzytania::CzytajDane(bool zOstrzezeniem)
 {
-    if (zOstrzezeniem && CzytanieZbytCzeste())
+    // The window handles events inside a cycle; a second cycle there would reset the
+    // records under the first and hand the controls back before it ends.
+    if (FCzyta || (zOstrzezeniem && CzytanieZbytCzeste()))
         return;
+    FCzyta = true;
+    const auto koniec = qScopeGuard([this] { FCzyta = false; });
     FDane.FLastCzyt = Teraz();
     FBiezaceKonto = -1;
     FOkno.FPrzerwij = false;

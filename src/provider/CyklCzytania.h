@@ -26,7 +26,8 @@ public:
     // The account being read; -1 before the first.
     qsizetype FBiezaceKonto = -1;
 
-    // An export error passes out after the closing steps have run.
+    // An export error passes out after the closing steps have run. A call made while
+    // a cycle runs (from an event handled during a request) does nothing.
     void CzytajDane(bool zOstrzezeniem);
     void CzytajKonto(qsizetype index) { FSesja.CzytajKonto(index); }
 
@@ -40,4 +41,5 @@ private:
 
     TDaneKont &FDane;
     IOknoCzytania &FOkno;
+    bool FCzyta = false;
 };

@@ -165,6 +165,33 @@ private slots:
         QCOMPARE(st.Cykl.FBiezaceKonto, 2);
     }
 
+    // A cycle asked for while one runs (a timer firing during a request) is not started.
+    void drugiCyklWTrakcie()
+    {
+        TStanowisko st(2);
+        QVector<TKontrolki> wTrakcie;
+        Odpowiadaj(st.Serwer, [&](const TZadanie &) {
+            wTrakcie << st.Okno.Kontrolki;
+            return false;
+        });
+        int wywolania = 0;
+        st.Okno.Uzytkownik = [&] {
+            if (wywolania++ == 0)
+                st.Cykl.CzytajDane(false);
+        };
+        st.Cykl.CzytajDane(false);
+        QCOMPARE(st.Serwer.Ile("POST"), 2);
+        for (const TKontrolki &k : wTrakcie)
+            QCOMPARE(k, gCzytanie);
+        QCOMPARE(st.Okno.Info.count(QStringLiteral("...nic nie robie...")), 1);
+        QCOMPARE(st.Sts(0).CzytSts, csOdczytano);
+        QCOMPARE(st.Sts(1).CzytSts, csOdczytano);
+
+        // Once it has ended, the next one runs.
+        st.Cykl.CzytajDane(false);
+        QCOMPARE(st.Serwer.Ile("POST"), 4);
+    }
+
     void billing_data()
     {
         QTest::addColumn<bool>("wybrane");
