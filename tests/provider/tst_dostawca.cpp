@@ -162,13 +162,16 @@ private slots:
     void bezSerwera_data()
     {
         QTest::addColumn<QString>("domena");
-        QTest::newRow("connection refused") << "localhost:1";
-        QTest::newRow("host not found") << "nie-ma-takiego.invalid";
+        QTest::addColumn<QString>("poczatek");
+        QTest::newRow("connection refused") << "localhost:1" << "Nie można połączyć się z serwerem (";
+        // A label longer than DNS allows: the resolver gives up without asking a name server.
+        QTest::newRow("host not found") << QString(64, u'x') + QStringLiteral(".invalid") << "Nie znaleziono serwera (";
     }
 
     void bezSerwera()
     {
         QFETCH(QString, domena);
+        QFETCH(QString, poczatek);
         FakeProvider fp(Fixture({Konto(gDomena)}));
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TStanowisko st;
@@ -178,6 +181,7 @@ private slots:
         czas.start();
         st.Cykl.CzytajKonto(0);
         QCOMPARE(st.Sts().CzytSts, csBlad);
+        QVERIFY2(st.Sts().BladTxt.startsWith(poczatek), qPrintable(st.Sts().BladTxt));
         // The client's message, but for the time curl says it took.
         const QRegularExpression ms(QStringLiteral("\\d+ ms"));
         const QString oczekiwany = BladKlienta(QStringLiteral("https://myaccount.%1/clx/index.php").arg(domena), true);
