@@ -5,6 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 
 bool WriteFile(const QString &path, const QByteArray &data)
@@ -37,6 +40,8 @@ FakeProvider::FakeProvider(const QByteArray &fixtureJson, Certificate certificat
     qputenv("KESTROVA_CA_FILE", caFile().toLocal8Bit());
 
     FProcess.setProcessChannelMode(QProcess::SeparateChannels);
+    // A test that dies before its destructor runs (a crash, a time-out kill) takes the server along.
+    FProcess.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     FProcess.start(QStringLiteral(FAKE_PROVIDER_EXE),
                    {u"--fixture"_qs, File(u"fixture.json"_qs), u"--cert"_qs, File(u"server.pem"_qs), u"--key"_qs,
                     File(u"server.key"_qs), u"--log"_qs, File(u"requests.log"_qs)});

@@ -15,7 +15,8 @@ struct FakeRequest {
 // Runs tools/fake_provider on 127.0.0.1 for one test: makes a CA and a server
 // certificate, writes the fixture (JSON, see tools/fakeprovider/README.md), starts the
 // server on a free port and waits until it listens. While it lives, KESTROVA_CA_FILE
-// names its CA. The destructor stops the server by its pid.
+// names its CA. The destructor stops the server by its pid; the server also ends when
+// the test process dies without running the destructor.
 class FakeProvider {
 public:
     enum class Certificate {
@@ -32,6 +33,7 @@ public:
     bool started() const { return FPort != 0; }
     QString error() const { return FError; }
     quint16 port() const { return FPort; }
+    qint64 pid() const { return FProcess.processId(); }
     // A fixture domain with the server's port, as an account's provider field holds it.
     QString domain(const QString &fixtureDomain) const;
     QString caFile() const;

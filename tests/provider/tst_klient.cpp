@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include <arpa/inet.h>
+#include <csignal>
+#include <cstdio>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -59,6 +61,7 @@ private slots:
     void zerwanePolaczenie();
     void ciszaSerweraKonczyZapytanie();
     void petlaZdarzenKreciSiePodczasZapytania();
+    void serwerKonczySieZTestem();
 };
 
 void TestKlient::ciasteczkaIdaOdLogowaniaDoListy()
@@ -237,6 +240,44 @@ void TestKlient::petlaZdarzenKreciSiePodczasZapytania()
     TKlientCurl klient;
     QVERIFY(klient.Post(Adres(fp, u"index.php"_qs), gLogin).contains(u"Welcome"_qs));
     QVERIFY2(tykniecia >= 10, qPrintable(QString::number(tykniecia)));
+}
+
+// A test killed before its clean-up leaves no server behind. The test runs itself
+// again as the victim, which starts a server, tells its pid and kills itself.
+void TestKlient::serwerKonczySieZTestem()
+{
+    if (qEnvironmentVariableIsSet("KESTROVA_OFIARA")) {
+        FakeProvider fp(Fixture());
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        std::printf("PID %lld\n", fp.pid());
+        std::fflush(stdout);
+        raise(SIGKILL);
+    }
+    QProcess ofiara;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(u"KESTROVA_OFIARA"_qs, u"1"_qs);
+    ofiara.setProcessEnvironment(srodowisko);
+    ofiara.start(QCoreApplication::applicationFilePath(), {u"serwerKonczySieZTestem"_qs});
+    QVERIFY(ofiara.waitForFinished(20000));
+    QCOMPARE(ofiara.exitStatus(), QProcess::CrashExit);
+    const QByteArray wyjscie = ofiara.readAllStandardOutput();
+    const qsizetype od = wyjscie.indexOf("PID ");
+    QVERIFY2(od >= 0, wyjscie.constData());
+    const pid_t serwer = pid_t(wyjscie.mid(od + 4, wyjscie.indexOf('\n', od) - od - 4).toLongLong());
+    QVERIFY(serwer > 0);
+    // Gone, or a zombie waiting for whoever adopted it.
+    const auto zyje = [serwer] {
+        QFile stan(u"/proc/%1/stat"_qs.arg(serwer));
+        if (!stan.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray linia = stan.readAll();
+        return linia.mid(linia.lastIndexOf(')') + 2, 1) != "Z";
+    };
+    const auto sprzatanie = qScopeGuard([&] {
+        if (zyje())
+            kill(serwer, SIGKILL);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!zyje(), 5000);
 }
 
 QTEST_GUILESS_MAIN(TestKlient)
