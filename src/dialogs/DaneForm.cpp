@@ -1,0 +1,181 @@
+#include "DaneForm.h"
+
+#include "Cp1250.h"
+#include "DaneKont.h"
+#include "Pliki.h"
+#include "RaportBledu.h"
+#include "WynDataSave.h"
+#include "WynMemo.h"
+#include "WynSaveDialog.h"
+
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SzerokoscOkna = 387;
+constexpr int WysokoscOkna = 375;
+constexpr int WysokoscInfo = 89;
+constexpr int GruboscPodzialu = 4;
+
+// 8 points as the layout means them: 96 pixels per inch.
+QFont Czcionka8(const QString &rodzina)
+{
+    QFont f(rodzina);
+    f.setPixelSize(11);
+    return f;
+}
+
+TWynMemo *Memo(QWidget *rodzic, const char *nazwa, const QColor &tlo)
+{
+    auto *m = new TWynMemo(rodzic);
+    m->setObjectName(QLatin1String(nazwa));
+    m->setReadOnly(true);
+    m->setFont(Czcionka8(QStringLiteral("Courier New")));
+    m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette p = m->palette();
+    p.setColor(QPalette::Base, tlo);
+    m->setPalette(p);
+    return m;
+}
+
+// The lines a text pane holds; an empty pane holds none.
+QStringList LinieMemo(const TWynMemo *memo)
+{
+    const QString tekst = memo->toPlainText();
+    return tekst.isEmpty() ? QStringList() : tekst.split(u'\n');
+}
+
+} // namespace
+
+TDaneForm::TDaneForm(QWidget *rodzic)
+    : TWynDialog(rodzic)
+{
+    setObjectName(QStringLiteral("DaneForm"));
+    setWindowTitle(QStringLiteral("Lista rozmów"));
+    setFont(Czcionka8(QStringLiteral("Tahoma")));
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu *plik = MainMenu1->addMenu(QStringLiteral("Plik"));
+    Zapisz1 = plik->addAction(QStringLiteral("Zapisz listę rozmów"));
+    Zapisz1->setObjectName(QStringLiteral("Zapisz1"));
+    connect(Zapisz1, &QAction::triggered, this, &TDaneForm::Zapisz1Click);
+
+    tc = new QTabBar(this);
+    tc->setObjectName(QStringLiteral("tc"));
+    tc->setExpanding(false);
+    tc->setUsesScrollButtons(true);
+    connect(tc, &QTabBar::currentChanged, this, &TDaneForm::tcChange);
+
+    Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setHandleWidth(GruboscPodzialu);
+    Splitter1->setChildrenCollapsible(false);
+    MemoInfo = Memo(Splitter1, "MemoInfo", QColor(192, 192, 192));
+    MemoDane = Memo(Splitter1, "MemoDane", Qt::white);
+    Splitter1->addWidget(MemoInfo);
+    Splitter1->addWidget(MemoDane);
+    // A larger window gives its room to the call list; the summary keeps its height.
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(1, 1, 1, 1);
+    uklad->setSpacing(0);
+    uklad->setMenuBar(MainMenu1);
+    uklad->addWidget(tc);
+    uklad->addWidget(Splitter1, 1);
+
+    sd = new TWynSaveDialog(this);
+    sd->setObjectName(QStringLiteral("sd"));
+    sd->UstawDefaultExt(QStringLiteral("txt"));
+    sd->UstawFilter(QStringLiteral("Pliki tekstowe|*.txt|Wszystkie pliki|*.*"));
+
+    resize(SzerokoscOkna, WysokoscOkna);
+    uklad->activate();
+    Splitter1->setSizes({WysokoscInfo, qMax(0, Splitter1->height() - WysokoscInfo - GruboscPodzialu)});
+
+    WynDataSave1 = new TWynDataSave(this);
+    WynDataSave1->setObjectName(QStringLiteral("WynDataSave1"));
+    WynDataSave1->UstawWlasciwosci({QStringLiteral("MemoInfo.Height"), QStringLiteral("sd.InitialDir")});
+}
+
+void TDaneForm::UstawDane(const TKonta &konta, const TKontaSts &kontaSts)
+{
+    FKonta = &konta;
+    FKontaSts = &kontaSts;
+    ZbudujZakladki();
+}
+
+void TDaneForm::ZbudujZakladki()
+{
+    {
+        const QSignalBlocker cisza(tc);
+        while (tc->count() > 0)
+            tc->removeTab(tc->count() - 1);
+        if (FKonta && FKontaSts)
+            for (const TKonto &konto : *FKonta)
+                tc->addTab(NazwaKonta(konto));
+    }
+    tcChange();
+}
+
+void TDaneForm::tcChange()
+{
+    PokazInfo();
+    PokazDane();
+}
+
+const TKontoSts *TDaneForm::BiezaceSts() const
+{
+    const int i = tc->currentIndex();
+    if (!FKonta || !FKontaSts || i < 0 || i >= FKontaSts->size())
+        return nullptr;
+    return &(*FKontaSts)[i];
+}
+
+void TDaneForm::PokazInfo()
+{
+    MemoInfo->clear();
+    const TKontoSts *sts = BiezaceSts();
+    if (!sts)
+        return;
+    if (sts->InfoLinie)
+        MemoInfo->setPlainText(sts->InfoLinie->join(u'\n'));
+    else
+        MemoInfo->setPlainText(sts->BladTxt);
+}
+
+void TDaneForm::PokazDane()
+{
+    MemoDane->clear();
+    const TKontoSts *sts = BiezaceSts();
+    if (sts && sts->DaneLinie)
+        MemoDane->setPlainText(sts->DaneLinie->join(u'\n'));
+}
+
+void TDaneForm::Zapisz1Click()
+{
+    if (!sd->Execute(this))
+        return;
+    QString tekst;
+    for (const QString &linia : LinieMemo(MemoDane))
+        tekst += linia + QStringLiteral("\r\n");
+    try {
+        ZapiszPlik(sd->FileName(), KodujCp1250(tekst));
+    } catch (const std::exception &e) {
+        PokazBlad(e, this);
+    }
+}
+
+void PokazBilling(QWidget *rodzic, const TDaneKont &dane)
+{
+    TDaneForm okno(rodzic);
+    okno.UstawDane(dane.FKonta, dane.FKontaSts);
+    okno.exec();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Konto.h"
+#include "KontoSts.h"
+#include "WynDialog.h"
+
+class QAction;
+class QMenuBar;
+class QSplitter;
+class QTabBar;
+class TDaneKont;
+class TWynDataSave;
+class TWynMemo;
+class TWynSaveDialog;
+
+// The billing view: per account a tab with the summary and the call lines the analysis
+// built in its status record. It reads the owner's arrays in place and changes nothing.
+class TDaneForm : public TWynDialog {
+    Q_OBJECT
+public:
+    explicit TDaneForm(QWidget *rodzic = nullptr);
+
+    // Keeps references to both arrays, which must outlive the window, and builds the tabs.
+    void UstawDane(const TKonta &konta, const TKontaSts &kontaSts);
+    void ZbudujZakladki();
+    void tcChange();
+    void PokazInfo();
+    void PokazDane();
+    void Zapisz1Click();
+
+    QMenuBar *MainMenu1;
+    QAction *Zapisz1;
+    QTabBar *tc;
+    QSplitter *Splitter1;
+    TWynMemo *MemoInfo;
+    TWynMemo *MemoDane;
+    TWynSaveDialog *sd;
+    TWynDataSave *WynDataSave1;
+
+private:
+    // The status record of the current tab; none without data or tab.
+    const TKontoSts *BiezaceSts() const;
+
+    const TKonta *FKonta = nullptr;
+    const TKontaSts *FKontaSts = nullptr;
+};
+
+// Shows the billing view of the owner's accounts modally.
+void PokazBilling(QWidget *rodzic, const TDaneKont &dane);

@@ -1,0 +1,250 @@
+#include "Cp1250.h"
+#include "DaneForm.h"
+#include "DaneKont.h"
+#include "Pliki.h"
+#include "WynMemo.h"
+#include "WynSaveDialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+TKonto Konto(const QString &nazwa)
+{
+    TKonto k;
+    k.Nazwa = nazwa;
+    k.login = KodujTekst(QStringLiteral("jan"));
+    k.pass = KodujTekst(QStringLiteral("tajne"));
+    k.Betamax = QStringLiteral("voipdiscount.com");
+    return k;
+}
+
+const QStringList gInfo{QStringLiteral("Stan konta:        12,34 €"), QStringLiteral("Zostało minut:     250")};
+const QStringList gDane{QStringLiteral("2026.12.30 10:15:00  +48221234567   0:05:12  0,00 €"),
+                        QStringLiteral("2026.12.30 11:00:00  +48601234567   0:01:00  0,12 € płatne")};
+
+// Four accounts: read, aborted, read without calls, never analysed.
+void Wypelnij(TDaneKont &d)
+{
+    d.FKonta = {Konto(QStringLiteral("Dom")), Konto(QStringLiteral("Praca")), Konto(QStringLiteral("Babcia")),
+                Konto(QStringLiteral("  "))};
+    d.FKontaSts.resize(4);
+    d.FKontaSts[0].CzytSts = csOdczytano;
+    d.FKontaSts[0].InfoLinie = gInfo;
+    d.FKontaSts[0].DaneLinie = gDane;
+    d.FKontaSts[1].CzytSts = csBlad;
+    d.FKontaSts[1].BladTxt = QStringLiteral("Przerwano");
+    d.FKontaSts[2].CzytSts = csOdczytano;
+    d.FKontaSts[2].InfoLinie = QStringList{QStringLiteral("Brak rozmów")};
+    d.FKontaSts[2].DaneLinie = QStringList{};
+}
+
+QStringList Linie(const TWynMemo *m)
+{
+    const QString t = m->toPlainText();
+    return t.isEmpty() ? QStringList() : t.split(u'\n');
+}
+
+// Answers the next file dialog with `plik`.
+void WybierzPlik(const QString &plik)
+{
+    QTimer::singleShot(0, [plik] {
+        if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            d->selectFile(plik);
+            static_cast<QDialog *>(d)->accept();
+        }
+    });
+}
+
+} // namespace
+
+class TstDaneForm : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> FKatalog;
+    TDaneKont FDane;
+
+    QByteArray Ini() const
+    {
+        QFile f(PlikUstawien());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        FKatalog = std::make_unique<QTemporaryDir>();
+        qputenv("KESTROVA_DIR", FKatalog->path().toLocal8Bit());
+        FDane = TDaneKont();
+        Wypelnij(FDane);
+    }
+
+    void zakladkiKont()
+    {
+        TDaneForm f;
+        QCOMPARE(f.tc->count(), 0);
+        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        QCOMPARE(f.tc->count(), 4);
+        QCOMPARE(f.tc->tabText(0), QStringLiteral("Dom"));
+        QCOMPARE(f.tc->tabText(3), QStringLiteral("voipdiscount.com (jan)"));
+        QCOMPARE(f.tc->currentIndex(), 0);
+        QCOMPARE(Linie(f.MemoInfo), gInfo);
+        QCOMPARE(Linie(f.MemoDane), gDane);
+
+        // Each switch replaces both panes.
+        f.tc->setCurrentIndex(1);
+        QCOMPARE(Linie(f.MemoInfo), QStringList{QStringLiteral("Przerwano")});
+        QCOMPARE(f.MemoDane->toPlainText(), QString());
+        f.tc->setCurrentIndex(2);
+        QCOMPARE(Linie(f.MemoInfo), QStringList{QStringLiteral("Brak rozmów")});
+        QCOMPARE(f.MemoDane->toPlainText(), QString());
+        f.tc->setCurrentIndex(3);
+        QCOMPARE(f.MemoInfo->toPlainText(), QString());
+        QCOMPARE(f.MemoDane->toPlainText(), QString());
+        f.tc->setCurrentIndex(0);
+        QCOMPARE(Linie(f.MemoDane), gDane);
+
+        // The view reads the arrays in place; rebuilding shows their present state.
+        FDane.FKontaSts[0].BladTxt = QStringLiteral("Przerwano");
+        FDane.FKontaSts[0].InfoLinie.reset();
+        FDane.FKontaSts[0].DaneLinie.reset();
+        FDane.FKonta.removeLast();
+        f.ZbudujZakladki();
+        QCOMPARE(f.tc->count(), 3);
+        QCOMPARE(Linie(f.MemoInfo), QStringList{QStringLiteral("Przerwano")});
+        QCOMPARE(f.MemoDane->toPlainText(), QString());
+
+        QVERIFY(f.MemoInfo->isReadOnly() && f.MemoDane->isReadOnly());
+        QCOMPARE(f.MemoInfo->font().family(), QStringLiteral("Courier New"));
+    }
+
+    void bezKont()
+    {
+        FDane.FKonta.clear();
+        FDane.FKontaSts.clear();
+        TDaneForm f;
+        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        QCOMPARE(f.tc->count(), 0);
+        QCOMPARE(f.MemoInfo->toPlainText(), QString());
+        QCOMPARE(f.MemoDane->toPlainText(), QString());
+    }
+
+    void zapis_data()
+    {
+        QTest::addColumn<int>("zakladka");
+        QTest::addColumn<QByteArray>("tresc");
+        QByteArray dwie;
+        for (const QString &l : gDane)
+            dwie += KodujCp1250(l) + "\r\n";
+        QTest::newRow("rozmowy") << 0 << dwie;
+        QTest::newRow("bez rozmów") << 2 << QByteArray();
+        QTest::newRow("nieodczytane") << 1 << QByteArray();
+    }
+
+    void zapis()
+    {
+        QFETCH(int, zakladka);
+        QFETCH(QByteArray, tresc);
+        const QString plik = FKatalog->filePath(QStringLiteral("lista.txt"));
+        ZapiszPlik(plik, "stara zawartość, dłuższa niż nowa\r\n\r\n\r\n");
+        TDaneForm f;
+        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.tc->setCurrentIndex(zakladka);
+        WybierzPlik(plik);
+        f.Zapisz1->trigger();
+        QFile wynik(plik);
+        QVERIFY(wynik.open(QIODevice::ReadOnly));
+        QCOMPARE(wynik.readAll(), tresc);
+        QVERIFY(tresc.isEmpty() || (tresc.contains("\x80") && tresc.contains("p\xb3" "atne")));
+    }
+
+    void zapisAnulowany()
+    {
+        TDaneForm f;
+        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        QTimer::singleShot(0, [] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        f.Zapisz1->trigger();
+        QVERIFY(QDir(FKatalog->path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void bladZapisu()
+    {
+        TDaneForm f;
+        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.show();
+        // A folder that does not exist makes the write fail.
+        const QString plik = FKatalog->filePath(QStringLiteral("brak/lista.txt"));
+        WybierzPlik(plik);
+        QString komunikat;
+        QTimer::singleShot(50, [&] {
+            if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                komunikat = m->text();
+                m->accept();
+            }
+        });
+        f.Zapisz1->trigger();
+        QVERIFY2(komunikat.contains(QStringLiteral("lista.txt")), qPrintable(komunikat));
+        QVERIFY(f.isVisible());
+        QVERIFY(!QFileInfo::exists(plik));
+    }
+
+    void stanOknaMiedzyUruchomieniami()
+    {
+        const QString podkatalog = FKatalog->filePath(QStringLiteral("billingi"));
+        QVERIFY(QDir().mkpath(podkatalog));
+        {
+            TDaneForm f;
+            f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+            f.show();
+            QCOMPARE(f.MemoInfo->height(), 89);
+            f.resize(450, 420);
+            f.move(40, 50);
+            QTRY_COMPARE(f.height(), 420);
+            f.MemoInfo->UstawHeight(150);
+            QCOMPARE(f.MemoInfo->height(), 150);
+            WybierzPlik(podkatalog + QStringLiteral("/a.txt"));
+            f.Zapisz1->trigger();
+            QVERIFY(f.close());
+        }
+        const QByteArray ini = Ini();
+        QVERIFY2(ini.contains("[DaneForm]\r\n"), ini.constData());
+        QVERIFY2(ini.contains("\r\nMemoInfo.Height=150\r\n"), ini.constData());
+        QVERIFY2(ini.contains("\r\nsd.InitialDir=" + podkatalog.toUtf8() + "\r\n"), ini.constData());
+
+        TDaneForm f;
+        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.show();
+        QTRY_COMPARE(f.size(), QSize(450, 420));
+        QCOMPARE(f.pos(), QPoint(40, 50));
+        QTRY_COMPARE(f.MemoInfo->height(), 150);
+        QCOMPARE(f.sd->InitialDir(), podkatalog);
+    }
+
+    void pokazBillingModalnie()
+    {
+        int zakladek = -1;
+        QTimer::singleShot(0, [&] {
+            if (auto *f = qobject_cast<TDaneForm *>(QApplication::activeModalWidget())) {
+                zakladek = f->tc->count();
+                f->close();
+            }
+        });
+        PokazBilling(nullptr, FDane);
+        QCOMPARE(zakladek, 4);
+        // Closing by the window's button keeps its state as well.
+        QVERIFY(Ini().contains("[DaneForm]"));
+    }
+};
+
+QTEST_MAIN(TstDaneForm)
+#include "tst_daneform.moc"
