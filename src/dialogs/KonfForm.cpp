@@ -1,0 +1,241 @@
+#include "KonfForm.h"
+
+#include "KonfFormKwota.h"
+#include "Liczby.h"
+#include "WynDataSave.h"
+#include "WynLabel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+constexpr int SzerokoscPanelu = 425;
+constexpr int WysokoscPanelu = 345;
+constexpr int WysokoscWiersza = 21;
+constexpr int LewaKolumna = 8;
+constexpr int SzerokoscLewej = 281;
+constexpr int PrawaKolumna = 296;
+constexpr int SzerokoscPrawej = 121;
+constexpr int Obramowanie = 1;
+
+template <typename T> T *Nazwany(T *w, const char *nazwa)
+{
+    w->setObjectName(QLatin1String(nazwa));
+    return w;
+}
+
+void Sekcja(QWidget *panel, int y, const QString &tytul)
+{
+    auto *l = new TWynLabel(panel);
+    l->setText(tytul);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    l->setPalette(p);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->UstawGradientLiter(false);
+    l->UstawGradientTla(true);
+    l->UstawTypGradientuTla(tgPionowy);
+    l->UstawKolorTla1(QColor(128, 128, 128));
+    l->UstawKolorTla2(panel->palette().color(QPalette::Button));
+    l->UstawPrzesTekstuX(2);
+    l->UstawPrzesTekstuY(1);
+    l->setGeometry(0, y, SzerokoscPanelu, 18);
+}
+
+QCheckBox *Pole(QWidget *panel, int y, const QString &tekst, const char *nazwa, int szerokosc = SzerokoscLewej)
+{
+    auto *c = Nazwany(new QCheckBox(tekst, panel), nazwa);
+    c->setGeometry(LewaKolumna, y, szerokosc, WysokoscWiersza);
+    return c;
+}
+
+void Etykieta(QWidget *panel, int y, const QString &tekst)
+{
+    auto *l = new QLabel(tekst, panel);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setGeometry(LewaKolumna, y, SzerokoscLewej, WysokoscWiersza);
+}
+
+QLineEdit *Edycja(QWidget *panel, int y, const char *nazwa)
+{
+    auto *e = Nazwany(new QLineEdit(panel), nazwa);
+    e->setGeometry(PrawaKolumna, y, SzerokoscPrawej, WysokoscWiersza);
+    return e;
+}
+
+QComboBox *Lista(QWidget *panel, int y, const char *nazwa)
+{
+    auto *c = Nazwany(new QComboBox(panel), nazwa);
+    c->setEditable(false);
+    c->setGeometry(PrawaKolumna, y, SzerokoscPrawej, WysokoscWiersza);
+    return c;
+}
+
+void Liczba(std::int32_t &pole, const QLineEdit *e)
+{
+    if (const auto v = LiczbaInt32(e->text()))
+        pole = *v;
+}
+
+} // namespace
+
+TKonfForm::TKonfForm(QWidget *rodzic)
+    : TWynDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                             | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("KonfForm"));
+    setWindowTitle(QStringLiteral("Konfiguracja"));
+    setFixedSize(SzerokoscPanelu + 2 * Obramowanie, 380 + 2 * Obramowanie);
+
+    Panel1 = Nazwany(new QFrame(this), "Panel1");
+    Panel1->setFrameShape(QFrame::NoFrame);
+    Panel1->setGeometry(Obramowanie, Obramowanie, SzerokoscPanelu, WysokoscPanelu);
+    QWidget *p = Panel1;
+
+    Sekcja(p, 0, QStringLiteral("Pobieranie danych"));
+    czOstrzCzyt = Pole(p, 24, QStringLiteral("Ostrzegaj gdy dane będą ściagane częściej niż (min):"), "czOstrzCzyt");
+    eOstrzCzytWart = Edycja(p, 24, "eOstrzCzytWart");
+    Etykieta(p, 48, QStringLiteral("Ilość dodatkowych prób czytania danych (0..8):"));
+    eIleProbCzyt = Edycja(p, 48, "eIleProbCzyt");
+    cbZapBillingi = Pole(p, 72, QStringLiteral("Zapisuj wszystkie billingi po przeczytaniu danych"), "cbZapBillingi");
+
+    Sekcja(p, 100, QStringLiteral("Analiza/liczenie"));
+    Etykieta(p, 120, QStringLiteral("Naliczanie:"));
+    cbNaliczanie = Lista(p, 120, "cbNaliczanie");
+    cbNaliczanie->addItems({QStringLiteral("minutowe"), QStringLiteral("sekundowe")});
+
+    Sekcja(p, 148, QStringLiteral("Widok"));
+    Etykieta(p, 168, QStringLiteral("Format pokazywania czasów:"));
+    cbFormatCzasu = Lista(p, 168, "cbFormatCzasu");
+    cbPokDoIleKnt = Pole(p, 192, QStringLiteral("Pokazuj datę, do której będą działać darmowe rozmowy"),
+                         "cbPokDoIleKnt", 409);
+    chPokSumeMinWyg = Pole(p, 216, QStringLiteral("Pokazuj sumę wygadanych minut"), "chPokSumeMinWyg", 409);
+
+    Sekcja(p, 244, QStringLiteral("Inne"));
+    cbOstrzEuro = Pole(p, 268, QStringLiteral("Ostrzegaj gdy na koncie pozostanie mniej niż [€]:"), "cbOstrzEuro");
+    eOstrzEuroWart = Edycja(p, 268, "eOstrzEuroWart");
+    cbOstrzDni = Pole(p, 292, QStringLiteral("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"), "cbOstrzDni");
+    eOstrzDniWart = Edycja(p, 292, "eOstrzDniWart");
+    cbZapStanKont = Pole(p, 316, QStringLiteral("Pamiętaj stan kont"), "cbZapStanKont");
+
+    const int yPrzyciskow = Obramowanie + WysokoscPanelu + 6;
+    bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                       QStringLiteral("Anuluj"), this), "bbAnuluj");
+    bbAnuluj->setGeometry(width() - Obramowanie - 4 - 97, yPrzyciskow, 97, 25);
+    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
+                   "bbOK");
+    bbOK->setGeometry(bbAnuluj->x() - 8 - 97, yPrzyciskow, 97, 25);
+    bbOK->setDefault(true);
+    setTabOrder(cbZapStanKont, bbOK);
+    setTabOrder(bbOK, bbAnuluj);
+    connect(bbOK, &QPushButton::clicked, this, &TKonfForm::bbOKClick);
+    connect(bbAnuluj, &QPushButton::clicked, this, &TKonfForm::bbAnulujClick);
+
+    WynDataSave1 = new TWynDataSave(this);
+    WynDataSave1->setObjectName(QStringLiteral("WynDataSave1"));
+    WynDataSave1->UstawZachowajSizeFormy(false);
+
+    // FormCreate
+    cbFormatCzasu->addItems(
+        {QStringLiteral("HH:NN:SS"), QStringLiteral("X min"), QStringLiteral("HH:NN:SS (X min)")});
+
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+void TKonfForm::PokazKonf(const TKonf &konf)
+{
+    czOstrzCzyt->setChecked(konf.OstrzCzCzyt);
+    eOstrzCzytWart->setText(QString::number(konf.OstrzCzCzytWart));
+    eIleProbCzyt->setText(QString::number(konf.IloscProbCzytD));
+    cbZapBillingi->setChecked(konf.ZapisujLogPoCzyt);
+    cbNaliczanie->setCurrentIndex(konf.NaliczanieMin ? 0 : 1);
+    cbFormatCzasu->setCurrentIndex(konf.FormatCzasu < cbFormatCzasu->count() ? konf.FormatCzasu : -1);
+    cbPokDoIleKnt->setChecked(konf.PokDateKon);
+    chPokSumeMinWyg->setChecked(konf.PokSumeMinWyg);
+    cbOstrzEuro->setChecked(konf.OstrzMinEuro);
+    eOstrzEuroWart->setText(TekstKwoty(konf.OstrzMinEuroWart));
+    cbOstrzDni->setChecked(konf.OstrzMinDni);
+    eOstrzDniWart->setText(QString::number(konf.OstrzMinDniWart));
+    cbZapStanKont->setChecked(konf.ZapisujStanKont);
+}
+
+TKonf TKonfForm::PobierzKonf(const TKonf &stara) const
+{
+    TKonf nowa = stara;
+    nowa.OstrzCzCzyt = czOstrzCzyt->isChecked();
+    Liczba(nowa.OstrzCzCzytWart, eOstrzCzytWart);
+    Liczba(nowa.IloscProbCzytD, eIleProbCzyt);
+    nowa.ZapisujLogPoCzyt = cbZapBillingi->isChecked();
+    nowa.NaliczanieMin = cbNaliczanie->currentText() == QStringLiteral("minutowe");
+    // With no entry chosen (a value from the file outside the list) the value stays as it was.
+    if (cbFormatCzasu->currentIndex() >= 0)
+        nowa.FormatCzasu = std::uint8_t(cbFormatCzasu->currentIndex());
+    nowa.PokDateKon = cbPokDoIleKnt->isChecked();
+    nowa.PokSumeMinWyg = chPokSumeMinWyg->isChecked();
+    nowa.OstrzMinEuro = cbOstrzEuro->isChecked();
+    if (const auto grosze = GroszeZKwoty(eOstrzEuroWart->text()))
+        nowa.OstrzMinEuroWart = *grosze;
+    nowa.OstrzMinDni = cbOstrzDni->isChecked();
+    Liczba(nowa.OstrzMinDniWart, eOstrzDniWart);
+    nowa.ZapisujStanKont = cbZapStanKont->isChecked();
+    return nowa;
+}
+
+void TKonfForm::bbOKClick() { done(Accepted); }
+
+void TKonfForm::bbAnulujClick() { done(Rejected); }
+
+bool TKonfForm::FormKeyDown(int klawisz)
+{
+    switch (klawisz) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        bbOKClick();
+        return true;
+    case Qt::Key_Escape:
+        bbAnulujClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TKonfForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    // An open drop-down list is a window of its own and keeps its keys.
+    if (zdarzenie->type() == QEvent::KeyPress && obiekt->isWidgetType()
+        && static_cast<QWidget *>(obiekt)->window() == this) {
+        const auto *k = static_cast<QKeyEvent *>(zdarzenie);
+        if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier)
+            return FormKeyDown(k->key());
+    }
+    return TWynDialog::eventFilter(obiekt, zdarzenie);
+}
+
+void TKonfForm::keyPressEvent(QKeyEvent *e)
+{
+    if (!FormKeyDown(e->key()))
+        TWynDialog::keyPressEvent(e);
+}
+
+bool EdytujKonf(QWidget *rodzic, TKonf &konf)
+{
+    TKonfForm okno(rodzic);
+    okno.PokazKonf(konf);
+    if (okno.exec() != QDialog::Accepted)
+        return false;
+    TKonf nowa = okno.PobierzKonf(konf);
+    PoprawKonf(nowa);
+    konf = nowa;
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Konf.h"
+#include "WynDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class TWynDataSave;
+
+// The settings dialog. It shows a record and builds a new one from its controls;
+// the caller's record is left alone.
+class TKonfForm : public TWynDialog {
+    Q_OBJECT
+public:
+    explicit TKonfForm(QWidget *rodzic = nullptr);
+
+    void PokazKonf(const TKonf &konf);
+    // A copy of stara with every setting taken from its control; a field whose text
+    // is no number keeps the value of stara.
+    TKonf PobierzKonf(const TKonf &stara) const;
+
+    QFrame *Panel1;
+    QCheckBox *czOstrzCzyt;
+    QLineEdit *eOstrzCzytWart;
+    QLineEdit *eIleProbCzyt;
+    QCheckBox *cbZapBillingi;
+    QComboBox *cbNaliczanie;
+    QComboBox *cbFormatCzasu;
+    QCheckBox *cbPokDoIleKnt;
+    QCheckBox *chPokSumeMinWyg;
+    QCheckBox *cbOstrzEuro;
+    QLineEdit *eOstrzEuroWart;
+    QCheckBox *cbOstrzDni;
+    QLineEdit *eOstrzDniWart;
+    QCheckBox *cbZapStanKont;
+    QPushButton *bbOK;
+    QPushButton *bbAnuluj;
+    TWynDataSave *WynDataSave1;
+
+    void bbOKClick();
+    void bbAnulujClick();
+
+protected:
+    // Key preview: Enter and Escape reach the window before any of its controls.
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    bool FormKeyDown(int klawisz);
+};
+
+// Runs the dialog on konf. On OK konf takes the settings entered, corrected by
+// PoprawKonf, and the result is true; on Cancel konf is untouched.
+bool EdytujKonf(QWidget *rodzic, TKonf &konf);

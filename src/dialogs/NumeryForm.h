@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Maski.h"
+#include "WynDialog.h"
+
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+class TWynDataSave;
+class TWynLabel;
+
+// The paid-number masks as free text, one mask per line. The window edits a copy;
+// the caller's list changes only at OK.
+class TNumeryForm : public TWynDialog {
+    Q_OBJECT
+public:
+    // maski is the list the window fills from and writes back to at OK.
+    explicit TNumeryForm(TMaski &maski, QWidget *rodzic = nullptr);
+
+    QFrame *PanelMain;
+    TWynLabel *WynLabel1;
+    QFrame *PanelMain2;
+    QPlainTextEdit *Memo2;
+    QPlainTextEdit *mListaMasek;
+    QFrame *PanelBtm;
+    QPushButton *bbOK;
+    QPushButton *bbAnuluj;
+    TWynDataSave *WynDataSave1;
+
+    // The edit area's lines exactly as typed; a line end after the last line adds none.
+    QStringList Linie() const;
+
+    void bbOKClick();
+    void bbAnulujClick();
+    void PanelBtmResize();
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+
+private:
+    TMaski &FMaski;
+};
+
+// Runs the editor on maski. At OK maski takes the edited lines and "NrLista.kes" is
+// written; true when it was written, so the figures can be worked out again. A failed
+// write is reported to the user and gives false, the edited list staying in maski.
+// Cancel leaves maski and the file alone and gives false.
+bool EdytujMaski(QWidget *rodzic, TMaski &maski);

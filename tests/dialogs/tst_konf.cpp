@@ -1,0 +1,390 @@
+#include "Ini.h"
+#include "Katalog.h"
+#include "KonfForm.h"
+#include "KonfFormKwota.h"
+#include "Liczby.h"
+#include "OknoModalne.h"
+#include "Pliki.h"
+#include "WynLabel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(TKonf)
+
+namespace {
+
+// Every field away from its default.
+TKonf Odwrotna()
+{
+    TKonf k;
+    k.OstrzMinEuro = true;
+    k.OstrzMinEuroWart = 253;
+    k.OstrzMinDni = true;
+    k.OstrzMinDniWart = 3;
+    k.ZapisujLogPoCzyt = true;
+    k.ZapisujStanKont = false;
+    k.IloscProbCzytD = 0;
+    k.OstrzCzCzyt = false;
+    k.OstrzCzCzytWart = 120;
+    k.FormatCzasu = 0;
+    k.PokDateKon = false;
+    k.PokSumeMinWyg = false;
+    k.NaliczanieMin = false;
+    return k;
+}
+
+// Puts a record into the controls the way a user would: check marks, texts, list entries.
+void Wpisz(TKonfForm &f, const TKonf &k)
+{
+    f.czOstrzCzyt->setChecked(k.OstrzCzCzyt);
+    f.eOstrzCzytWart->setText(QString::number(k.OstrzCzCzytWart));
+    f.eIleProbCzyt->setText(QString::number(k.IloscProbCzytD));
+    f.cbZapBillingi->setChecked(k.ZapisujLogPoCzyt);
+    f.cbNaliczanie->setCurrentText(k.NaliczanieMin ? QStringLiteral("minutowe") : QStringLiteral("sekundowe"));
+    f.cbFormatCzasu->setCurrentIndex(k.FormatCzasu);
+    f.cbPokDoIleKnt->setChecked(k.PokDateKon);
+    f.chPokSumeMinWyg->setChecked(k.PokSumeMinWyg);
+    f.cbOstrzEuro->setChecked(k.OstrzMinEuro);
+    f.eOstrzEuroWart->setText(TekstKwoty(k.OstrzMinEuroWart));
+    f.cbOstrzDni->setChecked(k.OstrzMinDni);
+    f.eOstrzDniWart->setText(QString::number(k.OstrzMinDniWart));
+    f.cbZapStanKont->setChecked(k.ZapisujStanKont);
+}
+
+QString TekstEtykiety(const TKonfForm &f, int y)
+{
+    for (const QLabel *l : f.Panel1->findChildren<QLabel *>())
+        if (l->y() == y && l->x() == 8 && !qobject_cast<const TWynLabel *>(l))
+            return l->text();
+    return {};
+}
+
+} // namespace
+
+class TstKonf : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TKatalogTestu> FKatalog;
+
+private slots:
+    void init()
+    {
+        FKatalog = std::make_unique<TKatalogTestu>();
+        QLocale::setDefault(Polski());
+    }
+    void cleanup() { FKatalog.reset(); }
+
+    void wygladOkna()
+    {
+        TKonfForm f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Konfiguracja"));
+        QCOMPARE(f.objectName(), QStringLiteral("KonfForm"));
+        QCOMPARE(f.minimumSize(), f.maximumSize());
+        QCOMPARE(f.Panel1->size(), QSize(425, 345));
+        QStringList sekcje;
+        for (const TWynLabel *l : f.Panel1->findChildren<TWynLabel *>()) {
+            sekcje << l->text();
+            QCOMPARE(l->geometry().size(), QSize(425, 18));
+            QVERIFY(l->font().bold());
+        }
+        QCOMPARE(sekcje, QStringList({"Pobieranie danych", "Analiza/liczenie", "Widok", "Inne"}));
+        QCOMPARE(TekstEtykiety(f, 48), QStringLiteral("Ilość dodatkowych prób czytania danych (0..8):"));
+        QCOMPARE(TekstEtykiety(f, 120), QStringLiteral("Naliczanie:"));
+        QCOMPARE(TekstEtykiety(f, 168), QStringLiteral("Format pokazywania czasów:"));
+        QCOMPARE(f.czOstrzCzyt->text(), QStringLiteral("Ostrzegaj gdy dane będą ściagane częściej niż (min):"));
+        QCOMPARE(f.cbOstrzEuro->text(), QStringLiteral("Ostrzegaj gdy na koncie pozostanie mniej niż [€]:"));
+        QCOMPARE(f.cbOstrzDni->text(), QStringLiteral("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"));
+        QCOMPARE(f.cbPokDoIleKnt->width(), 409);
+        QCOMPARE(f.eOstrzEuroWart->geometry(), QRect(296, 268, 121, 21));
+        QVERIFY(!f.cbNaliczanie->isEditable());
+        QVERIFY(!f.cbFormatCzasu->isEditable());
+        QStringList formaty;
+        for (int i = 0; i < f.cbFormatCzasu->count(); ++i)
+            formaty << f.cbFormatCzasu->itemText(i);
+        QCOMPARE(formaty, QStringList({"HH:NN:SS", "X min", "HH:NN:SS (X min)"}));
+        QCOMPARE(f.bbOK->size(), QSize(97, 25));
+        QVERIFY(f.bbOK->isDefault());
+        QVERIFY(f.bbOK->x() + 97 < f.bbAnuluj->x());
+        QVERIFY(f.bbAnuluj->geometry().right() < f.width());
+        QVERIFY(f.bbOK->y() >= f.Panel1->geometry().bottom());
+    }
+
+    void domyslneUstawieniaWOknie()
+    {
+        TKonfForm f;
+        f.PokazKonf(KonfDomyslna);
+        QVERIFY(f.czOstrzCzyt->isChecked());
+        QCOMPARE(f.eOstrzCzytWart->text(), QStringLiteral("15"));
+        QCOMPARE(f.eIleProbCzyt->text(), QStringLiteral("5"));
+        QVERIFY(!f.cbZapBillingi->isChecked());
+        QCOMPARE(f.cbNaliczanie->currentText(), QStringLiteral("minutowe"));
+        QCOMPARE(f.cbFormatCzasu->currentText(), QStringLiteral("HH:NN:SS (X min)"));
+        QVERIFY(f.cbPokDoIleKnt->isChecked());
+        QVERIFY(f.chPokSumeMinWyg->isChecked());
+        QVERIFY(!f.cbOstrzEuro->isChecked());
+        QCOMPARE(f.eOstrzEuroWart->text(), QStringLiteral("1,00"));
+        QVERIFY(!f.cbOstrzDni->isChecked());
+        QCOMPARE(f.eOstrzDniWart->text(), QStringLiteral("10"));
+        QVERIFY(f.cbZapStanKont->isChecked());
+
+        QLocale::setDefault(Angielski());
+        f.PokazKonf(KonfDomyslna);
+        QCOMPARE(f.eOstrzEuroWart->text(), QStringLiteral("1.00"));
+    }
+
+    void ustawieniaPrzezOkno_data()
+    {
+        QTest::addColumn<TKonf>("poczatek");
+        QTest::addColumn<TKonf>("cel");
+        TKonf mieszana = KonfDomyslna;
+        mieszana.FormatCzasu = 1;
+        mieszana.OstrzMinEuro = true;
+        mieszana.OstrzMinEuroWart = -7;
+        mieszana.OstrzMinDniWart = -3; // stays as typed
+        mieszana.IloscProbCzytD = 8;
+        mieszana.OstrzCzCzytWart = 0;
+        QTest::newRow("domyslna -> odwrotna") << KonfDomyslna << Odwrotna();
+        QTest::newRow("odwrotna -> domyslna") << Odwrotna() << TKonf(KonfDomyslna);
+        QTest::newRow("odwrotna -> mieszana") << Odwrotna() << mieszana;
+    }
+
+    // Each setting reaches its control and comes back from it, both unchanged and edited.
+    void ustawieniaPrzezOkno()
+    {
+        QFETCH(TKonf, poczatek);
+        QFETCH(TKonf, cel);
+
+        TKonf k = poczatek;
+        PoOtwarciu<TKonfForm>([](TKonfForm &f) { f.bbOK->click(); });
+        QVERIFY(EdytujKonf(nullptr, k));
+        QCOMPARE(k, poczatek);
+
+        PoOtwarciu<TKonfForm>([cel](TKonfForm &f) {
+            Wpisz(f, cel);
+            f.bbOK->click();
+        });
+        QVERIFY(EdytujKonf(nullptr, k));
+        QCOMPARE(k, cel);
+    }
+
+    void anulowanieNicNieZmienia_data()
+    {
+        QTest::addColumn<int>("sposob");
+        QTest::newRow("Anuluj") << 0;
+        QTest::newRow("Escape w polu") << 1;
+        QTest::newRow("przycisk zamkniecia okna") << 2;
+    }
+
+    void anulowanieNicNieZmienia()
+    {
+        QFETCH(int, sposob);
+        TKonf k = KonfDomyslna;
+        PoOtwarciu<TKonfForm>([sposob](TKonfForm &f) {
+            Wpisz(f, Odwrotna());
+            if (sposob == 0)
+                f.bbAnuluj->click();
+            else if (sposob == 1)
+                QTest::keyClick(f.eIleProbCzyt, Qt::Key_Escape);
+            else
+                f.close();
+        });
+        QVERIFY(!EdytujKonf(nullptr, k));
+        QCOMPARE(k, KonfDomyslna);
+    }
+
+    // The window sees Enter before its controls, whichever has the focus.
+    void enterKonczyJakOK_data()
+    {
+        QTest::addColumn<QString>("kontrolka");
+        QTest::newRow("pole") << "eOstrzDniWart";
+        QTest::newRow("lista") << "cbNaliczanie";
+        QTest::newRow("pole wyboru") << "cbZapStanKont";
+        QTest::newRow("Anuluj") << "bbAnuluj";
+    }
+
+    void enterKonczyJakOK()
+    {
+        QFETCH(QString, kontrolka);
+        TKonf k = KonfDomyslna;
+        PoOtwarciu<TKonfForm>([kontrolka](TKonfForm &f) {
+            f.eOstrzDniWart->setText(QStringLiteral("4"));
+            QTest::keyClick(f.findChild<QWidget *>(kontrolka), Qt::Key_Return);
+        });
+        QVERIFY(EdytujKonf(nullptr, k));
+        QCOMPARE(k.OstrzMinDniWart, 4);
+    }
+
+    void kwotaNaGrosze_data()
+    {
+        QTest::addColumn<QLocale>("lokalizacja");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("grosze"); // -1: not an amount
+
+        const QLocale pl = Polski(), en = Angielski();
+        QTest::newRow("1,00") << pl << "1,00" << 100;
+        QTest::newRow("0,53") << pl << "0,53" << 53;
+        QTest::newRow("1,239 drops the rest") << pl << "1,239" << 123;
+        QTest::newRow("0,29 exactly") << pl << "0,29" << 29;
+        QTest::newRow("4,35 exactly") << pl << "4,35" << 435;
+        QTest::newRow("whole euro") << pl << "2" << 200;
+        QTest::newRow("one decimal") << pl << "0,5" << 50;
+        QTest::newRow("blanks around") << pl << " 3,07 " << 307;
+        QTest::newRow("no integer digits") << pl << ",75" << 75;
+        QTest::newRow("negative toward zero") << pl << "-0,509" << -50;
+        QTest::newRow("tiny negative is 0") << pl << "-0,001" << 0;
+        QTest::newRow("exponent") << pl << "1,5E1" << 1500;
+        QTest::newRow("negative exponent") << pl << "123e-2" << 123;
+        QTest::newRow("largest") << pl << "21474836,47" << 2147483647;
+        QTest::newRow("English point") << en << "0.53" << 53;
+        QTest::newRow("English comma") << en << "0,53" << -1;
+        QTest::newRow("point under Polish") << pl << "1.00" << -1;
+        QTest::newRow("grouping") << pl << "1 000,00" << -1;
+        QTest::newRow("letters") << pl << "abc" << -1;
+        QTest::newRow("empty") << pl << "" << -1;
+        QTest::newRow("sign alone") << pl << "-" << -1;
+        QTest::newRow("two separators") << pl << "1,2,3" << -1;
+        QTest::newRow("bare exponent") << pl << "1e" << -1;
+        QTest::newRow("past 32 bits") << pl << "21474836,48" << -1;
+        QTest::newRow("huge exponent") << pl << "1e999999999999" << -1;
+        QTest::newRow("zero, huge exponent") << pl << "0e999999999999" << 0;
+    }
+
+    void kwotaNaGrosze()
+    {
+        QFETCH(QLocale, lokalizacja);
+        QFETCH(QString, tekst);
+        QFETCH(int, grosze);
+        const auto v = GroszeZKwoty(tekst, lokalizacja);
+        if (grosze == -1)
+            QVERIFY(!v);
+        else
+            QCOMPARE(v, std::optional<std::int32_t>(grosze));
+    }
+
+    // Every amount shown with two decimals reads back as the same cents.
+    void pokazanaKwotaWracaBezZmian()
+    {
+        for (const QLocale &lok : {Polski(), Angielski()})
+            for (std::int32_t g = -20000; g <= 200000; ++g)
+                if (GroszeZKwoty(TekstKwoty(g, lok), lok) != g)
+                    QFAIL(qPrintable(TekstKwoty(g, lok)));
+    }
+
+    void kwotaWpisanaZKlawiatury()
+    {
+        TKonf k = KonfDomyslna;
+        PoOtwarciu<TKonfForm>([](TKonfForm &f) {
+            f.eOstrzEuroWart->clear();
+            QTest::keyClicks(f.eOstrzEuroWart, QStringLiteral("0,53"));
+            f.bbOK->click();
+        });
+        QVERIFY(EdytujKonf(nullptr, k));
+        QCOMPARE(k.OstrzMinEuroWart, 53);
+
+        TKonfForm f;
+        f.PokazKonf(k);
+        QCOMPARE(f.eOstrzEuroWart->text(), QStringLiteral("0,53"));
+    }
+
+    void tekstyNieBedaceLiczbami_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("empty") << "";
+        QTest::newRow("point under Polish") << "2.5";
+        QTest::newRow("past 32 bits") << "2147483648";
+    }
+
+    // A text that is no number keeps that setting as it was; the others are still taken.
+    void tekstyNieBedaceLiczbami()
+    {
+        QFETCH(QString, tekst);
+        const TKonf poczatek = Odwrotna();
+        TKonf k = poczatek;
+        PoOtwarciu<TKonfForm>([tekst](TKonfForm &f) {
+            for (QLineEdit *e : {f.eOstrzCzytWart, f.eIleProbCzyt, f.eOstrzEuroWart, f.eOstrzDniWart})
+                e->setText(tekst);
+            f.cbZapStanKont->setChecked(true);
+            f.bbOK->click();
+        });
+        QVERIFY(EdytujKonf(nullptr, k));
+        TKonf oczekiwana = poczatek;
+        oczekiwana.ZapisujStanKont = true;
+        QCOMPARE(k, oczekiwana);
+    }
+
+    void wartosciPoprawiane_data()
+    {
+        QTest::addColumn<QString>("proby");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<int>("probyPo");
+        QTest::addColumn<int>("limitPo");
+        QTest::newRow("12 attempts, -5 minutes") << "12" << "-5" << 8 << 5;
+        QTest::newRow("8 attempts, 0 minutes") << "8" << "0" << 8 << 0;
+        QTest::newRow("negative attempts stay") << "-2" << "+30" << -2 << 30;
+        QTest::newRow("smallest limit") << "0" << "-2147483648" << 0 << 2147483647;
+    }
+
+    void wartosciPoprawiane()
+    {
+        QFETCH(QString, proby);
+        QFETCH(QString, limit);
+        QFETCH(int, probyPo);
+        QFETCH(int, limitPo);
+        TKonf k = KonfDomyslna;
+        PoOtwarciu<TKonfForm>([proby, limit](TKonfForm &f) {
+            f.eIleProbCzyt->setText(proby);
+            f.eOstrzCzytWart->setText(limit);
+            f.bbOK->click();
+        });
+        QVERIFY(EdytujKonf(nullptr, k));
+        QCOMPARE(k.IloscProbCzytD, probyPo);
+        QCOMPARE(k.OstrzCzCzytWart, limitPo);
+    }
+
+    // A time format from the file outside the list shows no entry and stays outside it.
+    void formatSpozaListy()
+    {
+        TKonf k = KonfDomyslna;
+        k.FormatCzasu = 7;
+        PoOtwarciu<TKonfForm>([](TKonfForm &f) {
+            QCOMPARE(f.cbFormatCzasu->currentIndex(), -1);
+            f.bbOK->click();
+        });
+        QVERIFY(EdytujKonf(nullptr, k));
+        QCOMPARE(k.FormatCzasu, 7);
+    }
+
+    // The window comes back where it was left; its size is its own.
+    void polozenieOkna()
+    {
+        PoOtwarciu<TKonfForm>([](TKonfForm &f) {
+            f.move(70, 50);
+            f.bbOK->click();
+        });
+        TKonf k = KonfDomyslna;
+        QVERIFY(EdytujKonf(nullptr, k));
+        const TIniPlik ini(PlikUstawien());
+        QVERIFY(ini.SekcjaIstnieje(QStringLiteral("KonfForm")));
+        const QPoint zapisane(ini.CzytajInt(QStringLiteral("KonfForm"), QStringLiteral("KonfForm.Left"), -1),
+                              ini.CzytajInt(QStringLiteral("KonfForm"), QStringLiteral("KonfForm.Top"), -1));
+
+        QRect g;
+        PoOtwarciu<TKonfForm>([&g](TKonfForm &f) {
+            g = f.geometry();
+            f.bbAnuluj->click();
+        });
+        QVERIFY(!EdytujKonf(nullptr, k));
+        QCOMPARE(g.topLeft(), zapisane);
+        QCOMPARE(g.size(), QSize(427, 382));
+    }
+};
+
+QTEST_MAIN(TstKonf)
+#include "tst_konf.moc"
