@@ -1,6 +1,7 @@
 #include "KonfForm.h"
 
 #include "KonfFormKwota.h"
+#include "KonfFormSekcja.h"
 #include "Liczby.h"
 #include "WynDataSave.h"
 #include "WynLabel.h"
@@ -32,23 +33,7 @@ template <typename T> T *Nazwany(T *w, const char *nazwa)
 
 void Sekcja(QWidget *panel, int y, const QString &tytul)
 {
-    auto *l = new TWynLabel(panel);
-    l->setText(tytul);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    l->setPalette(p);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->UstawGradientLiter(false);
-    l->UstawGradientTla(true);
-    l->UstawTypGradientuTla(tgPionowy);
-    l->UstawKolorTla1(QColor(128, 128, 128));
-    l->UstawKolorTla2(panel->palette().color(QPalette::Button));
-    l->UstawPrzesTekstuX(2);
-    l->UstawPrzesTekstuY(1);
-    l->setGeometry(0, y, SzerokoscPanelu, 18);
+    NowaSekcja(panel, tytul)->setGeometry(0, y, SzerokoscPanelu, 18);
 }
 
 QCheckBox *Pole(QWidget *panel, int y, const QString &tekst, const char *nazwa, int szerokosc = SzerokoscLewej)

@@ -1,5 +1,6 @@
 #include "NumeryForm.h"
 
+#include "KonfFormSekcja.h"
 #include "RaportBledu.h"
 #include "WynDataSave.h"
 #include "WynLabel.h"
@@ -61,26 +62,9 @@ TNumeryForm::TNumeryForm(TMaski &maski, QWidget *rodzic)
     ukladMain->setContentsMargins(0, 0, 0, 0);
     ukladMain->setSpacing(0);
 
-    WynLabel1 = new TWynLabel(PanelMain);
+    WynLabel1 = NowaSekcja(PanelMain, QStringLiteral("Maski na numery płatne"));
     WynLabel1->setObjectName(QStringLiteral("WynLabel1"));
     WynLabel1->setFixedHeight(18);
-    WynLabel1->setText(QStringLiteral("Maski na numery płatne"));
-    QFont pogrubiona = font();
-    pogrubiona.setBold(true);
-    WynLabel1->setFont(pogrubiona);
-    QPalette paleta = WynLabel1->palette();
-    paleta.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    WynLabel1->setPalette(paleta);
-    WynLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    WynLabel1->UstawGradientTla(true);
-    WynLabel1->UstawTypGradientuTla(tgPionowy);
-    WynLabel1->UstawKolorTla1(QColor(128, 128, 128));
-    WynLabel1->UstawKolorTla2(palette().color(QPalette::Button));
-    WynLabel1->UstawGradientLiter(false);
-    WynLabel1->UstawPrzesTekstuX(2);
-    WynLabel1->UstawPrzesTekstuY(1);
-    WynLabel1->UstawObrot(ob0);
-    WynLabel1->UstawTransparent(false);
     ukladMain->addWidget(WynLabel1);
 
     PanelMain2 = Panel(PanelMain, "PanelMain2");

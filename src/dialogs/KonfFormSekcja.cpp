@@ -1,0 +1,26 @@
+#include "KonfFormSekcja.h"
+
+#include "WynLabel.h"
+
+TWynLabel *NowaSekcja(QWidget *rodzic, const QString &tytul)
+{
+    auto *l = new TWynLabel(rodzic);
+    l->setText(tytul);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    l->setPalette(p);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->UstawGradientLiter(false);
+    l->UstawGradientTla(true);
+    l->UstawTypGradientuTla(tgPionowy);
+    l->UstawKolorTla1(QColor(128, 128, 128));
+    l->UstawKolorTla2(l->palette().color(QPalette::Button));
+    l->UstawPrzesTekstuX(2);
+    l->UstawPrzesTekstuY(1);
+    l->UstawObrot(ob0);
+    l->UstawTransparent(false);
+    return l;
+}
