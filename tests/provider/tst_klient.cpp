@@ -150,15 +150,21 @@ void TestKlient::stronaDekodowanaJakoCp1250()
 void TestKlient::certyfikatNieprzechodziWeryfikacji_data()
 {
     QTest::addColumn<FakeProvider::Certificate>("certyfikat");
-    QTest::newRow("unknown CA") << FakeProvider::Certificate::UnknownCa;
-    QTest::newRow("wrong host") << FakeProvider::Certificate::WrongHost;
+    QTest::addColumn<bool>("zaufaneSystemu");
+    QTest::newRow("unknown CA") << FakeProvider::Certificate::UnknownCa << false;
+    QTest::newRow("wrong host") << FakeProvider::Certificate::WrongHost << false;
+    // Without KESTROVA_CA_FILE the system's roots decide, and they do not know the run's CA.
+    QTest::newRow("system roots") << FakeProvider::Certificate::Trusted << true;
 }
 
 void TestKlient::certyfikatNieprzechodziWeryfikacji()
 {
     QFETCH(FakeProvider::Certificate, certyfikat);
+    QFETCH(bool, zaufaneSystemu);
     FakeProvider fp(Fixture(), certyfikat);
     QVERIFY2(fp.started(), qPrintable(fp.error()));
+    if (zaufaneSystemu)
+        qunsetenv("KESTROVA_CA_FILE");
     TKlientCurl klient;
     const QString blad = Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); });
     QVERIFY2(blad.startsWith(u"Certyfikat serwera nie przeszedł weryfikacji ("_qs), qPrintable(blad));
