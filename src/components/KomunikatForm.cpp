@@ -1,11 +1,32 @@
 #include "KomunikatForm.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+// A new window can be painted only once the window system reports it exposed, and
+// the callers let no events through while they work. Take the window system's events
+// for a moment, without input, timers or socket notifiers, so the text shows now.
+void CzekajNaOdsloniecie(QWidget *okno)
+{
+    const QWindow *w = okno->windowHandle();
+    QElapsedTimer czas;
+    czas.start();
+    while (w && !w->isExposed() && czas.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers
+                                            | QEventLoop::X11ExcludeTimers,
+                                        10);
+}
+
+} // namespace
 
 TKomunikatForm::TKomunikatForm()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -51,6 +72,7 @@ void PokazKomunikat(TKomunikatForm *&komunikat, const QString &tekst)
     komunikat = new TKomunikatForm;
     UstawKomunikat(komunikat, tekst);
     komunikat->show();
+    CzekajNaOdsloniecie(komunikat);
     komunikat->repaint();
 }
 

@@ -15,3 +15,11 @@ target_compile_definitions(tst_ver_info PRIVATE KESTROVA_WERSJA="${PROJECT_VERSI
 kestrova_test(tst_komunikat
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_komunikat.cpp
   LIBS kestrova_components)
+# The popup once more on a real X server: there a new window is painted only after the
+# window system has exposed it.
+find_program(KESTROVA_XVFB_RUN xvfb-run)
+if(KESTROVA_XVFB_RUN AND TARGET tst_komunikat)
+  add_test(NAME tst_komunikat_xcb
+           COMMAND ${KESTROVA_XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:tst_komunikat>)
+  set_tests_properties(tst_komunikat_xcb PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+endif()

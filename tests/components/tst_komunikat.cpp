@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -67,6 +68,30 @@ private slots:
         QCOMPARE(k->geometry().center(), k->screen()->geometry().center());
         UkryjKomunikat(k);
         QVERIFY(!k);
+    }
+
+    void malowanyOdRazu()
+    {
+        // The callers let no events through: the text must be on the screen as soon as
+        // the popup is shown, and none of the program's timers may run meanwhile.
+        bool czasomierz = false;
+        QTimer::singleShot(1, this, [&] { czasomierz = true; });
+        QThread::msleep(5);
+        TKomunikatForm *k = nullptr;
+        PokazKomunikat(k, QStringLiteral("Czytam dane..."));
+        QVERIFY(!czasomierz);
+        const QImage ekran = k->screen()->grabWindow(0, k->x(), k->y(), k->width(), k->height()).toImage();
+        const QRgb twarz = k->palette().color(QPalette::Button).rgb() & 0xFFFFFF;
+        int pikseleTwarzy = 0, pikseleTekstu = 0;
+        for (int y = 0; y < ekran.height(); ++y)
+            for (int x = 0; x < ekran.width(); ++x) {
+                const QRgb c = ekran.pixel(x, y) & 0xFFFFFF;
+                pikseleTwarzy += c == twarz;
+                pikseleTekstu += qGray(c) < 100; // dark letters on the light face
+            }
+        QVERIFY2(pikseleTwarzy > ekran.width() * ekran.height() / 2, "the face is not painted");
+        QVERIFY2(pikseleTekstu > 10, "the text is not painted");
+        UkryjKomunikat(k);
     }
 
     void ustawBezOkna()
