@@ -24,7 +24,7 @@ struct TOpisWersji {
     std::uint32_t maskaFlag = 0x3F, flagi = 0;
     std::uint32_t system = 0, typ = 1, podtyp = 0;
     std::size_t dlugoscStalych = 52; // bytes of the fixed information written; 0: none
-    std::u16string_view tablica = u"041504e2"; // language and code page of the strings
+    std::u16string_view tablica = u"041504E2"; // language and code page of the strings
     std::array<TNapisWersji, 10> napisy{};
     bool zTlumaczeniem = true;
     std::uint16_t jezyk = 0x0415, stronaKodowa = 1250;

@@ -72,6 +72,49 @@ private slots:
         QCOMPARE(w.Flagi, QString());
     }
 
+    void ukladBloku()
+    {
+        // The published layout, offsets worked out by hand: every node is its length, the
+        // length of its value (in characters for text), its type (1 text, 0 binary), its key
+        // in UTF-16 with a zero, padding to 32 bits, the value, padding, the children.
+        TOpisWersji o;
+        o.wersjaPlikuH = 65540;
+        o.wersjaPlikuL = 12;
+        o.wersjaProduktuH = 0x00020003;
+        o.wersjaProduktuL = 0x00040005;
+        o.flagi = 0x21;
+        o.system = 0x40004;
+        o.napisy[0] = {u"CompanyName", u"Firma"};
+        const QByteArray b = Blok(o);
+        auto slowo = [&](qsizetype p) { return uint(uchar(b[p])) | uint(uchar(b[p + 1])) << 8; };
+        auto podwojne = [&](qsizetype p) { return slowo(p) | slowo(p + 2) << 16; };
+        auto tekst = [&](qsizetype p) {
+            QString t;
+            for (; slowo(p) != 0; p += 2)
+                t += QChar(slowo(p));
+            return t;
+        };
+        QCOMPARE(b.size(), 264);
+        const struct {
+            int gdzie, dlugosc, dlugoscWartosci, typ;
+            const char *klucz;
+        } wezly[] = {{0, 264, 52, 0, "VS_VERSION_INFO"}, {92, 104, 0, 1, "StringFileInfo"},
+                     {128, 68, 0, 1, "041504E2"},        {152, 44, 6, 1, "CompanyName"},
+                     {196, 68, 0, 1, "VarFileInfo"},     {228, 36, 4, 0, "Translation"}};
+        for (const auto &w : wezly) {
+            QCOMPARE(slowo(w.gdzie), uint(w.dlugosc));
+            QCOMPARE(slowo(w.gdzie + 2), uint(w.dlugoscWartosci));
+            QCOMPARE(slowo(w.gdzie + 4), uint(w.typ));
+            QCOMPARE(tekst(w.gdzie + 6), QLatin1String(w.klucz));
+        }
+        const uint stale[13] = {0xFEEF04BD, 0x00010000, 65540, 12, 0x00020003, 0x00040005, 0x3F, 0x21, 0x40004, 1, 0, 0, 0};
+        for (int i = 0; i < 13; ++i)
+            QCOMPARE(podwojne(40 + 4 * i), stale[i]);
+        QCOMPARE(tekst(184), QStringLiteral("Firma"));
+        QCOMPARE(slowo(194), 0u);
+        QCOMPARE(podwojne(260), (1250u << 16) | 0x0415);
+    }
+
     void sciezkaNapisu()
     {
         QCOMPARE(SciezkaNapisu((1250u << 16) | 0x0415, QStringLiteral("CompanyName")),
