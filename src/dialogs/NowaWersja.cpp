@@ -1,0 +1,170 @@
+#include "NowaWersja.h"
+
+#include "NowaWersjaPobieranie.h"
+#include "VerInfo.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+constexpr int Szerokosc = 241;
+constexpr int Wysokosc = 81;
+constexpr int Obramowanie = 1;
+
+QFont Tahoma8(bool pogrubiona = false, bool podkreslona = false)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    f.setBold(pogrubiona);
+    f.setUnderline(podkreslona);
+    return f;
+}
+
+QString TekstWyniku(TWynikSprawdzenia wynik)
+{
+    switch (wynik) {
+    case wsNowsza:
+        return QStringLiteral("Jest dostepna nowa wersja programu.");
+    case wsAktualna:
+        return QStringLiteral("Masz najnowszą wersje programu.");
+    case wsBlad:
+        break;
+    }
+    return QStringLiteral("Wystąpił błąd podczas pobierania informacji.");
+}
+
+} // namespace
+
+TNewWerForm::TNewWerForm(QWidget *rodzic)
+    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("NewWerForm"));
+    setWindowTitle(QStringLiteral("Sprawdzanie aktualizacji"));
+    setFont(Tahoma8());
+    setFixedSize(Szerokosc, Wysokosc);
+
+    PanelMain = new QLabel(this);
+    PanelMain->setObjectName(QStringLiteral("PanelMain"));
+    PanelMain->setGeometry(0, 0, Szerokosc, Wysokosc);
+    PanelMain->setAlignment(Qt::AlignCenter);
+    PanelMain->setContentsMargins(Obramowanie, Obramowanie, Obramowanie, Obramowanie);
+    PanelMain->setAutoFillBackground(true);
+
+    lSts = new QLabel(PanelMain);
+    lSts->setObjectName(QStringLiteral("lSts"));
+    lSts->setGeometry(Obramowanie, Obramowanie + 4, Szerokosc - 2 * Obramowanie, 24);
+    lSts->setAlignment(Qt::AlignCenter);
+
+    lPrzejdz = new QLabel(QStringLiteral("Przejdź na stronę programu"), PanelMain);
+    lPrzejdz->setObjectName(QStringLiteral("lPrzejdz"));
+    lPrzejdz->setFont(Tahoma8(true, true));
+    QPalette p = lPrzejdz->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    lPrzejdz->setPalette(p);
+    lPrzejdz->setCursor(Qt::PointingHandCursor);
+    lPrzejdz->setAlignment(Qt::AlignCenter);
+    lPrzejdz->adjustSize();
+    lPrzejdz->move((Szerokosc - lPrzejdz->width()) / 2, Obramowanie + 28);
+    lPrzejdz->installEventFilter(this);
+
+    bbOK = new QPushButton(QStringLiteral("Zamknij"), PanelMain);
+    bbOK->setObjectName(QStringLiteral("bbOK"));
+    bbOK->setGeometry((Szerokosc - 75) / 2, Wysokosc - 25 - 6, 75, 25);
+    bbOK->setDefault(true);
+    connect(bbOK, &QPushButton::clicked, this, &TNewWerForm::bbOKClick);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &TNewWerForm::Timer1Timer);
+
+    HTTPGet1 = new TPobieranie(this);
+    HTTPGet1->setObjectName(QStringLiteral("HTTPGet1"));
+    HTTPGet1->OnGotowe = [this](const QByteArray &tresc) { HTTPGet1Done(tresc); };
+    HTTPGet1->OnBlad = [this] { HTTPGet1Error(); };
+
+    bbOK->hide();
+    lSts->hide();
+    lPrzejdz->hide();
+    if (const QScreen *ekran = screen())
+        move(ekran->availableGeometry().center() - rect().center());
+    Timer1->start();
+}
+
+void TNewWerForm::Timer1Timer()
+{
+    Timer1->stop();
+    PanelMain->setText(QStringLiteral("Sprawdzam czy jest nowa wersja..."));
+    HTTPGet1->Start(AdresPlikuWersji());
+}
+
+void TNewWerForm::HTTPGet1Done(const QByteArray &tresc)
+{
+    const TPlikWersji plik = OcenPlikWersji(tresc, TekstWersji(false));
+    FAdres = plik.Adres;
+    PokazWynik(plik.Wynik);
+}
+
+void TNewWerForm::HTTPGet1Error() { PokazWynik(wsBlad); }
+
+void TNewWerForm::PokazWynik(TWynikSprawdzenia wynik)
+{
+    PanelMain->clear();
+    lSts->setText(TekstWyniku(wynik));
+    lPrzejdz->setVisible(wynik == wsNowsza);
+    lSts->show();
+    bbOK->show();
+    bbOK->setFocus();
+}
+
+void TNewWerForm::bbOKClick() { accept(); }
+
+void TNewWerForm::lPrzejdzClick()
+{
+    if (AdresWww(FAdres))
+        QDesktopServices::openUrl(QUrl(FAdres));
+    bbOKClick();
+}
+
+bool TNewWerForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt == lPrzejdz && zdarzenie->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton) {
+        lPrzejdzClick();
+        return true;
+    }
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
+void TNewWerForm::keyPressEvent(QKeyEvent *e)
+{
+    // No cancel button: Escape does not end the dialog.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TNewWerForm::closeEvent(QCloseEvent *e)
+{
+    // The title bar has no close box; a close the program asks for itself still ends it.
+    if (e->spontaneous())
+        e->ignore();
+    else
+        QDialog::closeEvent(e);
+}
+
+void SprawdzWersje(QWidget *rodzic)
+{
+    TNewWerForm okno(rodzic);
+    okno.exec();
+}

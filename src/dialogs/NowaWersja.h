@@ -1,0 +1,46 @@
+#pragma once
+
+#include "NowaWersjaPlik.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class TPobieranie;
+
+// Asks the update server for the newest version and compares it with the program's own.
+// While the file downloads the dialog cannot be closed by the user; the result stays
+// until "Zamknij" or the link to the program's page.
+class TNewWerForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TNewWerForm(QWidget *rodzic = nullptr);
+
+    void Timer1Timer();
+    void HTTPGet1Done(const QByteArray &tresc);
+    void HTTPGet1Error();
+    void PokazWynik(TWynikSprawdzenia wynik);
+    void bbOKClick();
+    void lPrzejdzClick();
+
+    const QString &AdresStrony() const { return FAdres; }
+
+    QLabel *PanelMain; // its text is the progress text
+    QLabel *lSts;
+    QLabel *lPrzejdz;
+    QPushButton *bbOK;
+    QTimer *Timer1;
+    TPobieranie *HTTPGet1;
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    QString FAdres;
+};
+
+// The update check, modal.
+void SprawdzWersje(QWidget *rodzic);

@@ -1,0 +1,282 @@
+#include "NowaWersja.h"
+#include "NowaWersjaPlik.h"
+#include "VerInfo.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtTest>
+
+// A one-answer HTTP server on loopback: reads the request head, then sends the set
+// bytes and closes; with no answer set it holds the connection open.
+class TSerwerWersji : public QTcpServer {
+    Q_OBJECT
+public:
+    QByteArray FOdpowiedz;
+    QByteArray FZadanie;
+    QPointer<QTcpSocket> FPolaczenie;
+
+    TSerwerWersji()
+    {
+        QVERIFY(listen(QHostAddress::LocalHost));
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            FPolaczenie = nextPendingConnection();
+            connect(FPolaczenie, &QTcpSocket::readyRead, this, [this] {
+                FZadanie += FPolaczenie->readAll();
+                if (FZadanie.contains("\r\n\r\n") && !FOdpowiedz.isEmpty()) {
+                    FPolaczenie->write(FOdpowiedz);
+                    FPolaczenie->disconnectFromHost();
+                }
+            });
+        });
+    }
+    QString Adres() const { return QStringLiteral("http://127.0.0.1:%1/").arg(serverPort()); }
+};
+
+// Takes what the dialog hands to the browser.
+class TPrzegladarka : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> FOtwarte;
+public slots:
+    void otworz(const QUrl &url) { FOtwarte.append(url); }
+};
+
+namespace {
+
+QByteArray Odpowiedz(const QByteArray &tresc, const QByteArray &status = "200 OK")
+{
+    return "HTTP/1.0 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(tresc.size())
+        + "\r\n\r\n" + tresc;
+}
+
+const QString gBlad = QStringLiteral("Wystąpił błąd podczas pobierania informacji.");
+const QString gNowa = QStringLiteral("Jest dostepna nowa wersja programu.");
+const QString gAktualna = QStringLiteral("Masz najnowszą wersje programu.");
+
+} // namespace
+
+class TstNowaWersja : public QObject {
+    Q_OBJECT
+    TPrzegladarka FPrzegladarka;
+
+    static void Czekaj(TNewWerForm &d) { QTRY_VERIFY_WITH_TIMEOUT(d.bbOK->isVisible(), 10000); }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        QVERIFY(!TekstWersji(false).isEmpty());
+        for (const char *schemat : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(schemat), &FPrzegladarka, "otworz");
+    }
+
+    void cleanupTestCase()
+    {
+        for (const char *schemat : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(schemat));
+    }
+
+    void init() { FPrzegladarka.FOtwarte.clear(); }
+
+    void linie_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("linie");
+        QTest::newRow("pusty") << "" << QStringList();
+        QTest::newRow("bez końca") << "a" << QStringList{"a"};
+        QTest::newRow("CR LF na końcu") << "a\r\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("mieszane") << "a\rb\nc\r\n\r\nd" << QStringList{"a", "b", "c", "", "d"};
+        QTest::newRow("LF CR to dwa końce") << "a\n\rb" << QStringList{"a", "", "b"};
+        QTest::newRow("bez przycinania") << " a \t\r\n" << QStringList{" a \t"};
+    }
+
+    void linie()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, linie);
+        QCOMPARE(LinieTekstu(tekst), linie);
+    }
+
+    void ocena_data()
+    {
+        QTest::addColumn<QByteArray>("tresc");
+        QTest::addColumn<QString>("biezaca");
+        QTest::addColumn<int>("wynik");
+        QTest::addColumn<QString>("adres");
+        const QByteArray strona = "http://kestrova.example/";
+        QTest::newRow("nowsza") << "kestrova\r\n1.4.0.13\r\n" + strona << "1.4.0.12" << int(wsNowsza) << QString(strona);
+        QTest::newRow("ta sama") << "kestrova\r\n1.4.0.12\r\n" + strona + "\r\n" << "1.4.0.12" << int(wsAktualna)
+                                 << QString(strona);
+        QTest::newRow("starsza") << "kestrova\n1.3.9.99\n" + strona << "1.4.0.12" << int(wsAktualna) << QString(strona);
+        QTest::newRow("tekstowo 1.10 < 1.9") << "kestrova\r1.10.0.0\r" + strona << "1.9.0.0" << int(wsAktualna)
+                                              << QString(strona);
+        QTest::newRow("dłuższa jest większa") << QByteArray("kestrova\r\n1.4.0.12.1\r\nx") << "1.4.0.12" << int(wsNowsza) << "x";
+        QTest::newRow("klucz wielkimi") << QByteArray("KESTROVA\r\n1.4.0.13\r\nx\r\ndalej\r\n") << "1.4.0.12" << int(wsNowsza) << "x";
+        QTest::newRow("klucz ze spacją") << QByteArray("KESTROVA \r\n1.4.0.13\r\nx") << "1.4.0.12" << int(wsBlad) << "";
+        QTest::newRow("inny program") << QByteArray("kestrovax\r\n1.4.0.13\r\nx") << "1.4.0.12" << int(wsBlad) << "";
+        QTest::newRow("dwie linie") << QByteArray("kestrova\r\n1.4.0.13\r\n") << "1.4.0.12" << int(wsBlad) << "";
+        QTest::newRow("pusty") << QByteArray() << "1.4.0.12" << int(wsBlad) << "";
+        QTest::newRow("strona błędu") << QByteArray("<html>\r\n<body>404</body>\r\n</html>\r\n") << "1.4.0.12" << int(wsBlad) << "";
+        QTest::newRow("bez wersji programu") << QByteArray("kestrova\r\n0\r\nx") << "" << int(wsNowsza) << "x";
+        QTest::newRow("bez wersji, pusta linia 2") << QByteArray("kestrova\r\n\r\nx") << "" << int(wsAktualna) << "x";
+        QTest::newRow("linia 2 nieprzycięta") << QByteArray("kestrova\r\n 9.0.0.0\r\nx") << "1.4.0.12" << int(wsAktualna) << "x";
+    }
+
+    void ocena()
+    {
+        QFETCH(QByteArray, tresc);
+        QFETCH(QString, biezaca);
+        QFETCH(int, wynik);
+        QFETCH(QString, adres);
+        const TPlikWersji plik = OcenPlikWersji(tresc, biezaca);
+        QCOMPARE(int(plik.Wynik), wynik);
+        QCOMPARE(plik.Adres, adres);
+    }
+
+    void adresWww_data()
+    {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<bool>("www");
+        QTest::newRow("http") << "http://a.pl/" << true;
+        QTest::newRow("HTTPS") << "HTTPS://a.pl/" << true;
+        QTest::newRow("ścieżka") << "/usr/bin/xterm" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("bez ukośników") << "http:a.pl" << false;
+        QTest::newRow("spacja przed") << " http://a.pl/" << false;
+        QTest::newRow("pusty") << "" << false;
+    }
+
+    void adresWww()
+    {
+        QFETCH(QString, adres);
+        QFETCH(bool, www);
+        QCOMPARE(AdresWww(adres), www);
+    }
+
+    void sprawdzenie_data()
+    {
+        QTest::addColumn<QByteArray>("odpowiedz");
+        QTest::addColumn<QString>("tekst");
+        const QByteArray wersja = TekstWersji(false).toLatin1();
+        const QByteArray plik = "kestrova\r\n" + wersja + ".1\r\nhttp://kestrova.example/\r\n";
+        QTest::newRow("nowsza") << Odpowiedz(plik) << gNowa;
+        QTest::newRow("ta sama") << Odpowiedz("Kestrova\r\n" + wersja + "\r\nhttp://kestrova.example/\r\n") << gAktualna;
+        QTest::newRow("zły plik") << Odpowiedz("KESTROVA \r\n9.9.9.9\r\nhttp://kestrova.example/\r\n") << gBlad;
+        QTest::newRow("błąd serwera") << Odpowiedz("<html><body>Internal Server Error</body></html>\r\n",
+                                                   "500 Internal Server Error")
+                                      << gBlad;
+        // The status is not looked at: a valid file under an error status still counts.
+        QTest::newRow("status pominięty") << Odpowiedz(plik, "404 Not Found") << gNowa;
+        QTest::newRow("bez długości") << "HTTP/1.0 200 OK\r\n\r\n" + plik << gBlad;
+        QTest::newRow("krótsza treść") << "HTTP/1.0 200 OK\r\nContent-Length: 200\r\n\r\n" + plik << gBlad;
+        QTest::newRow("za duża") << Odpowiedz(plik + QByteArray(2 << 20, 'x')) << gBlad;
+    }
+
+    void sprawdzenie()
+    {
+        QFETCH(QByteArray, odpowiedz);
+        QFETCH(QString, tekst);
+        TSerwerWersji serwer;
+        serwer.FOdpowiedz = odpowiedz;
+        qputenv("KESTROVA_UPDATE_URL", serwer.Adres().toLatin1());
+        TNewWerForm d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Sprawdzanie aktualizacji"));
+        QVERIFY(!d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        d.show();
+        QVERIFY(!d.bbOK->isVisible() && !d.lSts->isVisible());
+        Czekaj(d);
+        QCOMPARE(d.lSts->text(), tekst);
+        QVERIFY(d.lSts->isVisible());
+        QCOMPARE(d.lPrzejdz->isVisible(), tekst == gNowa);
+        QCOMPARE(d.PanelMain->text(), QString());
+        QVERIFY(d.bbOK->hasFocus());
+
+        const QList<QByteArray> zadanie = serwer.FZadanie.split('\n');
+        QCOMPARE(zadanie.value(0), QByteArray("GET /programy/kestrova/_new.xml HTTP/1.0\r"));
+        QVERIFY2(serwer.FZadanie.contains("\r\nUser-Agent: UtilMind HTTPGet\r\n"), serwer.FZadanie.constData());
+        QVERIFY(serwer.FZadanie.contains("\r\nAccept: */*\r\n"));
+        QVERIFY(serwer.FZadanie.contains("\r\nPragma: no-cache\r\n"));
+
+        QTest::mouseClick(d.bbOK, Qt::LeftButton);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(!d.isVisible());
+        QVERIFY(FPrzegladarka.FOtwarte.isEmpty());
+    }
+
+    void bezSerwera()
+    {
+        quint16 port = 0;
+        {
+            QTcpServer wolny;
+            QVERIFY(wolny.listen(QHostAddress::LocalHost));
+            port = wolny.serverPort();
+        }
+        for (const QString &adres : {QStringLiteral("http://127.0.0.1:%1").arg(port), QString()}) {
+            qputenv("KESTROVA_UPDATE_URL", adres.toLatin1());
+            TNewWerForm d;
+            d.show();
+            Czekaj(d);
+            QCOMPARE(d.lSts->text(), gBlad);
+            QVERIFY(!d.lPrzejdz->isVisible());
+        }
+    }
+
+    void oczekiwanie()
+    {
+        TSerwerWersji serwer; // never answers
+        qputenv("KESTROVA_UPDATE_URL", serwer.Adres().toLatin1());
+        auto *d = new TNewWerForm;
+        d->show();
+        QTRY_VERIFY(serwer.FZadanie.contains("\r\n\r\n"));
+        QCOMPARE(d->PanelMain->text(), QStringLiteral("Sprawdzam czy jest nowa wersja..."));
+        QVERIFY(!d->bbOK->isVisible());
+        QTest::keyClick(d, Qt::Key_Escape);
+        QVERIFY(d->isVisible());
+        // Destroying the dialog stops the transfer instead of waiting for the server.
+        QElapsedTimer zegar;
+        zegar.start();
+        delete d;
+        QVERIFY2(zegar.elapsed() < 3000, QByteArray::number(zegar.elapsed()).constData());
+        QTRY_VERIFY(!serwer.FPolaczenie || serwer.FPolaczenie->state() != QAbstractSocket::ConnectedState);
+    }
+
+    void przejscie_data()
+    {
+        QTest::addColumn<QByteArray>("strona");
+        QTest::addColumn<QList<QUrl>>("otwarte");
+        QTest::newRow("www") << QByteArray("HTTPS://kestrova.example/pobierz") << QList<QUrl>{QUrl("https://kestrova.example/pobierz")};
+        QTest::newRow("plik lokalny") << QByteArray("/usr/bin/xterm") << QList<QUrl>{};
+        QTest::newRow("file") << QByteArray("file:///usr/bin/xterm") << QList<QUrl>{};
+    }
+
+    void przejscie()
+    {
+        QFETCH(QByteArray, strona);
+        QFETCH(QList<QUrl>, otwarte);
+        TSerwerWersji serwer;
+        serwer.FOdpowiedz = Odpowiedz("kestrova\r\n" + TekstWersji(false).toLatin1() + "1\r\n" + strona + "\r\n");
+        qputenv("KESTROVA_UPDATE_URL", serwer.Adres().toLatin1());
+        int wynik = -1;
+        QTimer::singleShot(0, this, [&] {
+            auto *d = qobject_cast<TNewWerForm *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            Czekaj(*d);
+            QVERIFY(d->lPrzejdz->isVisible());
+            QCOMPARE(d->AdresStrony(), QString::fromLatin1(strona));
+            QTest::mouseClick(d->lPrzejdz, Qt::LeftButton);
+            wynik = d->result();
+        });
+        SprawdzWersje(nullptr);
+        QCOMPARE(wynik, int(QDialog::Accepted));
+        QCOMPARE(FPrzegladarka.FOtwarte, otwarte);
+    }
+};
+
+QTEST_MAIN(TstNowaWersja)
+#include "tst_nowawersja.moc"
