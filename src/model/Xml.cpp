@@ -6,12 +6,18 @@
 
 namespace {
 
+// Every line ends in CR LF. pugixml writes a CR of a value as it stands, and a reader
+// turns a bare CR or a CR LF into LF, so a value's own CR goes out as a reference.
 struct TPisarzCrLf : pugi::xml_writer {
     QByteArray wynik;
     void write(const void *dane, size_t rozmiar) override
     {
         const char *p = static_cast<const char *>(dane);
         for (size_t i = 0; i < rozmiar; ++i) {
+            if (p[i] == '\r') {
+                wynik.append("&#13;");
+                continue;
+            }
             if (p[i] == '\n')
                 wynik.append('\r');
             wynik.append(p[i]);

@@ -86,7 +86,8 @@ private Q_SLOTS:
         TDaneKont d;
         d.FKonta = {Konto("Żółć", "voip.pl", "użytkownik", "p&ss<\"'>", true),
                     Konto("", "12voip.com:8443", "", "", false),
-                    Konto("  ", "x.localhost", "jan", "ąę€")};
+                    Konto("  ", "x.localhost", "jan", "ąę€"),
+                    Konto("wiersz\r\ndrugi\rtrzeci\n", "y.pl", "a", "b")};
         d.ZapiszKonta();
         const QByteArray pierwszy = kat.Czytaj("Konta.kes");
         QVERIFY(!pierwszy.startsWith("<?xml"));

@@ -112,6 +112,7 @@ private Q_SLOTS:
         TDaneKont d;
         TKontoSts czytany = Rekord();
         czytany.CzytSts = csOdczytano;
+        czytany.BladTxt = "wiersz\r\ndrugi\rtrzeci\n";
         d.FKontaSts = {Rekord(), TKontoSts{}, czytany};
         d.FKontaSts[0].InfoLinie = QStringList{"nie do pliku"};
         d.FKontaSts[0].SekNaDzien.fill(7);
