@@ -23,3 +23,7 @@ if(KESTROVA_XVFB_RUN AND TARGET tst_komunikat)
            COMMAND ${KESTROVA_XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:tst_komunikat>)
   set_tests_properties(tst_komunikat_xcb PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 endif()
+
+# The picture of the gradient label in docs/; not a test.
+add_executable(kestrova_zrzut_etykiety ${CMAKE_CURRENT_LIST_DIR}/zrzut_etykiety.cpp)
+target_link_libraries(kestrova_zrzut_etykiety PRIVATE kestrova_components)
