@@ -16,7 +16,7 @@ struct FakeRequest {
 // certificate, writes the fixture (JSON, see tools/fakeprovider/README.md), starts the
 // server on a free port and waits until it listens. While it lives, KESTROVA_CA_FILE
 // names its CA. The destructor stops the server by its pid; the server also ends when
-// the test process dies without running the destructor.
+// the thread that started it dies without running the destructor.
 class FakeProvider {
 public:
     enum class Certificate {
