@@ -68,7 +68,9 @@ QString ZachowajKopie(const QString &nazwa)
     return QFile::copy(nazwa, kopia) ? kopia : QString();
 }
 
-QString KatalogProgramu()
+QString KatalogProgramu() { return KatalogProgramu(QCoreApplication::applicationDirPath()); }
+
+QString KatalogProgramu(const QString &katalogPliku)
 {
     auto zUkosnikiem = [](QString k) { return k.endsWith(u'/') ? k : k + u'/'; };
     const QString zmienna = qEnvironmentVariable("KESTROVA_DIR");
@@ -76,7 +78,6 @@ QString KatalogProgramu()
         QDir().mkpath(zmienna);
         return zUkosnikiem(QDir(zmienna).absolutePath());
     }
-    const QString katalogPliku = QCoreApplication::applicationDirPath();
     if (!katalogPliku.isEmpty() && QFileInfo(katalogPliku).isWritable())
         return zUkosnikiem(katalogPliku);
     const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

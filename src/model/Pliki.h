@@ -28,6 +28,8 @@ QString ZachowajKopie(const QString &nazwa);
 // The directory of the program's files, ending in "/": KESTROVA_DIR when set,
 // else the program's directory when writable, else the per-user data directory.
 QString KatalogProgramu();
+// The same rule for a program file that lies in katalogPliku.
+QString KatalogProgramu(const QString &katalogPliku);
 
 // The settings file: the program file's name with ".ini", in KatalogProgramu().
 QString PlikUstawien();

@@ -239,6 +239,38 @@ private Q_SLOTS:
         QCOMPARE(DataCzasDoQt(last), QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
     }
 
+    // What the program reads back and writes again is the file it wrote, byte for byte.
+    void obiegPlikuBajtWBajt_data()
+    {
+        QTest::addColumn<QLocale>("lok");
+        QTest::newRow("polski") << Polski();
+        QTest::newRow("angielski") << Angielski();
+    }
+    void obiegPlikuBajtWBajt()
+    {
+        QFETCH(QLocale, lok);
+        QLocale::setDefault(lok);
+        TKatalogTestu k;
+        k.Zapisz("tst_konfini.ini", LinieCp1250({"[MainForm]", "MainForm.Width=208"}));
+        const TKonf konf{true, 250, false, 3, true, false, 8, true, 30, 1, false, true, false};
+        // Milliseconds are not stored; the text they leave behind is.
+        const TDateTime last = ZbudujDataCzas(2026, 3, 5, 14, 7, 9) + 0.4 / 86400;
+        {
+            TIniPlik ini(PlikUstawien());
+            ZapiszUstawienia(ini, konf, last);
+            ini.Zapisz();
+        }
+        const QByteArray pierwszy = k.Czytaj("tst_konfini.ini");
+        TIniPlik ini(PlikUstawien());
+        TKonf odczyt;
+        TDateTime odczytany = 0;
+        CzytajUstawienia(ini, odczyt, odczytany);
+        QCOMPARE(odczyt, konf);
+        ZapiszUstawienia(ini, odczyt, odczytany);
+        ini.Zapisz();
+        QCOMPARE(k.Czytaj("tst_konfini.ini"), pierwszy);
+    }
+
     void obiegWartosciNieDomyslnych()
     {
         const TKonf konf{true, INT32_MIN, true, -7, true, false, 0, false, INT32_MAX, 255, false, true, false};

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <fcntl.h>
@@ -319,6 +320,33 @@ private Q_SLOTS:
         // Without the variable: the program's own directory, which is writable here.
         QVERIFY(qEnvironmentVariableIsEmpty("KESTROVA_DIR"));
         QCOMPARE(KatalogProgramu(), QCoreApplication::applicationDirPath() + u'/');
+    }
+
+    // A program directory that takes no files sends them to the per-user data directory.
+    void katalogProgramuBezZapisu()
+    {
+        qunsetenv("KESTROVA_DIR");
+        QTemporaryDir dom;
+        const QString program = dom.filePath("program");
+        QVERIFY(QDir().mkdir(program));
+        const QByteArray stareXdg = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dom.filePath("dane")));
+        const QString uzytkownika = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY2(uzytkownika.startsWith(dom.filePath("dane")), qPrintable(uzytkownika));
+        QString wynik, bezProgramu;
+        {
+            TKatalogZablokowany blokada(program);
+            if (!blokada.Dziala())
+                QSKIP("the directory cannot be locked here");
+            wynik = KatalogProgramu(program);
+            bezProgramu = KatalogProgramu(QString());
+        }
+        qputenv("XDG_DATA_HOME", stareXdg);
+        QCOMPARE(wynik, uzytkownika + u'/');
+        QCOMPARE(bezProgramu, uzytkownika + u'/');
+        // Made on first use.
+        QVERIFY(QFileInfo(uzytkownika).isDir());
+        QCOMPARE(KatalogProgramu(program), program + u'/');
     }
 };
 
