@@ -122,6 +122,8 @@ void TDaneForm::ZbudujZakladki()
             for (const TKonto &konto : *FKonta)
                 tc->addTab(NazwaKonta(konto));
     }
+    // A hidden tab bar does not tell the layout that its height changed.
+    tc->updateGeometry();
     tcChange();
 }
 

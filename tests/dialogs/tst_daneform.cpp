@@ -95,6 +95,10 @@ private slots:
         QCOMPARE(f.tc->tabText(0), QStringLiteral("Dom"));
         QCOMPARE(f.tc->tabText(3), QStringLiteral("voipdiscount.com (jan)"));
         QCOMPARE(f.tc->currentIndex(), 0);
+        f.show();
+        QTRY_COMPARE(f.tc->height(), f.tc->sizeHint().height());
+        QVERIFY(f.tc->height() > 0);
+        QVERIFY(f.tc->tabRect(3).right() < f.tc->width());
         QCOMPARE(Linie(f.MemoInfo), gInfo);
         QCOMPARE(Linie(f.MemoDane), gDane);
 

@@ -1,0 +1,90 @@
+// Saves pictures of the billing view and of the update check's result.
+// Usage: kestrova_zrzuty_dialogow <folder>
+#include "Analiza.h"
+#include "Czcionki.h"
+#include "DaneForm.h"
+#include "DaneKont.h"
+#include "NowaWersja.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+TKonto Konto(const QString &nazwa, const QString &login)
+{
+    TKonto k;
+    k.Nazwa = nazwa;
+    k.login = KodujTekst(login);
+    k.pass = KodujTekst(QStringLiteral("tajne"));
+    k.Betamax = QStringLiteral("voipdiscount.com");
+    return k;
+}
+
+TPolaczenie Rozmowa(TDateTime kiedy, const QString &numer, int sekundy, int grosze)
+{
+    return TPolaczenie{kiedy, numer, sekundy, grosze};
+}
+
+void Wypelnij(TDaneKont &dane)
+{
+    const TDateTime teraz = Teraz();
+    dane.FKonta = {Konto(QStringLiteral("Dom"), QStringLiteral("jan")), Konto(QStringLiteral("Praca"), QStringLiteral("anna")),
+                   Konto(QString(), QStringLiteral("piotr"))};
+    dane.FKontaSts.resize(3);
+    TKontoSts &dom = dane.FKontaSts[0];
+    dom.CzytSts = csOdczytano;
+    dom.DataOdczytu = teraz - 0.01;
+    dom.ileKasyLeft = 1234;
+    dom.ileDaysLeft = 95;
+    dom.Pol = {Rozmowa(teraz - 0.1, QStringLiteral("+48221234567"), 312, 0),
+               Rozmowa(teraz - 0.9, QStringLiteral("+48601234567"), 65, 12),
+               Rozmowa(teraz - 1.6, QStringLiteral("+4940123456"), 1830, 0),
+               Rozmowa(teraz - 2.3, QStringLiteral("+48124567890"), 600, 0),
+               Rozmowa(teraz - 5.2, QStringLiteral("+48501987654"), 45, 9)};
+    const TMaski maski{QStringLiteral("+486*"), QStringLiteral("+485*")};
+    PrzeliczKonto(&dom, dane.FKonf, maski);
+    dane.FKontaSts[1].CzytSts = csBlad;
+    dane.FKontaSts[1].BladTxt = QStringLiteral("Przerwano");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "uzycie: kestrova_zrzuty_dialogow <katalog>\n");
+        return 2;
+    }
+    const QDir cel(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir katalog;
+    if (qEnvironmentVariableIsEmpty("KESTROVA_DIR"))
+        qputenv("KESTROVA_DIR", katalog.path().toLocal8Bit());
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    ZarejestrujCzcionki();
+    QApplication::setFont(Czcionka(Tahoma, 8));
+
+    TDaneKont dane;
+    Wypelnij(dane);
+    TDaneForm billing;
+    billing.UstawDane(dane.FKonta, dane.FKontaSts);
+    billing.show();
+    // Wide enough for the call lines' columns, as a user would size it.
+    billing.resize(470, billing.height());
+    QApplication::processEvents();
+    bool ok = billing.grab().save(cel.filePath(QStringLiteral("billing.png")));
+
+    // The result as a newer version shows it; the download itself is not started.
+    TNewWerForm wersja;
+    wersja.Timer1->stop();
+    wersja.show();
+    wersja.PokazWynik(wsNowsza);
+    QApplication::processEvents();
+    ok = wersja.grab().save(cel.filePath(QStringLiteral("wersja.png"))) && ok;
+
+    return ok ? 0 : 1;
+}
