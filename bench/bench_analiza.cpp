@@ -14,7 +14,7 @@ void BM_MaskaWieluGwiazdek(benchmark::State &state)
     const QString maska = QStringLiteral("*0*0*0*0*0*0*0*0*0*0*1");
     const QString numer(state.range(0), u'0');
     for (auto _ : state)
-        benchmark::DoNotOptimize(PasujeDoMaski(maska, numer));
+        benchmark::DoNotOptimize(PasujeDoMaski(numer, maska));
 }
 BENCHMARK(BM_MaskaWieluGwiazdek)->Arg(127)->Arg(255)->Unit(benchmark::kMicrosecond);
 
@@ -23,7 +23,7 @@ void BM_MaskaZwykla(benchmark::State &state)
     const QString maska = QStringLiteral("+4870?????*");
     const QString numer = QStringLiteral("+48701234567");
     for (auto _ : state)
-        benchmark::DoNotOptimize(PasujeDoMaski(maska, numer));
+        benchmark::DoNotOptimize(PasujeDoMaski(numer, maska));
 }
 BENCHMARK(BM_MaskaZwykla);
 

@@ -45,8 +45,24 @@ QStringList RozdzielNumery(const QString &tekst)
     return numery;
 }
 
+namespace {
+
+// Whether the text splits into two numbers or more: a "+" after the first character
+// that enters a number. Spares the split for the usual call to one number.
+bool DwaNumery(QStringView tekst)
+{
+    qsizetype i = 0;
+    while (i < tekst.size() && tekst[i] != u'+' && !(tekst[i] >= u'0' && tekst[i] <= u'9'))
+        ++i;
+    return i < tekst.size() && tekst.indexOf(u'+', i + 1) >= 0;
+}
+
+} // namespace
+
 TDarmowe PoliczDarmowe(const QString &tekst, const TMaski &maski)
 {
+    if (!DwaNumery(tekst))
+        return {};
     const QStringList numery = RozdzielNumery(tekst);
     if (numery.size() < 2)
         return {};
@@ -66,8 +82,9 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaski &maski)
     std::int64_t sumaKosztow = 0;
     for (const TPolaczenie &p : sts->Pol)
         sumaKosztow += p.Koszt;
+    const QString formatDaty = FormatDataCzas.toString();
     info.append(QStringLiteral("Data odczytu danych:              ")
-                + FormatujDataCzas(FormatDataCzas.toString(), sts->DataOdczytu));
+                + FormatujDataCzas(formatDaty, sts->DataOdczytu));
     info.append(QStringLiteral("Stan konta:                       € ") + TekstKwoty(sts->ileKasyLeft));
     info.append(QStringLiteral("Darmowe rozmowy skończą się za    ")
                 + QString::number(sts->ileDaysLeft) + QStringLiteral(" dni"));
@@ -117,13 +134,23 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaski &maski)
     qsizetype szerokosc = 0;
     for (const TPolaczenie &p : sts->Pol)
         szerokosc = std::max(szerokosc, p.Numer.size());
+    dane.reserve(sts->Pol.size());
+    const QLocale lok;
     for (qsizetype i = 0; i < sts->Pol.size(); ++i) {
         const TPolaczenie &p = sts->Pol.at(i);
         const std::int32_t mnoznik = darmowe.at(i).Wiele ? darmowe.at(i).Mnoznik : 1;
-        dane.append(QStringLiteral("%1  %2  %3  %4")
-                        .arg(FormatujDataCzas(FormatDataCzas.toString(), p.Data),
-                             Dopelnij(p.Numer, u' ', int(szerokosc), false),
-                             TekstCzasu(p.CzasTrw, true, true, mnoznik, konf), TekstKwoty(p.Koszt)));
+        QString linia = FormatujDataCzas(formatDaty, p.Data, lok);
+        linia.reserve(linia.size() + szerokosc + 40);
+        linia.append(QStringLiteral("  "));
+        // Padded in place to the longest number, which no number exceeds.
+        const qsizetype przedNumerem = linia.size();
+        linia.append(p.Numer);
+        linia.resize(przedNumerem + szerokosc, u' ');
+        linia.append(QStringLiteral("  "));
+        linia.append(TekstCzasu(p.CzasTrw, true, true, mnoznik, konf));
+        linia.append(QStringLiteral("  "));
+        linia.append(TekstKwoty(p.Koszt, lok));
+        dane.append(std::move(linia));
     }
 }
 

@@ -8,19 +8,32 @@ namespace {
 // QString::arg on the hot path of the call lines.
 void DopiszLiczbe(QString &tekst, std::uint64_t v, int cyfry)
 {
-    char16_t bufor[24];
-    int n = 0;
+    QChar bufor[24];
+    QChar *const koniec = bufor + 24;
+    QChar *z = koniec;
     do {
-        bufor[n++] = char16_t(u'0' + v % 10);
+        *--z = QChar(char16_t(u'0' + v % 10));
         v /= 10;
     } while (v != 0);
-    while (n < cyfry)
-        bufor[n++] = u'0';
-    while (n > 0)
-        tekst.append(QChar(bufor[--n]));
+    while (koniec - z < cyfry)
+        *--z = u'0';
+    tekst.append(z, koniec - z);
 }
 
 std::uint64_t Modul(std::int64_t v) { return v < 0 ? std::uint64_t(0) - std::uint64_t(v) : std::uint64_t(v); }
+
+void DopiszHMS(QString &tekst, std::int64_t sek)
+{
+    // The magnitude is unsigned, so that even the most negative value has one.
+    const std::uint64_t a = Modul(sek);
+    if (sek < 0)
+        tekst.append(u'-');
+    DopiszLiczbe(tekst, a / 3600, 2);
+    tekst.append(u':');
+    DopiszLiczbe(tekst, a / 60 % 60, 2);
+    tekst.append(u':');
+    DopiszLiczbe(tekst, a % 60, 2);
+}
 
 } // namespace
 
@@ -34,17 +47,9 @@ std::int64_t ZaokraglijDoMinuty(std::int32_t sek, const TKonf &konf)
 
 QString TekstHMS(std::int64_t sek)
 {
-    // The magnitude is unsigned, so that even the most negative value has one.
-    const std::uint64_t a = Modul(sek);
     QString tekst;
     tekst.reserve(12);
-    if (sek < 0)
-        tekst.append(u'-');
-    DopiszLiczbe(tekst, a / 3600, 2);
-    tekst.append(u':');
-    DopiszLiczbe(tekst, a / 60 % 60, 2);
-    tekst.append(u':');
-    DopiszLiczbe(tekst, a % 60, 2);
+    DopiszHMS(tekst, sek);
     return tekst;
 }
 
@@ -59,35 +64,38 @@ QString Dopelnij(const QString &tekst, QChar znak, int dlugosc, bool zLewej)
 QString TekstCzasu(std::int32_t sek, bool dopelnij, bool zaokraglij, std::int32_t mnoznik,
                    const TKonf &konf)
 {
+    if (konf.FormatCzasu == 0)
+        return TekstHMS(sek);
+    if (konf.FormatCzasu != 1 && konf.FormatCzasu != 2)
+        return {};
+    QString tekst;
+    tekst.reserve(36);
+    if (konf.FormatCzasu == 2) {
+        DopiszHMS(tekst, sek);
+        tekst.append(QStringLiteral(" ("));
+    }
+
     const std::int64_t v = (zaokraglij ? ZaokraglijDoMinuty(sek, konf) : sek) * std::int64_t(mnoznik);
     // The sign goes in front of the whole figure, so -65 s read "-1.05", not "-1.-5".
     const std::uint64_t a = Modul(v);
     const std::uint64_t calosc = a / 60;
     const std::uint64_t reszta = a % 60;
     const bool minus = v < 0 && (calosc != 0 || (!konf.NaliczanieMin && reszta != 0));
-    QString minuty;
-    minuty.reserve(16);
+    const qsizetype od = tekst.size();
     if (minus)
-        minuty.append(u'-');
-    DopiszLiczbe(minuty, calosc, 1);
-    if (dopelnij)
-        minuty = Dopelnij(minuty, u' ', 3, true);
+        tekst.append(u'-');
+    DopiszLiczbe(tekst, calosc, 1);
+    // Filled in place rather than through Dopelnij: this runs for every call line.
+    for (qsizetype dl = tekst.size() - od; dopelnij && dl < 3; ++dl)
+        tekst.insert(od, u' ');
     if (!konf.NaliczanieMin) {
-        minuty.append(u'.');
-        DopiszLiczbe(minuty, reszta, 2);
+        tekst.append(u'.');
+        DopiszLiczbe(tekst, reszta, 2);
     }
-    minuty.append(QStringLiteral(" min"));
-
-    switch (konf.FormatCzasu) {
-    case 0:
-        return TekstHMS(sek);
-    case 1:
-        return minuty;
-    case 2:
-        return TekstHMS(sek) + QStringLiteral(" (") + minuty + u')';
-    default:
-        return {};
-    }
+    tekst.append(QStringLiteral(" min"));
+    if (konf.FormatCzasu == 2)
+        tekst.append(u')');
+    return tekst;
 }
 
 QString NazwaDnia(const TKontoSts &sts, int i)

@@ -4,7 +4,7 @@
 #include "Pliki.h"
 
 #include <QFileInfo>
-#include <vector>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -40,7 +40,7 @@ QStringView Przytnij(QStringView s)
     return s;
 }
 
-QString ZwinGwiazdki(const QString &maska)
+QString ZwinGwiazdki(QStringView maska)
 {
     QString wynik;
     wynik.reserve(maska.size());
@@ -72,38 +72,43 @@ void ZapiszMaski(const TMaski &maski)
 // The matcher's recursion only ever restarts right after a "*" of the mask and at some
 // position of the number, so its results form a table over (segment, position). The
 // table is filled from the last segment backwards; each segment needs only the next one.
-bool PasujeDoMaski(const QString &maskaWejscie, const QString &numer)
+bool PasujeDoMaski(QStringView numer, QStringView maskaWejscie)
 {
     if (numer.isEmpty() || maskaWejscie.isEmpty())
         return false;
-    const QString maska = ZwinGwiazdki(maskaWejscie);
+    QString zwinieta;
+    QStringView maska = maskaWejscie;
+    if (maska.contains(QStringLiteral("**"))) {
+        zwinieta = ZwinGwiazdki(maska);
+        maska = zwinieta;
+    }
     const qsizetype n = numer.size();
     const qsizetype m = maska.size();
 
-    std::vector<qsizetype> poczatki{0}; // segment starts: the mask start and after each "*"
+    QVarLengthArray<qsizetype, 16> poczatki{0}; // segment starts: the mask start and after each "*"
     for (qsizetype j = 0; j < m; ++j)
-        if (maska.at(j) == u'*')
+        if (maska[j] == u'*')
             poczatki.push_back(j + 1);
 
     // dalej[i]: some match of the next segment starts at position i or later.
-    std::vector<char> dalej(n + 1, 0);
-    std::vector<char> biezacy(n + 1, 0);
-    for (qsizetype k = qsizetype(poczatki.size()) - 1; k >= 0; --k) {
+    QVarLengthArray<char, 256> dalej(n + 1, 0);
+    QVarLengthArray<char, 256> biezacy(n + 1, 0);
+    for (qsizetype k = poczatki.size() - 1; k >= 0; --k) {
         const qsizetype start = poczatki[k];
-        const bool ostatni = k + 1 == qsizetype(poczatki.size());
+        const bool ostatni = k + 1 == poczatki.size();
         for (qsizetype i = 0; i < n; ++i) {
             bool wynik = false;
             if (start < m && !(ostatni && m - start < n - i)) {
                 wynik = true;
                 for (qsizetype p = 0; start + p < m; ++p) {
-                    const QChar c = maska.at(start + p);
+                    const QChar c = maska[start + p];
                     if (c == u'?')
                         continue;
                     if (c == u'*') {
                         wynik = start + p == m - 1 || (i + p < n && dalej[i + p]);
                         break;
                     }
-                    if (i + p >= n || numer.at(i + p) != c) {
+                    if (i + p >= n || numer[i + p] != c) {
                         wynik = false;
                         break;
                     }
@@ -126,7 +131,7 @@ bool NumerDarmowy(const QString &numer, const TMaski &maski)
         const QStringView maska = Przytnij(linia);
         if (maska.isEmpty() || maska.front() == u';')
             continue;
-        if (PasujeDoMaski(maska.toString(), numer))
+        if (PasujeDoMaski(numer, maska))
             return false;
     }
     return true;

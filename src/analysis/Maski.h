@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The paid-number masks, one mask or comment per line, kept as typed.
 using TMaski = QStringList;
@@ -15,7 +16,7 @@ void ZapiszMaski(const TMaski &maski);
 
 // True when the whole number fits the whole mask: "*" any run, "?" one character
 // (also past the number's end), anything else itself. Polynomial in the two lengths.
-bool PasujeDoMaski(const QString &maska, const QString &numer);
+bool PasujeDoMaski(QStringView numer, QStringView maska);
 
 // True when the number fits none of the masks; blank lines and ";" comments are skipped.
 bool NumerDarmowy(const QString &numer, const TMaski &maski);

@@ -68,7 +68,35 @@ QString FormatCzasu(const QLocale &lok)
     return f.replace(re, QString()).trimmed();
 }
 
-QString Dwie(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+// Zero-filled to two digits; appended in place, as the analysis formats thousands of
+// date-times at every start-up.
+void DopiszDwie(QString &tekst, int v)
+{
+    if (v < 0 || v > 99) {
+        tekst += QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+        return;
+    }
+    const QChar cyfry[2] = {QChar(u'0' + v / 10), QChar(u'0' + v % 10)};
+    tekst.append(cyfry, 2);
+}
+
+// QChar::toLower is a table lookup out of line; pattern letters are ASCII.
+QChar Mala(QChar z)
+{
+    const char16_t c = z.unicode();
+    if (c >= 128)
+        return z.toLower();
+    return c >= u'A' && c <= u'Z' ? QChar(char16_t(c + 32)) : z;
+}
+
+// Two digits for "xx", the plain number for "x".
+void DopiszPole(QString &tekst, qsizetype dlugosc, int v)
+{
+    if (dlugosc == 2)
+        DopiszDwie(tekst, v);
+    else
+        tekst += QString::number(v);
+}
 
 } // namespace
 
@@ -130,18 +158,21 @@ QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lo
     QDate d(1899, 12, 30);
     QTime t(0, 0);
     Rozbij(dt, d, t);
+    int rok = 0, miesiac = 0, dzien = 0;
+    d.getDate(&rok, &miesiac, &dzien);
     QString wynik;
+    wynik.reserve(wzorzec.size() + 8);
     bool poGodzinie = false;
     qsizetype i = 0;
     const qsizetype n = wzorzec.size();
     auto ile = [&](QChar c) {
         qsizetype k = i;
-        while (k < n && wzorzec.at(k).toLower() == c)
+        while (k < n && Mala(wzorzec.at(k)) == c)
             ++k;
         return k - i;
     };
     while (i < n) {
-        const QChar c = wzorzec.at(i).toLower();
+        const QChar c = Mala(wzorzec.at(i));
         qsizetype k = 1;
         // "m" means minutes only when the letter token before it was an hour.
         const bool minuty = poGodzinie;
@@ -149,23 +180,25 @@ QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lo
             poGodzinie = c == u'h';
         if (c == u'y') {
             k = ile(c);
-            wynik += k <= 2 ? Dwie(d.year() % 100) : QString::number(d.year());
+            if (k <= 2)
+                DopiszDwie(wynik, rok % 100);
+            else
+                wynik += QString::number(rok);
         } else if (c == u'm') {
             k = std::min<qsizetype>(ile(c), 2);
-            const int v = minuty ? t.minute() : d.month();
-            wynik += k == 2 ? Dwie(v) : QString::number(v);
+            DopiszPole(wynik, k, minuty ? t.minute() : miesiac);
         } else if (c == u'n') {
             k = std::min<qsizetype>(ile(c), 2);
-            wynik += k == 2 ? Dwie(t.minute()) : QString::number(t.minute());
+            DopiszPole(wynik, k, t.minute());
         } else if (c == u'd') {
             k = std::min<qsizetype>(ile(c), 2);
-            wynik += k == 2 ? Dwie(d.day()) : QString::number(d.day());
+            DopiszPole(wynik, k, dzien);
         } else if (c == u'h') {
             k = std::min<qsizetype>(ile(c), 2);
-            wynik += k == 2 ? Dwie(t.hour()) : QString::number(t.hour());
+            DopiszPole(wynik, k, t.hour());
         } else if (c == u's') {
             k = std::min<qsizetype>(ile(c), 2);
-            wynik += k == 2 ? Dwie(t.second()) : QString::number(t.second());
+            DopiszPole(wynik, k, t.second());
         } else if (c == u':') {
             wynik += Separatory(lok).czas;
         } else if (c == u'/') {
@@ -173,7 +206,7 @@ QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lo
         } else if (c == u'"' || c == u'\'') {
             const qsizetype koniec = wzorzec.indexOf(wzorzec.at(i), i + 1);
             const qsizetype stop = koniec < 0 ? n : koniec;
-            wynik += wzorzec.mid(i + 1, stop - i - 1);
+            wynik += QStringView(wzorzec).mid(i + 1, stop - i - 1);
             k = stop - i + 1;
         } else {
             wynik += wzorzec.at(i);

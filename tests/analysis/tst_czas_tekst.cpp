@@ -120,6 +120,8 @@ private Q_SLOTS:
         QTest::newRow("nieznany format") << 125 << true << true << 1 << 3 << true << "";
         QTest::newRow("ujemne minutowo") << -125 << false << false << 1 << 2 << true << "-00:02:05 (-2 min)";
         QTest::newRow("ujemne sekundowo") << -65 << false << false << 1 << 1 << false << "-1.05 min";
+        QTest::newRow("ujemne sekundowo dopełnione") << -65 << true << false << 1 << 2 << false
+                                                     << "-00:01:05 ( -1.05 min)";
         QTest::newRow("ujemne poniżej minuty") << -5 << false << false << 1 << 1 << false << "-0.05 min";
         QTest::newRow("ujemne poniżej minuty, minutowo") << -5 << true << false << 1 << 1 << true << "  0 min";
         QTest::newRow("maksimum razy mnożnik bez przepełnienia")

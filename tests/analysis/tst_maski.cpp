@@ -111,7 +111,7 @@ private Q_SLOTS:
         QFETCH(QString, maska);
         QFETCH(QString, numer);
         QFETCH(bool, pasuje);
-        QCOMPARE(PasujeDoMaski(maska, numer), pasuje);
+        QCOMPARE(PasujeDoMaski(numer, maska), pasuje);
     }
 
     void zgodnoscZRekurencjaWszystkieKrotkie()
@@ -122,7 +122,7 @@ private Q_SLOTS:
         for (const QString &m : maski)
             for (const QString &n : numery) {
                 const bool wzor = PasujeWprost(n, m);
-                if (PasujeDoMaski(m, n) != wzor)
+                if (PasujeDoMaski(n, m) != wzor)
                     QFAIL(qPrintable(QStringLiteral("maska \"%1\", numer \"%2\"").arg(m, n)));
                 zgodnePozytywne += wzor;
             }
@@ -137,7 +137,7 @@ private Q_SLOTS:
         for (int i = 0; i < 50000; ++i) {
             const QString m = Losowy(los, QStringLiteral("01**?+"), 12);
             const QString n = Losowy(los, QStringLiteral("01+"), 14);
-            if (PasujeDoMaski(m, n) != PasujeWprost(n, m))
+            if (PasujeDoMaski(n, m) != PasujeWprost(n, m))
                 QFAIL(qPrintable(QStringLiteral("maska \"%1\", numer \"%2\"").arg(m, n)));
         }
     }
