@@ -238,6 +238,9 @@ private slots:
         QVERIFY(!d->bbOK->isVisible());
         QTest::keyClick(d, Qt::Key_Escape);
         QVERIFY(d->isVisible());
+        // The program itself may still end it, as a system shutdown does.
+        d->reject();
+        QVERIFY(!d->isVisible());
         // Destroying the dialog stops the transfer instead of waiting for the server.
         QElapsedTimer zegar;
         zegar.start();
