@@ -4,6 +4,7 @@
 #include "DaneKont.h"
 #include "KontaPlik.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 class TestKonta : public QObject {
@@ -165,6 +166,24 @@ private Q_SLOTS:
         QCOMPARE(kat.Czytaj("Konta.kes.bak"), plik);
         d.ZapiszKonta();
         QCOMPARE(kat.Czytaj("Konta.kes.bak"), plik);
+    }
+
+    // When no copy can be made, the message says that the file will be replaced.
+    void bladBezKopii()
+    {
+        TKatalogTestu kat;
+        kat.Zapisz("Konta.kes", "<Konta><Konto_0>");
+        QVERIFY(QDir().mkdir(kat.Sciezka("Konta.kes.bak")));
+        TDaneKont d;
+        try {
+            d.WczytajKonta();
+            QFAIL("bad XML must raise an error");
+        } catch (const EBlad &e) {
+            QVERIFY2(e.Tekst().contains(kat.Sciezka("Konta.kes")), qPrintable(e.Tekst()));
+            QVERIFY2(e.Tekst().contains("Nie udało się zachować kopii pliku"), qPrintable(e.Tekst()));
+            QVERIFY2(!e.Tekst().contains("zachowano jako"), qPrintable(e.Tekst()));
+        }
+        QVERIFY(QFileInfo(kat.Sciezka("Konta.kes.bak")).isDir());
     }
 
     void zlyXml()
