@@ -1,5 +1,6 @@
 #include "Czcionki.h"
 
+#include <QFontInfo>
 #include <QStringList>
 
 void ZarejestrujCzcionki()
@@ -19,4 +20,13 @@ QFont Czcionka(const QString &rodzina, int punkty, bool pogrubiona, bool kursywa
     czcionka.setBold(pogrubiona);
     czcionka.setItalic(kursywa);
     return czcionka;
+}
+
+QFont CzcionkaBezWygladzania(const QFont &czcionka)
+{
+    if (!czcionka.bold() || QFontInfo(czcionka).family() == czcionka.family())
+        return czcionka;
+    QFont zastepcza = czcionka;
+    zastepcza.setFamily(QStringLiteral("DejaVu Sans"));
+    return zastepcza;
 }

@@ -12,4 +12,9 @@ void ZarejestrujCzcionki();
 // the screen says, so the window's fixed pixel sizes hold.
 QFont Czcionka(const QString &rodzina, int punkty, bool pogrubiona = false, bool kursywa = false);
 
+// The same font for text drawn without smoothing, as the colour-keyed name band is.
+// Liberation Sans Bold thins to one-pixel stems at these sizes when unsmoothed, so bold
+// loses its weight; DejaVu Sans Bold keeps it. A real Tahoma is kept.
+QFont CzcionkaBezWygladzania(const QFont &czcionka);
+
 inline const QString Tahoma = QStringLiteral("Tahoma");

@@ -7,6 +7,9 @@
 #include "Liczby.h"
 
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +45,34 @@ int Kawalek(QPainter &p, int x, int y, const QString &tekst, const QColor &kolor
     p.setFont(f);
     p.setPen(kolor);
     return Pisz(p, x, y, tekst);
+}
+
+// Word-wrapped into the rectangle, whole lines only: where the text goes on below, the
+// last line that fits ends in an ellipsis instead of showing half its height.
+void PiszZawiniety(QPainter &p, const QRect &r, const QString &tekst)
+{
+    const QFontMetrics fm(p.font());
+    QString linie = tekst;
+    linie.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QString(QChar::LineSeparator));
+    QTextLayout uklad(linie, p.font());
+    QTextOption opcje(Qt::AlignLeft);
+    opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    uklad.setTextOption(opcje);
+    uklad.beginLayout();
+    const int ileLinii = std::max(1, r.height() / fm.height());
+    for (int i = 0; i < ileLinii; ++i) {
+        QTextLine linia = uklad.createLine();
+        if (!linia.isValid())
+            break;
+        linia.setLineWidth(r.width());
+        const int y = r.top() + i * fm.height();
+        const bool ostatnia = i == ileLinii - 1 && linia.textStart() + linia.textLength() < linie.size();
+        const QString wiersz = ostatnia
+            ? fm.elidedText(linie.mid(linia.textStart()).simplified(), Qt::ElideRight, r.width())
+            : linie.mid(linia.textStart(), linia.textLength()).trimmed();
+        p.drawText(r.left(), y + fm.ascent(), wiersz);
+    }
+    uklad.endLayout();
 }
 
 void LiniaPionowa(QPainter &p, int x)
@@ -140,7 +171,7 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
 
     bitmapa.fill(poz.tlo);
     QPainter p(&bitmapa);
-    p.setFont(Czcionka(Tahoma, 8, true, stare));
+    p.setFont(CzcionkaBezWygladzania(Czcionka(Tahoma, 8, true, stare)));
 
     const int wysTekstu = QFontMetrics(p.font()).height();
     PiszTekstGradientowy(p, NazwaKonta(poz.konto), QRect(0, 0, W, 15), textX, (15 - wysTekstu) / 2, Czarny,
@@ -169,8 +200,7 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
         Pisz(p, textX, 25, QStringLiteral("Błąd:"));
         if (!sts.BladTxt.isEmpty()) {
             p.setPen(Czerwony);
-            p.drawText(QRect(textX, 35, W - textX, H - 35), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                       sts.BladTxt);
+            PiszZawiniety(p, QRect(textX, 35, W - textX, H - 35), sts.BladTxt);
         }
         return;
     }

@@ -361,6 +361,21 @@ private slots:
         QCOMPARE(Ile(obraz, QRect(24, 59, W - 24, 13), Szary), 0); // no table
         QVERIFY(!Dokladnie(obraz, 23, 50, Szary));
 
+        // Whole lines only: nothing red where a further line would be cut by the item's edge.
+        const int wys = QFontMetrics(Czcionka(Tahoma, 7)).height();
+        const int koniec = 35 + (72 - 35) / wys * wys;
+        p.sts.BladTxt = p.sts.BladTxt.repeated(3);
+        const QImage dlugi = Rysuj(p);
+        QVERIFY(Ile(dlugi, QRect(24, koniec - wys, W - 24, wys), Czerwony) > 0);
+        QCOMPARE(Ile(dlugi, QRect(0, koniec, W, 72 - koniec), Czerwony), 0);
+
+        // A line break in the text starts a new line.
+        p.sts.BladTxt = QStringLiteral("Serwer:\nbrak");
+        const QImage dwieLinie = Rysuj(p);
+        QVERIFY(Ile(dwieLinie, QRect(24, 35, W - 24, wys), Czerwony) > 0);
+        QVERIFY(Ile(dwieLinie, QRect(24, 35 + wys, W - 24, wys), Czerwony) > 0);
+        QCOMPARE(Ile(dwieLinie, QRect(70, 35, W - 70, 2 * wys), Czerwony), 0);
+
         p.sts.BladTxt.clear();
         QCOMPARE(Ile(Rysuj(p), QRect(24, 35, W - 24, 37), Czerwony), 0);
     }
@@ -389,6 +404,11 @@ private slots:
                 (x < 24 ? przed : litery) += ciemny(x, y);
         QVERIFY(litery > 10);
         QCOMPARE(przed, 0);
+        // Bold: every stem of the eight letters is at least two pixels wide.
+        int stem = 0;
+        for (int x = 24; x < W; ++x)
+            stem += ciemny(x, 8);
+        QVERIFY2(stem >= 16, qPrintable(QString::number(stem)));
         // Italic letters lean right: their upper half sits further right than the lower.
         int gora = 0, dol = 0;
         int ileGora = 0, ileDol = 0;

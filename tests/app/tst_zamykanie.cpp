@@ -4,16 +4,20 @@
 #include "Ini.h"
 #include "Komunikat.h"
 #include "KontaPrzykladowe.h"
+#include "ListaRysowana.h"
 #include "MainForm.h"
 #include "Pliki.h"
 #include "ZamykanieSystemowe.h"
 
 #include "../model/Katalog.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -67,6 +71,24 @@ public:
 
 private:
     QProcess FProces;
+};
+
+// Counts the paint events a widget receives.
+class TLicznikMalowania : public QObject {
+public:
+    TLicznikMalowania(QWidget *widget, int &licznik)
+        : FLicznik(licznik)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        FLicznik += e->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    int &FLicznik;
 };
 
 } // namespace
@@ -139,6 +161,81 @@ private slots:
         QVERIFY(zapisane.FKontaSts[0].DataOdczytu > 0);
         const TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
         QVERIFY(!ini.CzytajTekst("Dane", "FLastCzyt").isEmpty());
+    }
+
+    // While a request to a slow provider is under way the window stays usable: it is
+    // resized and repainted, its list scrolls, a box toggles, and a close ends the cycle.
+    void oknoWCzasieCzytania()
+    {
+        TKatalogTestu kat;
+        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
+                                {"balance", "12.50"}, {"freeDays", "45"},
+                                {"delaysMs", QJsonObject{{"login", 3000}}}};
+        FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TKonta konta(12, Konto(fp.domain(QStringLiteral("acme.localhost"))));
+        ZapiszKonta(konta);
+
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.TimerParam->stop();
+        QSignalSpy zakonczono(&okno, &TMainForm::Zakonczono);
+
+        struct TWCzasie {
+            QString info;
+            QSize obraz;
+            int gora = -1;
+            bool wybrane = true;
+            int malowania = 0;
+            bool przedOdpowiedzia = false;
+            qint64 ms = -1;
+        } w;
+        QElapsedTimer zegar;
+        int malowania = 0;
+        TLicznikMalowania licznik(okno.lbKonta->viewport(), malowania);
+        QTimer czujka;
+        czujka.setInterval(20);
+        connect(&czujka, &QTimer::timeout, this, [&] {
+            if (fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")) == 0)
+                return;
+            czujka.stop();
+            w.info = okno.lInfo->text();
+            const int przed = malowania;
+            okno.resize(300, 600);
+            okno.lbKonta->SetTopIndex(3);
+            QTest::mouseClick(okno.lbKonta->viewport(), Qt::LeftButton, {},
+                              okno.lbKonta->ItemRect(4).topLeft() + QPoint(8, 30));
+            QTest::qWait(200);
+            w.obraz = okno.grab().size();
+            w.gora = okno.lbKonta->TopIndex();
+            w.wybrane = okno.FDane.FKonta[4].Wybrane;
+            w.malowania = malowania - przed;
+            w.przedOdpowiedzia = fp.count(QStringLiteral("GET"), QStringLiteral("/clx/calls.php")) == 0;
+            w.ms = zegar.elapsed();
+            okno.close();
+        });
+        czujka.start();
+        zegar.start();
+        QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
+
+        QVERIFY(w.przedOdpowiedzia);
+        QVERIFY2(w.ms < 2500, qPrintable(QString::number(w.ms))); // the provider answers after 3 s
+        QCOMPARE(w.info, QStringLiteral("Logowanie..."));
+        QCOMPARE(w.obraz, QSize(300, 600));
+        QCOMPARE(w.gora, 3);
+        QVERIFY(!w.wybrane);
+        QVERIFY(w.malowania > 0);
+        QVERIFY(okno.Zamknieta());
+        QCOMPARE(zakonczono.count(), 1);
+        QCOMPARE(fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")), 1);
+        QVERIFY(zegar.elapsed() < 15000);
+
+        const TDaneKont zapisane = Wczytane();
+        QCOMPARE(zapisane.FKonta.size(), 12);
+        QVERIFY(!zapisane.FKonta[4].Wybrane);
+        QCOMPARE(zapisane.FKontaSts.size(), 12);
+        QCOMPARE(TIniPlik(PlikUstawien()).CzytajInt("MainForm", "MainForm.Width", 0), 300);
     }
 
     // Only /C as the first argument, in any letter case, starts a reading.
