@@ -76,6 +76,9 @@ private Q_SLOTS:
         QTest::newRow("jeden z dwóch płatny") << "+481+4970" << true << 1;
         QTest::newRow("wszystkie płatne") << "+4970+4971" << true << 0;
         QTest::newRow("trzy numery") << "+1 +2 +3" << true << 3;
+        QTest::newRow("sam + za cyframi to drugi numer") << "12+" << true << 2;
+        QTest::newRow("sam + za literami to jeden numer") << "abc+" << false << 1;
+        QTest::newRow("podwójny + to dwa numery") << "x++" << true << 2;
     }
     void policzDarmowe()
     {
