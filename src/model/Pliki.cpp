@@ -44,8 +44,12 @@ void ZapiszPlik(QSaveFile &plik, const QByteArray &dane, std::optional<QFileDevi
 
 void ZapiszPlik(const QString &nazwa, const QByteArray &dane, std::optional<QFileDevice::Permissions> prawa)
 {
+    // A read-only file is replaced too, as if it had been deleted first; QSaveFile
+    // refuses to replace a file that its user may not write.
+    const QFileInfo fi(nazwa);
+    if (fi.isFile() && !fi.isWritable())
+        QFile::setPermissions(nazwa, QFile::permissions(nazwa) | QFileDevice::WriteOwner);
     QSaveFile plik(nazwa);
-    // A read-only file is replaced too: the rename does not need its write permission.
     plik.setDirectWriteFallback(false);
     ZapiszPlik(plik, dane, prawa);
 }

@@ -13,6 +13,7 @@ bool UsunPlik(const QString &nazwa);
 
 // Writes the whole file through a temporary that replaces it only when complete,
 // so a failed write leaves the previous file as it was. Raises EBlad on failure.
+// A read-only file is replaced as well.
 void ZapiszPlik(const QString &nazwa, const QByteArray &dane,
                 std::optional<QFileDevice::Permissions> prawa = std::nullopt);
 void ZapiszPlik(QSaveFile &plik, const QByteArray &dane,

@@ -10,11 +10,13 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <functional>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -103,6 +105,23 @@ private:
     rlimit FStary{};
 };
 
+// Runs f as an ordinary user, for whom permission bits count: root may write any
+// file. The directory is opened to that user first.
+bool JakoZwyklyUzytkownik(const QString &katalog, const std::function<bool()> &f)
+{
+    if (::geteuid() != 0)
+        return f();
+    ::chmod(QFile::encodeName(katalog).constData(), 0777);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        constexpr uid_t nobody = 65534;
+        const bool ok = ::setgid(nobody) == 0 && ::setuid(nobody) == 0 && f();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 int Prawa(const QString &nazwa)
 {
     struct stat st {};
@@ -170,6 +189,30 @@ private Q_SLOTS:
         QCOMPARE(k.Czytaj("dane.kes"), QByteArray("po zmianie"));
         // No temporary is left behind.
         QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
+    }
+
+    // The owner's own read-only file: no write permission, as the user sees it.
+    void zapiszPlikZastepujeTylkoDoOdczytu()
+    {
+        TKatalogTestu k;
+        const QString nazwa = k.Sciezka("Konta.kes");
+        const bool ok = JakoZwyklyUzytkownik(k.Sciezka("."), [&] {
+            QFile f(nazwa);
+            if (!f.open(QIODevice::WriteOnly) || f.write("poprzedni") != 9)
+                return false;
+            f.close();
+            if (!QFile::setPermissions(nazwa, QFileDevice::ReadOwner) || QFileInfo(nazwa).isWritable())
+                return false;
+            try {
+                ZapiszPlik(nazwa, "nowy", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            } catch (const EBlad &) {
+                return false;
+            }
+            return QFileInfo(nazwa).isWritable();
+        });
+        QVERIFY(ok);
+        QCOMPARE(k.Czytaj("Konta.kes"), QByteArray("nowy"));
+        QCOMPARE(Prawa(nazwa), 0600);
     }
 
     void zapiszPlikZPrawami()
