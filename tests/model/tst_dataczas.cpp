@@ -116,6 +116,7 @@ private Q_SLOTS:
         QTest::newRow("bez zer wiodących") << Polski() << "d.m.yy h:n:s" << rano << "25.11.26 9:5:3";
         QTest::newRow("tekst w cudzysłowie") << Polski() << "'o' hh\"h\"" << rano << "o 09h";
         QTest::newRow("krótki rok") << Polski() << "yy-mm-dd" << czas << "26-03-05";
+        QTest::newRow("wielkie litery") << Polski() << "YYYY.MM.DD HH:NN:SS" << czas << "2026.03.05 14:07:09";
     }
     void formatuj()
     {
