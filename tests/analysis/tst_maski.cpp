@@ -222,6 +222,14 @@ private Q_SLOTS:
         QCOMPARE(katalog.Czytaj("NrLista.kes"), QByteArray());
     }
 
+    void nieudanyZapisToBlad()
+    {
+        TKatalogTestu katalog;
+        QVERIFY(QDir(katalog.Sciezka({})).mkdir("NrLista.kes"));
+        QVERIFY_THROWS_EXCEPTION(EBlad, ZapiszMaski({"+48*"}));
+        QVERIFY(QFileInfo(katalog.Sciezka("NrLista.kes")).isDir());
+    }
+
     void nieczytelnyPlikToBlad()
     {
         TKatalogTestu katalog;
