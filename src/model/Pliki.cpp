@@ -68,8 +68,13 @@ QString ZachowajKopie(const QString &nazwa)
     if (!QFileInfo::exists(nazwa))
         return {};
     const QString kopia = nazwa + QStringLiteral(".bak");
-    UsunPlik(kopia);
-    return QFile::copy(nazwa, kopia) ? kopia : QString();
+    // The copy of the accounts file holds the passwords, whatever the original's rights were.
+    try {
+        ZapiszPlik(kopia, CzytajPlik(nazwa), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    } catch (const EBlad &) {
+        return {};
+    }
+    return kopia;
 }
 
 QString KatalogProgramu() { return KatalogProgramu(QCoreApplication::applicationDirPath()); }

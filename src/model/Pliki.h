@@ -22,7 +22,8 @@ void ZapiszPlik(QSaveFile &plik, const QByteArray &dane,
 // Reads the whole file; raises EBlad when it cannot be read.
 QByteArray CzytajPlik(const QString &nazwa);
 
-// Copies an unreadable file aside as <name>.bak, replacing an older copy.
+// Copies an unreadable file aside as <name>.bak, replacing an older copy; the copy
+// is private to its owner.
 // Returns the copy's name, empty when nothing was copied.
 QString ZachowajKopie(const QString &nazwa);
 

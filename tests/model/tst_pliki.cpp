@@ -339,8 +339,13 @@ private Q_SLOTS:
         QCOMPARE(k.Czytaj("Konta.kes"), QByteArray("stary"));
 
         k.Zapisz("Konta.kes", "nowszy");
+        QVERIFY(QFile::setPermissions(k.Sciezka("Konta.kes"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                   | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(k.Sciezka("Konta.kes.bak"), QFileDevice::ReadOwner));
         QCOMPARE(ZachowajKopie(k.Sciezka("Konta.kes")), k.Sciezka("Konta.kes.bak"));
         QCOMPARE(k.Czytaj("Konta.kes.bak"), QByteArray("nowszy"));
+        QCOMPARE(Prawa(k.Sciezka("Konta.kes.bak")), 0600);
+        QCOMPARE(Prawa(k.Sciezka("Konta.kes")), 0644);
     }
 
     void katalogProgramu()
