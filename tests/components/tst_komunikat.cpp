@@ -74,12 +74,13 @@ private slots:
     {
         // The callers let no events through: the text must be on the screen as soon as
         // the popup is shown, and none of the program's timers may run meanwhile.
-        bool czasomierz = false;
-        QTimer::singleShot(1, this, [&] { czasomierz = true; });
+        QTimer czasomierz;
+        czasomierz.setSingleShot(true);
+        czasomierz.start(1);
         QThread::msleep(5);
         TKomunikatForm *k = nullptr;
         PokazKomunikat(k, QStringLiteral("Czytam dane..."));
-        QVERIFY(!czasomierz);
+        QVERIFY(czasomierz.isActive()); // due, yet not run
         const QImage ekran = k->screen()->grabWindow(0, k->x(), k->y(), k->width(), k->height()).toImage();
         const QRgb twarz = k->palette().color(QPalette::Button).rgb() & 0xFFFFFF;
         int pikseleTwarzy = 0, pikseleTekstu = 0;
