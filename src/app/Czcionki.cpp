@@ -28,5 +28,7 @@ QFont CzcionkaBezWygladzania(const QFont &czcionka)
         return czcionka;
     QFont zastepcza = czcionka;
     zastepcza.setFamily(QStringLiteral("DejaVu Sans"));
+    // Without it the unsmoothed glyphs keep fractional advances and gaps open inside words.
+    zastepcza.setHintingPreference(QFont::PreferFullHinting);
     return zastepcza;
 }
