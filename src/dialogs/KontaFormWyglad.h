@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QLatin1String>
+
+// The looks the account list editor and the account edit dialog share.
+
+// An 8-point font as the windows' fixed pixel layout means it: at 96 pixels per inch.
+QFont Czcionka8pt(const QString &rodzina);
+
+// The pictures of the editor's tool bar, in the order of its actions: add, edit,
+// remove, move up, move down. Any other number gives an empty icon.
+QIcon IkonaAkcjiKont(int nr);
+
+// Gives a control the name the layout knows it by.
+template <typename T> T *Nazwany(T *w, const char *nazwa)
+{
+    w->setObjectName(QLatin1String(nazwa));
+    return w;
+}

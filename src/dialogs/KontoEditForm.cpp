@@ -1,0 +1,129 @@
+#include "KontoEditForm.h"
+
+#include "KontaFormKlawisze.h"
+#include "KontaFormWyglad.h"
+#include "WynDataSave.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+constexpr int SzerokoscKlienta = 313;
+constexpr int WysokoscKlienta = 154;
+constexpr int Obramowanie = 1;
+constexpr int WysokoscPanelu = 114;
+constexpr int PierwszyWiersz = 8;
+constexpr int OdstepWierszy = 24;
+constexpr int xEtykiety = 8;
+constexpr int SzerokoscEtykiety = 137;
+constexpr int xPola = 152;
+constexpr int SzerokoscPola = 153;
+constexpr int WysokoscPola = 22;
+
+void Wiersz(QWidget *panel, int nr, const QString &etykieta, QWidget *pole)
+{
+    const int y = PierwszyWiersz + nr * OdstepWierszy;
+    auto *l = new QLabel(etykieta, panel);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setGeometry(xEtykiety, y, SzerokoscEtykiety, WysokoscPola);
+    l->setBuddy(pole);
+    pole->setGeometry(xPola, y, SzerokoscPola, WysokoscPola);
+    pole->setFont(Czcionka8pt(QStringLiteral("Courier New")));
+}
+
+} // namespace
+
+const QStringList TKontoEditForm::Domeny{
+    QStringLiteral("12voip.com"),       QStringLiteral("internetcalls.com"), QStringLiteral("justvoip.com"),
+    QStringLiteral("lowratevoip.com"),  QStringLiteral("nonoh.net"),         QStringLiteral("poivy.com"),
+    QStringLiteral("sipdiscount.com"),  QStringLiteral("smsdiscount.com"),   QStringLiteral("voipbuster.com"),
+    QStringLiteral("voipcheap.com"),    QStringLiteral("voipdiscount.com"),  QStringLiteral("voipstunt.com"),
+};
+
+TKontoEditForm::TKontoEditForm(QWidget *rodzic)
+    : TWynDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                             | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("KontoEditForm"));
+    setWindowTitle(QStringLiteral("Edycja konta"));
+    setFont(Czcionka8pt(QStringLiteral("Tahoma")));
+    setFixedSize(SzerokoscKlienta + 2 * Obramowanie, WysokoscKlienta + 2 * Obramowanie);
+
+    Panel1 = Nazwany(new QFrame(this), "Panel1");
+    Panel1->setFrameShape(QFrame::NoFrame);
+    Panel1->setGeometry(Obramowanie, Obramowanie, SzerokoscKlienta, WysokoscPanelu);
+
+    eNazwa = Nazwany(new QLineEdit(Panel1), "eNazwa");
+    Wiersz(Panel1, 0, QStringLiteral("Nazwa konta:"), eNazwa);
+
+    cbBetamax = Nazwany(new QComboBox(Panel1), "cbBetamax");
+    cbBetamax->setEditable(true);
+    cbBetamax->setInsertPolicy(QComboBox::NoInsert); // a typed domain is taken, not added to the list
+    cbBetamax->addItems(Domeny);
+    Wiersz(Panel1, 1, QStringLiteral("Betamax: (np poivy.com)"), cbBetamax);
+
+    eLogin = Nazwany(new QLineEdit(Panel1), "eLogin");
+    Wiersz(Panel1, 2, QStringLiteral("Login:"), eLogin);
+
+    ePass = Nazwany(new QLineEdit(Panel1), "ePass");
+    ePass->setEchoMode(QLineEdit::Password);
+    ePass->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    Wiersz(Panel1, 3, QStringLiteral("Hasło:"), ePass);
+
+    const int yPrzyciskow = Obramowanie + WysokoscPanelu + 6;
+    bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                       QStringLiteral("Anuluj"), this), "bbAnuluj");
+    bbAnuluj->setGeometry(width() - Obramowanie - 8 - 97, yPrzyciskow, 97, 25);
+    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
+                   "bbOK");
+    bbOK->setGeometry(bbAnuluj->x() - 8 - 97, yPrzyciskow, 97, 25);
+    bbOK->setDefault(true);
+    connect(bbOK, &QPushButton::clicked, this, &TKontoEditForm::bbOKClick);
+    connect(bbAnuluj, &QPushButton::clicked, this, &TKontoEditForm::bbAnulujClick);
+
+    WynDataSave1 = new TWynDataSave(this);
+    WynDataSave1->setObjectName(QStringLiteral("WynDataSave1"));
+    WynDataSave1->UstawZachowajSizeFormy(false);
+
+    PodgladKlawiszy(this, [this](int klawisz) { return FormKeyDown(klawisz); });
+    eNazwa->setFocus();
+}
+
+void TKontoEditForm::PokazKonto(const TKonto &konto)
+{
+    eNazwa->setText(konto.Nazwa);
+    cbBetamax->setEditText(konto.Betamax);
+    eLogin->setText(DekodujTekst(konto.login));
+    ePass->setText(DekodujTekst(konto.pass));
+}
+
+void TKontoEditForm::PobierzKonto(TKonto &konto) const
+{
+    konto.Nazwa = eNazwa->text();
+    konto.Betamax = cbBetamax->currentText();
+    konto.login = KodujTekst(eLogin->text());
+    konto.pass = KodujTekst(ePass->text());
+}
+
+void TKontoEditForm::bbOKClick() { done(Accepted); }
+
+void TKontoEditForm::bbAnulujClick() { done(Rejected); }
+
+bool TKontoEditForm::FormKeyDown(int klawisz)
+{
+    switch (klawisz) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        bbOKClick();
+        return true;
+    case Qt::Key_Escape:
+        bbAnulujClick();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,55 @@
+// Saves pictures of the account list editor and the account edit dialog, with the
+// program's fonts. Usage: kestrova_zrzuty_konta <folder>.
+#include "Czcionki.h"
+#include "KontaForm.h"
+#include "KontoEditForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+TKonto Konto(const QString &nazwa, const QString &domena, const QString &login)
+{
+    return {nazwa, KodujTekst(login), KodujTekst(QStringLiteral("haslo")), domena, true};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "uzycie: kestrova_zrzuty_konta <katalog>\n");
+        return 2;
+    }
+    const QDir cel(QString::fromLocal8Bit(argv[1]));
+    // The windows' stored positions go to a throwaway folder.
+    QTemporaryDir katalog;
+    qputenv("KESTROVA_DIR", katalog.path().toLocal8Bit());
+    ZarejestrujCzcionki();
+    QApplication::setFont(Czcionka(Tahoma, 8));
+
+    TKontaForm konta;
+    konta.UstawKonta({Konto(QStringLiteral("Dom"), QStringLiteral("voipbuster.com"), QStringLiteral("jan.kowalski")),
+                      Konto(QStringLiteral("Praca"), QStringLiteral("sipdiscount.com"), QStringLiteral("biuro")),
+                      Konto(QString(), QStringLiteral("voipstunt.com"), QStringLiteral("anna2007")),
+                      Konto(QStringLiteral("Rodzice - Kraków"), QStringLiteral("poivy.com"), QStringLiteral("rk"))});
+    konta.show();
+    konta.lbKonta->setCurrentRow(1);
+    konta.UstawAkcje();
+    QApplication::processEvents();
+    bool ok = konta.grab().save(cel.filePath(QStringLiteral("konta.png")));
+    konta.reject();
+
+    TKontoEditForm edycja;
+    edycja.PokazKonto(Konto(QStringLiteral("Praca"), QStringLiteral("sipdiscount.com"), QStringLiteral("biuro")));
+    edycja.show();
+    QApplication::processEvents();
+    ok = edycja.grab().save(cel.filePath(QStringLiteral("konto-edycja.png"))) && ok;
+    edycja.reject();
+    return ok ? 0 : 1;
+}
