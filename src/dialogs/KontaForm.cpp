@@ -56,6 +56,21 @@ public:
     }
 };
 
+// The view makes its first item current when it gains the focus; with nothing selected
+// that would let the first arrow key skip the first account.
+class TListaKont : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent *e) override
+    {
+        QListWidget::focusInEvent(e);
+        if (selectedItems().isEmpty())
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+};
+
 } // namespace
 
 TKontaForm::TKontaForm(QWidget *rodzic)
@@ -95,7 +110,7 @@ TKontaForm::TKontaForm(QWidget *rodzic)
     ActWGore = akcja("ActWGore", QStringLiteral("Przesuń w górę"), 3, [this] { Przesun(true); });
     ActWDol = akcja("ActWDol", QStringLiteral("Przesuń w dół"), 4, [this] { Przesun(false); });
 
-    lbKonta = Nazwany(new QListWidget(Panel1), "lbKonta");
+    lbKonta = Nazwany(new TListaKont(Panel1), "lbKonta");
     lbKonta->setGeometry(OdstepPanelu, OdstepPanelu + WysokoscPaska, SzerokoscListy, WysokoscListy);
     lbKonta->setFont(Czcionka8pt(QStringLiteral("Courier New")));
     lbKonta->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -302,6 +302,26 @@ private slots:
         f.reject();
     }
 
+    // With nothing selected the first arrow key selects the first account.
+    void klawiszeListy()
+    {
+        TKontaForm f;
+        f.UstawKonta(Trzy);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(QApplication::focusWidget(), f.lbKonta);
+        QTest::keyClick(f.lbKonta, Qt::Key_Down);
+        QCOMPARE(f.Wybrany(), 0);
+        QTest::keyClick(f.lbKonta, Qt::Key_Down);
+        QCOMPARE(f.Wybrany(), 1);
+        QCOMPARE(Wlaczone(f), QStringList({"Dodaj", "Edytuj", "Usuń", "Przesuń w górę", "Przesuń w dół"}));
+        f.UsunWybrane();
+        QTest::keyClick(f.lbKonta, Qt::Key_Down);
+        QCOMPARE(f.Wybrany(), 0);
+        f.reject();
+    }
+
     void dodawanie()
     {
         TKontaForm f;
