@@ -64,10 +64,10 @@ TAboutForm::TAboutForm(QWidget *parent)
     uklad->addWidget(LabelWersja, 1, 1, 1, 2);
     uklad->addWidget(Etykieta(QStringLiteral("Autor: ") + NazwaAutora, this, "LabelAutor"), 2, 1, 1, 2);
     uklad->addWidget(Etykieta(QStringLiteral("e-mail:"), this, "Label1"), 3, 1);
-    Label2 = Adres(AdresEmail, this, "Label2");
+    Label2 = Adres(AdresEmailAutora, this, "Label2");
     uklad->addWidget(Label2, 3, 2);
     uklad->addWidget(Etykieta(QStringLiteral("www:"), this, "Label3"), 4, 1);
-    Label4 = Adres(AdresWww, this, "Label4");
+    Label4 = Adres(AdresWwwAutora, this, "Label4");
     uklad->addWidget(Label4, 4, 2);
     Label2->installEventFilter(this);
     Label4->installEventFilter(this);
@@ -91,14 +91,14 @@ bool TAboutForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 
 void TAboutForm::Label2Click()
 {
-    if (!AdresEmail.isEmpty())
-        QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + AdresEmail));
+    if (!AdresEmailAutora.isEmpty())
+        QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + AdresEmailAutora));
 }
 
 void TAboutForm::Label4Click()
 {
-    if (!AdresWww.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromUserInput(AdresWww));
+    if (!AdresWwwAutora.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromUserInput(AdresWwwAutora));
 }
 
 void PokazOProgramie(QWidget *rodzic)

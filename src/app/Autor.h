@@ -5,5 +5,5 @@
 // The maker shown in the footer and the about box. No address is published yet:
 // the mail and web labels open nothing while these stay empty.
 inline const QString NazwaAutora = QStringLiteral("Zespół Kestrova");
-inline const QString AdresEmail;
-inline const QString AdresWww;
+inline const QString AdresEmailAutora;
+inline const QString AdresWwwAutora;

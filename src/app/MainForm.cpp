@@ -5,10 +5,14 @@
 #include "Autor.h"
 #include "BitBtnWithColor.h"
 #include "Czcionki.h"
+#include "DaneForm.h"
 #include "IkonyListy.h"
 #include "KomunikatForm.h"
+#include "KonfForm.h"
 #include "KonfIni.h"
 #include "ListaRysowana.h"
+#include "NowaWersja.h"
+#include "NumeryForm.h"
 #include "Potwierdz.h"
 #include "RaportBledu.h"
 #include "RysujKonto.h"
@@ -136,10 +140,10 @@ void TMainForm::ZbudujMenu()
     separator(Pomoc1, "N2");
     Oprogramie1 = akcja(Pomoc1, QStringLiteral("O programie"), "Oprogramie1");
 
-    // The dialogs behind these are not part of the program yet.
-    for (QAction *a : {Konfiguracja1, Konta1, Maskinanumeryptne1, Sprawdczyjestnowszawersja1})
-        a->setEnabled(false);
-
+    connect(Konfiguracja1, &QAction::triggered, this, [this] { ZRaportem(this, [this] { EdytujKonfiguracje(); }); });
+    connect(Maskinanumeryptne1, &QAction::triggered, this, [this] { ZRaportem(this, [this] { PokazMaski(); }); });
+    connect(Sprawdczyjestnowszawersja1, &QAction::triggered, this,
+            [this] { ZRaportem(this, [this] { SprawdzWersje(this); }); });
     connect(Pokabilling1, &QAction::triggered, this, [this] { ZRaportem(this, [this] { PokazBilling(); }); });
     connect(Otwrzplikczytaj1, &QAction::triggered, this, &TMainForm::Otwrzplikczytaj1Click);
     connect(Oprogramie1, &QAction::triggered, this, &TMainForm::PokazOProgramie);
@@ -473,6 +477,21 @@ bool TMainForm::BillingPoZakonczeniu() const
     return Pozakoczeniupokabilling1->isChecked() && !FZamknieta;
 }
 
-void TMainForm::PokazBilling()
+void TMainForm::PokazBilling() { ::PokazBilling(this, FDane); }
+
+void TMainForm::EdytujKonfiguracje()
 {
+    if (!EdytujKonf(this, FDane.FKonf))
+        return;
+    PrzeliczWszystkie(FDane.FKontaSts, FDane.FKonf, FMaski);
+    OdswiezListe();
+}
+
+void TMainForm::PokazMaski()
+{
+    // The editor writes the masks file itself; a failed write returns false.
+    if (!EdytujMaski(this, FMaski))
+        return;
+    PrzeliczWszystkie(FDane.FKontaSts, FDane.FKonf, FMaski);
+    OdswiezListe();
 }

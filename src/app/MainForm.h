@@ -63,6 +63,8 @@ public:
     void WypelnijListe();
     void ZmienWybor(int index);
     void PokazOProgramie();
+    void EdytujKonfiguracje();
+    void PokazMaski();
     void Otwrzplikczytaj1Click();
 
     // Closes as the user's close does, once the start-up has finished.
