@@ -10,6 +10,7 @@
 #include "KomunikatForm.h"
 #include "KonfForm.h"
 #include "KonfIni.h"
+#include "KontaForm.h"
 #include "ListaRysowana.h"
 #include "NowaWersja.h"
 #include "NumeryForm.h"
@@ -141,6 +142,7 @@ void TMainForm::ZbudujMenu()
     Oprogramie1 = akcja(Pomoc1, QStringLiteral("O programie"), "Oprogramie1");
 
     connect(Konfiguracja1, &QAction::triggered, this, [this] { ZRaportem(this, [this] { EdytujKonfiguracje(); }); });
+    connect(Konta1, &QAction::triggered, this, [this] { ZRaportem(this, [this] { EdytujKonta(); }); });
     connect(Maskinanumeryptne1, &QAction::triggered, this, [this] { ZRaportem(this, [this] { PokazMaski(); }); });
     connect(Sprawdczyjestnowszawersja1, &QAction::triggered, this,
             [this] { ZRaportem(this, [this] { SprawdzWersje(this); }); });
@@ -478,6 +480,24 @@ bool TMainForm::BillingPoZakonczeniu() const
 }
 
 void TMainForm::PokazBilling() { ::PokazBilling(this, FDane); }
+
+void TMainForm::EdytujKonta()
+{
+    if (!::EdytujKonta(this, FDane.FKonta))
+        return;
+    // The records and the list follow the new accounts even when the file cannot be
+    // written; the error is reported after that.
+    std::exception_ptr blad;
+    try {
+        FDane.ZapiszKonta();
+    } catch (...) {
+        blad = std::current_exception();
+    }
+    FDane.DopasujStatusy(false);
+    WypelnijListe();
+    if (blad)
+        std::rethrow_exception(blad);
+}
 
 void TMainForm::EdytujKonfiguracje()
 {

@@ -63,6 +63,7 @@ public:
     void WypelnijListe();
     void ZmienWybor(int index);
     void PokazOProgramie();
+    void EdytujKonta();
     void EdytujKonfiguracje();
     void PokazMaski();
     void Otwrzplikczytaj1Click();

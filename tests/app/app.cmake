@@ -22,3 +22,6 @@ target_compile_definitions(tst_zamykanie PRIVATE KESTROVA_EXE="$<TARGET_FILE:kes
 add_dependencies(tst_zamykanie kestrova)
 
 kestrova_test(tst_kontrolki SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kontrolki.cpp LIBS kestrova_app)
+
+kestrova_test(tst_polecenia SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_polecenia.cpp LIBS kestrova_app kestrova_konta_testowe)
+kestrova_version_info(tst_polecenia)
