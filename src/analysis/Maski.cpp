@@ -2,6 +2,7 @@
 
 #include "Cp1250.h"
 #include "Pliki.h"
+#include "Przytnij.h"
 
 #include <QFileInfo>
 #include <QVarLengthArray>
@@ -28,16 +29,6 @@ QStringList PodzielLinie(const QString &tekst)
     if (poczatek < n)
         linie.append(tekst.mid(poczatek));
     return linie;
-}
-
-// Blanks and control characters (codes 0 to 32) cut off both ends.
-QStringView Przytnij(QStringView s)
-{
-    while (!s.isEmpty() && s.front().unicode() <= 32)
-        s = s.sliced(1);
-    while (!s.isEmpty() && s.back().unicode() <= 32)
-        s.chop(1);
-    return s;
 }
 
 QString ZwinGwiazdki(QStringView maska)

@@ -2,6 +2,7 @@
 
 #include "Ini.h"
 #include "Pliki.h"
+#include "Przytnij.h"
 #include "RaportBledu.h"
 #include "WynWlasciwosc.h"
 
@@ -172,7 +173,7 @@ void TWynDataSave::CzytajWsz()
                 const QString klucz = w.Klucz();
                 for (const QString &k : klucze)
                     if (k.compare(klucz, Qt::CaseInsensitive) == 0) {
-                        UstawWlasciwosc(w, Przytnij(ini.CzytajTekst(FSekcjaIni, k)));
+                        UstawWlasciwosc(w, Przytnij(ini.CzytajTekst(FSekcjaIni, k)).toString());
                         break;
                     }
             }

@@ -3,6 +3,7 @@
 #include "Blad.h"
 #include "Cp1250.h"
 #include "Liczby.h"
+#include "Przytnij.h"
 
 #include <QLocale>
 #include <QMetaEnum>
@@ -109,16 +110,6 @@ QString TWlasciwoscFormy::Klucz() const
     return obiekt->objectName() + u'.' + QLatin1String(wlasciwosc.name());
 }
 
-QString Przytnij(const QString &s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a].unicode() <= u' ')
-        ++a;
-    while (b > a && s[b - 1].unicode() <= u' ')
-        --b;
-    return s.mid(a, b - a);
-}
-
 bool ZnajdzWlasciwosc(const QObject *forma, const QString &wpis, TWlasciwoscFormy &wynik)
 {
     const qsizetype kropka = wpis.indexOf(u'.');
@@ -186,7 +177,7 @@ std::optional<QString> TekstWlasciwosci(const TWlasciwoscFormy &w)
         tekst = v.value<QVariant>().toString();
         break;
     }
-    tekst = Przytnij(tekst);
+    tekst = Przytnij(tekst).toString();
     if (tekst.isEmpty() && !pustyZapisywany)
         return std::nullopt;
     return tekst;

@@ -26,6 +26,3 @@ std::optional<QString> TekstWlasciwosci(const TWlasciwoscFormy &w);
 // Applies a stored text by the property's kind. A floating-point text that does not
 // convert raises EBlad; other texts that name nothing leave the property unchanged.
 void UstawWlasciwosc(const TWlasciwoscFormy &w, const QString &tekst);
-
-// Blanks and control characters removed from both ends.
-QString Przytnij(const QString &s);

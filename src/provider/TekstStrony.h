@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Przytnij.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -10,8 +12,6 @@
 // Whether an "&nbsp;", in any letter case, starts at position i of the text.
 bool NbspOd(QStringView tekst, qsizetype i);
 
-// The text without leading and trailing characters of codes 0 to 32.
-QStringView Przytnij(QStringView tekst);
 
 // An amount in euro as exact cents, truncated toward zero: an optional leading "-",
 // then digits with at most one decimal point, which may be "," or ".". Nothing when
