@@ -1,6 +1,7 @@
 #include "DaneForm.h"
 
 #include "Cp1250.h"
+#include "Czcionki.h"
 #include "DaneKont.h"
 #include "Pliki.h"
 #include "RaportBledu.h"
@@ -20,20 +21,12 @@ constexpr int WysokoscOkna = 375;
 constexpr int WysokoscInfo = 89;
 constexpr int GruboscPodzialu = 4;
 
-// 8 points as the layout means them: 96 pixels per inch.
-QFont Czcionka8(const QString &rodzina)
-{
-    QFont f(rodzina);
-    f.setPixelSize(11);
-    return f;
-}
-
 TWynMemo *Memo(QWidget *rodzic, const char *nazwa, const QColor &tlo)
 {
     auto *m = new TWynMemo(rodzic);
     m->setObjectName(QLatin1String(nazwa));
     m->setReadOnly(true);
-    m->setFont(Czcionka8(QStringLiteral("Courier New")));
+    m->setFont(Czcionka(QStringLiteral("Courier New"), 8));
     m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -57,7 +50,7 @@ TDaneForm::TDaneForm(QWidget *rodzic)
 {
     setObjectName(QStringLiteral("DaneForm"));
     setWindowTitle(QStringLiteral("Lista rozmów"));
-    setFont(Czcionka8(QStringLiteral("Tahoma")));
+    setFont(Czcionka(QStringLiteral("Tahoma"), 8));
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));

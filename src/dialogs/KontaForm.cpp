@@ -1,5 +1,6 @@
 #include "KontaForm.h"
 
+#include "Czcionki.h"
 #include "Gradient.h"
 #include "KontaFormKlawisze.h"
 #include "KontaFormWyglad.h"
@@ -79,7 +80,7 @@ TKontaForm::TKontaForm(QWidget *rodzic)
 {
     setObjectName(QStringLiteral("KontaForm"));
     setWindowTitle(QStringLiteral("Konta"));
-    setFont(Czcionka8pt(QStringLiteral("Tahoma")));
+    setFont(Czcionka(QStringLiteral("Tahoma"), 8));
 
     const int szerokoscPanelu = SzerokoscListy + 2 * OdstepPanelu;
     const int wysokoscPanelu = WysokoscPaska + WysokoscListy + 2 * OdstepPanelu;
@@ -112,7 +113,7 @@ TKontaForm::TKontaForm(QWidget *rodzic)
 
     lbKonta = Nazwany(new TListaKont(Panel1), "lbKonta");
     lbKonta->setGeometry(OdstepPanelu, OdstepPanelu + WysokoscPaska, SzerokoscListy, WysokoscListy);
-    lbKonta->setFont(Czcionka8pt(QStringLiteral("Courier New")));
+    lbKonta->setFont(Czcionka(QStringLiteral("Courier New"), 8));
     lbKonta->setSelectionMode(QAbstractItemView::SingleSelection);
     lbKonta->setUniformItemSizes(true);
     lbKonta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -4,13 +4,6 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-QFont Czcionka8pt(const QString &rodzina)
-{
-    QFont f(rodzina);
-    f.setPixelSize(11); // 8 * 96 / 72, rounded as Windows does
-    return f;
-}
-
 namespace {
 
 void Plus(QPainter &p)

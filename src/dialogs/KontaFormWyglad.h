@@ -6,9 +6,6 @@
 
 // The looks the account list editor and the account edit dialog share.
 
-// An 8-point font as the windows' fixed pixel layout means it: at 96 pixels per inch.
-QFont Czcionka8pt(const QString &rodzina);
-
 // The pictures of the editor's tool bar, in the order of its actions: add, edit,
 // remove, move up, move down. Any other number gives an empty icon.
 QIcon IkonaAkcjiKont(int nr);

@@ -1,5 +1,6 @@
 #include "KontoEditForm.h"
 
+#include "Czcionki.h"
 #include "KontaFormKlawisze.h"
 #include "KontaFormWyglad.h"
 #include "WynDataSave.h"
@@ -32,7 +33,7 @@ void Wiersz(QWidget *panel, int nr, const QString &etykieta, QWidget *pole)
     l->setGeometry(xEtykiety, y, SzerokoscEtykiety, WysokoscPola);
     l->setBuddy(pole);
     pole->setGeometry(xPola, y, SzerokoscPola, WysokoscPola);
-    pole->setFont(Czcionka8pt(QStringLiteral("Courier New")));
+    pole->setFont(Czcionka(QStringLiteral("Courier New"), 8));
 }
 
 } // namespace
@@ -50,7 +51,7 @@ TKontoEditForm::TKontoEditForm(QWidget *rodzic)
 {
     setObjectName(QStringLiteral("KontoEditForm"));
     setWindowTitle(QStringLiteral("Edycja konta"));
-    setFont(Czcionka8pt(QStringLiteral("Tahoma")));
+    setFont(Czcionka(QStringLiteral("Tahoma"), 8));
     setFixedSize(SzerokoscKlienta + 2 * Obramowanie, WysokoscKlienta + 2 * Obramowanie);
 
     Panel1 = Nazwany(new QFrame(this), "Panel1");

@@ -1,5 +1,6 @@
 #include "NowaWersja.h"
 
+#include "Czcionki.h"
 #include "NowaWersjaPobieranie.h"
 #include "VerInfo.h"
 
@@ -21,9 +22,7 @@ constexpr int Obramowanie = 1;
 
 QFont Tahoma8(bool pogrubiona = false, bool podkreslona = false)
 {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    f.setBold(pogrubiona);
+    QFont f = Czcionka(QStringLiteral("Tahoma"), 8, pogrubiona);
     f.setUnderline(podkreslona);
     return f;
 }
