@@ -1,14 +1,16 @@
 #include "KonfFormSekcja.h"
 
+#include "Czcionki.h"
 #include "WynLabel.h"
 
 TWynLabel *NowaSekcja(QWidget *rodzic, const QString &tytul)
 {
     auto *l = new TWynLabel(rodzic);
     l->setText(tytul);
+    // The label draws its text unsmoothed, where the substitute bold face thins out.
     QFont f = l->font();
     f.setBold(true);
-    l->setFont(f);
+    l->setFont(CzcionkaBezWygladzania(f));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, QColor(0, 0, 128));
     l->setPalette(p);
