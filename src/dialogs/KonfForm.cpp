@@ -3,12 +3,12 @@
 #include "KonfFormKwota.h"
 #include "KonfFormSekcja.h"
 #include "Liczby.h"
+#include "PodgladKlawiszy.h"
 #include "WynDataSave.h"
 #include "WynLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,8 +133,7 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     cbFormatCzasu->addItems(
         {QStringLiteral("HH:NN:SS"), QStringLiteral("X min"), QStringLiteral("HH:NN:SS (X min)")});
 
-    for (QWidget *w : findChildren<QWidget *>())
-        w->installEventFilter(this);
+    PodgladKlawiszy(this, [this](int klawisz) { return FormKeyDown(klawisz); });
 }
 
 void TKonfForm::PokazKonf(const TKonf &konf)
@@ -193,24 +192,6 @@ bool TKonfForm::FormKeyDown(int klawisz)
     default:
         return false;
     }
-}
-
-bool TKonfForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
-{
-    // An open drop-down list is a window of its own and keeps its keys.
-    if (zdarzenie->type() == QEvent::KeyPress && obiekt->isWidgetType()
-        && static_cast<QWidget *>(obiekt)->window() == this) {
-        const auto *k = static_cast<QKeyEvent *>(zdarzenie);
-        if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier)
-            return FormKeyDown(k->key());
-    }
-    return TWynDialog::eventFilter(obiekt, zdarzenie);
-}
-
-void TKonfForm::keyPressEvent(QKeyEvent *e)
-{
-    if (!FormKeyDown(e->key()))
-        TWynDialog::keyPressEvent(e);
 }
 
 bool EdytujKonf(QWidget *rodzic, TKonf &konf)

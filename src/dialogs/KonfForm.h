@@ -43,12 +43,8 @@ public:
     void bbOKClick();
     void bbAnulujClick();
 
-protected:
-    // Key preview: Enter and Escape reach the window before any of its controls.
-    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
-    void keyPressEvent(QKeyEvent *e) override;
-
 private:
+    // Seen before the controls (key preview): Enter is OK, Escape is Cancel.
     bool FormKeyDown(int klawisz);
 };
 

@@ -2,7 +2,7 @@
 
 #include "Czcionki.h"
 #include "Gradient.h"
-#include "KontaFormKlawisze.h"
+#include "PodgladKlawiszy.h"
 #include "KontaFormWyglad.h"
 #include "KontoEditForm.h"
 #include "WynDataSave.h"

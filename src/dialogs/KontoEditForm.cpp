@@ -1,7 +1,7 @@
 #include "KontoEditForm.h"
 
 #include "Czcionki.h"
-#include "KontaFormKlawisze.h"
+#include "PodgladKlawiszy.h"
 #include "KontaFormWyglad.h"
 #include "WynDataSave.h"
 

@@ -1,4 +1,4 @@
-#include "KontaFormKlawisze.h"
+#include "PodgladKlawiszy.h"
 
 #include <QKeyEvent>
 #include <QWidget>
