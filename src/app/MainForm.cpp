@@ -12,6 +12,7 @@
 #include "KonfIni.h"
 #include "KontaForm.h"
 #include "ListaRysowana.h"
+#include "Nazwany.h"
 #include "NowaWersja.h"
 #include "NumeryForm.h"
 #include "Potwierdz.h"
@@ -39,14 +40,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFrame *Panel(QWidget *rodzic, const char *nazwa)
-{
-    auto *panel = new QFrame(rodzic);
-    panel->setObjectName(QLatin1String(nazwa));
-    panel->setFrameShape(QFrame::NoFrame);
-    return panel;
-}
 
 template <typename F> void ZRaportem(QWidget *okno, F &&krok)
 {

@@ -3,6 +3,7 @@
 #include "KonfFormKwota.h"
 #include "KonfFormSekcja.h"
 #include "Liczby.h"
+#include "Nazwany.h"
 #include "PodgladKlawiszy.h"
 #include "WynDataSave.h"
 #include "WynLabel.h"
@@ -24,12 +25,6 @@ constexpr int SzerokoscLewej = 281;
 constexpr int PrawaKolumna = 296;
 constexpr int SzerokoscPrawej = 121;
 constexpr int Obramowanie = 1;
-
-template <typename T> T *Nazwany(T *w, const char *nazwa)
-{
-    w->setObjectName(QLatin1String(nazwa));
-    return w;
-}
 
 void Sekcja(QWidget *panel, int y, const QString &tytul)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QFont>
+#include "Nazwany.h"
+
 #include <QIcon>
-#include <QLatin1String>
 
 // The looks the account list editor and the account edit dialog share.
 
@@ -10,9 +10,3 @@
 // remove, move up, move down. Any other number gives an empty icon.
 QIcon IkonaAkcjiKont(int nr);
 
-// Gives a control the name the layout knows it by.
-template <typename T> T *Nazwany(T *w, const char *nazwa)
-{
-    w->setObjectName(QLatin1String(nazwa));
-    return w;
-}

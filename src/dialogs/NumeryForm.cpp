@@ -1,6 +1,7 @@
 #include "NumeryForm.h"
 
 #include "KonfFormSekcja.h"
+#include "Nazwany.h"
 #include "RaportBledu.h"
 #include "WynDataSave.h"
 #include "WynLabel.h"
@@ -13,14 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFrame *Panel(QWidget *rodzic, const char *nazwa)
-{
-    auto *p = new QFrame(rodzic);
-    p->setObjectName(QLatin1String(nazwa));
-    p->setFrameShape(QFrame::NoFrame);
-    return p;
-}
 
 QPlainTextEdit *Tekst(QWidget *rodzic, const char *nazwa, const QColor &tlo)
 {
