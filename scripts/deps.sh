@@ -6,7 +6,7 @@ kestrova_deps=(
   qt6-base-dev libgl-dev
   libpugixml-dev libcurl4-openssl-dev libssl-dev openssl ca-certificates
   libbenchmark-dev libcpp-httplib-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   xvfb xauth
 )
 

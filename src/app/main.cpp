@@ -1,6 +1,7 @@
 #include "Czcionki.h"
 #include "IkonyListy.h"
 #include "MainForm.h"
+#include "TlumaczeniaQt.h"
 #include "ZamykanieSystemowe.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    ZainstalujTlumaczeniaQt(app);
     ZarejestrujCzcionki();
     QApplication::setFont(Czcionka(Tahoma, 8));
     ZaladujIkony();
