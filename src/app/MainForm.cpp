@@ -301,6 +301,8 @@ void TMainForm::FormClose()
     FMaski.clear();
     if (FCykle == 0)
         emit Zakonczono();
+    else
+        FCykl.ZakonczZapytanie();
 }
 
 void TMainForm::ZamknijNaZadanie()

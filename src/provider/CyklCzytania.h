@@ -30,6 +30,7 @@ public:
     // a cycle runs (from an event handled during a request) does nothing.
     void CzytajDane(bool zOstrzezeniem);
     void CzytajKonto(qsizetype index) { FSesja.CzytajKonto(index); }
+    void ZakonczZapytanie() const { FSesja.ZakonczZapytanie(); }
 
     // True when the user chose not to read again so soon.
     bool CzytanieZbytCzeste();

@@ -15,6 +15,7 @@ using Zegar = std::chrono::steady_clock;
 
 const char *const gAgent = "Mozilla/4.0 (compatible; MSIE 5.01; WindowsNT 5.0)";
 constexpr long gCzasPolaczeniaMs = 1000;
+const QString gKoniecPracy = QStringLiteral("Zapytanie przerwano: program kończy pracę.");
 
 // What one transfer collects; touched by curl's callbacks on the worker thread only.
 struct TTransfer {
@@ -22,7 +23,9 @@ struct TTransfer {
     QByteArray liniaStatusu;
     Zegar::time_point ostatnieDane = Zegar::now();
     std::chrono::milliseconds ciszaMax{};
+    const std::atomic<bool> *koniec = nullptr;
     bool cisza = false;
+    bool przerwany = false;
     char bledy[CURL_ERROR_SIZE] = {};
 };
 
@@ -49,6 +52,10 @@ size_t Naglowek(char *dane, size_t, size_t ile, void *t)
 int Postep(void *t, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto *transfer = static_cast<TTransfer *>(t);
+    if (transfer->koniec->load()) {
+        transfer->przerwany = true;
+        return 1;
+    }
     if (Zegar::now() - transfer->ostatnieDane < transfer->ciszaMax)
         return 0;
     transfer->cisza = true;
@@ -200,9 +207,12 @@ QString TKlientCurl::Wykonaj(const QString &adres, const QByteArray *tresc)
     // The event loop turns during a request; a handler must not start a second one on this client.
     if (FZajety)
         throw EBlad(u"Poprzednie zapytanie jeszcze trwa."_qs);
+    if (FKoniec)
+        throw EBlad(gKoniecPracy);
     CURL *uchwyt = Uchwyt();
     TTransfer transfer;
     transfer.ciszaMax = FCiszaMax;
+    transfer.koniec = &FKoniec;
     const QByteArray url = adres.toUtf8();
     curl_easy_setopt(uchwyt, CURLOPT_URL, url.constData());
     curl_easy_setopt(uchwyt, CURLOPT_ERRORBUFFER, transfer.bledy);
@@ -227,6 +237,8 @@ QString TKlientCurl::Wykonaj(const QString &adres, const QByteArray *tresc)
     curl_slist_free_all(naglowki);
     curl_easy_setopt(uchwyt, CURLOPT_ERRORBUFFER, nullptr);
 
+    if (kod == CURLE_ABORTED_BY_CALLBACK && transfer.przerwany)
+        throw EBlad(gKoniecPracy);
     if (kod == CURLE_ABORTED_BY_CALLBACK && transfer.cisza)
         throw EBlad(u"Serwer nie przysłał żadnych danych przez %1 s."_qs.arg(FCiszaMax.count() / 1000.0));
     if (kod != CURLE_OK)
@@ -238,6 +250,8 @@ QString TKlientCurl::Wykonaj(const QString &adres, const QByteArray *tresc)
                                                     : QString::fromLatin1(transfer.liniaStatusu));
     return DekodujCp1250(transfer.tresc);
 }
+
+void TKlientCurl::Zakoncz() { FKoniec = true; }
 
 std::unique_ptr<IKlientHttp> NowyKlientHttp()
 {

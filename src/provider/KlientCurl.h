@@ -2,6 +2,7 @@
 
 #include "KlientHttp.h"
 
+#include <atomic>
 #include <chrono>
 
 typedef void CURL;
@@ -22,6 +23,7 @@ public:
     void Rozlacz() override;
     QString Post(const QString &adres, const QByteArray &tresc) override;
     QString Get(const QString &adres) override;
+    void Zakoncz() override;
 
 private:
     QString Wykonaj(const QString &adres, const QByteArray *tresc);
@@ -31,4 +33,5 @@ private:
     CURLSH *FCiastka = nullptr;
     CURL *FUchwyt = nullptr;
     bool FZajety = false;
+    std::atomic<bool> FKoniec{false};
 };

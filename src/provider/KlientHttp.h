@@ -24,6 +24,9 @@ public:
     // The body comes back byte for byte, decoded as CP1250.
     virtual QString Post(const QString &adres, const QByteArray &tresc) = 0;
     virtual QString Get(const QString &adres) = 0;
+    // For the program's end: the request under way fails within about a second, and
+    // every later one at once. Safe to call while a request runs.
+    virtual void Zakoncz() = 0;
 };
 
 // The curl client with the session's settings.

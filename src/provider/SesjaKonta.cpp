@@ -38,6 +38,12 @@ TSesjaKonta::TSesjaKonta(TDaneKont &dane, const TMaski &maski, IOknoCzytania &ok
 {
 }
 
+void TSesjaKonta::ZakonczZapytanie() const
+{
+    if (FKlient)
+        FKlient->Zakoncz();
+}
+
 void TSesjaKonta::CzytajKonto(qsizetype index) const
 {
     // The window handles events between the steps, and a handler may copy the
@@ -51,6 +57,12 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
     };
 
     const std::unique_ptr<IKlientHttp> klient = NowyKlient();
+    FKlient = klient.get();
+    // Forgotten on every way out, an error passing through included.
+    struct TZapomnij {
+        IKlientHttp *&k;
+        ~TZapomnij() { k = nullptr; }
+    } zapomnij{FKlient};
     const QString domena = konto().Betamax;
 
     FOkno.OdswiezListe();

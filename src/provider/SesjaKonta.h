@@ -28,8 +28,13 @@ public:
 
     void CzytajKonto(qsizetype index) const;
 
+    // The program is ending: the request under way fails at once instead of when it
+    // answers, so the process does not outlive its window by up to 30 s.
+    void ZakonczZapytanie() const;
+
 private:
     TDaneKont &FDane;
     const TMaski &FMaski;
     IOknoCzytania &FOkno;
+    mutable IKlientHttp *FKlient = nullptr; // the client of the session under way
 };

@@ -134,13 +134,14 @@ private slots:
         QCOMPARE(ini.CzytajInt("MainForm", "MainForm.Width", 0), 208);
     }
 
-    // Started with /c, reading a provider that answers slowly, and told to end.
+    // Started with /c, reading a provider that never answers, and told to end: the
+    // request under way is given up, so the program does not wait for its time limit.
     void sygnalWCzasieCzytania()
     {
         TKatalogTestu kat;
         const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
                                 {"balance", "12.50"}, {"freeDays", "45"},
-                                {"delaysMs", QJsonObject{{"login", 4000}}}};
+                                {"answers", QJsonObject{{"login", "hang"}}}};
         FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         ZapiszKonta({Konto(fp.domain(QStringLiteral("acme.localhost")))});
@@ -149,7 +150,7 @@ private slots:
         QVERIFY(program.Wystartowal());
         QTRY_VERIFY_WITH_TIMEOUT(fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")) == 1, 10000);
         program.Wyslij(SIGTERM);
-        QVERIFY(program.Zakonczyl(15000));
+        QVERIFY(program.Zakonczyl(8000));
         QCOMPARE(program.Proces().exitCode(), 0);
         QCOMPARE(fp.count(QStringLiteral("GET"), QStringLiteral("/clx/calls.php")), 0);
 

@@ -39,6 +39,8 @@ public:
     void Rozlacz() override { FPolaczony = false; }
     QString Post(const QString &adres, const QByteArray &tresc) override { return Wyslij({"POST", adres, tresc}); }
     QString Get(const QString &adres) override { return Wyslij({"GET", adres, {}}); }
+    // Its requests answer at once: there is never one under way to end.
+    void Zakoncz() override {}
 
 private:
     QString Wyslij(const TZadanie &z)

@@ -61,6 +61,7 @@ private slots:
     void zerwanePolaczenie();
     void ciszaSerweraKonczyZapytanie();
     void petlaZdarzenKreciSiePodczasZapytania();
+    void zakonczeniePrzerywaZapytanie();
     void serwerKonczySieZTestem();
 };
 
@@ -246,6 +247,23 @@ void TestKlient::petlaZdarzenKreciSiePodczasZapytania()
     TKlientCurl klient;
     QVERIFY(klient.Post(Adres(fp, u"index.php"_qs), gLogin).contains(u"Welcome"_qs));
     QVERIFY2(tykniecia >= 10, qPrintable(QString::number(tykniecia)));
+}
+
+// At the program's end the request under way fails at once, and later ones too,
+// instead of waiting for a server that does not answer.
+void TestKlient::zakonczeniePrzerywaZapytanie()
+{
+    FakeProvider fp(Fixture(R"(,"answers":{"login":"hang"})"));
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    TKlientCurl klient;
+    QTimer::singleShot(300, this, [&] { klient.Zakoncz(); });
+    QElapsedTimer czas;
+    czas.start();
+    const QString koniec = u"Zapytanie przerwano: program kończy pracę."_qs;
+    QCOMPARE(Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); }), koniec);
+    QVERIFY2(czas.elapsed() < 5000, qPrintable(QString::number(czas.elapsed())));
+    QCOMPARE(Blad([&] { klient.Get(Adres(fp, u"calls.php"_qs)); }), koniec);
+    QCOMPARE(fp.requests().size(), 1);
 }
 
 // A test killed before its clean-up leaves no server behind. The test runs itself
