@@ -28,7 +28,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -226,7 +225,7 @@ void TMainForm::FormCreate()
 {
     const QString tytul = QStringLiteral("Kestrova ") + TekstWersji(true);
     setWindowTitle(tytul);
-    QGuiApplication::setApplicationDisplayName(tytul);
+    UstawTytulProgramu(tytul);
     lInfo->clear();
     FDane.FKonta.clear();
     FDane.FLastCzyt = 0;

@@ -2,10 +2,27 @@
 
 #include "Blad.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
+
+namespace {
+
+QString &Tytul()
+{
+    static QString tytul;
+    return tytul;
+}
+
+} // namespace
+
+void UstawTytulProgramu(const QString &tytul) { Tytul() = tytul; }
+
+QString TytulProgramu()
+{
+    return Tytul().isEmpty() ? QCoreApplication::applicationName() : Tytul();
+}
 
 void PokazBlad(const std::exception &e, QWidget *rodzic)
 {
-    QMessageBox::critical(rodzic, QGuiApplication::applicationDisplayName(), TekstBledu(e));
+    QMessageBox::critical(rodzic, TytulProgramu(), TekstBledu(e));
 }

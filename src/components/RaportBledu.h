@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QString>
 #include <exception>
 
 class QWidget;
+
+// The program's title, which the error report carries as its caption. Kept here
+// rather than as the application's display name, which the window system would
+// append to the caption of every window.
+void UstawTytulProgramu(const QString &tytul);
+QString TytulProgramu();
 
 // The standard error report: the error's text in a message box; the program goes on.
 void PokazBlad(const std::exception &e, QWidget *rodzic = nullptr);

@@ -7,6 +7,7 @@
 #include "KontaPlik.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
+#include "RaportBledu.h"
 #include "Pliki.h"
 #include "RysujKonto.h"
 #include "StanKontPlik.h"
@@ -126,7 +127,7 @@ private slots:
             TMainForm okno;
             const QString tytul = QStringLiteral("Kestrova v") + QStringLiteral(KESTROVA_WERSJA);
             QCOMPARE(okno.windowTitle(), tytul);
-            QCOMPARE(QGuiApplication::applicationDisplayName(), tytul);
+            QCOMPARE(TytulProgramu(), tytul);
             QCOMPARE(okno.size(), QSize(208, 491));
             QCOMPARE(okno.lbKonta->Count(), 0);
             QCOMPARE(okno.lbKonta->ItemHeight(), 72);
