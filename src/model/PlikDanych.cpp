@@ -4,21 +4,24 @@
 #include "Pliki.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 void CzytajPlikDanych(const QString &nazwa, const std::function<void(const QByteArray &)> &czytaj)
 {
-    const QByteArray dane = CzytajPlik(nazwa);
     try {
-        czytaj(dane);
+        czytaj(CzytajPlik(nazwa));
     } catch (const EBlad &e) {
         const QString kopia = ZachowajKopie(nazwa);
         QString tekst = e.Tekst();
         const QString plik = QDir::toNativeSeparators(nazwa);
         if (!tekst.contains(plik))
             tekst = QStringLiteral("Błąd w pliku %1: %2").arg(plik, tekst);
-        tekst += kopia.isEmpty()
-            ? QStringLiteral("\nNie udało się zachować kopii pliku; przy zamknięciu programu zostanie on zastąpiony.")
-            : QStringLiteral("\nKopię nieczytelnego pliku zachowano jako %1.").arg(QDir::toNativeSeparators(kopia));
+        if (kopia.isEmpty())
+            tekst += QStringLiteral("\nNie udało się zachować kopii pliku; przy zamknięciu programu zostanie on zastąpiony.");
+        else if (QFileInfo::exists(nazwa))
+            tekst += QStringLiteral("\nKopię nieczytelnego pliku zachowano jako %1.").arg(QDir::toNativeSeparators(kopia));
+        else
+            tekst += QStringLiteral("\nNieczytelny plik przeniesiono do %1.").arg(QDir::toNativeSeparators(kopia));
         throw EBlad(tekst);
     }
 }

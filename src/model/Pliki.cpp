@@ -72,7 +72,12 @@ QString ZachowajKopie(const QString &nazwa)
     try {
         ZapiszPlik(kopia, CzytajPlik(nazwa), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     } catch (const EBlad &) {
-        return {};
+        // A file the program may not even read is moved aside whole: that needs no
+        // right to read it, and the next write cannot replace it then.
+        if (QFileInfo(nazwa).isReadable())
+            return {};
+        UsunPlik(kopia);
+        return QFile::rename(nazwa, kopia) ? kopia : QString();
     }
     return kopia;
 }

@@ -23,8 +23,8 @@ void ZapiszPlik(QSaveFile &plik, const QByteArray &dane,
 QByteArray CzytajPlik(const QString &nazwa);
 
 // Copies an unreadable file aside as <name>.bak, replacing an older copy; the copy
-// is private to its owner.
-// Returns the copy's name, empty when nothing was copied.
+// is private to its owner. A file that cannot be read at all is moved there instead.
+// Returns the copy's name, empty when nothing was kept.
 QString ZachowajKopie(const QString &nazwa);
 
 // The directory of the program's files, ending in "/": KESTROVA_DIR when set,

@@ -1,6 +1,7 @@
 #include "Katalog.h"
 
 #include "Blad.h"
+#include "PlikDanych.h"
 #include "Pliki.h"
 
 #include <QCoreApplication>
@@ -346,6 +347,28 @@ private Q_SLOTS:
         QCOMPARE(k.Czytaj("Konta.kes.bak"), QByteArray("nowszy"));
         QCOMPARE(Prawa(k.Sciezka("Konta.kes.bak")), 0600);
         QCOMPARE(Prawa(k.Sciezka("Konta.kes")), 0644);
+    }
+
+    // A data file the program may not even read is moved aside whole, so the write at
+    // the next close cannot replace it; the message says where it went.
+    void nieczytelnyPlikPrzeniesionyNaBok()
+    {
+        TKatalogTestu k;
+        k.Zapisz("Konta.kes", "<Konta>dane</Konta>");
+        k.Zapisz("Konta.kes.bak", "starsza kopia");
+        QVERIFY(QFile::setPermissions(k.Sciezka("Konta.kes"), QFileDevice::WriteOwner));
+        const QString nazwa = k.Sciezka("Konta.kes");
+        const bool ok = JakoZwyklyUzytkownik(k.Sciezka("."), [&] {
+            try {
+                CzytajPlikDanych(nazwa, [](const QByteArray &) {});
+            } catch (const EBlad &e) {
+                return e.Tekst().contains(nazwa) && e.Tekst().contains("przeniesiono do " + nazwa + ".bak");
+            }
+            return false;
+        });
+        QVERIFY(ok);
+        QVERIFY(!QFileInfo::exists(nazwa));
+        QCOMPARE(k.Czytaj("Konta.kes.bak"), QByteArray("<Konta>dane</Konta>"));
     }
 
     void katalogProgramu()
