@@ -2,31 +2,22 @@
 // Usage: kestrova_zrzuty <folder>. The accounts and results shown are written into
 // KESTROVA_DIR at the end, so the real program can be started on them.
 #include "AboutForm.h"
-#include "Czcionki.h"
 #include "KontaPrzykladowe.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
 
+#include "../components/SrodowiskoZrzutow.h"
+
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
-#include <cstdio>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "uzycie: kestrova_zrzuty <katalog>\n");
+    const TSrodowiskoZrzutow srodowisko(argc, argv);
+    if (!srodowisko.Gotowe())
         return 2;
-    }
-    const QDir cel(QString::fromLocal8Bit(argv[1]));
-    // Without KESTROVA_DIR the files the window writes at the end go to a throwaway folder.
-    QTemporaryDir katalog;
-    if (qEnvironmentVariableIsEmpty("KESTROVA_DIR"))
-        qputenv("KESTROVA_DIR", katalog.path().toLocal8Bit());
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    ZarejestrujCzcionki();
-    QApplication::setFont(Czcionka(Tahoma, 8));
+    const QDir &cel = srodowisko.Cel();
 
     TMainForm okno;
     okno.show();

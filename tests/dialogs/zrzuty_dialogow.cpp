@@ -1,16 +1,15 @@
 // Saves pictures of the billing view and of the update check's result.
 // Usage: kestrova_zrzuty_dialogow <folder>
 #include "Analiza.h"
-#include "Czcionki.h"
 #include "DaneForm.h"
 #include "DaneKont.h"
 #include "NowaWersja.h"
 
+#include "../components/SrodowiskoZrzutow.h"
+
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <cstdio>
 
 namespace {
 
@@ -56,17 +55,10 @@ void Wypelnij(TDaneKont &dane)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "uzycie: kestrova_zrzuty_dialogow <katalog>\n");
+    const TSrodowiskoZrzutow srodowisko(argc, argv);
+    if (!srodowisko.Gotowe())
         return 2;
-    }
-    const QDir cel(QString::fromLocal8Bit(argv[1]));
-    QTemporaryDir katalog;
-    if (qEnvironmentVariableIsEmpty("KESTROVA_DIR"))
-        qputenv("KESTROVA_DIR", katalog.path().toLocal8Bit());
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    ZarejestrujCzcionki();
-    QApplication::setFont(Czcionka(Tahoma, 8));
+    const QDir &cel = srodowisko.Cel();
 
     TDaneKont dane;
     Wypelnij(dane);

@@ -1,28 +1,20 @@
 // Saves pictures of the settings dialog and the masks editor, with the program's fonts.
 // Usage: kestrova_zrzuty_konf_numery <folder>.
-#include "Czcionki.h"
 #include "KonfForm.h"
 #include "NumeryForm.h"
 
+#include "../components/SrodowiskoZrzutow.h"
+
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
-#include <cstdio>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "uzycie: kestrova_zrzuty_konf_numery <katalog>\n");
+    const TSrodowiskoZrzutow srodowisko(argc, argv);
+    if (!srodowisko.Gotowe())
         return 2;
-    }
-    const QDir cel(QString::fromLocal8Bit(argv[1]));
-    // The windows' stored positions go to a throwaway folder.
-    QTemporaryDir katalog;
-    qputenv("KESTROVA_DIR", katalog.path().toLocal8Bit());
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    ZarejestrujCzcionki();
-    QApplication::setFont(Czcionka(Tahoma, 8));
+    const QDir &cel = srodowisko.Cel();
 
     TKonfForm konf;
     konf.PokazKonf(KonfDomyslna);

@@ -1,14 +1,13 @@
 // Saves pictures of the account list editor and the account edit dialog, with the
 // program's fonts. Usage: kestrova_zrzuty_konta <folder>.
-#include "Czcionki.h"
 #include "KontaForm.h"
 #include "KontoEditForm.h"
+
+#include "../components/SrodowiskoZrzutow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
-#include <QTemporaryDir>
-#include <cstdio>
 
 namespace {
 
@@ -22,16 +21,10 @@ TKonto Konto(const QString &nazwa, const QString &domena, const QString &login)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "uzycie: kestrova_zrzuty_konta <katalog>\n");
+    const TSrodowiskoZrzutow srodowisko(argc, argv);
+    if (!srodowisko.Gotowe())
         return 2;
-    }
-    const QDir cel(QString::fromLocal8Bit(argv[1]));
-    // The windows' stored positions go to a throwaway folder.
-    QTemporaryDir katalog;
-    qputenv("KESTROVA_DIR", katalog.path().toLocal8Bit());
-    ZarejestrujCzcionki();
-    QApplication::setFont(Czcionka(Tahoma, 8));
+    const QDir &cel = srodowisko.Cel();
 
     TKontaForm konta;
     konta.UstawKonta({Konto(QStringLiteral("Dom"), QStringLiteral("voipbuster.com"), QStringLiteral("jan.kowalski")),
