@@ -213,10 +213,11 @@ private slots:
         QVERIFY(program.Maska("SigIgn", SIGXFSZ));
         QFile limity(QStringLiteral("/proc/%1/limits").arg(program.Proces().processId()));
         QVERIFY(limity.open(QIODevice::ReadOnly));
-        const QByteArray tekst = limity.readAll();
-        const qsizetype rdzen = tekst.indexOf("Max core file size");
-        QVERIFY(rdzen >= 0);
-        QCOMPARE(tekst.mid(rdzen + 26).simplified().split(' ').value(0), QByteArray("0"));
+        QByteArray rdzen; // soft limit, hard limit, unit
+        for (const QByteArray &linia : limity.readAll().split('\n'))
+            if (linia.startsWith("Max core file size"))
+                rdzen = linia.mid(18).simplified();
+        QVERIFY2(rdzen.startsWith("0 "), rdzen.constData());
         program.Wyslij(SIGTERM);
         QVERIFY(program.Zakonczyl(30000));
     }
