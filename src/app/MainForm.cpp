@@ -4,8 +4,10 @@
 #include "Analiza.h"
 #include "Autor.h"
 #include "BitBtnWithColor.h"
+#include "Blad.h"
 #include "Czcionki.h"
 #include "DaneForm.h"
+#include "Dziennik.h"
 #include "IkonyListy.h"
 #include "KomunikatForm.h"
 #include "KonfForm.h"
@@ -15,6 +17,7 @@
 #include "Nazwany.h"
 #include "NowaWersja.h"
 #include "NumeryForm.h"
+#include "Pliki.h"
 #include "Potwierdz.h"
 #include "RaportBledu.h"
 #include "RysujKonto.h"
@@ -271,6 +274,20 @@ void TMainForm::showEvent(QShowEvent *e)
     FGotowe = true;
     if (FZamknijPoStarcie)
         QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    else
+        QMetaObject::invokeMethod(this, [this] { PokazDziennikZamkniecia(); }, Qt::QueuedConnection);
+}
+
+void TMainForm::PokazDziennikZamkniecia()
+{
+    // A close under way reports without a box, and would only write the log again.
+    if (FZamykanie)
+        return;
+    const QString dziennik = CzytajDziennik().trimmed();
+    if (dziennik.isEmpty())
+        return;
+    PokazBlad(EBlad(QStringLiteral("Przy ostatnim zamknięciu programu wystąpiły błędy:\n\n") + dziennik), this);
+    UsunPlik(PlikDziennika());
 }
 
 void TMainForm::closeEvent(QCloseEvent *e)

@@ -100,6 +100,7 @@ private:
     void ZbudujPanele();
     void FormCreate();
     void WynDataSave1AfterCzytajWsz();
+    void PokazDziennikZamkniecia();
     void FormClose();
     void Panel5Resize();
     void bbCzytajDaneClick();

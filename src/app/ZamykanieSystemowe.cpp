@@ -1,5 +1,8 @@
 #include "ZamykanieSystemowe.h"
 
+#include "Dziennik.h"
+#include "RaportBledu.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -8,6 +11,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +19,15 @@ namespace {
 
 int potok[2] = {-1, -1};
 constexpr int sygnaly[] = {SIGTERM, SIGINT, SIGHUP};
+
+// For whoever started the program, and for the person at the next start.
+void ZglosBezOkna(const QString &tekst)
+{
+    const QByteArray linia = (TytulProgramu() + QStringLiteral(": ") + tekst + u'\n').toLocal8Bit();
+    std::fwrite(linia.constData(), 1, size_t(linia.size()), stderr);
+    std::fflush(stderr);
+    DopiszDoDziennika(tekst);
+}
 
 void ObsluzSygnal(int)
 {
@@ -50,6 +63,7 @@ TZamykanieSystemowe::TZamykanieSystemowe(QApplication &app)
 
 TZamykanieSystemowe::~TZamykanieSystemowe()
 {
+    UstawRaportBezOkna({});
     if (!FNotifier)
         return;
     struct sigaction sa = {};
@@ -65,6 +79,9 @@ TZamykanieSystemowe::~TZamykanieSystemowe()
 void TZamykanieSystemowe::Odebrano()
 {
     FZadane = true;
+    // No person asked for this close and none may be left to click: errors of the
+    // saves that follow go to standard error and the log.
+    UstawRaportBezOkna(ZglosBezOkna);
     QList<QPointer<QDialog>> dialogi;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible() && d->isModal())

@@ -1,6 +1,7 @@
 #include "Czcionki.h"
 #include "IkonyListy.h"
 #include "MainForm.h"
+#include "OchronaProcesu.h"
 #include "TlumaczeniaQt.h"
 #include "ZamykanieSystemowe.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    ZabezpieczProces();
     QApplication app(argc, argv);
     ZainstalujTlumaczeniaQt(app);
     ZarejestrujCzcionki();

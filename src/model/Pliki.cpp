@@ -9,6 +9,20 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+namespace {
+
+// A short write says nothing of its cause: writing the rest again either goes on or
+// fails with the reason (a full disk, the file size limit).
+bool ZapiszCalosc(QSaveFile &plik, const QByteArray &dane)
+{
+    for (qint64 zapisane = 0, n = 0; zapisane < dane.size(); zapisane += n)
+        if ((n = plik.write(dane.constData() + zapisane, dane.size() - zapisane)) <= 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool UsunPlik(const QString &nazwa)
 {
     if (nazwa.isEmpty())
@@ -35,7 +49,7 @@ void ZapiszPlik(QSaveFile &plik, const QByteArray &dane, std::optional<QFileDevi
         throw blad(QStringLiteral("nie można go utworzyć"));
     if (prawa && !plik.setPermissions(*prawa))
         throw blad(QStringLiteral("nie można ustawić praw dostępu"));
-    if (plik.write(dane) != dane.size())
+    if (!ZapiszCalosc(plik, dane))
         throw blad(QStringLiteral("zapis się nie powiódł"));
     if (!plik.commit())
         throw EBlad(QStringLiteral("Nie można zapisać pliku %1: zapis się nie powiódł (%2)")
