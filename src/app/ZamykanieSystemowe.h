@@ -3,17 +3,14 @@
 #include <QObject>
 
 class QApplication;
-class QSocketNotifier;
 
 // SIGTERM, SIGINT, SIGHUP and the session manager's commit-data request, turned into
 // one Qt signal on the user-interface thread, after every open modal dialog has been
-// rejected so that the nested loops unwind. The signal handler only writes a byte
-// into a pipe; a socket notifier reads it from the event loop, nested loops included.
+// rejected so that the nested loops unwind.
 class TZamykanieSystemowe : public QObject {
     Q_OBJECT
 public:
     explicit TZamykanieSystemowe(QApplication &app);
-    ~TZamykanieSystemowe() override;
 
     // True once a request has come, even before anyone listened.
     bool Zadane() const { return FZadane; }
@@ -24,6 +21,5 @@ signals:
 private:
     void Odebrano();
 
-    QSocketNotifier *FNotifier = nullptr;
     bool FZadane = false;
 };
