@@ -52,6 +52,9 @@ QStringList Tabela(const TKontoSts &sts, const TKonf &konf, bool ok)
         dni += kolumna(QStringLiteral("Σ"));
         minuty += kolumna(ok ? QString::number(suma) : BrakDanych);
     }
+    // Empty columns at the end leave no blanks behind.
+    while (minuty.endsWith(u' '))
+        minuty.chop(1);
     return {dni, minuty};
 }
 
