@@ -1,6 +1,6 @@
 #include "BlokadaKatalogu.h"
-#include "DaneKont.h"
 #include "FakeProvider.h"
+#include "KontaPrzykladowe.h"
 #include "ProgramOkna.h"
 #include "Straznik.h"
 
@@ -103,12 +103,7 @@ private slots:
         FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TDaneKont dane;
-        TKonto k;
-        k.Nazwa = QStringLiteral("Acme");
-        k.login = KodujTekst(QStringLiteral("jan"));
-        k.pass = KodujTekst(QStringLiteral("tajne"));
-        k.Betamax = fp.domain(QStringLiteral("acme.localhost"));
-        dane.FKonta = {k};
+        dane.FKonta = {KontoTestowe(QStringLiteral("Acme"), fp.domain(QStringLiteral("acme.localhost")))};
         dane.ZapiszKonta();
 
         TKestrova zabity({QStringLiteral("--sprawdz")});

@@ -2,6 +2,7 @@
 #include "Ini.h"
 #include "Kestrova.h"
 #include "KonfIni.h"
+#include "KontaPrzykladowe.h"
 #include "Komunikat.h"
 #include "DaneKont.h"
 
@@ -120,13 +121,7 @@ class TestSprawdzenie : public QObject {
     QString Domena(const char *d) const { return fp->domain(QLatin1String(d)); }
     TKonto Konto(const QString &nazwa, const char *domena, bool wybrane = true) const
     {
-        TKonto k;
-        k.Nazwa = nazwa;
-        k.login = KodujTekst(QStringLiteral("jan"));
-        k.pass = KodujTekst(QStringLiteral("tajne"));
-        k.Betamax = Domena(domena);
-        k.Wybrane = wybrane;
-        return k;
+        return KontoTestowe(nazwa, Domena(domena), wybrane);
     }
     qsizetype Logowania(const char *domena) const
     {
