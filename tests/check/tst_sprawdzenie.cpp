@@ -49,6 +49,13 @@ TKonf Ustawienia(std::int32_t proby = 0)
     return k;
 }
 
+TKonf UstawieniaZEksportem()
+{
+    TKonf k = Ustawienia(2);
+    k.ZapisujLogPoCzyt = true;
+    return k;
+}
+
 TKontoSts Odczytane(TDateTime kiedy, std::int32_t grosze, std::int32_t dni)
 {
     TKontoSts s;
@@ -170,7 +177,7 @@ private slots:
                   {Konto("Alfa dom", "alfa.localhost"), Konto("Beta", "beta.localhost"),
                    Konto("Gamma", "gamma.localhost"), Konto("Delta", "delta.localhost", false),
                    Konto(" ", "eps.localhost", false)},
-                  sts, Ustawienia(2));
+                  sts, UstawieniaZEksportem());
         const QByteArray konta = kat.Czytaj(QStringLiteral("Konta.kes"));
         const QDateTime przed = QDateTime::currentDateTime().addSecs(-1);
 
@@ -260,7 +267,9 @@ private slots:
         TKonf konf;
         CzytajUstawienia(TIniPlik(kat.Sciezka(QStringLiteral("kestrova.ini"))), konf, ostatnie);
         QVERIFY(DataCzasDoQt(ostatnie) >= przed && DataCzasDoQt(ostatnie) <= po);
-        QCOMPARE(konf, Ustawienia(2));
+        QCOMPARE(konf, UstawieniaZEksportem());
+        QCOMPARE(QDir(kat.Sciezka(QStringLiteral("Billingi"))).entryList(QDir::Files),
+                 QStringList({"Alfa dom.txt", "Gamma.txt"}));
         QCOMPARE(kat.Czytaj(QStringLiteral("Konta.kes")), konta);
         QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("kestrova.lock"))));
     }
