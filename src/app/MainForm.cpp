@@ -230,7 +230,6 @@ void TMainForm::FormCreate()
     lInfo->clear();
     bbPrzerwij->setEnabled(false);
     Panel5Resize();
-    // An unreadable masks file is reported like the accounts file, and start-up goes on.
     WczytajPlikiStartu(FDane, FMaski, [this](const std::exception &e) { PokazBlad(e, this); });
     WypelnijListe();
     Pokabilling1->setEnabled(false);

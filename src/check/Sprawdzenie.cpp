@@ -47,20 +47,29 @@ QString TekstZbytCzeste(std::int32_t w)
         .arg(SlowoMinut(w));
 }
 
-// What the window writes at its close, but the accounts file: the check changes no account.
+// What the window writes at its close, but the accounts file: the check changes no
+// account. A file that cannot be written does not keep the other from being written.
 bool ZapiszWyniki(TDaneKont &dane)
 {
-    try {
+    bool zapisane = true;
+    const auto krok = [&](auto &&zapisz) {
+        try {
+            zapisz();
+        } catch (const std::exception &e) {
+            Zglos(e);
+            zapisane = false;
+        }
+    };
+    krok([&] {
         TIniPlik ini(PlikUstawien());
         ZapiszUstawienia(ini, dane.FKonf, dane.FLastCzyt);
         ini.Zapisz();
+    });
+    krok([&] {
         TBrakKomunikatu cisza;
         dane.ZapiszStanKont(cisza);
-        return true;
-    } catch (const std::exception &e) {
-        Zglos(e);
-        return false;
-    }
+    });
+    return zapisane;
 }
 
 class TSprawdzenie {
@@ -103,6 +112,9 @@ public:
             Pisz(stdout, QString::fromUtf8(RaportJson(wynik)));
         else
             Pisz(stdout, RaportTekstowy(wynik));
+        // Stored results that could not be read are no report of the accounts.
+        if (!czytano && FWynikiNieczytelne)
+            kod = kwNieDziala;
         return std::max(kod, KodKont(wynik, *zakres));
     }
 
@@ -119,7 +131,10 @@ private:
             return false;
         }
         TBrakKomunikatu cisza;
-        WczytajWynikiStartu(FDane, FMaski, cisza, Zglos);
+        WczytajWynikiStartu(FDane, FMaski, cisza, [this](const std::exception &e) {
+            Zglos(e);
+            FWynikiNieczytelne = true;
+        });
         return true;
     }
 
@@ -171,6 +186,7 @@ private:
     TOknoSprawdzenia *FOkno = nullptr;
     TCyklCzytania *FCykl = nullptr;
     bool FKoniec = false;
+    bool FWynikiNieczytelne = false;
 };
 
 } // namespace

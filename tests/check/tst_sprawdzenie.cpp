@@ -519,8 +519,34 @@ private slots:
                  QStringLiteral("Czytam konto 1/2: Alfa dom\nCzytam konto 2/2: Gamma\n"));
     }
 
+    void zapisNieudany_data()
+    {
+        QTest::addColumn<QString>("przeszkoda");
+        QTest::newRow("status file") << "KontaSts.kes";
+        QTest::newRow("call list files") << "Billingi";
+    }
+
+    // A file that cannot be written: status 3 and the reason, the rest still written.
+    void zapisNieudany()
+    {
+        QFETCH(QString, przeszkoda);
+        TKatalogTestu kat;
+        Przygotuj(kat, {Konto("Alfa dom", "alfa.localhost")}, {}, UstawieniaZEksportem());
+        // A directory where the status file belongs; a file where the directory does.
+        if (przeszkoda.endsWith(QStringLiteral(".kes")))
+            QVERIFY(QDir().mkdir(kat.Sciezka(przeszkoda)));
+        else
+            kat.Zapisz(przeszkoda, "x");
+        TKestrova program({QStringLiteral("--sprawdz")});
+        QVERIFY(program.Koniec());
+        QCOMPARE(program.Kod(), 3);
+        QVERIFY2(program.Bledy().contains(przeszkoda), qPrintable(program.Bledy()));
+        QVERIFY(program.Wyjscie().startsWith(QStringLiteral("Alfa dom\n")));
+        QVERIFY(!TIniPlik(kat.Sciezka(QStringLiteral("kestrova.ini"))).CzytajTekst("Dane", "FLastCzyt").isEmpty());
+    }
+
     // An accounts file that cannot be read: status 3, nothing read, no results written.
-    void nieczytelnePlikiKont()
+    void nieczytelnyPlikKont()
     {
         TKatalogTestu kat;
         kat.Zapisz(QStringLiteral("Konta.kes"), "<Konta><Konto_0>");
@@ -533,6 +559,32 @@ private slots:
         QCOMPARE(Czytane(przed), QStringList());
         QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
         QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("kestrova.ini"))));
+    }
+
+    void nieczytelneWyniki_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<int>("kod");
+        QTest::newRow("report") << QStringList{"--raport"} << 3;
+        QTest::newRow("reading") << QStringList{} << 0;
+    }
+
+    // Stored results that cannot be read tell nothing; a reading replaces them.
+    void nieczytelneWyniki()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(int, kod);
+        TKatalogTestu kat;
+        Przygotuj(kat, {Konto("Alfa dom", "alfa.localhost")});
+        kat.Zapisz(QStringLiteral("KontaSts.kes"), "<KontaSts><KontoSts_0>");
+        TKestrova program(QStringList{"--sprawdz"} + argumenty);
+        QVERIFY(program.Koniec());
+        QCOMPARE(program.Kod(), kod);
+        QVERIFY2(program.Bledy().contains(QStringLiteral("KontaSts.kes")), qPrintable(program.Bledy()));
+        if (kod == 0)
+            QCOMPARE(Zapisane().value(0).CzytSts, csOdczytano);
+        else
+            QCOMPARE(kat.Czytaj(QStringLiteral("KontaSts.kes")), QByteArray("<KontaSts><KontoSts_0>"));
     }
 };
 
