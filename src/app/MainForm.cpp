@@ -21,6 +21,7 @@
 #include "Potwierdz.h"
 #include "RaportBledu.h"
 #include "RysujKonto.h"
+#include "StartDanych.h"
 #include "VerInfo.h"
 #include "WynAkcja.h"
 #include "WynDataSave.h"
@@ -230,37 +231,20 @@ void TMainForm::FormCreate()
     setWindowTitle(tytul);
     UstawTytulProgramu(tytul);
     lInfo->clear();
-    FDane.FKonta.clear();
-    FDane.FLastCzyt = 0;
-    // An unreadable masks file is reported like the accounts file, and start-up goes on.
-    ZRaportem(this, [this] { WczytajMaski(FMaski); });
     bbPrzerwij->setEnabled(false);
-    FDane.FKonf = KonfDomyslna;
     Panel5Resize();
-    WczytajKonta();
-    FDane.DopasujStatusy(false);
+    WczytajPlikiStartu(FDane, FMaski, [this](const std::exception &e) { PokazBlad(e, this); });
     WypelnijListe();
     Pokabilling1->setEnabled(false);
     lbKonta->SetItemHeight(WysokoscPozycji);
     lInfo->setText(TekstyStatusu[0]);
 }
 
-void TMainForm::WczytajKonta()
-{
-    ZRaportem(this, [this] { FDane.WczytajKonta(); });
-}
-
 void TMainForm::WynDataSave1AfterCzytajWsz()
 {
-    if (FDane.FKonf.ZapisujStanKont) {
-        TKomunikatOkno komunikat;
-        ZRaportem(this, [&] { FDane.WczytajStanKont(komunikat); });
-        PrzeliczWszystkie(FDane.FKontaSts, FDane.FKonf, FMaski);
+    TKomunikatOkno komunikat;
+    if (WczytajWynikiStartu(FDane, FMaski, komunikat, [this](const std::exception &e) { PokazBlad(e, this); })) {
         Pokabilling1->setEnabled(true);
-        while (FDane.FKontaSts.size() < FDane.FKonta.size()) {
-            FDane.FKontaSts.append(TKontoSts{});
-            FDane.WyczyscSts(FDane.FKontaSts.size() - 1);
-        }
         OdswiezListe();
     }
     TimerParam->start();

@@ -59,7 +59,6 @@ public:
 
     // The read cycle, with the too-frequent question when asked.
     void CzytajDane(bool zOstrzezeniem);
-    void WczytajKonta();
     void WypelnijListe();
     void ZmienWybor(int index);
     void PokazOProgramie();
