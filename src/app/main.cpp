@@ -10,6 +10,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The desktop entry's name: Wayland's app id, and the entry's icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrova"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_WERSJA));
     ZainstalujTlumaczeniaQt(app);
     ZarejestrujCzcionki();
     QApplication::setFont(Czcionka(Tahoma, 8));
