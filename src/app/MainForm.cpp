@@ -13,6 +13,7 @@
 #include "KontaForm.h"
 #include "ListaRysowana.h"
 #include "Nazwany.h"
+#include "PlikCzytaj.h"
 #include "NowaWersja.h"
 #include "NumeryForm.h"
 #include "Potwierdz.h"
@@ -26,8 +27,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -47,15 +46,6 @@ template <typename F> void ZRaportem(QWidget *okno, F &&krok)
     } catch (const std::exception &e) {
         PokazBlad(e, okno);
     }
-}
-
-// The readme beside the program, or where an install puts it.
-QString PlikCzytaj()
-{
-    const QDir katalog(QCoreApplication::applicationDirPath());
-    const QString obok = katalog.filePath(QStringLiteral("czytaj.html"));
-    const QString zainstalowany = katalog.filePath(QStringLiteral("../share/doc/kestrova/czytaj.html"));
-    return QFileInfo::exists(obok) || !QFileInfo::exists(zainstalowany) ? obok : zainstalowany;
 }
 
 } // namespace
@@ -426,7 +416,7 @@ void TMainForm::PokazOProgramie()
 void TMainForm::Otwrzplikczytaj1Click()
 {
     // What the shell makes of it is not looked at: a missing file gives no message.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(PlikCzytaj()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(PlikCzytaj(QCoreApplication::applicationDirPath())));
 }
 
 void TMainForm::UstawInfo(const QString &tekst)
