@@ -377,8 +377,12 @@ void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
 {
     if (Index < 0 || Index >= FDane.FKonta.size())
         return;
-    if (FBitmapa.size() != Rect.size())
-        FBitmapa = QImage(Rect.size(), QImage::Format_ARGB32_Premultiplied);
+    // Drawn in the screen's own pixels, so a scaled screen shows it sharp.
+    const qreal skala = lbKonta->viewport()->devicePixelRatioF();
+    if (FBitmapa.deviceIndependentSize() != QSizeF(Rect.size()) || FBitmapa.devicePixelRatio() != skala) {
+        FBitmapa = QImage(Rect.size() * skala, QImage::Format_ARGB32_Premultiplied);
+        FBitmapa.setDevicePixelRatio(skala);
+    }
     static const TKontoSts pusty;
     const TKontoSts &sts = Index < FDane.FKontaSts.size() ? FDane.FKontaSts[Index] : pusty;
     RysujKonto(FBitmapa, {FDane.FKonta[Index], sts, FDane.FKonf, FCykl.FProba, Teraz(), lbKonta->Tlo()});
