@@ -7,6 +7,7 @@
 #include "Czcionki.h"
 #include "DaneForm.h"
 #include "IkonyListy.h"
+#include "Kolory.h"
 #include "KomunikatForm.h"
 #include "KonfForm.h"
 #include "KonfIni.h"
@@ -195,7 +196,7 @@ void TMainForm::ZbudujPanele()
     WynLabel1->setFixedHeight(27);
     WynLabel1->setText(QStringLiteral("Autor: ") + NazwaAutora);
     QPalette paletaEtykiety = WynLabel1->palette();
-    paletaEtykiety.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    paletaEtykiety.setColor(QPalette::WindowText, CzytelnyNa(QColor(128, 0, 0), {paletaEtykiety.color(QPalette::Button)}));
     WynLabel1->setPalette(paletaEtykiety);
     WynLabel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     WynLabel1->UstawGradientLiter(false);
