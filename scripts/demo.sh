@@ -36,15 +36,18 @@ rozmowa() { # days ago, time, number, duration, cost
   printf '{"date":"%s","time":"%s","number":"%s","duration":"%s","cost":"%s"}' \
     "$(date -d "-$1 days" +%y-%m-%d)" "$2" "$3" "$4" "$5"
 }
+# Each page answers after a moment, so the reading can be followed in the window.
+czekaj='"delaysMs": {"login": 300, "calls": 300, "logoff": 100}'
 cat >"$serwer/fixture.json" <<JSON
 {"accounts": [
-  {"domain": "dobre.localhost", "login": "anna", "password": "demo1", "balance": "12.50", "freeDays": "95",
+  {"domain": "dobre.localhost", "login": "anna", "password": "demo1", "balance": "12.50", "freeDays": "95", $czekaj,
    "calls": [$(rozmowa 6 09:12:40 0048221234567 00:42:10 0.00), $(rozmowa 4 18:30:05 0048587654321 01:05:33 0.00),
              $(rozmowa 2 11:02:00 004961211234 00:25:47 0.00), $(rozmowa 1 20:45:12 0048221234567 00:18:02 0.00)]},
-  {"domain": "niskie.localhost", "login": "jan", "password": "demo2", "balance": "0.80", "freeDays": "3",
+  {"domain": "niskie.localhost", "login": "jan", "password": "demo2", "balance": "0.80", "freeDays": "3", $czekaj,
    "calls": [$(rozmowa 3 10:00:00 0048501234567 00:12:20 0.00)]},
-  {"domain": "zlehaslo.localhost", "login": "ewa", "password": "inne-haslo", "balance": "5.00", "freeDays": "40"},
-  {"domain": "opornie.localhost", "login": "piotr", "password": "demo4", "balance": "7.35", "freeDays": "61",
+  {"domain": "zlehaslo.localhost", "login": "ewa", "password": "inne-haslo", "balance": "5.00", "freeDays": "40",
+   $czekaj},
+  {"domain": "opornie.localhost", "login": "piotr", "password": "demo4", "balance": "7.35", "freeDays": "61", $czekaj,
    "calls": [$(rozmowa 5 14:05:09 0048223334455 01:30:00 0.00)],
    "answers": {"calls": ["error500", "error500", "ok"]}}
 ]}
