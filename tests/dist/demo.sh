@@ -17,8 +17,8 @@ until grep -q '"host":"myaccount\.opornie\.localhost:[0-9]*".*"target":"/clx/ind
   kill -0 "$demo" 2>/dev/null || { echo "the demo ended early:"; cat "$tmp/wyjscie"; exit 1; }
   sleep 0.2
 done
-dzieci=$(pgrep -P "$demo" | tr '\n' ' ')
-[ -n "$dzieci" ]
+dzieci=$(cat /proc/"$demo"/task/*/children)
+[ "$(wc -w <<<"$dzieci")" -eq 2 ] || { echo "children: $dzieci"; exit 1; } # the program and the provider
 kill -TERM "$demo"
 kod=0
 wait "$demo" || kod=$?
