@@ -9,12 +9,14 @@
 #include "DaneForm.h"
 #include "Dziennik.h"
 #include "IkonyListy.h"
+#include "Kolory.h"
 #include "KomunikatForm.h"
 #include "KonfForm.h"
 #include "KonfIni.h"
 #include "KontaForm.h"
 #include "ListaRysowana.h"
 #include "Nazwany.h"
+#include "PlikCzytaj.h"
 #include "NowaWersja.h"
 #include "NumeryForm.h"
 #include "Pliki.h"
@@ -30,8 +32,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -51,15 +51,6 @@ template <typename F> void ZRaportem(QWidget *okno, F &&krok)
     } catch (const std::exception &e) {
         PokazBlad(e, okno);
     }
-}
-
-// The readme beside the program, or where an install puts it.
-QString PlikCzytaj()
-{
-    const QDir katalog(QCoreApplication::applicationDirPath());
-    const QString obok = katalog.filePath(QStringLiteral("czytaj.html"));
-    const QString zainstalowany = katalog.filePath(QStringLiteral("../share/doc/kestrova/czytaj.html"));
-    return QFileInfo::exists(obok) || !QFileInfo::exists(zainstalowany) ? obok : zainstalowany;
 }
 
 } // namespace
@@ -209,7 +200,7 @@ void TMainForm::ZbudujPanele()
     WynLabel1->setFixedHeight(27);
     WynLabel1->setText(QStringLiteral("Autor: ") + NazwaAutora);
     QPalette paletaEtykiety = WynLabel1->palette();
-    paletaEtykiety.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    paletaEtykiety.setColor(QPalette::WindowText, CzytelnyNa(QColor(128, 0, 0), {paletaEtykiety.color(QPalette::Button)}));
     WynLabel1->setPalette(paletaEtykiety);
     WynLabel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     WynLabel1->UstawGradientLiter(false);
@@ -388,8 +379,12 @@ void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
 {
     if (Index < 0 || Index >= FDane.FKonta.size())
         return;
-    if (FBitmapa.size() != Rect.size())
-        FBitmapa = QImage(Rect.size(), QImage::Format_ARGB32_Premultiplied);
+    // Drawn in the screen's own pixels, so a scaled screen shows it sharp.
+    const qreal skala = lbKonta->viewport()->devicePixelRatioF();
+    if (FBitmapa.deviceIndependentSize() != QSizeF(Rect.size()) || FBitmapa.devicePixelRatio() != skala) {
+        FBitmapa = QImage(Rect.size() * skala, QImage::Format_ARGB32_Premultiplied);
+        FBitmapa.setDevicePixelRatio(skala);
+    }
     static const TKontoSts pusty;
     const TKontoSts &sts = Index < FDane.FKontaSts.size() ? FDane.FKontaSts[Index] : pusty;
     RysujKonto(FBitmapa, {FDane.FKonta[Index], sts, FDane.FKonf, FCykl.FProba, Teraz(), lbKonta->Tlo()});
@@ -427,7 +422,7 @@ void TMainForm::PokazOProgramie()
 void TMainForm::Otwrzplikczytaj1Click()
 {
     // What the shell makes of it is not looked at: a missing file gives no message.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(PlikCzytaj()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(PlikCzytaj(QCoreApplication::applicationDirPath())));
 }
 
 void TMainForm::UstawInfo(const QString &tekst)

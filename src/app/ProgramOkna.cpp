@@ -36,6 +36,9 @@ bool ZajmijKatalogOkna(TBlokadaKatalogu &blokada)
 int UruchomOkno(int &argc, char **argv)
 {
     const std::unique_ptr<QApplication> app = OtworzEkran(argc, argv);
+    // The desktop entry's name: Wayland's app id, and the entry's icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrova"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_WERSJA));
     ZainstalujTlumaczeniaQt(*app);
     ZarejestrujCzcionki();
     QApplication::setFont(Czcionka(Tahoma, 8));

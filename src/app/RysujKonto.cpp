@@ -152,8 +152,9 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
     const TIkonyListy &ikony = IkonyListy();
     const bool ok = sts.CzytSts == csOdczytano;
     const bool stare = StanNieaktualny(sts, poz.teraz);
-    const int W = bitmapa.width();
-    const int H = bitmapa.height();
+    // In logical pixels: a bitmap for a high-density screen carries its pixel ratio.
+    const int W = bitmapa.deviceIndependentSize().toSize().width();
+    const int H = bitmapa.deviceIndependentSize().toSize().height();
     const int textX = TekstX();
 
     bitmapa.fill(poz.tlo);

@@ -96,6 +96,18 @@ QString ZachowajKopie(const QString &nazwa)
     return kopia;
 }
 
+namespace {
+
+QString NazwaPlikuUstawien()
+{
+    QString nazwa = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    if (nazwa.isEmpty())
+        nazwa = QStringLiteral("kestrova");
+    return nazwa + QStringLiteral(".ini");
+}
+
+} // namespace
+
 QString KatalogProgramu() { return KatalogProgramu(QCoreApplication::applicationDirPath()); }
 
 QString KatalogProgramu(const QString &katalogPliku)
@@ -106,17 +118,18 @@ QString KatalogProgramu(const QString &katalogPliku)
         QDir().mkpath(zmienna);
         return zUkosnikiem(QDir(zmienna).absolutePath());
     }
-    if (!katalogPliku.isEmpty() && QFileInfo(katalogPliku).isWritable())
-        return zUkosnikiem(katalogPliku);
+    // Only a portable copy keeps its files beside the program: a merely writable
+    // program folder (~/.local/bin, /usr/bin for root) must not receive the passwords.
+    if (!katalogPliku.isEmpty()) {
+        const QDir program(katalogPliku);
+        if (QFileInfo::exists(program.filePath(QStringLiteral("Konta.kes")))
+            || QFileInfo::exists(program.filePath(NazwaPlikuUstawien())))
+            return zUkosnikiem(katalogPliku);
+    }
     const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dane);
+    if (!QFileInfo::exists(dane) && QDir().mkpath(dane))
+        QFile::setPermissions(dane, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return zUkosnikiem(dane);
 }
 
-QString PlikUstawien()
-{
-    QString nazwa = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    if (nazwa.isEmpty())
-        nazwa = QStringLiteral("kestrova");
-    return KatalogProgramu() + nazwa + QStringLiteral(".ini");
-}
+QString PlikUstawien() { return KatalogProgramu() + NazwaPlikuUstawien(); }
