@@ -22,6 +22,12 @@ EOdpowiedz RodzajOdpowiedzi(const QString &nazwa)
         return EOdpowiedz::Zerwanie;
     if (nazwa == u"hang")
         return EOdpowiedz::Cisza;
+    if (nazwa == u"endless")
+        return EOdpowiedz::BezKonca;
+    if (nazwa == u"trickle")
+        return EOdpowiedz::Kapanie;
+    if (nazwa == u"hugeLength")
+        return EOdpowiedz::OgromnaDlugosc;
     throw std::runtime_error("unknown answer: " + nazwa.toStdString());
 }
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 // How the server answers one page of an account.
-enum class EOdpowiedz { Ok, Przekierowanie, Blad500, Zerwanie, Cisza };
+enum class EOdpowiedz { Ok, Przekierowanie, Blad500, Zerwanie, Cisza, BezKonca, Kapanie, OgromnaDlugosc };
 
 struct TOdpowiedzStrony {
     EOdpowiedz rodzaj = EOdpowiedz::Ok;
