@@ -357,7 +357,7 @@ void TMainForm::bbCzytajDaneClick()
 void TMainForm::bbPrzerwijClick()
 {
     bbPrzerwij->setEnabled(false);
-    FPrzerwij = true;
+    FCykl.Przerwij();
 }
 
 void TMainForm::TimerParamTimer()
