@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -81,6 +85,50 @@ const QString W = QStringLiteral("GET /clx/index.php?part=logoff");
 
 // Short enough for a server that stalls to fail within seconds.
 const TLimityZapytania gKrotkie{.maxOdpowiedz = 1024 * 1024, .czasWolny = 1s};
+
+// Places in this process's writable memory that hold the bytes, the needle's own
+// buffer left out. The chunks are read through /proc/self/mem into a mapping of
+// their own, so reading leaves no copy behind in the heap.
+int KopieWPamieci(const QByteArray &szukane)
+{
+    constexpr qsizetype kawalek = 1 << 20;
+    char *bufor = static_cast<char *>(mmap(nullptr, kawalek, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    if (bufor == MAP_FAILED)
+        return -1;
+    QFile mapy(u"/proc/self/maps"_qs);
+    if (!mapy.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> linie = mapy.readAll().split('\n');
+    const int pamiec = open("/proc/self/mem", O_RDONLY);
+    const auto wlasne = [&](quintptr a) {
+        return a == quintptr(szukane.constData()) || (a >= quintptr(bufor) && a < quintptr(bufor) + kawalek);
+    };
+    int ile = 0;
+    for (const QByteArray &linia : linie) {
+        const QList<QByteArray> pola = linia.simplified().split(' ');
+        if (pola.size() < 2 || !pola[1].startsWith("rw"))
+            continue;
+        const QList<QByteArray> zakres = pola[0].split('-');
+        const quintptr od = zakres.value(0).toULongLong(nullptr, 16), koniec = zakres.value(1).toULongLong(nullptr, 16);
+        if (wlasne(od))
+            continue;
+        // Chunks overlap by the needle's length, so none is missed at a border.
+        for (quintptr a = od; a < koniec; a += kawalek - szukane.size()) {
+            const qsizetype n = qsizetype(std::min<quintptr>(kawalek, koniec - a));
+            if (pread(pamiec, bufor, size_t(n), off_t(a)) != n)
+                break;
+            const QByteArrayView widok(bufor, n);
+            for (qsizetype p = widok.indexOf(szukane); p >= 0; p = widok.indexOf(szukane, p + 1))
+                if (!wlasne(a + quintptr(p)) && (a == od || p >= szukane.size() - 1))
+                    ++ile;
+            if (a + quintptr(n) >= koniec)
+                break;
+        }
+    }
+    close(pamiec);
+    munmap(bufor, kawalek);
+    return ile;
+}
 
 } // namespace
 
@@ -241,6 +289,45 @@ private slots:
         QCOMPARE(st.Sts().BladTxt, QString());
         QCOMPARE(st.Sts().CzytSts, csOdczytano);
         QCOMPARE(fp.requests().value(0).body, FormularzLogowania(QStringLiteral("jan&user=x"), haslo));
+    }
+
+    // No plain copy of the password stays in memory once the login is done: neither
+    // the form's bytes nor the unscrambled text. Looked at while the call list is under
+    // way, before later work reuses the freed blocks. The test itself never holds the
+    // password: the fixture spells it in hex and the account holds it scrambled.
+    void hasloNieZostajeWPamieci()
+    {
+        const QByteArray zakodowane = "B487C8AE88CDA58DC6A99DCB";
+        FakeProvider fp(R"({"accounts":[{"domain":"acme.localhost","login":"jan","answers":{"calls":"trickle"},)"
+                        R"("passwordHex":"4b78375177325a7239566234"}]})");
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TStanowisko st;
+        NaDostawcy(st, fp);
+        st.Dane.FKonta[0].pass = QString::fromLatin1(zakodowane);
+
+        QByteArray bajty(zakodowane.size() / 2, Qt::Uninitialized);
+        QByteArray utf16(bajty.size() * 2, '\0');
+        for (qsizetype i = 0; i < bajty.size(); ++i) {
+            bajty[i] = char(255 - zakodowane.mid(2 * i, 2).toInt(nullptr, 16));
+            utf16[2 * i] = bajty[i];
+        }
+        int kopie = -1, kopie16 = -1;
+        QTimer czujka;
+        czujka.setInterval(10);
+        // The call list's request is under way; the request log is not read, as it holds the form.
+        connect(&czujka, &QTimer::timeout, [&] {
+            if (!st.Okno.Info.contains(u"Pobieranie listy rozmów..."_qs))
+                return;
+            czujka.stop();
+            kopie = KopieWPamieci(bajty);
+            kopie16 = KopieWPamieci(utf16);
+            st.Cykl.Przerwij();
+        });
+        czujka.start();
+        st.Cykl.CzytajDane(false);
+        QCOMPARE(kopie, 0);
+        QCOMPARE(kopie16, 0);
+        QCOMPARE(Zadania(fp), (QStringList{P, L}));
     }
 
     void probyLogowania_data()

@@ -44,7 +44,8 @@ TFakeKonto Konto(const QJsonObject &o)
     TFakeKonto k;
     k.domena = o[u"domain"].toString();
     k.login = o[u"login"].toString();
-    k.haslo = o[u"password"].toString();
+    k.haslo = o.contains(u"passwordHex") ? DekodujCp1250(QByteArray::fromHex(o[u"passwordHex"].toString().toLatin1()))
+                                          : o[u"password"].toString();
     k.maSaldo = o.contains(u"balance");
     k.saldo = o[u"balance"].toString();
     k.maDni = o.contains(u"freeDays");
