@@ -1,6 +1,7 @@
 // How long the event loop stands still during a request: the longest gap between two
 // ticks of a 10 ms timer, while a slow provider thinks and while a call list of
-// 100,000 rows comes in (whose size in bytes is reported too).
+// 100,000 rows comes in (whose size in bytes is reported too); and how long a
+// request takes to give up once aborted.
 
 #include "FakeProvider.h"
 #include "KlientCurl.h"
@@ -85,6 +86,34 @@ void BM_StronaStuTysiecyWierszy(benchmark::State &state)
     state.counters["longest_gap_ms"] = double(najdluzsza);
 }
 BENCHMARK(BM_StronaStuTysiecyWierszy)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From Zakoncz, called from the event loop while a provider sends nothing, to the
+// request's failure: how soon the abort button and the program's end take effect.
+void BM_PrzerwanieZapytania(benchmark::State &state)
+{
+    FakeProvider fp(R"({"accounts":[{"domain":"acme.localhost","answers":{"login":"hang"}}]})");
+    if (!fp.started()) {
+        state.SkipWithError(qPrintable(fp.error()));
+        return;
+    }
+    const QString adres = u"https://myaccount."_qs + fp.domain(u"acme.localhost"_qs) + u"/clx/index.php"_qs;
+    qint64 najdluzej = 0;
+    for (auto _ : state) {
+        TKlientCurl klient;
+        QElapsedTimer czas;
+        QTimer::singleShot(300, [&] {
+            czas.start();
+            klient.Zakoncz();
+        });
+        try {
+            klient.Post(adres, gLogowanie);
+        } catch (const EBlad &) {
+        }
+        najdluzej = std::max(najdluzej, czas.elapsed());
+    }
+    state.counters["longest_abort_ms"] = double(najdluzej);
+}
+BENCHMARK(BM_PrzerwanieZapytania)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -10,6 +10,10 @@
 #include <QScopeGuard>
 #include <mutex>
 #include <thread>
+#include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +22,51 @@ using Zegar = std::chrono::steady_clock;
 const char *const gAgent = "Mozilla/4.0 (compatible; MSIE 5.01; WindowsNT 5.0)";
 constexpr long gCzasPolaczeniaMs = 1000;
 const QString gPrzerwano = QStringLiteral("Zapytanie przerwano.");
+
+// The sockets of a client's connections. Giving up wakes a transfer that waits on one,
+// which curl would otherwise notice only at its next look at the flag, up to a second later.
+class TGniazda {
+public:
+    curl_socket_t Otworz(const curl_sockaddr &adres)
+    {
+        const std::lock_guard blokada(FMutex);
+        const curl_socket_t gniazdo = socket(adres.family, adres.socktype | SOCK_CLOEXEC, adres.protocol);
+        if (gniazdo != CURL_SOCKET_BAD)
+            FLista.push_back(gniazdo);
+        return gniazdo;
+    }
+
+    // Closed under the lock, so Obudz never reaches a number the system has handed out again.
+    int Zamknij(curl_socket_t gniazdo)
+    {
+        const std::lock_guard blokada(FMutex);
+        std::erase(FLista, gniazdo);
+        return close(gniazdo);
+    }
+
+    // Ends reading on every socket: a transfer waiting there wakes and fails. Writing stays
+    // open, so nothing curl still sends can raise SIGPIPE.
+    void Obudz()
+    {
+        const std::lock_guard blokada(FMutex);
+        for (const curl_socket_t gniazdo : FLista)
+            shutdown(gniazdo, SHUT_RD);
+    }
+
+private:
+    std::mutex FMutex;
+    std::vector<curl_socket_t> FLista;
+};
+
+curl_socket_t OtworzGniazdo(void *gniazda, curlsocktype, curl_sockaddr *adres)
+{
+    return static_cast<TGniazda *>(gniazda)->Otworz(*adres);
+}
+
+int ZamknijGniazdo(void *gniazda, curl_socket_t gniazdo)
+{
+    return static_cast<TGniazda *>(gniazda)->Zamknij(gniazdo);
+}
 
 // What one transfer collects; touched by curl's callbacks on the worker thread only,
 // but for porzuc, which the calling thread sets.
@@ -28,6 +77,7 @@ struct TTransfer {
     Zegar::time_point termin;
     const std::atomic<bool> *koniec = nullptr;
     std::atomic<bool> porzuc{false};
+    std::atomic<bool> gotowy{false};
     bool przerwany = false;
     bool poTerminie = false;
     bool zaDuzo = false;
@@ -84,7 +134,7 @@ CURLcode InicjujCurl()
 }
 
 // The transfer runs on a worker thread; this thread keeps turning its event loop meanwhile.
-CURLcode Uruchom(CURL *uchwyt, TTransfer &transfer)
+CURLcode Uruchom(CURL *uchwyt, TTransfer &transfer, TGniazda &gniazda)
 {
     if (!QCoreApplication::instance())
         return curl_easy_perform(uchwyt);
@@ -92,6 +142,7 @@ CURLcode Uruchom(CURL *uchwyt, TTransfer &transfer)
     CURLcode wynik = CURLE_OK;
     std::thread watek([&] {
         wynik = curl_easy_perform(uchwyt);
+        transfer.gotowy = true;
         QMetaObject::invokeMethod(&petla, &QEventLoop::quit, Qt::QueuedConnection);
     });
     {
@@ -99,7 +150,10 @@ CURLcode Uruchom(CURL *uchwyt, TTransfer &transfer)
         // transfer is then given up, and on every way out the thread is done before its
         // result is read and its transfer and handle go.
         const auto dolacz = qScopeGuard([&] {
-            transfer.porzuc = true;
+            if (!transfer.gotowy) {
+                transfer.porzuc = true;
+                gniazda.Obudz();
+            }
             watek.join();
         });
         petla.exec();
@@ -160,6 +214,8 @@ struct TKlientCurl::TStan {
     QString Wykonaj(const QString &adres, const QByteArray *tresc);
 
     const TLimityZapytania limity;
+    // Before the handle, so that the handle's clean-up can still close its sockets.
+    TGniazda gniazda;
     CURLSH *ciastka = nullptr;
     CURL *uchwyt = nullptr;
     bool zajety = false;
@@ -178,7 +234,7 @@ TKlientCurl::TKlientCurl(const TLimityZapytania &limity) : FStan(std::make_share
 // A request under way holds the state too: it gives up and frees the handles when it returns.
 TKlientCurl::~TKlientCurl()
 {
-    FStan->koniec = true;
+    Zakoncz();
 }
 
 bool TKlientCurl::Polaczony() const
@@ -209,7 +265,11 @@ QString TKlientCurl::Get(const QString &adres)
     return stan->Wykonaj(adres, nullptr);
 }
 
-void TKlientCurl::Zakoncz() { FStan->koniec = true; }
+void TKlientCurl::Zakoncz()
+{
+    FStan->koniec = true;
+    FStan->gniazda.Obudz();
+}
 
 void TKlientCurl::TStan::PrzygotujUchwyt()
 {
@@ -244,6 +304,10 @@ void TKlientCurl::TStan::PrzygotujUchwyt()
     curl_easy_setopt(uchwyt, CURLOPT_HEADERFUNCTION, Naglowek);
     curl_easy_setopt(uchwyt, CURLOPT_XFERINFOFUNCTION, Postep);
     curl_easy_setopt(uchwyt, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(uchwyt, CURLOPT_OPENSOCKETFUNCTION, OtworzGniazdo);
+    curl_easy_setopt(uchwyt, CURLOPT_OPENSOCKETDATA, &gniazda);
+    curl_easy_setopt(uchwyt, CURLOPT_CLOSESOCKETFUNCTION, ZamknijGniazdo);
+    curl_easy_setopt(uchwyt, CURLOPT_CLOSESOCKETDATA, &gniazda);
 }
 
 QString TKlientCurl::TStan::Wykonaj(const QString &adres, const QByteArray *tresc)
@@ -289,9 +353,10 @@ QString TKlientCurl::TStan::Wykonaj(const QString &adres, const QByteArray *tres
         if (tresc)
             curl_easy_setopt(uchwyt, CURLOPT_POSTFIELDS, nullptr);
     });
-    const CURLcode kod = Uruchom(uchwyt, transfer);
+    const CURLcode kod = Uruchom(uchwyt, transfer, gniazda);
 
-    if (kod == CURLE_ABORTED_BY_CALLBACK && transfer.przerwany)
+    // Given up: by the flag curl looked at, or by a socket woken under it.
+    if (kod != CURLE_OK && (transfer.przerwany || transfer.porzuc || koniec))
         throw EBlad(gPrzerwano);
     if (kod == CURLE_ABORTED_BY_CALLBACK && transfer.poTerminie)
         throw EBlad(u"Zapytanie trwało dłużej niż %1 s."_qs.arg(Liczba(limity.termin.count() / 1000.0)));
