@@ -69,7 +69,7 @@ int ZamknijGniazdo(void *gniazda, curl_socket_t gniazdo)
 }
 
 // What one transfer collects; touched by curl's callbacks on the worker thread only,
-// but for porzuc, which the calling thread sets.
+// but for the atomics the calling thread shares.
 struct TTransfer {
     QByteArray tresc;
     QByteArray liniaStatusu;

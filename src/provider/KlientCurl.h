@@ -35,8 +35,8 @@ public:
     QString Get(const QString &adres) override;
     void Zakoncz() override;
 
-    struct TStan;
-
 private:
+    // Handles, cookies and sockets, held by the client and by the request under way.
+    struct TStan;
     std::shared_ptr<TStan> FStan;
 };
