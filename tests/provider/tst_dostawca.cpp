@@ -110,7 +110,8 @@ int KopieWPamieci(const QByteArray &szukane)
             continue;
         const QList<QByteArray> zakres = pola[0].split('-');
         const quintptr od = zakres.value(0).toULongLong(nullptr, 16), koniec = zakres.value(1).toULongLong(nullptr, 16);
-        if (wlasne(od))
+        // Past a gigabyte it is a reservation (a sanitizer's shadow), not what the program wrote.
+        if (wlasne(od) || koniec - od > (quintptr(1) << 30))
             continue;
         // Chunks overlap by the needle's length, so none is missed at a border.
         for (quintptr a = od; a < koniec; a += kawalek - szukane.size()) {
