@@ -349,7 +349,7 @@ void TMainForm::bbCzytajDaneClick()
 void TMainForm::bbPrzerwijClick()
 {
     bbPrzerwij->setEnabled(false);
-    FPrzerwij = true;
+    FCykl.Przerwij();
 }
 
 void TMainForm::TimerParamTimer()

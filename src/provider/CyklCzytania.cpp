@@ -84,6 +84,12 @@ void TCyklCzytania::CzytajDane(bool zOstrzezeniem)
         FOkno.PokazBilling();
 }
 
+void TCyklCzytania::Przerwij()
+{
+    FOkno.FPrzerwij = true;
+    ZakonczZapytanie();
+}
+
 void TCyklCzytania::CzytajWybrane()
 {
     FDane.DopasujStatusy(true);

@@ -31,6 +31,9 @@ public:
     void CzytajDane(bool zOstrzezeniem);
     void CzytajKonto(qsizetype index) { FSesja.CzytajKonto(index); }
     void ZakonczZapytanie() const { FSesja.ZakonczZapytanie(); }
+    // The abort button: the cycle stops at its next look at the flag, and the request
+    // under way does not keep it waiting.
+    void Przerwij();
 
     // True when the user chose not to read again so soon.
     bool CzytanieZbytCzeste();

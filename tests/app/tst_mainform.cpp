@@ -357,6 +357,8 @@ private slots:
             QCOMPARE(okno.FDane.FKontaSts[i].BladTxt, QStringLiteral("Przerwano"));
         }
         QCOMPARE(serwer.Ile(QStringLiteral("POST")), 2);
+        // The click gave up the request under way.
+        QCOMPARE(serwer.Zakonczone, 1);
         QVERIFY(Kontrolki(okno) == gSpoczynek);
     }
 
