@@ -205,7 +205,8 @@ void TMainForm::PokazZZasobnika()
 
 bool TMainForm::Zajete() const
 {
-    return FCykle > 0 || FPolecenia > 0 || QApplication::activeModalWidget();
+    // A closing window holds every tick back for good.
+    return FZamykanie || FCykle > 0 || FPolecenia > 0 || QApplication::activeModalWidget();
 }
 
 template <typename F> void TMainForm::Polecenie(F &&krok)

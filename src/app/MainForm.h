@@ -86,7 +86,8 @@ public:
     void Zakoncz();
     // Brings the window back from the tray as it was left.
     void PokazZZasobnika();
-    // A cycle, a modal dialog or a command that edits the data is under way.
+    // A cycle, a modal dialog or a command that edits the data is under way, or the
+    // window is closing.
     bool Zajete() const;
     // The close sequence has run; the program may end.
     bool Zamknieta() const { return FZamknieta; }

@@ -108,6 +108,21 @@ private slots:
         QTRY_COMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
     }
 
+    // A tick held back by a dialog that a close by the system ends never reads.
+    void zamkniecieZOdlozonym()
+    {
+        TOknoObserwacji t({KontoObserwowane("a")}, UstawieniaObserwacji);
+        PoOtwarciu<TKonfForm>([&](TKonfForm &f) {
+            QCOMPARE(t.Tyknij(0), TKrokPlanu::Odloz);
+            f.reject();
+            t.okno->ZamknijNaZadanie();
+        });
+        t.okno->Konfiguracja1->trigger();
+        QVERIFY(t.okno->Zamknieta());
+        QCoreApplication::processEvents(); // the unblocked window's queued tick
+        QCOMPARE(t.serwer.Zadania.size(), 0);
+    }
+
     // Settings changed in the dialog start and stop the schedule.
     void wlaczanieWDialogu()
     {
