@@ -7,7 +7,9 @@ kestrova_test(tst_powiadomienia SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_powiadomie
 kestrova_test(tst_plan_okno SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_plan_okno.cpp ${CMAKE_CURRENT_LIST_DIR}/OknoObserwacji.h
   LIBS kestrova_app kestrova_konta_testowe)
 kestrova_test(tst_powiadomienia_dbus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_powiadomienia_dbus.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OknoObserwacji.h LIBS kestrova_app kestrova_konta_testowe Qt6::DBus)
+  ${CMAKE_CURRENT_LIST_DIR}/OknoObserwacji.h LIBS kestrova_app kestrova_konta_testowe fake_provider_helper Qt6::DBus)
+target_compile_definitions(tst_powiadomienia_dbus PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
+add_dependencies(tst_powiadomienia_dbus kestrova)
 kestrova_test(tst_zasobnik SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_zasobnik.cpp ${CMAKE_CURRENT_LIST_DIR}/OknoObserwacji.h
   LIBS kestrova_app kestrova_konta_testowe)
 

@@ -1,4 +1,5 @@
 #include "Czcionki.h"
+#include "FakeProvider.h"
 #include "OknoObserwacji.h"
 #include "PowiadomieniaDBus.h"
 
@@ -6,6 +7,9 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
@@ -180,6 +184,36 @@ private slots:
             QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
         QCOMPARE(t.okno->FDane.FKontaSts[0].CzytSts, csBlad);
         QCOMPARE(OdebranePrzedZnacznikiem(*t.okno).size(), 0);
+    }
+
+    // The program started with /C reads at once and tells the session bus's service.
+    void przelacznikC()
+    {
+        TKatalogTestu kat;
+        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
+                                {"balance", "0.40"}, {"freeDays", "45"}};
+        FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TDaneKont dane;
+        dane.FKonta = {KontoTestowe(QStringLiteral("Sklep"), fp.domain(QStringLiteral("acme.localhost")))};
+        dane.ZapiszKonta();
+        kat.Zapisz(QStringLiteral("kestrova.ini"), "[Konf]\r\nOstrzMinEuro=1\r\n");
+
+        QProcess program;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        srodowisko.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
+        program.setProcessEnvironment(srodowisko);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(KESTROVA_EXE), {QStringLiteral("/C")});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!FSerwer.Odebrane.isEmpty(), 20000);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(FSerwer.Odebrane.size(), 1);
+        QCOMPARE(FSerwer.Odebrane[0].aplikacja, QStringLiteral("Kestrova"));
+        QCOMPARE(FSerwer.Odebrane[0].tytul, QStringLiteral("Sklep"));
+        QCOMPARE(FSerwer.Odebrane[0].tresc, QStringLiteral("Niskie saldo: € 0,40 (próg € 1,00)"));
     }
 
     // No service on the bus, or no bus: nothing shown, one line on standard error.
