@@ -15,12 +15,12 @@
 #include "KontaForm.h"
 #include "ListaRysowana.h"
 #include "Nazwany.h"
-#include "PlanCzytania.h"
-#include "PowiadomieniaDBus.h"
-#include "Powiadomienia.h"
 #include "NowaWersja.h"
 #include "NumeryForm.h"
+#include "PlanCzytania.h"
 #include "Pliki.h"
+#include "Powiadomienia.h"
+#include "PowiadomieniaDBus.h"
 #include "Potwierdz.h"
 #include "RaportBledu.h"
 #include "RysujKonto.h"
@@ -41,8 +41,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
