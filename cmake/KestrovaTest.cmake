@@ -17,5 +17,8 @@ function(kestrova_test name)
   add_executable(${name} ${KT_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${KT_LIBS})
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # A configuration directory of the test's own: Qt keeps the file dialogs' last folder
+  # there, and a folder left by another run (/proc, where reading blocks) hangs the dialog.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/konfiguracja-testow/${name}")
 endfunction()
