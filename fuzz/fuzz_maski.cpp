@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 namespace {
 
@@ -51,6 +52,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     const QString tmp = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     gKatalog = new QTemporaryDir(tmp + QStringLiteral("/fuzz_maski-XXXXXX"));
     qputenv("KESTROVA_DIR", gKatalog->path().toLocal8Bit());
+    // libFuzzer ends the process with exit(), past every destructor of ours.
+    std::atexit([] { delete gKatalog; });
     return 0;
 }
 
