@@ -25,3 +25,11 @@ kestrova_install_deps() {
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# clang 14 with its libFuzzer and sanitizer runtimes, for scripts/fuzz.
+kestrova_fuzz_deps=(clang-14 libclang-rt-14-dev)
+
+kestrova_install_fuzz_deps() {
+  local kestrova_deps=("${kestrova_deps[@]}" "${kestrova_fuzz_deps[@]}")
+  kestrova_install_deps
+}

@@ -190,12 +190,16 @@ private slots:
         const QString plik = FKatalog->filePath(QStringLiteral("brak/lista.txt"));
         WybierzPlik(plik);
         QString komunikat;
-        QTimer::singleShot(50, [&] {
+        // The box opens after the file dialog, however long that takes.
+        QTimer czekaj;
+        QObject::connect(&czekaj, &QTimer::timeout, [&] {
             if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                czekaj.stop();
                 komunikat = m->text();
                 m->accept();
             }
         });
+        czekaj.start(10);
         f.Zapisz1->trigger();
         QVERIFY2(komunikat.contains(QStringLiteral("lista.txt")), qPrintable(komunikat));
         QVERIFY(f.isVisible());
