@@ -1,12 +1,12 @@
 #include "KlientCurl.h"
 
+#include "BibliotekaCurl.h"
 #include "Cp1250.h"
 
 #include <curl/curl.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <mutex>
 #include <thread>
 
 namespace {
@@ -60,19 +60,6 @@ int Postep(void *t, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
         return 0;
     transfer->cisza = true;
     return 1;
-}
-
-CURLcode InicjujCurl()
-{
-    static CURLcode wynik = CURLE_FAILED_INIT;
-    static std::once_flag raz;
-    std::call_once(raz, [] {
-        wynik = curl_global_init(CURL_GLOBAL_DEFAULT);
-        const curl_version_info_data *wersja = curl_version_info(CURLVERSION_NOW);
-        if (wynik == CURLE_OK && !(wersja->features & CURL_VERSION_SSL))
-            wynik = CURLE_SSL_ENGINE_INITFAILED;
-    });
-    return wynik;
 }
 
 // The transfer runs on a worker thread; this thread keeps turning its event loop meanwhile.
