@@ -1,7 +1,6 @@
 #include "NowaWersja.h"
 
 #include "Czcionki.h"
-#include "NowaWersjaPobieranie.h"
 #include "VerInfo.h"
 
 #include <QCloseEvent>
@@ -42,8 +41,9 @@ QString TekstWyniku(TWynikSprawdzenia wynik)
 
 } // namespace
 
-TNewWerForm::TNewWerForm(QWidget *rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TNewWerForm::TNewWerForm(QWidget *rodzic, std::unique_ptr<IPobieranieHttp> pobieranie)
+    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      HTTPGet1(pobieranie ? std::move(pobieranie) : NowePobieranieHttp())
 {
     setObjectName(QStringLiteral("NewWerForm"));
     setWindowTitle(QStringLiteral("Sprawdzanie aktualizacji"));
@@ -85,11 +85,6 @@ TNewWerForm::TNewWerForm(QWidget *rodzic)
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TNewWerForm::Timer1Timer);
 
-    HTTPGet1 = new TPobieranie(this);
-    HTTPGet1->setObjectName(QStringLiteral("HTTPGet1"));
-    HTTPGet1->OnGotowe = [this](const QByteArray &tresc) { HTTPGet1Done(tresc); };
-    HTTPGet1->OnBlad = [this] { HTTPGet1Error(); };
-
     bbOK->hide();
     lSts->hide();
     lPrzejdz->hide();
@@ -102,7 +97,8 @@ void TNewWerForm::Timer1Timer()
 {
     Timer1->stop();
     PanelMain->setText(QStringLiteral("Sprawdzam czy jest nowa wersja..."));
-    HTTPGet1->Start(AdresPlikuWersji());
+    HTTPGet1->Start(
+        AdresPlikuWersji(), [this](const QByteArray &tresc) { HTTPGet1Done(tresc); }, [this] { HTTPGet1Error(); });
 }
 
 void TNewWerForm::HTTPGet1Done(const QByteArray &tresc)

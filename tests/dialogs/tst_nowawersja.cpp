@@ -13,24 +13,38 @@
 #include <QtTest>
 
 // A one-answer HTTP server on loopback: reads the request head, then sends the set
-// bytes and closes; with no answer set it holds the connection open.
+// bytes and closes; with no answer set it holds the connection open. A trickling
+// server sends its answer and then one more byte every 20 ms, never ending.
 class TSerwerWersji : public QTcpServer {
     Q_OBJECT
 public:
     QByteArray FOdpowiedz;
     QByteArray FZadanie;
     QPointer<QTcpSocket> FPolaczenie;
+    bool FSaczy = false;
+    QTimer FSaczenie;
+    int FSaczone = 0; // bytes trickled after the answer
 
     TSerwerWersji()
     {
         QVERIFY(listen(QHostAddress::LocalHost));
+        FSaczenie.setInterval(20);
+        connect(&FSaczenie, &QTimer::timeout, this, [this] {
+            if (FPolaczenie && FPolaczenie->state() == QAbstractSocket::ConnectedState)
+                FSaczone += int(FPolaczenie->write("x"));
+            else
+                FSaczenie.stop();
+        });
         connect(this, &QTcpServer::newConnection, this, [this] {
             FPolaczenie = nextPendingConnection();
             connect(FPolaczenie, &QTcpSocket::readyRead, this, [this] {
                 FZadanie += FPolaczenie->readAll();
                 if (FZadanie.contains("\r\n\r\n") && !FOdpowiedz.isEmpty()) {
                     FPolaczenie->write(FOdpowiedz);
-                    FPolaczenie->disconnectFromHost();
+                    if (FSaczy)
+                        FSaczenie.start();
+                    else
+                        FPolaczenie->disconnectFromHost();
                 }
             });
         });
@@ -247,6 +261,21 @@ private slots:
         delete d;
         QVERIFY2(zegar.elapsed() < 3000, QByteArray::number(zegar.elapsed()).constData());
         QTRY_VERIFY(!serwer.FPolaczenie || serwer.FPolaczenie->state() != QAbstractSocket::ConnectedState);
+    }
+
+    // A server that keeps sending a byte now and then cannot hold the dialog: the
+    // download's deadline ends it in the error text.
+    void terminPobierania()
+    {
+        TSerwerWersji serwer;
+        serwer.FOdpowiedz = "HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n";
+        serwer.FSaczy = true;
+        qputenv("KESTROVA_UPDATE_URL", serwer.Adres().toLatin1());
+        TNewWerForm d(nullptr, NowePobieranieHttp(std::chrono::milliseconds(300)));
+        d.show();
+        Czekaj(d);
+        QCOMPARE(d.lSts->text(), gBlad);
+        QVERIFY(serwer.FSaczone > 0); // data kept coming: no silence limit ended it
     }
 
     void przejscie_data()
