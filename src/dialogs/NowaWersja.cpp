@@ -33,6 +33,8 @@ QString TekstWyniku(TWynikSprawdzenia wynik)
         return QStringLiteral("Jest dostepna nowa wersja programu.");
     case wsAktualna:
         return QStringLiteral("Masz najnowszą wersje programu.");
+    case wsBrakSerwera:
+        return QStringLiteral("Nie ustawiono serwera aktualizacji (kestrova.ini, [Aktualizacja] Serwer).");
     case wsBlad:
         break;
     }
@@ -61,6 +63,7 @@ TNewWerForm::TNewWerForm(QWidget *rodzic, std::unique_ptr<IPobieranieHttp> pobie
     lSts->setObjectName(QStringLiteral("lSts"));
     lSts->setGeometry(Obramowanie, Obramowanie + 4, Szerokosc - 2 * Obramowanie, 24);
     lSts->setAlignment(Qt::AlignCenter);
+    lSts->setWordWrap(true);
 
     lPrzejdz = new QLabel(QStringLiteral("Przejdź na stronę programu"), PanelMain);
     lPrzejdz->setObjectName(QStringLiteral("lPrzejdz"));
@@ -96,9 +99,14 @@ TNewWerForm::TNewWerForm(QWidget *rodzic, std::unique_ptr<IPobieranieHttp> pobie
 void TNewWerForm::Timer1Timer()
 {
     Timer1->stop();
+    const QString adres = AdresPlikuWersji();
+    if (adres.isEmpty()) {
+        PokazWynik(wsBrakSerwera);
+        return;
+    }
     PanelMain->setText(QStringLiteral("Sprawdzam czy jest nowa wersja..."));
     HTTPGet1->Start(
-        AdresPlikuWersji(), [this](const QByteArray &tresc) { HTTPGet1Done(tresc); }, [this] { HTTPGet1Error(); });
+        adres, [this](const QByteArray &tresc) { HTTPGet1Done(tresc); }, [this] { HTTPGet1Error(); });
 }
 
 void TNewWerForm::HTTPGet1Done(const QByteArray &tresc)
@@ -114,6 +122,15 @@ void TNewWerForm::PokazWynik(TWynikSprawdzenia wynik)
 {
     PanelMain->clear();
     lSts->setText(TekstWyniku(wynik));
+    // A text wider than the window wraps, and the window grows to hold its lines.
+    const int wzrost = qMax(0, lSts->heightForWidth(lSts->width()) - lSts->height());
+    if (wzrost > 0) {
+        lSts->resize(lSts->width(), lSts->height() + wzrost);
+        lPrzejdz->move(lPrzejdz->x(), lPrzejdz->y() + wzrost);
+        bbOK->move(bbOK->x(), bbOK->y() + wzrost);
+        PanelMain->resize(PanelMain->width(), PanelMain->height() + wzrost);
+        setFixedSize(width(), height() + wzrost);
+    }
     lPrzejdz->setVisible(wynik == wsNowsza);
     lSts->show();
     bbOK->show();
