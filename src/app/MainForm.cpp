@@ -14,6 +14,7 @@
 #include "ListaRysowana.h"
 #include "Nazwany.h"
 #include "NowaWersja.h"
+#include "NowaWersjaPlik.h"
 #include "NumeryForm.h"
 #include "Potwierdz.h"
 #include "RaportBledu.h"
@@ -86,6 +87,7 @@ TMainForm::TMainForm(QWidget *parent)
     };
     WynDataSave1->OnZapiszZmienne = [this](TWynDataSave &, TIniPlik &ini) {
         ZapiszUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+        UzupelnijUstawieniaAktualizacji(ini);
     };
     WynDataSave1->AfterCzytajWsz = [this](TWynDataSave &) { WynDataSave1AfterCzytajWsz(); };
 
