@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr int SzerokoscOkna = 387;
+// Wide enough for a call line of a 12-digit number ("+48" and 10 more) with a call of
+// hours and a cost of three figures, 62 characters, to stand on one line.
+constexpr int SzerokoscOkna = 445;
 constexpr int WysokoscOkna = 375;
 constexpr int WysokoscInfo = 89;
 constexpr int GruboscPodzialu = 4;

@@ -1,3 +1,4 @@
+#include "Analiza.h"
 #include "Cp1250.h"
 #include "DaneForm.h"
 #include "DaneKont.h"
@@ -11,6 +12,8 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -232,6 +235,32 @@ private slots:
         QCOMPARE(f.pos(), QPoint(40, 50));
         QTRY_COMPARE(f.MemoInfo->height(), 150);
         QCOMPARE(f.sd->InitialDir(), podkatalog);
+    }
+
+    // At the first size a call line of a 12-digit number fits on one line of the call
+    // list: a two-hour call at the highest cost the column holds.
+    void pierwszaSzerokosc()
+    {
+        TDaneKont d;
+        d.FKonta = {Konto(QStringLiteral("Dom"))};
+        d.FKontaSts.resize(1);
+        TKontoSts &s = d.FKontaSts[0];
+        s.CzytSts = csOdczytano;
+        s.DataOdczytu = Teraz();
+        s.ileDaysLeft = 30;
+        s.Pol = {TPolaczenie{Teraz() - 0.5, QStringLiteral("+481234567890"), 2 * 3600 + 59, 99999}};
+        PrzeliczKonto(&s, d.FKonf, TMaski{});
+        QCOMPARE(s.DaneLinie->constFirst().size(), 62);
+        TDaneForm f;
+        f.UstawDane(d.FKonta, d.FKontaSts);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QTextBlock linia = f.MemoDane->document()->firstBlock();
+        QCOMPARE(linia.layout()->lineCount(), 1);
+        QVERIFY(linia.layout()->lineAt(0).naturalTextWidth() <= f.MemoDane->viewport()->width());
+        // Lines still wrap at the width: a narrower window breaks the same line.
+        f.resize(300, f.height());
+        QTRY_VERIFY(f.MemoDane->document()->firstBlock().layout()->lineCount() > 1);
     }
 
     void pokazBillingModalnie()
