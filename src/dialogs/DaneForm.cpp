@@ -158,6 +158,9 @@ void TDaneForm::PokazDane()
 
 void TDaneForm::Zapisz1Click()
 {
+    // The dialog follows the chosen folder; a folder the file could not be written to
+    // is not worth opening next time.
+    const QString folder = sd->InitialDir();
     if (!sd->Execute(this))
         return;
     QString tekst;
@@ -166,6 +169,7 @@ void TDaneForm::Zapisz1Click()
     try {
         ZapiszPlik(sd->FileName(), KodujCp1250(tekst));
     } catch (const std::exception &e) {
+        sd->UstawInitialDir(folder);
         PokazBlad(e, this);
     }
 }

@@ -184,25 +184,34 @@ private slots:
         QVERIFY(QDir(FKatalog->path()).entryList(QDir::Files).isEmpty());
     }
 
+    // A failed write is reported, the window stays, and the save dialog keeps the
+    // folder of the last save that worked, also in the settings file.
     void bladZapisu()
     {
-        TDaneForm f;
-        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
-        f.show();
-        // A folder that does not exist makes the write fail.
+        // A folder that does not exist makes the write fail. (Not /proc: the file
+        // dialog would read its files for their icons, and some never answer.)
         const QString plik = FKatalog->filePath(QStringLiteral("brak/lista.txt"));
-        WybierzPlik(plik);
-        QString komunikat;
-        QTimer::singleShot(50, [&] {
-            if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                komunikat = m->text();
-                m->accept();
-            }
-        });
-        f.Zapisz1->trigger();
-        QVERIFY2(komunikat.contains(QStringLiteral("lista.txt")), qPrintable(komunikat));
-        QVERIFY(f.isVisible());
-        QVERIFY(!QFileInfo::exists(plik));
+        {
+            TDaneForm f;
+            f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+            f.sd->UstawInitialDir(FKatalog->path());
+            f.show();
+            WybierzPlik(plik);
+            QString komunikat;
+            QTimer::singleShot(50, [&] {
+                if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    komunikat = m->text();
+                    m->accept();
+                }
+            });
+            f.Zapisz1->trigger();
+            QVERIFY2(komunikat.contains(QStringLiteral("lista.txt")), qPrintable(komunikat));
+            QVERIFY(f.isVisible());
+            QVERIFY(!QFileInfo::exists(plik));
+            QCOMPARE(f.sd->InitialDir(), FKatalog->path());
+            QVERIFY(f.close());
+        }
+        QVERIFY2(Ini().contains("\r\nsd.InitialDir=" + FKatalog->path().toUtf8() + "\r\n"), Ini().constData());
     }
 
     void stanOknaMiedzyUruchomieniami()
