@@ -1,6 +1,7 @@
 #include "KlientCurl.h"
 
 #include "BibliotekaCurl.h"
+#include "BledyCurl.h"
 #include "Cp1250.h"
 
 #include <curl/curl.h>
@@ -79,35 +80,10 @@ CURLcode Uruchom(CURL *uchwyt)
     return wynik;
 }
 
-QString Opis(CURLcode kod)
-{
-    switch (kod) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return u"Nie znaleziono serwera"_qs;
-    case CURLE_COULDNT_CONNECT:
-        return u"Nie można połączyć się z serwerem"_qs;
-    case CURLE_OPERATION_TIMEDOUT:
-        return u"Nie udało się połączyć z serwerem w ciągu %1 ms"_qs.arg(gCzasPolaczeniaMs);
-    case CURLE_PEER_FAILED_VERIFICATION:
-        return u"Certyfikat serwera nie przeszedł weryfikacji"_qs;
-    case CURLE_SSL_CONNECT_ERROR:
-        return u"Nie udało się nawiązać połączenia TLS"_qs;
-    case CURLE_SSL_CACERT_BADFILE:
-        return u"Nie można wczytać zaufanych certyfikatów"_qs;
-    case CURLE_GOT_NOTHING:
-    case CURLE_RECV_ERROR:
-    case CURLE_SEND_ERROR:
-    case CURLE_PARTIAL_FILE:
-        return u"Serwer zerwał połączenie"_qs;
-    default:
-        return u"Błąd połączenia"_qs;
-    }
-}
-
 [[noreturn]] void ZglosBlad(CURLcode kod, const TTransfer &transfer)
 {
     const QString szczegoly = QString::fromLocal8Bit(transfer.bledy[0] ? transfer.bledy : curl_easy_strerror(kod));
-    const QString tekst = Opis(kod) + u" ("_qs + szczegoly + u")."_qs;
+    const QString tekst = OpisBleduCurl(kod, szczegoly);
     if (kod == CURLE_SSL_ENGINE_INITFAILED || kod == CURLE_SSL_ENGINE_NOTFOUND)
         throw EBladTls(tekst);
     throw EBlad(tekst);
