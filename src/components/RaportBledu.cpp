@@ -16,6 +16,12 @@ QString &Tytul()
     return tytul;
 }
 
+std::function<void(const QString &)> &RaportBezOkna()
+{
+    static std::function<void(const QString &)> raport;
+    return raport;
+}
+
 void Pokaz(QWidget *okno, const QString &tekst)
 {
     // Qt centres a dialog over its visible parent's window.
@@ -55,8 +61,14 @@ QString TytulProgramu()
     return Tytul().isEmpty() ? QCoreApplication::applicationName() : Tytul();
 }
 
+void UstawRaportBezOkna(std::function<void(const QString &)> raport) { RaportBezOkna() = std::move(raport); }
+
 void PokazBlad(const std::exception &e, QWidget *rodzic)
 {
+    if (RaportBezOkna()) {
+        RaportBezOkna()(TekstBledu(e));
+        return;
+    }
     QWidget *okno = rodzic ? rodzic->window() : nullptr;
     if (okno && !okno->isVisible()) {
         // A box over a window not yet shown would stand at the screen's corner.

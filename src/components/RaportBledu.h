@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 
 class QWidget;
 
@@ -16,3 +17,7 @@ QString TytulProgramu();
 // (while a window is being built) waits for it: its box comes when the window has been
 // shown and placed, and this returns at once.
 void PokazBlad(const std::exception &e, QWidget *rodzic = nullptr);
+
+// While set, the report hands the error's text to this function instead of a box:
+// a close that no person started must not wait for one. Empty brings the box back.
+void UstawRaportBezOkna(std::function<void(const QString &tekst)> raport);

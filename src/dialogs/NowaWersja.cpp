@@ -1,6 +1,7 @@
 #include "NowaWersja.h"
 
 #include "Czcionki.h"
+#include "Kolory.h"
 #include "VerInfo.h"
 
 #include <QCloseEvent>
@@ -69,7 +70,7 @@ TNewWerForm::TNewWerForm(QWidget *rodzic, std::unique_ptr<IPobieranieHttp> pobie
     lPrzejdz->setObjectName(QStringLiteral("lPrzejdz"));
     lPrzejdz->setFont(Tahoma8(true, true));
     QPalette p = lPrzejdz->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    p.setColor(QPalette::WindowText, CzytelnyNa(QColor(0, 0, 128), {p.color(QPalette::Window)}));
     lPrzejdz->setPalette(p);
     lPrzejdz->setCursor(Qt::PointingHandCursor);
     lPrzejdz->setAlignment(Qt::AlignCenter);

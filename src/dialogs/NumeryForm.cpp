@@ -1,6 +1,7 @@
 #include "NumeryForm.h"
 
 #include "Cp1250.h"
+#include "Kolory.h"
 #include "KonfFormSekcja.h"
 #include "Nazwany.h"
 #include "RaportBledu.h"
@@ -28,8 +29,10 @@ QPlainTextEdit *Tekst(QWidget *rodzic, const char *nazwa, const QColor &tlo)
     m->setFrameShape(QFrame::NoFrame);
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     m->setTabChangesFocus(true);
+    // A background of its own takes its text colour along, whatever the desktop's palette.
     QPalette p = m->palette();
     p.setColor(QPalette::Base, tlo);
+    p.setColor(QPalette::Text, TekstNaTle(tlo));
     m->setPalette(p);
     return m;
 }

@@ -9,6 +9,20 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+namespace {
+
+// A short write says nothing of its cause: writing the rest again either goes on or
+// fails with the reason (a full disk, the file size limit).
+bool ZapiszCalosc(QSaveFile &plik, const QByteArray &dane)
+{
+    for (qint64 zapisane = 0, n = 0; zapisane < dane.size(); zapisane += n)
+        if ((n = plik.write(dane.constData() + zapisane, dane.size() - zapisane)) <= 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool UsunPlik(const QString &nazwa)
 {
     if (nazwa.isEmpty())
@@ -35,7 +49,7 @@ void ZapiszPlik(QSaveFile &plik, const QByteArray &dane, std::optional<QFileDevi
         throw blad(QStringLiteral("nie można go utworzyć"));
     if (prawa && !plik.setPermissions(*prawa))
         throw blad(QStringLiteral("nie można ustawić praw dostępu"));
-    if (plik.write(dane) != dane.size())
+    if (!ZapiszCalosc(plik, dane))
         throw blad(QStringLiteral("zapis się nie powiódł"));
     if (!plik.commit())
         throw EBlad(QStringLiteral("Nie można zapisać pliku %1: zapis się nie powiódł (%2)")
@@ -82,6 +96,18 @@ QString ZachowajKopie(const QString &nazwa)
     return kopia;
 }
 
+namespace {
+
+QString NazwaPlikuUstawien()
+{
+    QString nazwa = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    if (nazwa.isEmpty())
+        nazwa = QStringLiteral("kestrova");
+    return nazwa + QStringLiteral(".ini");
+}
+
+} // namespace
+
 QString KatalogProgramu() { return KatalogProgramu(QCoreApplication::applicationDirPath()); }
 
 QString KatalogProgramu(const QString &katalogPliku)
@@ -92,17 +118,18 @@ QString KatalogProgramu(const QString &katalogPliku)
         QDir().mkpath(zmienna);
         return zUkosnikiem(QDir(zmienna).absolutePath());
     }
-    if (!katalogPliku.isEmpty() && QFileInfo(katalogPliku).isWritable())
-        return zUkosnikiem(katalogPliku);
+    // Only a portable copy keeps its files beside the program: a merely writable
+    // program folder (~/.local/bin, /usr/bin for root) must not receive the passwords.
+    if (!katalogPliku.isEmpty()) {
+        const QDir program(katalogPliku);
+        if (QFileInfo::exists(program.filePath(QStringLiteral("Konta.kes")))
+            || QFileInfo::exists(program.filePath(NazwaPlikuUstawien())))
+            return zUkosnikiem(katalogPliku);
+    }
     const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dane);
+    if (!QFileInfo::exists(dane) && QDir().mkpath(dane))
+        QFile::setPermissions(dane, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return zUkosnikiem(dane);
 }
 
-QString PlikUstawien()
-{
-    QString nazwa = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    if (nazwa.isEmpty())
-        nazwa = QStringLiteral("kestrova");
-    return KatalogProgramu() + nazwa + QStringLiteral(".ini");
-}
+QString PlikUstawien() { return KatalogProgramu() + NazwaPlikuUstawien(); }
