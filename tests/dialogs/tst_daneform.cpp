@@ -197,13 +197,18 @@ private slots:
             f.sd->UstawInitialDir(FKatalog->path());
             f.show();
             WybierzPlik(plik);
+            // The error box comes after the file dialog: answered once it is there.
             QString komunikat;
-            QTimer::singleShot(50, [&] {
+            QTimer czekaj;
+            czekaj.setInterval(10);
+            connect(&czekaj, &QTimer::timeout, [&] {
                 if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    czekaj.stop();
                     komunikat = m->text();
                     m->accept();
                 }
             });
+            czekaj.start();
             f.Zapisz1->trigger();
             QVERIFY2(komunikat.contains(QStringLiteral("lista.txt")), qPrintable(komunikat));
             QVERIFY(f.isVisible());
