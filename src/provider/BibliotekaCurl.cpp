@@ -1,5 +1,7 @@
 #include "BibliotekaCurl.h"
 
+#include "PamiecCurl.h"
+
 #include <mutex>
 
 CURLcode InicjujCurl()
@@ -7,7 +9,7 @@ CURLcode InicjujCurl()
     static CURLcode wynik = CURLE_FAILED_INIT;
     static std::once_flag raz;
     std::call_once(raz, [] {
-        wynik = curl_global_init(CURL_GLOBAL_DEFAULT);
+        wynik = InicjujCurlZWymazywaniem(CURL_GLOBAL_DEFAULT);
         const curl_version_info_data *wersja = curl_version_info(CURLVERSION_NOW);
         if (wynik == CURLE_OK && !(wersja->features & CURL_VERSION_SSL))
             wynik = CURLE_SSL_ENGINE_INITFAILED;
