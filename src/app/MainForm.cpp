@@ -18,6 +18,7 @@
 #include "Nazwany.h"
 #include "PlikCzytaj.h"
 #include "NowaWersja.h"
+#include "NowaWersjaPlik.h"
 #include "NumeryForm.h"
 #include "PlanCzytania.h"
 #include "Pliki.h"
@@ -90,6 +91,7 @@ TMainForm::TMainForm(QWidget *parent)
     WynDataSave1->OnZapiszZmienne = [this](TWynDataSave &, TIniPlik &ini) {
         ZapiszUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
         ZapiszObserwacje(ini, FObserwacja);
+        UzupelnijUstawieniaAktualizacji(ini);
     };
     WynDataSave1->AfterCzytajWsz = [this](TWynDataSave &) { WynDataSave1AfterCzytajWsz(); };
 

@@ -1,5 +1,7 @@
 #include "KlientCurl.h"
 
+#include "BibliotekaCurl.h"
+#include "BledyCurl.h"
 #include "Cp1250.h"
 #include "PamiecCurl.h"
 
@@ -120,19 +122,6 @@ int Postep(void *t, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return 1;
 }
 
-CURLcode InicjujCurl()
-{
-    static CURLcode wynik = CURLE_FAILED_INIT;
-    static std::once_flag raz;
-    std::call_once(raz, [] {
-        wynik = InicjujCurlZWymazywaniem(CURL_GLOBAL_DEFAULT);
-        const curl_version_info_data *wersja = curl_version_info(CURLVERSION_NOW);
-        if (wynik == CURLE_OK && !(wersja->features & CURL_VERSION_SSL))
-            wynik = CURLE_SSL_ENGINE_INITFAILED;
-    });
-    return wynik;
-}
-
 // The transfer runs on a worker thread; this thread keeps turning its event loop meanwhile.
 CURLcode Uruchom(CURL *uchwyt, TTransfer &transfer, TGniazda &gniazda)
 {
@@ -163,35 +152,10 @@ CURLcode Uruchom(CURL *uchwyt, TTransfer &transfer, TGniazda &gniazda)
 
 QString Liczba(double x) { return QString::number(x, 'g', 12); }
 
-QString Opis(CURLcode kod)
-{
-    switch (kod) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return u"Nie znaleziono serwera"_qs;
-    case CURLE_COULDNT_CONNECT:
-        return u"Nie można połączyć się z serwerem"_qs;
-    case CURLE_OPERATION_TIMEDOUT:
-        return u"Nie udało się połączyć z serwerem w ciągu %1 ms"_qs.arg(gCzasPolaczeniaMs);
-    case CURLE_PEER_FAILED_VERIFICATION:
-        return u"Certyfikat serwera nie przeszedł weryfikacji"_qs;
-    case CURLE_SSL_CONNECT_ERROR:
-        return u"Nie udało się nawiązać połączenia TLS"_qs;
-    case CURLE_SSL_CACERT_BADFILE:
-        return u"Nie można wczytać zaufanych certyfikatów"_qs;
-    case CURLE_GOT_NOTHING:
-    case CURLE_RECV_ERROR:
-    case CURLE_SEND_ERROR:
-    case CURLE_PARTIAL_FILE:
-        return u"Serwer zerwał połączenie"_qs;
-    default:
-        return u"Błąd połączenia"_qs;
-    }
-}
-
 [[noreturn]] void ZglosBlad(CURLcode kod, const TTransfer &transfer)
 {
     const QString szczegoly = QString::fromLocal8Bit(transfer.bledy[0] ? transfer.bledy : curl_easy_strerror(kod));
-    const QString tekst = Opis(kod) + u" ("_qs + szczegoly + u")."_qs;
+    const QString tekst = OpisBleduCurl(kod, szczegoly);
     if (kod == CURLE_SSL_ENGINE_INITFAILED || kod == CURLE_SSL_ENGINE_NOTFOUND)
         throw EBladTls(tekst);
     throw EBlad(tekst);

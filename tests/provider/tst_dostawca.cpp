@@ -222,9 +222,9 @@ private slots:
     {
         QTest::addColumn<QString>("domena");
         QTest::addColumn<QString>("poczatek");
-        QTest::newRow("connection refused") << "localhost:1" << "Nie można połączyć się z serwerem (";
+        QTest::newRow("connection refused") << "localhost:1" << "Nie można połączyć się z serwerem.";
         // A label longer than DNS allows: the resolver gives up without asking a name server.
-        QTest::newRow("host not found") << QString(64, u'x') + QStringLiteral(".invalid") << "Nie znaleziono serwera (";
+        QTest::newRow("host not found") << QString(64, u'x') + QStringLiteral(".invalid") << "Nie znaleziono serwera.";
     }
 
     void bezSerwera()

@@ -195,7 +195,7 @@ void TestKlient::certyfikatNieprzechodziWeryfikacji()
         qunsetenv("KESTROVA_CA_FILE");
     TKlientCurl klient;
     const QString blad = Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); });
-    QVERIFY2(blad.startsWith(u"Certyfikat serwera nie przeszedł weryfikacji ("_qs), qPrintable(blad));
+    QCOMPARE(blad, u"Certyfikat serwera nie przeszedł weryfikacji."_qs);
     QCOMPARE(fp.requests().size(), 0);
 }
 
@@ -212,7 +212,7 @@ void TestKlient::zamknietyPortZawodziOdRazu()
     czas.start();
     const QString blad =
         Blad([&] { klient.Get(u"https://myaccount.acme.localhost:%1/clx/calls.php"_qs.arg(port)); });
-    QVERIFY2(blad.startsWith(u"Nie można połączyć się z serwerem ("_qs), qPrintable(blad));
+    QCOMPARE(blad, u"Nie można połączyć się z serwerem."_qs);
     QVERIFY2(czas.elapsed() < 1000, qPrintable(QString::number(czas.elapsed())));
 }
 
@@ -236,7 +236,7 @@ void TestKlient::brakUzgodnieniaTlsKonczySiePoSekundzie()
         Blad([&] { klient.Get(u"https://myaccount.acme.localhost:%1/"_qs.arg(ntohs(adres.sin_port))); });
     const qint64 ms = czas.elapsed();
     close(gniazdo);
-    QVERIFY2(blad.startsWith(u"Nie udało się połączyć z serwerem w ciągu 1000 ms ("_qs), qPrintable(blad));
+    QCOMPARE(blad, u"Serwer nie odpowiedział w wyznaczonym czasie."_qs);
     QVERIFY2(ms >= 900 && ms < 3000, qPrintable(QString::number(ms)));
 }
 
@@ -246,7 +246,7 @@ void TestKlient::zerwanePolaczenie()
     QVERIFY2(fp.started(), qPrintable(fp.error()));
     TKlientCurl klient;
     const QString blad = Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); });
-    QVERIFY2(blad.startsWith(u"Serwer zerwał połączenie ("_qs), qPrintable(blad));
+    QCOMPARE(blad, u"Serwer zerwał połączenie."_qs);
 }
 
 void TestKlient::domyslneLimity()
