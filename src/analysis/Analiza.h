@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 // The numbers in a call's number text: "+" starts a number, "+" and digits enter it,
 // anything else is dropped.
@@ -19,6 +20,10 @@ struct TDarmowe {
 
 TDarmowe PoliczDarmowe(const QString &tekst, const TMaski &maski);
 
-// Recomputes the free-minute figures, the summary and the call lines of one record.
+// Recomputes the free-minute figures and the summary of one record, and lets its call
+// lines go: they are built again on demand.
 void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaski &maski);
+// The record's call lines: those it holds, else, once it has been analysed, built with
+// the settings and masks of that analysis; none before.
+std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, const TMaski &maski);
 void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaski &maski);

@@ -1,5 +1,6 @@
 #include "DaneForm.h"
 
+#include "Analiza.h"
 #include "Cp1250.h"
 #include "Czcionki.h"
 #include "DaneKont.h"
@@ -98,10 +99,12 @@ TDaneForm::TDaneForm(QWidget *rodzic)
     WynDataSave1->UstawWlasciwosci({QStringLiteral("MemoInfo.Height"), QStringLiteral("sd.InitialDir")});
 }
 
-void TDaneForm::UstawDane(const TKonta &konta, const TKontaSts &kontaSts)
+void TDaneForm::UstawDane(const TKonta &konta, const TKontaSts &kontaSts, const TKonf *konf, const TMaski *maski)
 {
     FKonta = &konta;
     FKontaSts = &kontaSts;
+    FKonf = konf;
+    FMaski = maski;
     ZbudujZakladki();
 }
 
@@ -150,8 +153,11 @@ void TDaneForm::PokazDane()
 {
     MemoDane->clear();
     const TKontoSts *sts = BiezaceSts();
-    if (sts && sts->DaneLinie)
-        MemoDane->setPlainText(sts->DaneLinie->join(u'\n'));
+    if (!sts)
+        return;
+    const std::optional<QStringList> linie = FKonf && FMaski ? LinieRozmow(*sts, *FKonf, *FMaski) : sts->DaneLinie;
+    if (linie)
+        MemoDane->setPlainText(linie->join(u'\n'));
 }
 
 void TDaneForm::Zapisz1Click()
@@ -168,9 +174,9 @@ void TDaneForm::Zapisz1Click()
     }
 }
 
-void PokazBilling(QWidget *rodzic, const TDaneKont &dane)
+void PokazBilling(QWidget *rodzic, const TDaneKont &dane, const TMaski &maski)
 {
     TDaneForm okno(rodzic);
-    okno.UstawDane(dane.FKonta, dane.FKontaSts);
+    okno.UstawDane(dane.FKonta, dane.FKontaSts, &dane.FKonf, &maski);
     okno.exec();
 }

@@ -122,6 +122,8 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
     CzytajListeRozmow(sts().Pol, odpowiedz);
     CzytajStanKonta(&sts(), odpowiedz);
     PrzeliczKonto(&sts(), FDane.FKonf, FMaski);
+    if (FDane.FKonf.ZapisujLogPoCzyt)
+        sts().DaneLinie = LinieRozmow(sts(), FDane.FKonf, FMaski);
     FDane.ZapiszBilling(index);
 
     FOkno.PokazStatus(4);
