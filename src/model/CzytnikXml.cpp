@@ -159,7 +159,7 @@ void TCzytnikXml::CzytajPoczatek()
     FMaDziecko = false;
     ++FGlebokosc;
     if (!FZamknijPusty)
-        FStos.append(FNazwa).append('\0');
+        FStos.push_back(FNazwa);
 }
 
 void TCzytnikXml::CzytajKoniec()
@@ -169,14 +169,13 @@ void TCzytnikXml::CzytajKoniec()
     while (FP < FK && ZnakNazwy(*FP))
         ++FP;
     const QByteArrayView n(nazwa, FP - nazwa);
-    const qsizetype gora = FStos.lastIndexOf('\0', FStos.size() - 2) + 1;
-    if (FGlebokosc == 0 || QByteArrayView(FStos).sliced(gora, FStos.size() - 1 - gora) != n)
+    if (FStos.isEmpty() || FStos.back() != n)
         Blad("Start-end tags mismatch");
     PominBiale();
     if (FP >= FK || *FP != '>')
         Blad("Error parsing end element tag");
     ++FP;
-    FStos.truncate(gora);
+    FStos.pop_back();
     --FGlebokosc;
     FNazwa = n;
     FMaDziecko = true;
@@ -279,6 +278,9 @@ void TCzytnikXml::PominElement()
 
 QString TCzytnikXml::TekstWezla() const
 {
+    // Most values hold neither a reference nor a line end.
+    if (!FSurowy.contains('&') && !FSurowy.contains('\r') && !FSurowy.contains('\0'))
+        return QString::fromUtf8(FSurowy);
     QByteArray wynik;
     wynik.reserve(FSurowy.size());
     if (FCdata) {

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QVarLengthArray>
 
 // Reads an XML document's elements and texts in document order without building a
 // tree, with the results of the tree reader of Xml.h: entities and character
@@ -43,5 +44,5 @@ private:
     bool FZamknijPusty = false; // a self-closing element's end is due
     bool FMaDziecko = false;    // the open element already has a child node
     int FGlebokosc = 0;
-    QByteArray FStos;           // the open elements' names, NUL-separated
+    QVarLengthArray<QByteArrayView, 8> FStos; // the open elements' names
 };

@@ -1,15 +1,40 @@
 #include "PisarzXml.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+TPisarzXml::TPisarzXml(qsizetype rozmiar) { FWynik.resize(std::max<qsizetype>(rozmiar, 256)); }
+
+// Appending through QByteArray's own calls costs more than the bytes for short pieces.
+void TPisarzXml::Dopisz(QByteArrayView bajty)
+{
+    if (FDlugosc + bajty.size() > FWynik.size())
+        FWynik.resize(std::max(FWynik.size() * 2, FDlugosc + bajty.size()));
+    std::memcpy(FWynik.data() + FDlugosc, bajty.data(), size_t(bajty.size()));
+    FDlugosc += bajty.size();
+}
+
+QByteArray TPisarzXml::Wynik()
+{
+    FWynik.truncate(FDlugosc);
+    FDlugosc = 0;
+    return std::move(FWynik);
+}
+
 void TPisarzXml::Wciecie()
 {
-    for (int i = 0; i < FPoziom; ++i)
-        FWynik.append("  ", 2);
+    static constexpr QByteArrayView spacje = "                ";
+    for (qsizetype n = 2 * FPoziom; n > 0; n -= spacje.size())
+        Dopisz(spacje.first(std::min(n, spacje.size())));
 }
 
 void TPisarzXml::Otworz(QByteArrayView nazwa)
 {
     Wciecie();
-    FWynik.append('<').append(nazwa).append(">\r\n", 3);
+    Dopisz("<");
+    Dopisz(nazwa);
+    Dopisz(">\r\n");
     ++FPoziom;
 }
 
@@ -17,55 +42,73 @@ void TPisarzXml::Zamknij(QByteArrayView nazwa)
 {
     --FPoziom;
     Wciecie();
-    FWynik.append("</", 2).append(nazwa).append(">\r\n", 3);
+    Dopisz("</");
+    Dopisz(nazwa);
+    Dopisz(">\r\n");
 }
 
 // The escapes of the tree writer: markup characters, and control characters as
-// two-digit references, a line feed as CR LF and a CR as a reference, so both survive a reading.
-// A value ends at its first NUL, as the tree's C strings do.
+// two-digit references, a line feed as CR LF and a CR as a reference, so both survive a
+// reading. A value ends at its first NUL, as the tree's C strings do.
 void TPisarzXml::Tekst(QByteArrayView utf8)
 {
-    for (const char c : utf8) {
+    qsizetype od = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (c != '&' && c != '<' && c != '>' && static_cast<unsigned char>(c) >= 32)
+            continue;
+        if (c == '\t')
+            continue;
+        Dopisz(utf8.sliced(od, i - od));
+        od = i + 1;
         switch (c) {
         case '\0':
             return;
         case '&':
-            FWynik.append("&amp;", 5);
+            Dopisz("&amp;");
             break;
         case '<':
-            FWynik.append("&lt;", 4);
+            Dopisz("&lt;");
             break;
         case '>':
-            FWynik.append("&gt;", 4);
+            Dopisz("&gt;");
             break;
         case '\n':
-            FWynik.append("\r\n", 2);
+            Dopisz("\r\n");
             break;
-        case '\t':
-            FWynik.append(c);
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 32)
-                FWynik.append("&#", 2).append(char('0' + c / 10)).append(char('0' + c % 10)).append(';');
-            else
-                FWynik.append(c);
+        default: {
+            const char ref[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
+            Dopisz(QByteArrayView(ref, sizeof ref));
+        }
         }
     }
+    Dopisz(utf8.sliced(od));
 }
 
 void TPisarzXml::Wartosc(QByteArrayView nazwa, QStringView tekst)
 {
     Wciecie();
-    FWynik.append('<').append(nazwa).append('>');
+    Dopisz("<");
+    Dopisz(nazwa);
+    Dopisz(">");
     Tekst(tekst.toUtf8());
-    FWynik.append("</", 2).append(nazwa).append(">\r\n", 3);
+    Dopisz("</");
+    Dopisz(nazwa);
+    Dopisz(">\r\n");
 }
 
 void TPisarzXml::Wartosc(QByteArrayView nazwa, std::int64_t liczba)
 {
+    char cyfry[24];
+    const auto w = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba);
     Wciecie();
-    FWynik.append('<').append(nazwa).append('>').append(QByteArray::number(liczba));
-    FWynik.append("</", 2).append(nazwa).append(">\r\n", 3);
+    Dopisz("<");
+    Dopisz(nazwa);
+    Dopisz(">");
+    Dopisz(QByteArrayView(cyfry, w.ptr - cyfry));
+    Dopisz("</");
+    Dopisz(nazwa);
+    Dopisz(">\r\n");
 }
 
 QByteArray NazwaZIndeksem(const char *nazwa, qsizetype index)

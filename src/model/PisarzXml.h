@@ -11,18 +11,24 @@
 // element without text. Spares building a tree for a large file.
 class TPisarzXml {
 public:
-    explicit TPisarzXml(QByteArray &wynik) : FWynik(wynik) {}
+    // rozmiar: the expected size, so that the bytes are seldom moved.
+    explicit TPisarzXml(qsizetype rozmiar = 0);
 
     void Otworz(QByteArrayView nazwa);
     void Zamknij(QByteArrayView nazwa);
     void Wartosc(QByteArrayView nazwa, QStringView tekst);
     void Wartosc(QByteArrayView nazwa, std::int64_t liczba);
 
+    // The bytes written; the writer is empty afterwards.
+    QByteArray Wynik();
+
 private:
+    void Dopisz(QByteArrayView bajty);
     void Wciecie();
     void Tekst(QByteArrayView utf8);
 
-    QByteArray &FWynik;
+    QByteArray FWynik;
+    qsizetype FDlugosc = 0;
     int FPoziom = 0;
 };
 

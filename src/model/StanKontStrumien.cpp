@@ -123,12 +123,10 @@ QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat)
     qsizetype rozmowy = 0;
     for (const TKontoSts &s : sts)
         rozmowy += s.Pol.size();
-    QByteArray wynik;
-    wynik.reserve(64 + sts.size() * 320 + rozmowy * 160);
-    TPisarzXml pisarz(wynik);
+    TPisarzXml pisarz(64 + sts.size() * 320 + rozmowy * 160);
     if (sts.isEmpty()) {
         pisarz.Wartosc("KontaSts", QStringView());
-        return wynik;
+        return pisarz.Wynik();
     }
     pisarz.Otworz("KontaSts");
     for (qsizetype i = 0; i < sts.size(); ++i) {
@@ -152,7 +150,7 @@ QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat)
         komunikat.Odmaluj();
     }
     pisarz.Zamknij("KontaSts");
-    return wynik;
+    return pisarz.Wynik();
 }
 
 void StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat)
