@@ -59,7 +59,7 @@ bool DwaNumery(QStringView tekst)
 
 } // namespace
 
-TDarmowe PoliczDarmowe(const QString &tekst, const TMaski &maski)
+TDarmowe PoliczDarmowe(const QString &tekst, const TMaskiNumerow &maski)
 {
     if (!DwaNumery(tekst))
         return {};
@@ -72,7 +72,7 @@ TDarmowe PoliczDarmowe(const QString &tekst, const TMaski &maski)
     return {true, std::int32_t(darmowe)};
 }
 
-void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaski &maski)
+void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski)
 {
     if (!sts)
         return;
@@ -130,7 +130,7 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaski &maski)
     sts->DaneLinie.reset();
 }
 
-std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, const TMaski &maski)
+std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, const TMaskiNumerow &maski)
 {
     if (sts.DaneLinie || !sts.InfoLinie)
         return sts.DaneLinie;
@@ -159,7 +159,7 @@ std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, 
     return dane;
 }
 
-void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaski &maski)
+void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaskiNumerow &maski)
 {
     for (TKontoSts &s : sts)
         PrzeliczKonto(&s, konf, maski);

@@ -5,6 +5,8 @@
 #include "Przytnij.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 #include <QVarLengthArray>
 
 namespace {
@@ -116,14 +118,45 @@ bool PasujeDoMaski(QStringView numer, QStringView maskaWejscie)
     return false;
 }
 
-bool NumerDarmowy(const QString &numer, const TMaski &maski)
+TMaskiNumerow::TMaskiNumerow(const TMaski &maski)
 {
     for (const QString &linia : maski) {
         const QStringView maska = Przytnij(linia);
         if (maska.isEmpty() || maska.front() == u';')
             continue;
-        if (PasujeDoMaski(numer, maska))
-            return false;
+        qsizetype n = 0;
+        while (n < maska.size() && maska[n] != u'*' && maska[n] != u'?')
+            ++n;
+        if (n == 0)
+            FBezPrzedrostka.append(maska.toString());
+        else
+            FWpisy.append({maska.first(n).toString(), maska.toString()});
     }
-    return true;
+    std::sort(FWpisy.begin(), FWpisy.end(), [](const TWpis &a, const TWpis &b) { return a.Przedrostek < b.Przedrostek; });
+    for (const TWpis &w : FWpisy)
+        FDlugosci.append(w.Przedrostek.size());
+    std::sort(FDlugosci.begin(), FDlugosci.end());
+    FDlugosci.erase(std::unique(FDlugosci.begin(), FDlugosci.end()), FDlugosci.end());
 }
+
+// A mask's literal start must stand at the number's start: each of its characters
+// matches only itself, and only inside the number.
+bool TMaskiNumerow::Pasuje(QStringView numer) const
+{
+    for (const qsizetype d : FDlugosci) {
+        if (d > numer.size())
+            break;
+        const QStringView poczatek = numer.first(d);
+        auto od = std::lower_bound(FWpisy.begin(), FWpisy.end(), poczatek,
+                                   [](const TWpis &w, QStringView p) { return QStringView(w.Przedrostek) < p; });
+        for (; od != FWpisy.end() && od->Przedrostek == poczatek; ++od)
+            if (PasujeDoMaski(numer, od->Maska))
+                return true;
+    }
+    for (const QString &maska : FBezPrzedrostka)
+        if (PasujeDoMaski(numer, maska))
+            return true;
+    return false;
+}
+
+bool NumerDarmowy(const QString &numer, const TMaskiNumerow &maski) { return !maski.Pasuje(numer); }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVector>
 
 // The paid-number masks, one mask or comment per line, kept as typed.
 using TMaski = QStringList;
@@ -18,5 +19,28 @@ void ZapiszMaski(const TMaski &maski);
 // (also past the number's end), anything else itself. Polynomial in the two lengths.
 bool PasujeDoMaski(QStringView numer, QStringView maska);
 
-// True when the number fits none of the masks; blank lines and ";" comments are skipped.
-bool NumerDarmowy(const QString &numer, const TMaski &maski);
+// A mask list prepared for matching many numbers: trimmed, blank lines and ";" comments
+// dropped, and sorted by the literal text before each mask's first wildcard, so that a
+// number is tried only against the masks whose literal start it begins with, and
+// against those that begin with a wildcard.
+class TMaskiNumerow {
+public:
+    TMaskiNumerow() = default;
+    // Not explicit: a plain list is prepared where it is passed.
+    TMaskiNumerow(const TMaski &maski);
+
+    // True when some mask matches the whole number.
+    bool Pasuje(QStringView numer) const;
+
+private:
+    struct TWpis {
+        QString Przedrostek;
+        QString Maska;
+    };
+    QVector<TWpis> FWpisy;            // by Przedrostek
+    QVector<qsizetype> FDlugosci;     // the distinct lengths of the prefixes, ascending
+    QVector<QString> FBezPrzedrostka; // masks that begin with "*" or "?"
+};
+
+// True when the number fits none of the masks.
+bool NumerDarmowy(const QString &numer, const TMaskiNumerow &maski);

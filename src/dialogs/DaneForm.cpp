@@ -103,8 +103,8 @@ void TDaneForm::UstawDane(const TKonta &konta, const TKontaSts &kontaSts, const 
 {
     FKonta = &konta;
     FKontaSts = &kontaSts;
-    FKonf = konf;
-    FMaski = maski;
+    FKonf = maski ? konf : nullptr;
+    FMaski = maski ? TMaskiNumerow(*maski) : TMaskiNumerow();
     ZbudujZakladki();
 }
 
@@ -155,7 +155,7 @@ void TDaneForm::PokazDane()
     const TKontoSts *sts = BiezaceSts();
     if (!sts)
         return;
-    const std::optional<QStringList> linie = FKonf && FMaski ? LinieRozmow(*sts, *FKonf, *FMaski) : sts->DaneLinie;
+    const std::optional<QStringList> linie = FKonf ? LinieRozmow(*sts, *FKonf, FMaski) : sts->DaneLinie;
     if (linie)
         MemoDane->setPlainText(linie->join(u'\n'));
 }

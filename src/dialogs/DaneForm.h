@@ -49,7 +49,7 @@ private:
     const TKonta *FKonta = nullptr;
     const TKontaSts *FKontaSts = nullptr;
     const TKonf *FKonf = nullptr;
-    const TMaski *FMaski = nullptr;
+    TMaskiNumerow FMaski; // prepared once for every tab
 };
 
 // Shows the billing view of the owner's accounts modally.

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QFETCH(QString, tekst);
         QFETCH(bool, wiele);
         QFETCH(int, mnoznik);
-        const TDarmowe d = PoliczDarmowe(tekst, {"; płatne", " +497* "});
+        const TDarmowe d = PoliczDarmowe(tekst, TMaski{"; płatne", " +497* "});
         QCOMPARE(d.Wiele, wiele);
         QCOMPARE(d.Mnoznik, mnoznik);
     }
@@ -219,14 +219,14 @@ private Q_SLOTS:
         QFETCH(QString, linia);
         const TKonf konf = Konf(minutowe, 0);
         TKontoSts sts = Odczyt({Rozmowa(ZbudujDataCzas(2024, 3, 6), numer, czas, koszt)});
-        PrzeliczKonto(&sts, konf, {"+497*"});
+        PrzeliczKonto(&sts, konf, TMaski{"+497*"});
         QCOMPARE(sts.InfoLinie->at(4), Etykieta("W ciągu ostatnich 7 dni wygadano:") + TekstHMS(wygadane));
         QCOMPARE(sts.InfoLinie->at(5), Etykieta("W tym z darmowych rozmów:") + TekstHMS(wolne));
         QCOMPARE(sts.SekNaDzien[6], wolne);
         QCOMPARE(sts.ileSecLeft, 18000 - wolne);
 
-        PrzeliczKonto(&sts, Konf(minutowe, 2), {"+497*"});
-        const QString wiersz = LinieRozmow(sts, Konf(minutowe, 2), {"+497*"})->at(0);
+        PrzeliczKonto(&sts, Konf(minutowe, 2), TMaski{"+497*"});
+        const QString wiersz = LinieRozmow(sts, Konf(minutowe, 2), TMaski{"+497*"})->at(0);
         QVERIFY2(wiersz.contains("  " + linia + "  "), qPrintable(wiersz));
     }
 
@@ -352,11 +352,11 @@ private Q_SLOTS:
     {
         TKontaSts wszystkie{Odczyt({Rozmowa(ZbudujDataCzas(2024, 3, 6), "+481+482", 60, 0)}), TKontoSts{},
                             Odczyt({})};
-        PrzeliczWszystkie(wszystkie, Konf(), {"+482"});
+        PrzeliczWszystkie(wszystkie, Konf(), TMaski{"+482"});
         for (const TKontoSts &s : wszystkie) {
             QVERIFY(s.InfoLinie);
             QCOMPARE(s.InfoLinie->size(), 15);
-            QCOMPARE(LinieRozmow(s, Konf(), {"+482"})->size(), s.Pol.size());
+            QCOMPARE(LinieRozmow(s, Konf(), TMaski{"+482"})->size(), s.Pol.size());
         }
         QCOMPARE(wszystkie[0].ileSecLeft, 17940);
         QCOMPARE(wszystkie[1].ileSecLeft, 0);
