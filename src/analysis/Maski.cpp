@@ -127,36 +127,51 @@ TMaskiNumerow::TMaskiNumerow(const TMaski &maski)
         qsizetype n = 0;
         while (n < maska.size() && maska[n] != u'*' && maska[n] != u'?')
             ++n;
-        if (n == 0)
-            FBezPrzedrostka.append(maska.toString());
+        // After the last "*" the mask's end must cover the number's end exactly: a
+        // literal end there stands at the number's end.
+        const qsizetype gwiazdka = maska.lastIndexOf(u'*');
+        const QStringView koniec = maska.sliced(gwiazdka + 1);
+        if (n > 0)
+            FPoczatki.Wpisy.append({maska.first(n).toString(), maska.toString()});
+        else if (gwiazdka >= 0 && !koniec.isEmpty() && !koniec.contains(u'?'))
+            FKonce.Wpisy.append({koniec.toString(), maska.toString()});
         else
-            FWpisy.append({maska.first(n).toString(), maska.toString()});
+            FPozostale.append(maska.toString());
     }
-    std::sort(FWpisy.begin(), FWpisy.end(), [](const TWpis &a, const TWpis &b) { return a.Przedrostek < b.Przedrostek; });
-    for (const TWpis &w : FWpisy)
-        FDlugosci.append(w.Przedrostek.size());
-    std::sort(FDlugosci.begin(), FDlugosci.end());
-    FDlugosci.erase(std::unique(FDlugosci.begin(), FDlugosci.end()), FDlugosci.end());
+    FPoczatki.Uporzadkuj();
+    FKonce.Uporzadkuj();
 }
 
-// A mask's literal start must stand at the number's start: each of its characters
-// matches only itself, and only inside the number.
-bool TMaskiNumerow::Pasuje(QStringView numer) const
+void TMaskiNumerow::TIndeks::Uporzadkuj()
 {
-    for (const qsizetype d : FDlugosci) {
+    std::sort(Wpisy.begin(), Wpisy.end(), [](const TWpis &a, const TWpis &b) { return a.Klucz < b.Klucz; });
+    for (const TWpis &w : Wpisy)
+        Dlugosci.append(w.Klucz.size());
+    std::sort(Dlugosci.begin(), Dlugosci.end());
+    Dlugosci.erase(std::unique(Dlugosci.begin(), Dlugosci.end()), Dlugosci.end());
+}
+
+// A literal piece matches only itself, and only inside the number.
+bool TMaskiNumerow::TIndeks::Pasuje(QStringView numer, bool odKonca) const
+{
+    for (const qsizetype d : Dlugosci) {
         if (d > numer.size())
             break;
-        const QStringView poczatek = numer.first(d);
-        auto od = std::lower_bound(FWpisy.begin(), FWpisy.end(), poczatek,
-                                   [](const TWpis &w, QStringView p) { return QStringView(w.Przedrostek) < p; });
-        for (; od != FWpisy.end() && od->Przedrostek == poczatek; ++od)
+        const QStringView klucz = odKonca ? numer.last(d) : numer.first(d);
+        auto od = std::lower_bound(Wpisy.begin(), Wpisy.end(), klucz,
+                                   [](const TWpis &w, QStringView k) { return QStringView(w.Klucz) < k; });
+        for (; od != Wpisy.end() && od->Klucz == klucz; ++od)
             if (PasujeDoMaski(numer, od->Maska))
                 return true;
     }
-    for (const QString &maska : FBezPrzedrostka)
-        if (PasujeDoMaski(numer, maska))
-            return true;
     return false;
+}
+
+bool TMaskiNumerow::Pasuje(QStringView numer) const
+{
+    if (FPoczatki.Pasuje(numer, false) || FKonce.Pasuje(numer, true))
+        return true;
+    return std::any_of(FPozostale.begin(), FPozostale.end(), [&](const QString &m) { return PasujeDoMaski(numer, m); });
 }
 
 bool NumerDarmowy(const QString &numer, const TMaskiNumerow &maski) { return !maski.Pasuje(numer); }

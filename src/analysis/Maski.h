@@ -21,8 +21,9 @@ bool PasujeDoMaski(QStringView numer, QStringView maska);
 
 // A mask list prepared for matching many numbers: trimmed, blank lines and ";" comments
 // dropped, and sorted by the literal text before each mask's first wildcard, so that a
-// number is tried only against the masks whose literal start it begins with, and
-// against those that begin with a wildcard.
+// number is tried only against the masks whose literal start it begins with. Masks that
+// begin with a wildcard are sorted the same way by a literal end after their last "*",
+// and the few with neither are tried for every number.
 class TMaskiNumerow {
 public:
     TMaskiNumerow() = default;
@@ -33,13 +34,20 @@ public:
     bool Pasuje(QStringView numer) const;
 
 private:
-    struct TWpis {
-        QString Przedrostek;
-        QString Maska;
+    // Masks by a literal piece that a matching number must start (or end) with.
+    struct TIndeks {
+        struct TWpis {
+            QString Klucz;
+            QString Maska;
+        };
+        QVector<TWpis> Wpisy;        // by Klucz
+        QVector<qsizetype> Dlugosci; // the distinct lengths of the keys, ascending
+        void Uporzadkuj();
+        bool Pasuje(QStringView numer, bool odKonca) const;
     };
-    QVector<TWpis> FWpisy;            // by Przedrostek
-    QVector<qsizetype> FDlugosci;     // the distinct lengths of the prefixes, ascending
-    QVector<QString> FBezPrzedrostka; // masks that begin with "*" or "?"
+    TIndeks FPoczatki;
+    TIndeks FKonce;
+    QVector<QString> FPozostale;
 };
 
 // True when the number fits none of the masks.
