@@ -114,9 +114,14 @@ void TDaneForm::ZbudujZakladki()
         const QSignalBlocker cisza(tc);
         while (tc->count() > 0)
             tc->removeTab(tc->count() - 1);
-        if (FKonta && FKontaSts)
+        // The bar lays out its visible tabs again on every tab added: added hidden, the
+        // tabs after the first cost nothing until all are shown at once.
+        if (FKonta && FKontaSts) {
             for (const TKonto &konto : *FKonta)
-                tc->addTab(NazwaKonta(konto));
+                tc->setTabVisible(tc->addTab(NazwaKonta(konto)), tc->count() == 1);
+            for (int i = 1; i < tc->count(); ++i)
+                tc->setTabVisible(i, true);
+        }
     }
     // A hidden tab bar does not tell the layout that its height changed.
     tc->updateGeometry();
