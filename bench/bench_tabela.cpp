@@ -389,8 +389,15 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--okno") == 0)
         return TylkoOkno(argc, argv);
-    if (argc > 1)
-        gPowtorzenia = std::max(3, atoi(argv[1]));
+    // Optional: the number of runs, then the groups of rows to measure (all by default).
+    QStringList grupy;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]).toInt() > 0)
+            gPowtorzenia = std::max(3, atoi(argv[i]));
+        else
+            grupy << QString::fromLocal8Bit(argv[i]);
+    }
+    auto grupa = [&](const char *nazwa) { return grupy.isEmpty() || grupy.contains(QLatin1String(nazwa)); };
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir katalog;
@@ -399,10 +406,15 @@ int main(int argc, char **argv)
     Przygotuj(app);
     std::printf("%ld cores, medians of %d runs\n\n| figure | measured | target | |\n|---|---|---|---|\n",
                 sysconf(_SC_NPROCESSORS_ONLN), gPowtorzenia);
-    WierszeOkna();
-    WierszeStanu();
-    WierszeCzytania();
-    WierszeMasek();
-    WierszeOkien();
+    if (grupa("okno"))
+        WierszeOkna();
+    if (grupa("stan"))
+        WierszeStanu();
+    if (grupa("czytanie"))
+        WierszeCzytania();
+    if (grupa("maski"))
+        WierszeMasek();
+    if (grupa("okna"))
+        WierszeOkien();
     return 0;
 }
