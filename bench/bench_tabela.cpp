@@ -8,6 +8,7 @@
 #include "DaneBench.h"
 #include "DaneForm.h"
 #include "DaneKont.h"
+#include "FakeProvider.h"
 #include "IkonyListy.h"
 #include "KlientPozorny.h"
 #include "Komunikat.h"
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <curl/curl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -311,6 +313,72 @@ void WierszeCzytania()
            u"linear: about 10x"_qs, r100 / r10 <= 11 && lista.size() == 100000 && wierszy == 100001);
 }
 
+// Fifty accounts read through the whole cycle from the fake provider, against libcurl
+// alone making the same requests over the same connections.
+void WierszCzytania50()
+{
+    constexpr int ile = 50;
+    QByteArray fixture = "{\"accounts\":[";
+    for (int i = 0; i < ile; ++i) {
+        fixture += QByteArray(i ? "," : "") + "{\"domain\":\"acme" + QByteArray::number(i)
+            + ".localhost\",\"login\":\"jan\",\"password\":\"tajne\",\"balance\":\"12.34\",\"freeDays\":\"27\",\"calls\":[";
+        for (int j = 0; j < 20; ++j)
+            fixture += QByteArray(j ? "," : "") + "{\"date\":\"24-03-0" + QByteArray::number(1 + j % 9)
+                + "\",\"time\":\"10:00:00\",\"number\":\"0048221234567\",\"duration\":\"00:01:30\",\"cost\":\"0.29\"}";
+        fixture += "]}";
+    }
+    fixture += "]}";
+    FakeProvider fp(fixture);
+    if (!fp.started()) {
+        std::fprintf(stderr, "the fake provider did not start: %s\n", qPrintable(fp.error()));
+        return;
+    }
+    TDaneKont dane;
+    for (int i = 0; i < ile; ++i) {
+        const QString domena = fp.domain(u"acme%1.localhost"_qs.arg(i));
+        dane.FKonta.append(TKonto{domena, KodujTekst(u"jan"_qs), KodujTekst(u"tajne"_qs), domena, true});
+    }
+    const TMaski maski;
+    TOknoTestowe okno;
+    okno.PetlaZdarzen = true;
+    TCyklCzytania cykl(dane, maski, okno);
+    bool wszystkie = true;
+    const double nasz = Ms([&] {
+        cykl.CzytajDane(false);
+        for (const TKontoSts &s : dane.FKontaSts)
+            wszystkie &= s.CzytSts == csOdczytano && s.Pol.size() == 20;
+    });
+
+    const QByteArray ca = qgetenv("KESTROVA_CA_FILE");
+    const double sam = Ms([&] {
+        for (const TKonto &k : dane.FKonta) {
+            CURL *c = curl_easy_init();
+            std::string tresc;
+            curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+            curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");
+            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char *p, size_t r, size_t n, void *u) {
+                static_cast<std::string *>(u)->append(p, r * n);
+                return r * n;
+            });
+            curl_easy_setopt(c, CURLOPT_WRITEDATA, &tresc);
+            const QByteArray baza = "https://myaccount." + k.Betamax.toUtf8() + "/clx/";
+            const QByteArray formularz = FormularzLogowania(u"jan"_qs, u"tajne"_qs);
+            curl_easy_setopt(c, CURLOPT_URL, (baza + "index.php").constData());
+            curl_easy_setopt(c, CURLOPT_POSTFIELDS, formularz.constData());
+            curl_easy_perform(c);
+            curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+            curl_easy_setopt(c, CURLOPT_URL, (baza + "calls.php").constData());
+            curl_easy_perform(c);
+            curl_easy_setopt(c, CURLOPT_URL, (baza + "index.php?part=logoff").constData());
+            curl_easy_perform(c);
+            curl_easy_cleanup(c);
+        }
+    });
+    Wiersz(u"50-account read through the read cycle vs libcurl alone making the same requests"_qs,
+           u"%1x (%2 s vs %3 s)"_qs.arg(L(nasz / sam, 2)).arg(L(nasz / 1000, 3)).arg(L(sam / 1000, 3)),
+           u"close to 1x"_qs, wszystkie && nasz / sam < 1.5);
+}
+
 // ---- masks and the analysis --------------------------------------------------------
 
 void WierszeMasek()
@@ -412,6 +480,8 @@ int main(int argc, char **argv)
         WierszeStanu();
     if (grupa("czytanie"))
         WierszeCzytania();
+    if (grupa("czytanie50"))
+        WierszCzytania50();
     if (grupa("maski"))
         WierszeMasek();
     if (grupa("okna"))
