@@ -117,7 +117,7 @@ void TCzytnikXml::PominDo(QByteArrayView koniec, const char *opis)
 
 void TCzytnikXml::CzytajPoczatek()
 {
-    ++FP;
+    FZnacznik = FP++;
     const char *nazwa = FP;
     if (FP >= FK || !PierwszyZnakNazwy(*FP))
         Blad("Error parsing start element tag");

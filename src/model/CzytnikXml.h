@@ -26,6 +26,9 @@ public:
     // Passes over the rest of the element whose start was just read, to its end.
     void PominElement();
     int Glebokosc() const { return FGlebokosc; }
+    // Byte offsets: where the reader stands, and where the last start tag began.
+    qsizetype Pozycja() const { return FP - FPoczatekDanych; }
+    qsizetype PoczatekZnacznika() const { return FZnacznik - FPoczatekDanych; }
 
 private:
     [[noreturn]] void Blad(const char *opis) const;
@@ -37,6 +40,7 @@ private:
     const char *FPoczatekDanych;
     const char *FP;
     const char *FK;
+    const char *FZnacznik = nullptr;
     QString FNazwaPliku;
     QByteArrayView FNazwa;
     QByteArrayView FSurowy; // the raw text of a text event

@@ -10,7 +10,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -123,7 +127,7 @@ QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat)
     qsizetype rozmowy = 0;
     for (const TKontoSts &s : sts)
         rozmowy += s.Pol.size();
-    TPisarzXml pisarz(64 + sts.size() * 320 + rozmowy * 160);
+    TPisarzXml pisarz(64 + sts.size() * 320 + rozmowy * 200);
     if (sts.isEmpty()) {
         pisarz.Wartosc("KontaSts", QStringView());
         return pisarz.Wynik();
@@ -153,42 +157,81 @@ QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat)
     return pisarz.Wynik();
 }
 
+namespace {
+
+// Fills one record from the reader standing at the record's start.
+void CzytajRekord(TCzytnikXml &c, TKontoSts &s)
+{
+    std::array<QString, 6> teksty;
+    std::optional<QVector<TTekstyRozmowy>> pol;
+    CzytajPola(c, gPolaRekordu, teksty, [&](QByteArrayView nazwa) {
+        if (nazwa == "Pol" && !pol)
+            pol = TekstyRozmow(c);
+        else
+            c.PominElement();
+    });
+    s.DataOdczytu = WartoscReal(teksty[0]);
+    s.CzytSts = std::uint8_t(WartoscInt(teksty[1]) & 0xFF);
+    if (s.CzytSts == csCzytanie)
+        s.CzytSts = csNieCzytano;
+    s.BladTxt = WartoscTekst(teksty[2]);
+    s.ileSecLeft = WartoscInt(teksty[3]);
+    s.ileKasyLeft = WartoscInt(teksty[4]);
+    s.ileDaysLeft = WartoscInt(teksty[5]);
+    if (pol)
+        PolZTekstow(*pol, s.Pol);
+}
+
+} // namespace
+
 void StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat)
 {
     sts.clear();
-    // A first pass checks the whole document and counts the records, as a tree reader
-    // would before anything is filled.
-    qsizetype ile = 0;
+    // A first pass checks the whole document and finds each record's bytes, as a tree
+    // reader would before anything is filled.
+    QVector<QByteArrayView> rekordy;
     {
         TCzytnikXml c(dane, nazwaPliku);
         c.DoKorzenia();
-        for (TCzytnikXml::TRodzaj r = c.Nastepny(); r != TCzytnikXml::KoniecDokumentu; r = c.Nastepny())
-            ile += r == TCzytnikXml::Poczatek && c.Glebokosc() == 2;
+        qsizetype poczatek = 0;
+        for (TCzytnikXml::TRodzaj r = c.Nastepny(); r != TCzytnikXml::KoniecDokumentu; r = c.Nastepny()) {
+            if (r == TCzytnikXml::Poczatek && c.Glebokosc() == 2)
+                poczatek = c.PoczatekZnacznika();
+            if (r == TCzytnikXml::Koniec && c.Glebokosc() == 1)
+                rekordy.append(QByteArrayView(dane).sliced(poczatek, c.Pozycja() - poczatek));
+        }
     }
-    sts.resize(ile);
-    TCzytnikXml c(dane, nazwaPliku);
-    c.DoKorzenia();
-    qsizetype k = 0;
-    std::array<QString, 6> teksty;
-    KazdeDziecko(c, [&](QByteArrayView) {
-        TKontoSts &s = sts[k++];
-        std::optional<QVector<TTekstyRozmowy>> pol;
-        CzytajPola(c, gPolaRekordu, teksty, [&](QByteArrayView nazwa) {
-            if (nazwa == "Pol" && !pol)
-                pol = TekstyRozmow(c);
-            else
-                c.PominElement();
-        });
-        s.DataOdczytu = WartoscReal(teksty[0]);
-        s.CzytSts = std::uint8_t(WartoscInt(teksty[1]) & 0xFF);
-        if (s.CzytSts == csCzytanie)
-            s.CzytSts = csNieCzytano;
-        s.BladTxt = WartoscTekst(teksty[2]);
-        s.ileSecLeft = WartoscInt(teksty[3]);
-        s.ileKasyLeft = WartoscInt(teksty[4]);
-        s.ileDaysLeft = WartoscInt(teksty[5]);
-        if (pol)
-            PolZTekstow(*pol, s.Pol);
+    sts.resize(rekordy.size());
+
+    // The records are independent: they are filled on all cores, each into its own slot,
+    // while this thread waits. The first fault by index decides, as it would in order.
+    std::vector<std::exception_ptr> bledy(std::size_t(rekordy.size()));
+    std::atomic<qsizetype> nastepny{0};
+    auto pracuj = [&] {
+        for (qsizetype k = nastepny++; k < rekordy.size(); k = nastepny++) {
+            try {
+                TCzytnikXml c(rekordy[k], nazwaPliku);
+                c.DoKorzenia();
+                CzytajRekord(c, sts[k]);
+            } catch (...) {
+                bledy[std::size_t(k)] = std::current_exception();
+            }
+        }
+    };
+    const qsizetype rdzenie = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> watki(std::size_t(std::clamp<qsizetype>(rekordy.size() / 4, 0, rdzenie - 1)));
+    for (std::thread &w : watki)
+        w = std::thread(pracuj);
+    pracuj();
+    for (std::thread &w : watki)
+        w.join();
+
+    for (qsizetype k = 0; k < sts.size(); ++k) {
+        if (bledy[std::size_t(k)]) {
+            for (qsizetype j = k + 1; j < sts.size(); ++j)
+                sts[j] = TKontoSts{};
+            std::rethrow_exception(bledy[std::size_t(k)]);
+        }
         komunikat.Odmaluj();
-    });
+    }
 }

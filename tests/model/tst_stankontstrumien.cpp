@@ -137,6 +137,31 @@ private Q_SLOTS:
         QCOMPARE(wczytane.size(), i);
     }
 
+    // Many records are read side by side; a value that does not convert still keeps the
+    // records before it, the fields of its own record before it, and nothing after.
+    void bladWartosciWsrodWielu()
+    {
+        QByteArray plik = "<KontaSts>";
+        for (int i = 0; i < 40; ++i)
+            plik += "<KontoSts_" + QByteArray::number(i) + "><ileKasyLeft>" + QByteArray::number(i)
+                + "</ileKasyLeft><ileDaysLeft>" + (i == 17 ? "x" : "9") + "</ileDaysLeft><Pol><p><Koszt>"
+                + QByteArray::number(i) + "</Koszt></p></Pol></KontoSts_" + QByteArray::number(i) + ">";
+        plik += "</KontaSts>";
+        TKontaSts wczytane;
+        TBrakKomunikatu k;
+        QVERIFY_THROWS_EXCEPTION(EBlad, StanZBajtow(plik, "KontaSts.kes", wczytane, k));
+        QCOMPARE(wczytane.size(), 40);
+        for (int i = 0; i < 17; ++i) {
+            QCOMPARE(wczytane[i].ileKasyLeft, i);
+            QCOMPARE(wczytane[i].Pol, (TPolKonta{TPolaczenie{0, "", 0, i}}));
+        }
+        QCOMPARE(wczytane[17].ileKasyLeft, 17);
+        QCOMPARE(wczytane[17].ileDaysLeft, 0);
+        QVERIFY(wczytane[17].Pol.isEmpty());
+        for (int i = 18; i < 40; ++i)
+            QCOMPARE(wczytane[i], TKontoSts{});
+    }
+
     // A document that is not well formed fills nothing, wherever its fault lies.
     void bledyJakDrzewo_data()
     {
