@@ -169,7 +169,7 @@ void TCzytnikXml::CzytajKoniec()
     while (FP < FK && ZnakNazwy(*FP))
         ++FP;
     const QByteArrayView n(nazwa, FP - nazwa);
-    if (FStos.isEmpty() || FStos.back() != n)
+    if (FStos.isEmpty() || !TeSameNazwy(FStos.back(), n))
         Blad("Start-end tags mismatch");
     PominBiale();
     if (FP >= FK || *FP != '>')
@@ -197,8 +197,8 @@ TCzytnikXml::TRodzaj TCzytnikXml::Nastepny()
         }
         if (*FP != '<') {
             const char *start = FP;
-            while (FP < FK && *FP != '<')
-                ++FP;
+            const void *lt = std::memchr(FP, '<', size_t(FK - FP));
+            FP = lt ? static_cast<const char *>(lt) : FK;
             const QByteArrayView surowy(start, FP - start);
             const bool biale = std::all_of(surowy.begin(), surowy.end(), Bialy);
             // Outside the root nothing is kept; blanks only where nothing else is.

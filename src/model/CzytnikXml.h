@@ -4,6 +4,14 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <cstring>
+
+// Names compared without a call into the library for every tag.
+inline bool TeSameNazwy(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size())) == 0;
+}
+
 // Reads an XML document's elements and texts in document order without building a
 // tree, with the results of the tree reader of Xml.h: entities and character
 // references decoded, line ends as LF, comments, instructions, declarations and

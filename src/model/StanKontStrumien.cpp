@@ -64,7 +64,7 @@ void CzytajPola(TCzytnikXml &c, const std::array<QByteArrayView, N> &nazwy, std:
     std::array<bool, N> jest{};
     teksty.fill(QString());
     KazdeDziecko(c, [&](QByteArrayView nazwa) {
-        const auto it = std::find(nazwy.begin(), nazwy.end(), nazwa);
+        const auto it = std::find_if(nazwy.begin(), nazwy.end(), [&](QByteArrayView n) { return TeSameNazwy(n, nazwa); });
         const std::size_t i = std::size_t(it - nazwy.begin());
         if (it != nazwy.end() && !jest[i]) {
             jest[i] = true;
@@ -106,13 +106,13 @@ void PolZTekstow(const QVector<TTekstyRozmowy> &teksty, TPolKonta &pol)
 
 namespace {
 
-void PolDoXml(TPisarzXml &pisarz, const TPolKonta &pol)
+void PolDoXml(TPisarzXml &pisarz, const TPolKonta &pol, const QLocale &lok)
 {
     for (qsizetype j = 0; j < pol.size(); ++j) {
         const TPolaczenie &p = pol[j];
         const QByteArray poz = NazwaZIndeksem("poz_", j);
         pisarz.Otworz(poz);
-        pisarz.Wartosc("Data", TekstReal(p.Data));
+        pisarz.Wartosc("Data", TekstReal(p.Data, lok));
         pisarz.Wartosc("Numer", p.Numer);
         pisarz.Wartosc("CzasTrw", p.CzasTrw);
         pisarz.Wartosc("Koszt", p.Koszt);
@@ -133,11 +133,12 @@ QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat)
         return pisarz.Wynik();
     }
     pisarz.Otworz("KontaSts");
+    const QLocale lok;
     for (qsizetype i = 0; i < sts.size(); ++i) {
         const TKontoSts &s = sts[i];
         const QByteArray nazwa = NazwaZIndeksem("KontoSts_", i);
         pisarz.Otworz(nazwa);
-        pisarz.Wartosc("DataOdczytu", TekstReal(s.DataOdczytu));
+        pisarz.Wartosc("DataOdczytu", TekstReal(s.DataOdczytu, lok));
         pisarz.Wartosc("CzytSts", s.CzytSts);
         pisarz.Wartosc("BladTxt", s.BladTxt);
         pisarz.Wartosc("ileSecLeft", s.ileSecLeft);
@@ -147,7 +148,7 @@ QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat)
             pisarz.Wartosc("Pol", QStringView());
         } else {
             pisarz.Otworz("Pol");
-            PolDoXml(pisarz, s.Pol);
+            PolDoXml(pisarz, s.Pol, lok);
             pisarz.Zamknij("Pol");
         }
         pisarz.Zamknij(nazwa);
@@ -165,7 +166,7 @@ void CzytajRekord(TCzytnikXml &c, TKontoSts &s)
     std::array<QString, 6> teksty;
     std::optional<QVector<TTekstyRozmowy>> pol;
     CzytajPola(c, gPolaRekordu, teksty, [&](QByteArrayView nazwa) {
-        if (nazwa == "Pol" && !pol)
+        if (!pol && TeSameNazwy(nazwa, "Pol"))
             pol = TekstyRozmow(c);
         else
             c.PominElement();
