@@ -4,8 +4,8 @@
 
 #include "CzytnikXml.h"
 #include "Komunikat.h"
-#include "PisarzXml.h"
 #include "Liczby.h"
+#include "PisarzXml.h"
 #include "Wartosci.h"
 
 #include <algorithm>
@@ -208,12 +208,14 @@ void StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &s
     // while this thread waits. The first fault by index decides, as it would in order.
     std::vector<std::exception_ptr> bledy(std::size_t(rekordy.size()));
     std::atomic<qsizetype> nastepny{0};
+    // Taken once here: the threads must not each ask the list to detach.
+    TKontoSts *const rekord = sts.data();
     auto pracuj = [&] {
         for (qsizetype k = nastepny++; k < rekordy.size(); k = nastepny++) {
             try {
                 TCzytnikXml c(rekordy[k], nazwaPliku);
                 c.DoKorzenia();
-                CzytajRekord(c, sts[k]);
+                CzytajRekord(c, rekord[k]);
             } catch (...) {
                 bledy[std::size_t(k)] = std::current_exception();
             }
