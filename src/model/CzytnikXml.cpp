@@ -20,7 +20,7 @@ bool ZnakNazwy(char c) { return PierwszyZnakNazwy(c) || (c >= '0' && c <= '9') |
 
 bool Zaczyna(const char *p, const char *k, QByteArrayView s)
 {
-    return k - p >= s.size() && QByteArrayView(p, s.size()) == s;
+    return k - p >= s.size() && std::memcmp(p, s.data(), size_t(s.size())) == 0;
 }
 
 // Appends the raw bytes with their line ends turned into LF.

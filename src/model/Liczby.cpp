@@ -138,7 +138,8 @@ std::optional<double> LiczbaReal(QStringView tekst)
     if (!cyfra)
         return std::nullopt;
     bool ok = false;
-    const double v = QLocale::c().toDouble(c, &ok);
+    static const QLocale gC = QLocale::c();
+    const double v = gC.toDouble(c, &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
