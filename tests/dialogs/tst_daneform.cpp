@@ -214,12 +214,17 @@ private slots:
         const QString plik = FKatalog->filePath(QStringLiteral("brak/lista.txt"));
         WybierzPlik(plik);
         QString komunikat;
-        QTimer::singleShot(50, [&] {
+        // Looks until the message box is up: the file dialog comes first, for however long.
+        QTimer czekaj;
+        czekaj.setInterval(10);
+        QObject::connect(&czekaj, &QTimer::timeout, [&] {
             if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                czekaj.stop();
                 komunikat = m->text();
                 m->accept();
             }
         });
+        czekaj.start();
         f.Zapisz1->trigger();
         QVERIFY2(komunikat.contains(QStringLiteral("lista.txt")), qPrintable(komunikat));
         QVERIFY(f.isVisible());
