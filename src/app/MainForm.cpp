@@ -582,7 +582,7 @@ bool TMainForm::BillingPoZakonczeniu() const
     return Pozakoczeniupokabilling1->isChecked() && !FZamknieta;
 }
 
-void TMainForm::PokazBilling() { ::PokazBilling(this, FDane); }
+void TMainForm::PokazBilling() { ::PokazBilling(this, FDane, FMaski); }
 
 void TMainForm::EdytujKonta()
 {

@@ -1,5 +1,6 @@
 #include "DaneForm.h"
 
+#include "Analiza.h"
 #include "Cp1250.h"
 #include "Czcionki.h"
 #include "DaneKont.h"
@@ -103,10 +104,12 @@ TDaneForm::TDaneForm(QWidget *rodzic)
     WynDataSave1->UstawWlasciwosci({QStringLiteral("MemoInfo.Height"), QStringLiteral("sd.InitialDir")});
 }
 
-void TDaneForm::UstawDane(const TKonta &konta, const TKontaSts &kontaSts)
+void TDaneForm::UstawDane(const TKonta &konta, const TKontaSts &kontaSts, const TKonf *konf, const TMaski *maski)
 {
     FKonta = &konta;
     FKontaSts = &kontaSts;
+    FKonf = maski ? konf : nullptr;
+    FMaski = maski ? TMaskiNumerow(*maski) : TMaskiNumerow();
     ZbudujZakladki();
 }
 
@@ -116,9 +119,14 @@ void TDaneForm::ZbudujZakladki()
         const QSignalBlocker cisza(tc);
         while (tc->count() > 0)
             tc->removeTab(tc->count() - 1);
-        if (FKonta && FKontaSts)
+        // The bar lays out its visible tabs again on every tab added: added hidden, the
+        // tabs after the first cost nothing until all are shown at once.
+        if (FKonta && FKontaSts) {
             for (const TKonto &konto : *FKonta)
-                tc->addTab(NazwaKonta(konto));
+                tc->setTabVisible(tc->addTab(NazwaKonta(konto)), tc->count() == 1);
+            for (int i = 1; i < tc->count(); ++i)
+                tc->setTabVisible(i, true);
+        }
     }
     // A hidden tab bar does not tell the layout that its height changed.
     tc->updateGeometry();
@@ -155,8 +163,11 @@ void TDaneForm::PokazDane()
 {
     MemoDane->clear();
     const TKontoSts *sts = BiezaceSts();
-    if (sts && sts->DaneLinie)
-        MemoDane->setPlainText(sts->DaneLinie->join(u'\n'));
+    if (!sts)
+        return;
+    const std::optional<QStringList> linie = FKonf ? LinieRozmow(*sts, *FKonf, FMaski) : sts->DaneLinie;
+    if (linie)
+        MemoDane->setPlainText(linie->join(u'\n'));
 }
 
 void TDaneForm::Zapisz1Click()
@@ -177,9 +188,9 @@ void TDaneForm::Zapisz1Click()
     }
 }
 
-void PokazBilling(QWidget *rodzic, const TDaneKont &dane)
+void PokazBilling(QWidget *rodzic, const TDaneKont &dane, const TMaski &maski)
 {
     TDaneForm okno(rodzic);
-    okno.UstawDane(dane.FKonta, dane.FKontaSts);
+    okno.UstawDane(dane.FKonta, dane.FKontaSts, &dane.FKonf, &maski);
     okno.exec();
 }

@@ -4,6 +4,7 @@
 #include "Cp1250.h"
 #include "ListaRozmow.h"
 #include "OknoCzytania.h"
+#include "PracaWTle.h"
 #include "StronaKonta.h"
 #include "Wymaz.h"
 
@@ -135,10 +136,20 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
     if (FOkno.FPrzerwij)
         return;
 
-    sts().CzytSts = csOdczytano;
-    CzytajListeRozmow(sts().Pol, odpowiedz);
-    CzytajStanKonta(&sts(), odpowiedz);
-    PrzeliczKonto(&sts(), FDane.FKonf, FMaski);
+    // A long call list is read and analysed off the window's thread, into a copy that the
+    // window, painting meanwhile, never sees half filled.
+    TKontoSts wynik = sts();
+    const TKonf konf = FDane.FKonf;
+    const TMaskiNumerow maski(FMaski);
+    WykonajWTle([&] {
+        wynik.CzytSts = csOdczytano;
+        CzytajListeRozmow(wynik.Pol, odpowiedz);
+        CzytajStanKonta(&wynik, odpowiedz);
+        PrzeliczKonto(&wynik, konf, maski);
+        if (konf.ZapisujLogPoCzyt)
+            wynik.DaneLinie = LinieRozmow(wynik, konf, maski);
+    });
+    sts() = std::move(wynik);
     FDane.ZapiszBilling(index);
 
     FOkno.PokazStatus(4);

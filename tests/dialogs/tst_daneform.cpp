@@ -132,6 +132,29 @@ private slots:
         QCOMPARE(f.MemoInfo->font().family(), QStringLiteral("Courier New"));
     }
 
+    // A record analysed without its call lines gets them, with the given masks, when its
+    // tab is shown.
+    void linieBudowaneNaZadanie()
+    {
+        TKontoSts &sts = FDane.FKontaSts[0];
+        sts.DataOdczytu = 45357.5;
+        sts.ileDaysLeft = 5;
+        sts.Pol = {TPolaczenie{45357.25, QStringLiteral("+481+482"), 60, 0}, TPolaczenie{45357.3, QStringLiteral("+48"), 5, 9}};
+        QStringList widziane;
+        for (const TMaski &maski : {TMaski{}, TMaski{QStringLiteral("+482")}}) {
+            PrzeliczKonto(&sts, FDane.FKonf, maski);
+            QVERIFY(!sts.DaneLinie);
+            TDaneForm f;
+            f.UstawDane(FDane.FKonta, FDane.FKontaSts, &FDane.FKonf, &maski);
+            const QStringList linie = Linie(f.MemoDane);
+            QCOMPARE(linie.size(), 2);
+            QVERIFY(linie[0].startsWith(QStringLiteral("2024.03.06 06:00:00  +481+482")));
+            widziane << linie[0];
+        }
+        // One of the two numbers is paid under the mask: the call counts once, not twice.
+        QVERIFY2(widziane[0] != widziane[1], qPrintable(widziane.join(u'|')));
+    }
+
     void bezKont()
     {
         FDane.FKonta.clear();

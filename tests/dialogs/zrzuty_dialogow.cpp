@@ -46,6 +46,7 @@ void Wypelnij(TDaneKont &dane)
                Rozmowa(teraz - 5.2, QStringLiteral("+48501987654"), 45, 9)};
     const TMaski maski{QStringLiteral("+486*"), QStringLiteral("+485*")};
     PrzeliczKonto(&dom, dane.FKonf, maski);
+    dom.DaneLinie = LinieRozmow(dom, dane.FKonf, maski);
     dane.FKontaSts[1].CzytSts = csBlad;
     dane.FKontaSts[1].BladTxt = QStringLiteral("Przerwano");
 }
