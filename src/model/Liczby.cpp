@@ -29,7 +29,7 @@ QString TekstOgolny(double v, int cyfry, QChar separator)
                            std::copy(dokladny, dokladny + znaki, bufor));
     }
     const bool ujemna = bufor[0] == '-';
-    const char *e = std::find(static_cast<const char *>(bufor), koniec, 'e');
+    const char *e = std::find(static_cast<const char *>(bufor), static_cast<const char *>(koniec), 'e');
     const char *w = e + 1 + (e[1] == '+');
     int wykladnik = 0;
     std::from_chars(w, koniec, wykladnik);

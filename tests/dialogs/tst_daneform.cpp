@@ -286,10 +286,13 @@ private slots:
         s.DataOdczytu = Teraz();
         s.ileDaysLeft = 30;
         s.Pol = {TPolaczenie{Teraz() - 0.5, QStringLiteral("+481234567890"), 2 * 3600 + 59, 99999}};
-        PrzeliczKonto(&s, d.FKonf, TMaski{});
-        QCOMPARE(s.DaneLinie->constFirst().size(), 62);
+        const TMaski maski;
+        PrzeliczKonto(&s, d.FKonf, maski);
+        const std::optional<QStringList> linie = LinieRozmow(s, d.FKonf, maski);
+        QVERIFY(linie);
+        QCOMPARE(linie->constFirst().size(), 62);
         TDaneForm f;
-        f.UstawDane(d.FKonta, d.FKontaSts);
+        f.UstawDane(d.FKonta, d.FKontaSts, &d.FKonf, &maski);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const QTextBlock linia = f.MemoDane->document()->firstBlock();
