@@ -54,6 +54,8 @@ public slots:
             const QDBusArgument arg = obraz.value<QDBusArgument>();
             arg.beginStructure();
             arg >> o.szerokoscObrazu;
+            // Closing the structure frees its reader, the rest of the picture unread.
+            arg.endStructure();
         }
         Odebrane << o;
         return uint(Odebrane.size());
