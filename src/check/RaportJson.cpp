@@ -77,14 +77,6 @@ QJsonObject Konto(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, 
 
 } // namespace
 
-QString CzasIso(const QDateTime &czas)
-{
-    const int przesuniecie = czas.offsetFromUtc();
-    const int minuty = std::abs(przesuniecie) / 60;
-    return czas.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + (przesuniecie < 0 ? u'-' : u'+')
-        + QStringLiteral("%1:%2").arg(minuty / 60, 2, 10, QLatin1Char('0')).arg(minuty % 60, 2, 10, QLatin1Char('0'));
-}
-
 QByteArray RaportJson(const TWynikSprawdzenia &wynik)
 {
     const TDaneKont &dane = wynik.Dane;
