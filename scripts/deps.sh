@@ -8,6 +8,7 @@ kestrova_deps=(
   libbenchmark-dev libcpp-httplib-dev
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   xvfb xauth
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
 )
 
 kestrova_install_deps() {
