@@ -84,28 +84,34 @@ void THistoria::Otworz()
     QString przyczyna;
     if (!PrzygotujPlikBazy(FPlik, przyczyna))
         throw EUszkodzona{przyczyna};
+    const QSqlError blad = Polacz();
+    if (!blad.isValid()) {
+        FOtwarta = true;
+        return;
+    }
+    Zamknij();
+    if (Uszkodzona(blad))
+        throw EUszkodzona{Opis(blad)};
+    Zglos(QStringLiteral("Nie można otworzyć historii odczytów"), blad);
+}
+
+QSqlError THistoria::Polacz()
+{
     QSqlDatabase baza = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FPolaczenie);
     baza.setDatabaseName(FPlik);
     // Another program holding the database waits this long before a write gives up.
     baza.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
-    const auto nieudane = [&](const QSqlError &blad) {
-        Zamknij();
-        if (Uszkodzona(blad))
-            throw EUszkodzona{Opis(blad)};
-        Zglos(QStringLiteral("Nie można otworzyć historii odczytów"), blad);
-    };
     if (!baza.open())
-        nieudane(baza.lastError());
+        return baza.lastError();
     QSqlQuery q(baza);
     // The mode is the first statement that reads the file, so a file that is no
     // database shows here. WAL with NORMAL syncing keeps the database whole on a
     // crash and makes a commit cheap.
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-        nieudane(q.lastError());
-    for (const QString &polecenie : QStringList{QStringLiteral("PRAGMA synchronous=NORMAL")} + gSchemat)
+    for (const QString &polecenie :
+         QStringList{QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")} + gSchemat)
         if (!q.exec(polecenie))
-            nieudane(q.lastError());
-    FOtwarta = true;
+            return q.lastError();
+    return {};
 }
 
 void THistoria::OdlozUszkodzona(const QString &przyczyna)
@@ -180,9 +186,11 @@ QVector<TOdczyt> THistoria::Odczyty(const QString &konto, const QDateTime &od)
         QSqlQuery q(Baza());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT nazwa, czas, saldo, dni, sek_pozostalo, sek_7dni, koszt_7dni, blad "
-                                 "FROM odczyty WHERE konto = ? AND czas >= ? ORDER BY czas, id"));
+                                 "FROM odczyty WHERE konto = ?%1 ORDER BY czas, id")
+                      .arg(od.isValid() ? QStringLiteral(" AND czas >= ?") : QString()));
         q.bindValue(0, konto);
-        q.bindValue(1, od.isValid() ? CzasIso(od) : QString());
+        if (od.isValid())
+            q.bindValue(1, CzasIso(od));
         const auto nieudane = [&] {
             if (Uszkodzona(q.lastError()))
                 throw EUszkodzona{Opis(q.lastError())};

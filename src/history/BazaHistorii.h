@@ -37,6 +37,7 @@ public:
 
 private:
     void Otworz();
+    QSqlError Polacz(); // opens and sets up the connection; an invalid error when it worked
     void Zamknij();
     // Runs `krok` on the open database; a corrupt one is moved aside and `krok` runs
     // once more on the new one.
