@@ -1,8 +1,10 @@
 #pragma once
 
+#include "BazaHistorii.h"
 #include "CyklCzytania.h"
 #include "DaneKont.h"
 #include "Maski.h"
+#include "Obserwacja.h"
 #include "OknoCzytania.h"
 
 #include <QImage>
@@ -32,6 +34,8 @@ public:
     TDaneKont FDane;
     TMaski FMaski;
     TCyklCzytania FCykl;
+    TObserwacja FObserwacja;
+    THistoria FHistoria;
 
     QMenuBar *MainMenu1;
     QMenu *Ustawienia1;
@@ -56,6 +60,8 @@ public:
     TBitBtnWithColor *bbPrzerwij;
     TWynDataSave *WynDataSave1;
     QTimer *TimerParam;
+    QMenu *pmKonta;
+    QAction *Historiakonta1;
 
     // The read cycle, with the too-frequent question when asked.
     void CzytajDane(bool zOstrzezeniem);
@@ -66,6 +72,8 @@ public:
     void EdytujKonfiguracje();
     void PokazMaski();
     void Otwrzplikczytaj1Click();
+    // The history window of account `index`; nothing for an index outside the accounts.
+    void PokazHistorie(int index);
 
     // Closes as the user's close does, once the start-up has finished.
     void ZamknijNaZadanie();
@@ -82,6 +90,7 @@ public:
     bool Potwierdz(const QString &pytanie) override;
     bool BillingPoZakonczeniu() const override;
     void PokazBilling() override;
+    void CyklZakonczony(const QVector<qsizetype> &czytane) override;
 
 signals:
     // The close sequence has run and no read cycle is left on the stack.
@@ -107,6 +116,8 @@ private:
     void TimerParamTimer();
     void lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect);
     void lbKontaKeyDown(int klawisz, Qt::KeyboardModifiers shift);
+    void ZbudujMenuKont();
+    void lbKontaContextPopup(const QPoint &punkt);
     void lbKontaMouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers shift, const QPoint &punkt);
 
     QImage FBitmapa;        // the off-screen item, reused between items
