@@ -16,46 +16,52 @@ constexpr double gNajdalejDni = 365.0 * 1000;
 
 TPrognoza PrognozaSalda(const QVector<TOdczyt> &odczyty, const QDateTime &teraz)
 {
+    // A top-up starts a new run of readings. The runs share one slope and each has
+    // its own level: least squares within the runs, so no rise enters the trend.
+    struct TSumy {
+        double n = 0, t = 0, y = 0, tt = 0, ty = 0;
+        double Sxx() const { return n > 0 ? tt - t * t / n : 0; }
+        double Sxy() const { return n > 0 ? ty - t * y / n : 0; }
+    };
     const QDateTime od = teraz.addDays(-DniPrognozy);
-    // Days since the first reading; the balance with the top-ups taken out.
-    QVector<double> t, y;
+    double sxx = 0, sxy = 0;
+    TSumy bieg;
+    int ile = 0;
     QDateTime pierwszy, ostatni;
-    std::int32_t poprzednie = 0, saldo = 0;
-    double bezDoplat = 0;
+    std::int32_t saldo = 0;
     for (const TOdczyt &o : odczyty) {
         if (!o.Saldo || o.Czas < od || o.Czas > teraz)
             continue;
-        if (t.isEmpty()) {
+        if (ile == 0)
             pierwszy = o.Czas;
-            bezDoplat = *o.Saldo;
-        } else if (*o.Saldo < poprzednie)
-            bezDoplat += double(*o.Saldo) - poprzednie;
-        poprzednie = saldo = *o.Saldo;
+        else if (*o.Saldo > saldo) {
+            sxx += bieg.Sxx();
+            sxy += bieg.Sxy();
+            bieg = {};
+        }
+        const double t = double(pierwszy.secsTo(o.Czas)) / gSekundNaDzien;
+        const double y = *o.Saldo;
+        bieg.n += 1;
+        bieg.t += t;
+        bieg.y += y;
+        bieg.tt += t * t;
+        bieg.ty += t * y;
+        ++ile;
+        saldo = *o.Saldo;
         ostatni = o.Czas;
-        t.append(double(pierwszy.secsTo(o.Czas)) / gSekundNaDzien);
-        y.append(bezDoplat);
     }
-    if (t.size() < gNajmniejOdczytow || t.back() - t.front() < 1.0)
+    sxx += bieg.Sxx();
+    sxy += bieg.Sxy();
+    if (ile < gNajmniejOdczytow || pierwszy.secsTo(ostatni) < gSekundNaDzien)
         return {};
-    const double n = double(t.size());
-    double st = 0, sy = 0;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        st += t[i];
-        sy += y[i];
-    }
-    const double srT = st / n, srY = sy / n;
-    double stt = 0, sty = 0;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        stt += (t[i] - srT) * (t[i] - srT);
-        sty += (t[i] - srT) * (y[i] - srY);
-    }
-    const double naDzien = sty / stt; // cents per day
+    // With no run longer than one reading, every reading was a rise.
+    const double naDzien = sxx > 0 ? sxy / sxx : 0; // cents per day
     if (!(naDzien < 0))
         return {TPrognoza::NieMaleje, {}};
     const double dni = std::max(0.0, double(saldo) / -naDzien);
     if (!(dni < gNajdalejDni))
         return {TPrognoza::NieMaleje, {}};
-    return {TPrognoza::Maleje, ostatni.addSecs(qint64(dni * gSekundNaDzien)).date()};
+    return {TPrognoza::Maleje, ostatni.addSecs(qint64(std::llround(dni * gSekundNaDzien))).date()};
 }
 
 QString TekstPrognozy(const TPrognoza &prognoza)

@@ -25,8 +25,8 @@ struct TPrognoza {
 inline constexpr int DniPrognozy = 30;
 
 // The trend of the balance over the successful readings of the last DniPrognozy days
-// (oldest first): a least-squares line through the balance with every rise (a top-up)
-// taken out, followed from the last balance down to zero. Three readings at least,
+// (oldest first): a least-squares slope through the balance, every rise (a top-up)
+// left out, followed from the last balance down to zero. Three readings at least,
 // spread over a day at least.
 TPrognoza PrognozaSalda(const QVector<TOdczyt> &odczyty, const QDateTime &teraz);
 
