@@ -174,26 +174,35 @@ void THistoriaForm::Prognozuj(const QVector<TOdczyt> &ostatnie, const QDateTime 
 
 void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)
 {
-    FWykres->removeAllSeries();
-    // One line per run of successful readings, so a failed one leaves a gap.
+    // One line per run of successful readings, so a failed one leaves a gap: a line
+    // series draws no break. The series are kept from one range to the next, since
+    // making and removing some hundred of them costs more than the whole drawing.
     QList<QPointF> saldo, minuty;
     double maksSaldo = 0, maksMinut = 0;
-    const auto dodaj = [&](QList<QPointF> &punkty, const QColor &kolor, QValueAxis *os) {
-        auto *seria = new QLineSeries;
-        seria->setColor(kolor);
+    qsizetype uzyte = 0;
+    const auto dodaj = [&](QVector<QLineSeries *> &serie, QList<QPointF> &punkty, const QColor &kolor,
+                           QValueAxis *os) {
+        if (uzyte == serie.size()) {
+            auto *nowa = new QLineSeries;
+            nowa->setColor(kolor);
+            FWykres->addSeries(nowa);
+            nowa->attachAxis(FOsCzasu);
+            nowa->attachAxis(os);
+            serie.append(nowa);
+        }
+        QLineSeries *seria = serie[uzyte];
         seria->replace(punkty);
         // A reading alone between failures is a point, not a line.
         seria->setPointsVisible(punkty.size() == 1);
-        FWykres->addSeries(seria);
-        seria->attachAxis(FOsCzasu);
-        seria->attachAxis(os);
+        seria->setVisible(true);
         punkty.clear();
     };
     const auto zamknij = [&] {
         if (saldo.isEmpty())
             return;
-        dodaj(saldo, gKolorSalda, FOsSalda);
-        dodaj(minuty, gKolorMinut, FOsMinut);
+        dodaj(FSerieSalda, saldo, gKolorSalda, FOsSalda);
+        dodaj(FSerieMinut, minuty, gKolorMinut, FOsMinut);
+        ++uzyte;
     };
     for (const TOdczyt &o : FOdczyty) {
         if (!o.Udany() || !o.Saldo) {
@@ -209,6 +218,11 @@ void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)
         maksMinut = std::max(maksMinut, m);
     }
     zamknij();
+    for (QVector<QLineSeries *> *serie : {&FSerieSalda, &FSerieMinut})
+        for (qsizetype i = uzyte; i < serie->size(); ++i) {
+            (*serie)[i]->clear();
+            (*serie)[i]->setVisible(false);
+        }
     FOsCzasu->setRange(od, doKiedy);
     FOsSalda->setRange(0, Szczyt(maksSaldo));
     FOsMinut->setRange(0, Szczyt(maksMinut));

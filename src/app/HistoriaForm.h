@@ -13,6 +13,7 @@ class QChartView;
 class QComboBox;
 class QDateTimeAxis;
 class QLabel;
+class QLineSeries;
 class QPushButton;
 class QValueAxis;
 class THistoria;
@@ -65,6 +66,8 @@ private:
     QDateTimeAxis *FOsCzasu;
     QValueAxis *FOsSalda;
     QValueAxis *FOsMinut;
+    QVector<QLineSeries *> FSerieSalda; // the lines of the runs; those beyond the range hidden
+    QVector<QLineSeries *> FSerieMinut;
 };
 
 // Shows the history of an account modally.

@@ -49,6 +49,20 @@ std::optional<std::int32_t> Liczba(const QVariant &v)
     return std::int32_t(v.toInt());
 }
 
+// The stored "2026-12-31T08:15:02+01:00" at its own offset, which is the local time
+// the reading was made at. Read by hand: the general parser and a conversion to local
+// time cost more than the rest of a range together.
+QDateTime Czas(const QString &tekst)
+{
+    const QStringView t(tekst);
+    const auto liczba = [&](qsizetype od, qsizetype ile) { return t.mid(od, ile).toInt(); };
+    if (t.size() != 25 || t[10] != u'T' || (t[19] != u'+' && t[19] != u'-'))
+        return QDateTime::fromString(tekst, Qt::ISODate);
+    const int przesuniecie = (liczba(20, 2) * 3600 + liczba(23, 2) * 60) * (t[19] == u'-' ? -1 : 1);
+    return QDateTime(QDate(liczba(0, 4), liczba(5, 2), liczba(8, 2)), QTime(liczba(11, 2), liczba(14, 2), liczba(17, 2)),
+                     Qt::OffsetFromUTC, przesuniecie);
+}
+
 } // namespace
 
 QString PlikHistorii() { return KatalogProgramu() + QStringLiteral("historia.sqlite"); }
@@ -203,7 +217,7 @@ QVector<TOdczyt> THistoria::Odczyty(const QString &konto, const QDateTime &od)
             TOdczyt o;
             o.Konto = konto;
             o.Nazwa = q.value(0).toString();
-            o.Czas = QDateTime::fromString(q.value(1).toString(), Qt::ISODate).toLocalTime();
+            o.Czas = Czas(q.value(1).toString());
             o.Saldo = Liczba(q.value(2));
             o.Dni = Liczba(q.value(3));
             o.SekPozostalo = Liczba(q.value(4));

@@ -79,11 +79,13 @@ private Q_SLOTS:
         QCOMPARE(okno.Do(), gTeraz);
         QTEST(int(okno.Odczyty().size()), "wierszy");
         QVERIFY(okno.Odczyty().first().Czas >= od);
-        const QChart *wykres = okno.chHistoria->chart();
-        QTEST(int(wykres->series().size()), "serii");
-        int punktow = 0;
-        for (const QAbstractSeries *s : wykres->series())
-            punktow += static_cast<const QLineSeries *>(s)->count();
+        int serii = 0, punktow = 0;
+        for (const QAbstractSeries *s : okno.chHistoria->chart()->series())
+            if (s->isVisible()) {
+                ++serii;
+                punktow += static_cast<const QLineSeries *>(s)->count();
+            }
+        QTEST(serii, "serii");
         int udanych = 0;
         for (const TOdczyt &o : okno.Odczyty())
             udanych += o.Udany();
@@ -107,7 +109,8 @@ private Q_SLOTS:
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QVERIFY(okno.Odczyty().isEmpty());
-        QVERIFY(okno.chHistoria->chart()->series().isEmpty());
+        for (const QAbstractSeries *s : okno.chHistoria->chart()->series())
+            QVERIFY(!s->isVisible());
         QCOMPARE(okno.Od(), gTeraz.addDays(-30));
         QCOMPARE(okno.lPrognoza->text(), QString());
         QCOMPARE(okno.lDarmowe->text(), QString());
