@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -43,8 +44,21 @@ QDateTime PoczatekZakresu(int zakres, const QDateTime &teraz)
     }
 }
 
-// The top of a value axis: a little above the highest value, 1 when all are 0.
-double Szczyt(double najwiecej) { return najwiecej > 0 ? najwiecej * 1.1 : 1.0; }
+// From 0 to a round value a little above the highest one, in at most eight steps of 1, 2 or 5
+// times a power of ten.
+void UstawOs(QValueAxis *os, double najwiecej)
+{
+    const double szczyt = najwiecej > 0 ? najwiecej * 1.05 : 1.0;
+    double krok = std::pow(10.0, std::floor(std::log10(szczyt / 8)));
+    for (const double mnoznik : {1.0, 2.0, 5.0, 10.0})
+        if (szczyt / (krok * mnoznik) <= 8) {
+            krok *= mnoznik;
+            break;
+        }
+    const double kroki = std::ceil(szczyt / krok);
+    os->setRange(0, kroki * krok);
+    os->setTickCount(int(kroki) + 1);
+}
 
 } // namespace
 
@@ -70,9 +84,12 @@ THistoriaForm::THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *
     // The axes name the lines in their colours: a legend would name every run of
     // readings between two failures anew.
     FWykres->legend()->hide();
+    FWykres->setLocalizeNumbers(true);
     FWykres->setMargins(QMargins(2, 2, 2, 2));
     FOsCzasu = new QDateTimeAxis(FWykres);
     FOsCzasu->setFormat(QStringLiteral("yyyy.MM.dd"));
+    // A time axis first shown without a range of its own never draws its labels.
+    FOsCzasu->setRange(QDateTime::currentDateTime().addDays(-30), QDateTime::currentDateTime());
     FOsSalda = new QValueAxis(FWykres);
     FOsSalda->setTitleText(QStringLiteral("Saldo (€)"));
     FOsSalda->setLabelFormat(QStringLiteral("%.2f"));
@@ -83,6 +100,7 @@ THistoriaForm::THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *
     FOsMinut->setLabelFormat(QStringLiteral("%.0f"));
     FOsMinut->setLabelsColor(gKolorMinut);
     FOsMinut->setTitleBrush(gKolorMinut);
+    FOsMinut->setGridLineVisible(false); // its steps need not meet the balance's
     FWykres->addAxis(FOsCzasu, Qt::AlignBottom);
     FWykres->addAxis(FOsSalda, Qt::AlignLeft);
     FWykres->addAxis(FOsMinut, Qt::AlignRight);
@@ -224,8 +242,8 @@ void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)
             (*serie)[i]->setVisible(false);
         }
     FOsCzasu->setRange(od, doKiedy);
-    FOsSalda->setRange(0, Szczyt(maksSaldo));
-    FOsMinut->setRange(0, Szczyt(maksMinut));
+    UstawOs(FOsSalda, maksSaldo);
+    UstawOs(FOsMinut, maksMinut);
 }
 
 void THistoriaForm::bbZapiszCsvClick()
