@@ -40,6 +40,9 @@ const QStringList gSchemat = {
     QStringLiteral("CREATE INDEX IF NOT EXISTS odczyty_konto_czas ON odczyty (konto, czas)"),
 };
 
+// A null text would be stored as NULL: no name, or a failure read back as a success.
+QVariant Tekst(const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+
 QVariant Liczba(const std::optional<std::int32_t> &v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int)); }
 
 std::optional<std::int32_t> Liczba(const QVariant &v)
@@ -177,15 +180,15 @@ void THistoria::Dopisz(const QVector<TOdczyt> &odczyty)
                                       "koszt_7dni, blad) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")))
             nieudane(q.lastError());
         for (const TOdczyt &o : odczyty) {
-            q.bindValue(0, o.Konto);
-            q.bindValue(1, o.Nazwa);
+            q.bindValue(0, Tekst(o.Konto));
+            q.bindValue(1, Tekst(o.Nazwa));
             q.bindValue(2, CzasIso(o.Czas));
             q.bindValue(3, Liczba(o.Saldo));
             q.bindValue(4, Liczba(o.Dni));
             q.bindValue(5, Liczba(o.SekPozostalo));
             q.bindValue(6, Liczba(o.Sek7Dni));
             q.bindValue(7, Liczba(o.Koszt7Dni));
-            q.bindValue(8, o.Blad ? QVariant(*o.Blad) : QVariant(QMetaType(QMetaType::QString)));
+            q.bindValue(8, o.Blad ? Tekst(*o.Blad) : QVariant(QMetaType(QMetaType::QString)));
             if (!q.exec())
                 nieudane(q.lastError());
         }

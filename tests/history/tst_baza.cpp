@@ -47,7 +47,8 @@ private Q_SLOTS:
     void init() { FDir = std::make_unique<QTemporaryDir>(); }
 
     // Rows come back in time order with their nulls; the range starts where asked; other
-    // accounts' rows stay apart.
+    // accounts' rows stay apart. A failure without a text stays a failure, a row without
+    // a name is kept.
     void wiersze()
     {
         const QDateTime t(QDate(2026, 12, 1), QTime(6, 0));
@@ -59,6 +60,7 @@ private Q_SLOTS:
             THistoria h(Plik());
             h.Dopisz({Wiersz(300, t.addDays(1)), Wiersz(400, t), inne});
             h.Dopisz({blad});
+            h.Dopisz({TOdczyt{QStringLiteral("bez/tekstow"), QString(), t, {}, {}, {}, {}, {}, QString()}});
         }
         THistoria h(Plik());
         const QVector<TOdczyt> w = h.Odczyty(QStringLiteral("acme.example/jan"));
@@ -66,6 +68,10 @@ private Q_SLOTS:
         QCOMPARE(h.Odczyty(QStringLiteral("acme.example/jan"), t.addSecs(1)).size(), 2);
         QCOMPARE(h.Odczyty(QStringLiteral("inny.example/jan")), QVector<TOdczyt>{inne});
         QCOMPARE(h.Odczyty(QStringLiteral("nikt/nikt")), QVector<TOdczyt>());
+        const QVector<TOdczyt> bez = h.Odczyty(QStringLiteral("bez/tekstow"));
+        QCOMPARE(bez.size(), 1);
+        QVERIFY(!bez[0].Udany());
+        QCOMPARE(bez[0].Nazwa, QString());
     }
 
     // Private whatever the umask, also a file that was there before; the log and the

@@ -1,4 +1,7 @@
+#include "BazaHistorii.h"
 #include "Prognoza.h"
+
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -95,6 +98,26 @@ private Q_SLOTS:
         w[1].Dni = 0;
         QCOMPARE(KoniecDarmowychRozmow(w), std::nullopt);
         QCOMPARE(KoniecDarmowychRozmow({Nieudany(0)}), std::nullopt);
+    }
+
+    // What the tray shows: the forecast of the account's own rows; nothing when the
+    // history cannot be read.
+    void tekstKonta()
+    {
+        QTemporaryDir dir;
+        const TKonto konto{QStringLiteral("Dom"), KodujTekst(QStringLiteral("jan")), QString(),
+                           QStringLiteral("acme.example"), true};
+        QVector<TOdczyt> w = Seria({{20, 3000}, {10, 2000}, {0, 1000}});
+        for (TOdczyt &o : w) {
+            o.Konto = KluczKonta(konto);
+            o.Nazwa = konto.Nazwa;
+        }
+        THistoria historia(dir.filePath(QStringLiteral("historia.sqlite")));
+        historia.Dopisz(w);
+        QCOMPARE(TekstPrognozyKonta(historia, konto, gTeraz),
+                 QStringLiteral("Przy obecnym zużyciu saldo wystarczy do ok. 2027.01.25"));
+        THistoria brak(dir.filePath(QStringLiteral("nie/ma/katalogu/historia.sqlite")));
+        QCOMPARE(TekstPrognozyKonta(brak, konto, gTeraz), QString());
     }
 };
 
