@@ -99,8 +99,15 @@ void THistoria::Otworz()
     if (FOtwarta)
         return;
     QString przyczyna;
-    if (!PrzygotujPlikBazy(FPlik, przyczyna))
+    switch (PrzygotujPlikBazy(FPlik, przyczyna)) {
+    case TStanPliku::Gotowy:
+        break;
+    case TStanPliku::Nieuzyteczny:
         throw EUszkodzona{przyczyna};
+    case TStanPliku::Niedostepny:
+        throw EBlad(QStringLiteral("Nie można otworzyć historii odczytów %1: %2")
+                        .arg(QDir::toNativeSeparators(FPlik), przyczyna));
+    }
     const QSqlError blad = Polacz();
     if (!blad.isValid()) {
         FOtwarta = true;

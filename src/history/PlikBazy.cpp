@@ -13,27 +13,31 @@ namespace {
 
 // Opens without following a link or blocking on a FIFO, and makes the file private.
 // Without O_CREAT a missing file is no fault.
-bool UstawPrywatny(const QString &plik, int tryb, QString &przyczyna)
+TStanPliku UstawPrywatny(const QString &plik, int tryb, QString &przyczyna)
 {
     const int fd = ::open(QFile::encodeName(plik).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | tryb,
                           0600);
     if (fd < 0) {
-        if (errno == ENOENT && !(tryb & O_CREAT))
-            return true;
-        przyczyna = errno == ELOOP ? QStringLiteral("to dowiązanie symboliczne")
-                                   : QString::fromLocal8Bit(std::strerror(errno));
-        return false;
+        const int blad = errno;
+        if (blad == ENOENT && !(tryb & O_CREAT))
+            return TStanPliku::Gotowy;
+        przyczyna = blad == ELOOP ? QStringLiteral("to dowiązanie symboliczne")
+                                  : QString::fromLocal8Bit(std::strerror(blad));
+        // Only what the file itself is says it is of no use; the rest may pass.
+        const bool plikTaki = blad == ELOOP || blad == EACCES || blad == EPERM || blad == EISDIR;
+        return plikTaki ? TStanPliku::Nieuzyteczny : TStanPliku::Niedostepny;
     }
     struct stat st = {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok)
+    TStanPliku stan = TStanPliku::Gotowy;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         przyczyna = QStringLiteral("to nie jest zwykły plik");
-    else if (::fchmod(fd, 0600) != 0) {
+        stan = TStanPliku::Nieuzyteczny;
+    } else if (::fchmod(fd, 0600) != 0) {
         przyczyna = QString::fromLocal8Bit(std::strerror(errno));
-        ok = false;
+        stan = TStanPliku::Nieuzyteczny;
     }
     ::close(fd);
-    return ok;
+    return stan;
 }
 
 // rename(2) itself: it moves a link as the link, also one that leads nowhere.
@@ -44,12 +48,12 @@ bool Przenies(const QString &z, const QString &na)
 
 } // namespace
 
-bool PrzygotujPlikBazy(const QString &plik, QString &przyczyna)
+TStanPliku PrzygotujPlikBazy(const QString &plik, QString &przyczyna)
 {
     for (const QString &p : PrzyrostkiBazy) {
         const QString nazwa = plik + p;
         QString pominieta;
-        if (!UstawPrywatny(nazwa, 0, pominieta))
+        if (UstawPrywatny(nazwa, 0, pominieta) == TStanPliku::Nieuzyteczny)
             QFile::remove(nazwa); // a link or a stranger: SQLite makes its own again
     }
     return UstawPrywatny(plik, O_CREAT, przyczyna);

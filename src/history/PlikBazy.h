@@ -6,12 +6,17 @@
 // The files SQLite keeps beside a database.
 inline const QStringList PrzyrostkiBazy = {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
 
+enum class TStanPliku {
+    Gotowy,       // a regular file of its own, private
+    Nieuzyteczny, // a link, no regular file, or one the program may not open
+    Niedostepny,  // not now: too many open files, no memory, a missing directory
+};
+
 // Makes a database file ready for SQLite: a regular file of its own, created when
 // missing, private to its owner whatever the umask; its journals likewise private, and
-// a link in place of one of them removed, since SQLite would write through it. False,
-// with the reason, when the database itself is a link, no regular file or cannot be
-// opened.
-bool PrzygotujPlikBazy(const QString &plik, QString &przyczyna);
+// a link in place of one of them removed, since SQLite would write through it. Anything
+// but Gotowy comes with the reason.
+TStanPliku PrzygotujPlikBazy(const QString &plik, QString &przyczyna);
 
 // Moves the database aside as <name>.bak, its write-ahead log with it (so the copy opens
 // with everything it held), replacing an older copy. Returns the copy's name, empty
