@@ -33,8 +33,6 @@ public:
     // The account's rows from `od` on (all when `od` is invalid), oldest first.
     QVector<TOdczyt> Odczyty(const QString &konto, const QDateTime &od = {});
 
-    const QString &Plik() const { return FPlik; }
-
 private:
     void Otworz();
     QSqlError Polacz(); // opens and sets up the connection; an invalid error when it worked
