@@ -1,6 +1,7 @@
 #include "PlikBazy.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The files SQLite keeps beside a database.
+const QStringList gPrzyrostki = {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
 
 // Opens without following a link or blocking on a FIFO, and makes the file private.
 // Without O_CREAT a missing file is no fault.
@@ -50,7 +54,7 @@ bool Przenies(const QString &z, const QString &na)
 
 TStanPliku PrzygotujPlikBazy(const QString &plik, QString &przyczyna)
 {
-    for (const QString &p : PrzyrostkiBazy) {
+    for (const QString &p : gPrzyrostki) {
         const QString nazwa = plik + p;
         QString pominieta;
         if (UstawPrywatny(nazwa, 0, pominieta) == TStanPliku::Nieuzyteczny)
@@ -62,7 +66,7 @@ TStanPliku PrzygotujPlikBazy(const QString &plik, QString &przyczyna)
 QString OdlozBaze(const QString &plik)
 {
     const QString kopia = plik + QStringLiteral(".bak");
-    for (const QString &p : PrzyrostkiBazy)
+    for (const QString &p : gPrzyrostki)
         QFile::remove(kopia + p);
     QFile::remove(kopia);
     if (!Przenies(plik, kopia))

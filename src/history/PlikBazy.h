@@ -1,10 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-
-// The files SQLite keeps beside a database.
-inline const QStringList PrzyrostkiBazy = {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
 
 enum class TStanPliku {
     Gotowy,       // a regular file of its own, private
