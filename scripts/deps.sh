@@ -10,6 +10,7 @@ kestrova_deps=(
   xvfb xauth
   desktop-file-utils appstream lintian file
   dbus-daemon
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
 )
 
 kestrova_install_deps() {
