@@ -24,6 +24,10 @@ constexpr int SzerokoscEtykiety = 137;
 constexpr int xPola = 152;
 constexpr int SzerokoscPola = 153;
 constexpr int WysokoscPola = 22;
+constexpr int SzerokoscPrzycisku = 97;
+constexpr int WysokoscPrzycisku = 25;
+constexpr int OdstepPrzyciskow = 8; // between the buttons and from the right edge
+constexpr int OdstepPodPanelem = 6;
 
 void Wiersz(QWidget *panel, int nr, const QString &etykieta, QWidget *pole)
 {
@@ -75,13 +79,15 @@ TKontoEditForm::TKontoEditForm(QWidget *rodzic)
     ePass->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     Wiersz(Panel1, 3, QStringLiteral("Hasło:"), ePass);
 
-    const int yPrzyciskow = Obramowanie + WysokoscPanelu + 6;
+    const int yPrzyciskow = Obramowanie + WysokoscPanelu + OdstepPodPanelem;
     bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                                        QStringLiteral("Anuluj"), this), "bbAnuluj");
-    bbAnuluj->setGeometry(width() - Obramowanie - 8 - 97, yPrzyciskow, 97, 25);
+    bbAnuluj->setGeometry(width() - Obramowanie - OdstepPrzyciskow - SzerokoscPrzycisku, yPrzyciskow,
+                          SzerokoscPrzycisku, WysokoscPrzycisku);
     bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
                    "bbOK");
-    bbOK->setGeometry(bbAnuluj->x() - 8 - 97, yPrzyciskow, 97, 25);
+    bbOK->setGeometry(bbAnuluj->x() - OdstepPrzyciskow - SzerokoscPrzycisku, yPrzyciskow, SzerokoscPrzycisku,
+                      WysokoscPrzycisku);
     bbOK->setDefault(true);
     connect(bbOK, &QPushButton::clicked, this, &TKontoEditForm::bbOKClick);
     connect(bbAnuluj, &QPushButton::clicked, this, &TKontoEditForm::bbAnulujClick);
