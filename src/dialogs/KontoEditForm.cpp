@@ -37,7 +37,7 @@ void Wiersz(QWidget *panel, int nr, const QString &etykieta, QWidget *pole)
     l->setGeometry(xEtykiety, y, SzerokoscEtykiety, WysokoscPola);
     l->setBuddy(pole);
     pole->setGeometry(xPola, y, SzerokoscPola, WysokoscPola);
-    pole->setFont(Czcionka(QStringLiteral("Courier New"), 8));
+    pole->setFont(Czcionka(CourierNew, 8));
 }
 
 } // namespace
@@ -55,7 +55,7 @@ TKontoEditForm::TKontoEditForm(QWidget *rodzic)
 {
     setObjectName(QStringLiteral("KontoEditForm"));
     setWindowTitle(QStringLiteral("Edycja konta"));
-    setFont(Czcionka(QStringLiteral("Tahoma"), 8));
+    setFont(Czcionka(Tahoma, 8));
     setFixedSize(SzerokoscKlienta + 2 * Obramowanie, WysokoscKlienta + 2 * Obramowanie);
 
     Panel1 = Nazwany(new QFrame(this), "Panel1");
