@@ -155,7 +155,7 @@ TDateTime DodajDni(TDateTime dt, int dni) { return dt + dni; }
 
 QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lok)
 {
-    QDate d(1899, 12, 30);
+    QDate d = Poczatek();
     QTime t(0, 0);
     Rozbij(dt, d, t);
     int rok = 0, miesiac = 0, dzien = 0;
