@@ -225,20 +225,16 @@ QString DataCzasRegionalnie(TDateTime dt, const QLocale &lok)
     return s;
 }
 
-bool DataCzasZRegionalnego(const QString &tekst, TDateTime &wynik, const QLocale &lok)
+std::optional<TDateTime> DataCzasZRegionalnego(const QString &tekst, const QLocale &lok)
 {
     const QString t = tekst.trimmed();
     if (t.isEmpty())
-        return false;
+        return std::nullopt;
     const QDateTime z = lok.toDateTime(t, FormatDaty(lok) + u' ' + FormatCzasu(lok));
-    if (z.isValid()) {
-        wynik = DataCzasZQt(z);
-        return true;
-    }
+    if (z.isValid())
+        return DataCzasZQt(z);
     const QDate d = lok.toDate(t, FormatDaty(lok));
-    if (d.isValid()) {
-        wynik = DataCzasZQt(QDateTime(d, QTime(0, 0)));
-        return true;
-    }
-    return false;
+    if (d.isValid())
+        return DataCzasZQt(QDateTime(d, QTime(0, 0)));
+    return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <optional>
 
 // A date-time as the program keeps it: days since 30 December 1899, local time,
 // with the time of day as the fraction.
@@ -27,4 +28,4 @@ QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lo
 // The regional short date, a blank and the long time, the time left out at midnight;
 // and its reverse, which also takes the date alone.
 QString DataCzasRegionalnie(TDateTime dt, const QLocale &lok = QLocale());
-bool DataCzasZRegionalnego(const QString &tekst, TDateTime &wynik, const QLocale &lok = QLocale());
+std::optional<TDateTime> DataCzasZRegionalnego(const QString &tekst, const QLocale &lok = QLocale());

@@ -9,6 +9,9 @@ class TestDataCzas : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A check that fails leaves the rest of its function undone, a default locale included.
+    void init() { QLocale::setDefault(QLocale::c()); }
+
     void dniOdPoczatku_data()
     {
         QTest::addColumn<double>("dni");
@@ -150,9 +153,9 @@ private Q_SLOTS:
         QFETCH(double, dt);
         QFETCH(QString, tekst);
         QCOMPARE(DataCzasRegionalnie(dt, lok), tekst);
-        double odczyt = -1;
-        QVERIFY(DataCzasZRegionalnego(tekst, odczyt, lok));
-        QVERIFY2(std::fabs(odczyt - dt) < 1e-9, qPrintable(QString::number(odczyt, 'f', 10)));
+        const auto odczyt = DataCzasZRegionalnego(tekst, lok);
+        QVERIFY(odczyt);
+        QVERIFY2(std::fabs(*odczyt - dt) < 1e-9, qPrintable(QString::number(*odczyt, 'f', 10)));
     }
 
     void domyslnyLokal()
@@ -162,10 +165,9 @@ private Q_SLOTS:
         QCOMPARE(DataCzasRegionalnie(dt), QString("5.03.2026 14:07:09"));
         QLocale::setDefault(Angielski());
         QCOMPARE(DataCzasRegionalnie(dt), QString("3/5/2026 2:07:09 PM"));
-        double odczyt = 0;
-        QVERIFY(DataCzasZRegionalnego("3/5/2026 2:07:09 PM", odczyt));
-        QCOMPARE(DataCzasDoQt(odczyt), QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
-        QLocale::setDefault(QLocale::c());
+        const auto odczyt = DataCzasZRegionalnego("3/5/2026 2:07:09 PM");
+        QVERIFY(odczyt);
+        QCOMPARE(DataCzasDoQt(*odczyt), QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
     }
 
     void nieczytelne_data()
@@ -185,9 +187,7 @@ private Q_SLOTS:
     {
         QFETCH(QLocale, lok);
         QFETCH(QString, tekst);
-        double odczyt = 7.5;
-        QVERIFY(!DataCzasZRegionalnego(tekst, odczyt, lok));
-        QCOMPARE(odczyt, 7.5);
+        QVERIFY(!DataCzasZRegionalnego(tekst, lok));
     }
 };
 
