@@ -167,13 +167,13 @@ void TWynDataSave::CzytajWsz()
         if (ini.SekcjaIstnieje(FSekcjaIni)) {
             const QStringList klucze = ini.Klucze(FSekcjaIni);
             for (const QString &wpis : std::as_const(FWlasciwosci)) {
-                TWlasciwoscFormy w;
-                if (!ZnajdzWlasciwosc(parent(), wpis, w))
+                const auto w = ZnajdzWlasciwosc(parent(), wpis);
+                if (!w)
                     continue;
-                const QString klucz = w.Klucz();
+                const QString klucz = w->Klucz();
                 for (const QString &k : klucze)
                     if (k.compare(klucz, Qt::CaseInsensitive) == 0) {
-                        UstawWlasciwosc(w, Przytnij(ini.CzytajTekst(FSekcjaIni, k)).toString());
+                        UstawWlasciwosc(*w, Przytnij(ini.CzytajTekst(FSekcjaIni, k)).toString());
                         break;
                     }
             }
@@ -200,11 +200,11 @@ void TWynDataSave::ZapiszWsz()
             zmiany = Forma() != nullptr;
         }
         for (const QString &wpis : std::as_const(FWlasciwosci)) {
-            TWlasciwoscFormy w;
-            if (!ZnajdzWlasciwosc(parent(), wpis, w))
+            const auto w = ZnajdzWlasciwosc(parent(), wpis);
+            if (!w)
                 continue;
-            if (const auto tekst = TekstWlasciwosci(w)) {
-                ini.ZapiszTekst(FSekcjaIni, w.Klucz(), *tekst);
+            if (const auto tekst = TekstWlasciwosci(*w)) {
+                ini.ZapiszTekst(FSekcjaIni, w->Klucz(), *tekst);
                 zmiany = true;
             }
         }
