@@ -19,29 +19,31 @@ bool Rozciagliwa(const QWidget *f)
     return f->minimumSize() != f->maximumSize() && !f->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
 }
 
-int StanOkna(const QWidget *f)
+// The window state as the settings file keeps it.
+enum class TStanOkna : int { Normalny = 0, Zminimalizowany = 1, Zmaksymalizowany = 2 };
+
+TStanOkna StanOkna(const QWidget *f)
 {
     if (f->isMinimized())
-        return 1;
+        return TStanOkna::Zminimalizowany;
     if (f->isMaximized())
-        return 2;
-    return 0;
+        return TStanOkna::Zmaksymalizowany;
+    return TStanOkna::Normalny;
 }
 
-void UstawStanOkna(QWidget *f, int stan)
+// A stored number that names no state leaves the window as it is.
+void UstawStanOkna(QWidget *f, int zapisany)
 {
     const Qt::WindowStates bez = f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
-    switch (stan) {
-    case 0:
+    switch (TStanOkna(zapisany)) {
+    case TStanOkna::Normalny:
         f->setWindowState(bez);
         break;
-    case 1:
+    case TStanOkna::Zminimalizowany:
         f->setWindowState(bez | Qt::WindowMinimized);
         break;
-    case 2:
+    case TStanOkna::Zmaksymalizowany:
         f->setWindowState(bez | Qt::WindowMaximized);
-        break;
-    default:
         break;
     }
 }
@@ -139,7 +141,7 @@ void TWynDataSave::PrzywrocPolozenie(const TIniPlik &ini)
         f->setGeometry(g);
         g.moveLeft(ini.CzytajInt(FSekcjaIni, n + QStringLiteral(".Left"), g.left()));
         f->setGeometry(g);
-        UstawStanOkna(f, ini.CzytajInt(FSekcjaIni, n + QStringLiteral(".State"), StanOkna(f)));
+        UstawStanOkna(f, ini.CzytajInt(FSekcjaIni, n + QStringLiteral(".State"), int(StanOkna(f))));
     }
 }
 
@@ -154,7 +156,7 @@ void TWynDataSave::ZapiszPolozenie(TIniPlik &ini)
     ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".Height"), g.height());
     ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".Top"), g.top());
     ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".Left"), g.left());
-    ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".State"), StanOkna(f));
+    ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".State"), int(StanOkna(f)));
 }
 
 void TWynDataSave::CzytajWsz()
