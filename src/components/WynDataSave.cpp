@@ -163,26 +163,10 @@ void TWynDataSave::CzytajWsz()
 {
     if (BeforeCzytajWsz)
         BeforeCzytajWsz(*this);
-    if (OdswiezNazwy() && parent() && QFileInfo::exists(FNazwaPlikuIni)) {
-        const TIniPlik ini(FNazwaPlikuIni);
-        PrzywrocPolozenie(ini);
-        if (ini.SekcjaIstnieje(FSekcjaIni)) {
-            const QStringList klucze = ini.Klucze(FSekcjaIni);
-            for (const QString &wpis : std::as_const(FWlasciwosci)) {
-                const auto w = ZnajdzWlasciwosc(parent(), wpis);
-                if (!w)
-                    continue;
-                const QString klucz = w->Klucz();
-                for (const QString &k : klucze)
-                    if (k.compare(klucz, Qt::CaseInsensitive) == 0) {
-                        UstawWlasciwosc(*w, Przytnij(ini.CzytajTekst(FSekcjaIni, k)).toString());
-                        break;
-                    }
-            }
-        }
-    }
     if (OdswiezNazwy()) {
         TIniPlik ini(FNazwaPlikuIni);
+        if (parent() && QFileInfo::exists(FNazwaPlikuIni))
+            CzytajFormeIWlasciwosci(ini);
         if (OnCzytajZmienne)
             OnCzytajZmienne(*this, ini);
     }
@@ -190,36 +174,60 @@ void TWynDataSave::CzytajWsz()
         AfterCzytajWsz(*this);
 }
 
+void TWynDataSave::CzytajFormeIWlasciwosci(const TIniPlik &ini)
+{
+    PrzywrocPolozenie(ini);
+    if (!ini.SekcjaIstnieje(FSekcjaIni))
+        return;
+    const QStringList klucze = ini.Klucze(FSekcjaIni);
+    for (const QString &wpis : std::as_const(FWlasciwosci)) {
+        const auto w = ZnajdzWlasciwosc(parent(), wpis);
+        if (!w)
+            continue;
+        const QString klucz = w->Klucz();
+        for (const QString &k : klucze)
+            if (k.compare(klucz, Qt::CaseInsensitive) == 0) {
+                UstawWlasciwosc(*w, Przytnij(ini.CzytajTekst(FSekcjaIni, k)).toString());
+                break;
+            }
+    }
+}
+
 void TWynDataSave::ZapiszWsz()
 {
     if (BeforeZapiszWsz)
         BeforeZapiszWsz(*this);
-    if (OdswiezNazwy() && parent() && KatalogZapisywalny()) {
+    if (OdswiezNazwy() && KatalogZapisywalny()) {
         TIniPlik ini(FNazwaPlikuIni);
-        bool zmiany = false;
-        if (FZachowajPozFormy || FZachowajSizeFormy) {
-            ZapiszPolozenie(ini);
-            zmiany = Forma() != nullptr;
-        }
-        for (const QString &wpis : std::as_const(FWlasciwosci)) {
-            const auto w = ZnajdzWlasciwosc(parent(), wpis);
-            if (!w)
-                continue;
-            if (const auto tekst = TekstWlasciwosci(*w)) {
-                ini.ZapiszTekst(FSekcjaIni, w->Klucz(), *tekst);
-                zmiany = true;
-            }
+        bool zmiany = parent() && ZapiszFormeIWlasciwosci(ini);
+        if (OnZapiszZmienne) {
+            OnZapiszZmienne(*this, ini);
+            zmiany = true;
         }
         if (zmiany)
             ini.Zapisz();
     }
-    if (OdswiezNazwy() && KatalogZapisywalny() && OnZapiszZmienne) {
-        TIniPlik ini(FNazwaPlikuIni);
-        OnZapiszZmienne(*this, ini);
-        ini.Zapisz();
-    }
     if (AfterZapiszWsz)
         AfterZapiszWsz(*this);
+}
+
+bool TWynDataSave::ZapiszFormeIWlasciwosci(TIniPlik &ini)
+{
+    bool zmiany = false;
+    if (FZachowajPozFormy || FZachowajSizeFormy) {
+        ZapiszPolozenie(ini);
+        zmiany = Forma() != nullptr;
+    }
+    for (const QString &wpis : std::as_const(FWlasciwosci)) {
+        const auto w = ZnajdzWlasciwosc(parent(), wpis);
+        if (!w)
+            continue;
+        if (const auto tekst = TekstWlasciwosci(*w)) {
+            ini.ZapiszTekst(FSekcjaIni, w->Klucz(), *tekst);
+            zmiany = true;
+        }
+    }
+    return zmiany;
 }
 
 bool TWynDataSave::eventFilter(QObject *obiekt, QEvent *zdarzenie)
