@@ -105,21 +105,23 @@ bool TWynDataSave::OdswiezNazwy()
     return !FSekcjaIni.isEmpty();
 }
 
+// Creates and removes a file of its own in the settings file's folder. The names
+// tried are bounded, so a folder full of them answers "no" instead of searching on.
 bool TWynDataSave::KatalogZapisywalny() const
 {
+    constexpr int IleNazw = 1000;
     const QString katalog = QFileInfo(FNazwaPlikuIni).absolutePath();
-    QString proba;
-    for (int n = 0;; ++n) {
-        proba = katalog + QStringLiteral("/Temp%1.tmp").arg(n);
-        if (!QFileInfo::exists(proba))
-            break;
+    for (int n = 0; n < IleNazw; ++n) {
+        QFile plik(katalog + QStringLiteral("/Temp%1.tmp").arg(n));
+        if (plik.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            plik.close();
+            plik.remove();
+            return true;
+        }
+        if (!plik.exists())
+            return false;
     }
-    QFile plik(proba);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    plik.close();
-    plik.remove();
-    return true;
+    return false;
 }
 
 void TWynDataSave::PrzywrocPolozenie(const TIniPlik &ini)
