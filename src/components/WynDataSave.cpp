@@ -1,5 +1,6 @@
 #include "WynDataSave.h"
 
+#include "Blad.h"
 #include "Ini.h"
 #include "Pliki.h"
 #include "Przytnij.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
+#include <optional>
 
 namespace {
 
@@ -240,22 +242,18 @@ bool TWynDataSave::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     // and before the write; QObject::event is public where QWidget's is not.
     QObject *forma = obiekt;
     if (zdarzenie->type() == QEvent::Show && !zdarzenie->spontaneous()) {
-        std::exception_ptr blad;
+        // The report waits until the form has handled its show.
+        std::optional<EBlad> blad;
         if (FAktywny) {
             try {
                 CzytajWsz();
-            } catch (const std::exception &) {
-                blad = std::current_exception();
+            } catch (const std::exception &e) {
+                blad.emplace(TekstBledu(e));
             }
         }
         forma->event(zdarzenie);
-        if (blad) {
-            try {
-                std::rethrow_exception(blad);
-            } catch (const std::exception &e) {
-                PokazBlad(e, Forma());
-            }
-        }
+        if (blad)
+            PokazBlad(*blad, Forma());
         return true;
     }
     if (zdarzenie->type() == QEvent::Close) {
