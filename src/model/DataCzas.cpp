@@ -1,5 +1,7 @@
 #include "DataCzas.h"
 
+#include "Zegar.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <climits>
@@ -126,7 +128,7 @@ QDateTime DataCzasDoQt(TDateTime dt)
     return QDateTime(d, t);
 }
 
-TDateTime Teraz() { return DataCzasZQt(QDateTime::currentDateTime()); }
+TDateTime Teraz() { return DataCzasZQt(TZegar::Biezacy().Teraz()); }
 
 // Wall-clock arithmetic: no time-zone lookup, and no shift of a time that falls
 // into a daylight-saving gap.

@@ -11,7 +11,7 @@ using TDateTime = double;
 
 TDateTime DataCzasZQt(const QDateTime &dt);
 QDateTime DataCzasDoQt(TDateTime dt);
-TDateTime Teraz();
+TDateTime Teraz(); // by TZegar's current clock
 TDateTime ZbudujDataCzas(int rok, int miesiac, int dzien, int godz = 0, int min = 0, int sek = 0);
 
 // The calendar day of a date-time, as a whole number of days since the origin.
