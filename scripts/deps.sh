@@ -9,6 +9,7 @@ kestrova_deps=(
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   xvfb xauth
   desktop-file-utils appstream lintian file
+  tzdata
 )
 
 kestrova_install_deps() {
