@@ -3,7 +3,6 @@
 
 #include "Cp1250.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 
@@ -208,12 +207,10 @@ void TestKlient::zamknietyPortZawodziOdRazu()
         port = fp.port();
     }
     TKlientCurl klient;
-    QElapsedTimer czas;
-    czas.start();
+    // Refused, not timed out: the time-outs have messages of their own.
     const QString blad =
         Blad([&] { klient.Get(u"https://myaccount.acme.localhost:%1/clx/calls.php"_qs.arg(port)); });
     QVERIFY2(blad.startsWith(u"Nie można połączyć się z serwerem ("_qs), qPrintable(blad));
-    QVERIFY2(czas.elapsed() < 1000, qPrintable(QString::number(czas.elapsed())));
 }
 
 // A listener that never accepts still completes TCP handshakes, but TLS never starts.
@@ -230,14 +227,11 @@ void TestKlient::brakUzgodnieniaTlsKonczySiePoSekundzie()
     QVERIFY(getsockname(gniazdo, reinterpret_cast<sockaddr *>(&adres), &dlugosc) == 0);
 
     TKlientCurl klient;
-    QElapsedTimer czas;
-    czas.start();
+    // The message names the limit that ended the wait; bench_klient measures how long it took.
     const QString blad =
         Blad([&] { klient.Get(u"https://myaccount.acme.localhost:%1/"_qs.arg(ntohs(adres.sin_port))); });
-    const qint64 ms = czas.elapsed();
     close(gniazdo);
     QVERIFY2(blad.startsWith(u"Nie udało się połączyć z serwerem w ciągu 1000 ms ("_qs), qPrintable(blad));
-    QVERIFY2(ms >= 900 && ms < 3000, qPrintable(QString::number(ms)));
 }
 
 void TestKlient::zerwanePolaczenie()
