@@ -189,13 +189,18 @@ private slots:
         // A folder that does not exist makes the write fail.
         const QString plik = FKatalog->filePath(QStringLiteral("brak/lista.txt"));
         WybierzPlik(plik);
+        // The report comes once the file dialog has closed, however long that takes.
         QString komunikat;
-        QTimer::singleShot(50, [&] {
+        QTimer czujka;
+        czujka.setInterval(10);
+        connect(&czujka, &QTimer::timeout, [&] {
             if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                czujka.stop();
                 komunikat = m->text();
                 m->accept();
             }
         });
+        czujka.start();
         f.Zapisz1->trigger();
         QVERIFY2(komunikat.contains(QStringLiteral("lista.txt")), qPrintable(komunikat));
         QVERIFY(f.isVisible());
