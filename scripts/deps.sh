@@ -11,6 +11,7 @@ kestrova_deps=(
   desktop-file-utils appstream lintian file
   dbus-daemon
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+  tzdata
 )
 
 kestrova_install_deps() {
