@@ -43,6 +43,5 @@ void TDaneKont::WczytajKonta()
 
 void TDaneKont::ZapiszKonta()
 {
-    // The file holds the passwords: only its owner may read it.
-    ZapiszPlik(PlikKont(), KontaDoBajtow(FKonta), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ZapiszPlik(PlikKont(), KontaDoBajtow(FKonta));
 }
