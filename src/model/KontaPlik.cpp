@@ -18,18 +18,26 @@ QByteArray KontaDoBajtow(const TKonta &konta)
     return XmlDoBajtow(doc);
 }
 
-void KontaZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKonta &konta)
+QString KontaZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKonta &konta)
 {
     pugi::xml_document doc;
     XmlZBajtow(doc, dane, nazwaPliku);
+    TStraty straty;
+    straty.Dokument(dane, doc);
     const pugi::xml_node korzen = doc.document_element();
+    straty.Lista(korzen);
     for (const pugi::xml_node &e : korzen.children()) {
         if (e.type() != pugi::node_element)
             continue;
         TKonto k;
-        if (KontoZXml(e, k))
+        if (KontoZXml(e, k)) {
             konta.append(k);
+            straty.Rekord(e, {"Nazwa", "Betamax", "login", "pass", "Wybrane"});
+        } else {
+            straty.Dodaj(QStringLiteral("konto „%1” bez elementu Betamax, login lub pass").arg(QString::fromUtf8(e.name())));
+        }
     }
+    return straty.Opis();
 }
 
 void TDaneKont::WczytajKonta()
@@ -38,7 +46,7 @@ void TDaneKont::WczytajKonta()
     const QString nazwa = PlikKont();
     if (!QFileInfo::exists(nazwa))
         return;
-    CzytajPlikDanych(nazwa, [&](const QByteArray &dane) { KontaZBajtow(dane, nazwa, FKonta); });
+    CzytajPlikDanych(nazwa, [&](const QByteArray &dane) { return KontaZBajtow(dane, nazwa, FKonta); });
 }
 
 void TDaneKont::ZapiszKonta()

@@ -7,4 +7,6 @@
 // does not convert, a file the program may not read) raises EBlad naming the file;
 // the unreadable file is first kept aside as <name>.bak so that the next write
 // cannot lose it, and the message says where it is. Whatever `czytaj` filled before the fault stays.
-void CzytajPlikDanych(const QString &nazwa, const std::function<void(const QByteArray &)> &czytaj);
+// `czytaj` returns what it left out of the file (empty when nothing): such a file is
+// kept aside the same way and EBlad says so, with everything read in place.
+void CzytajPlikDanych(const QString &nazwa, const std::function<QString(const QByteArray &)> &czytaj);

@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace {
 
 QString Liczba(std::int64_t v) { return QString::number(v); }
@@ -20,6 +22,22 @@ qsizetype IleElementow(const pugi::xml_node &e)
     for (const pugi::xml_node &d : e.children())
         n += d.type() == pugi::node_element;
     return n;
+}
+
+// What reading a Pol element leaves out: its records' other content and numbers cut short.
+void SprawdzPol(const pugi::xml_node &pol, TStraty &straty)
+{
+    straty.Lista(pol);
+    for (const pugi::xml_node &poz : pol.children()) {
+        if (straty.Sa())
+            return;
+        if (poz.type() != pugi::node_element)
+            continue;
+        straty.Rekord(poz, {"Data", "Numer", "CzasTrw", "Koszt"});
+        const char *numer = poz.child("Numer").text().get();
+        if (std::strlen(numer) > MaksDlugoscNumeru && QString::fromUtf8(numer).size() > MaksDlugoscNumeru)
+            straty.Dodaj(QStringLiteral("numer dłuższy niż %1 znaków w „%2”").arg(MaksDlugoscNumeru).arg(QString::fromUtf8(poz.name())));
+    }
 }
 
 // Hides the popup on every way out, an error included.
@@ -78,14 +96,17 @@ QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat)
     return XmlDoBajtow(doc);
 }
 
-void StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat)
+QString StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat)
 {
     sts.clear();
     pugi::xml_document doc;
     XmlZBajtow(doc, dane, nazwaPliku);
+    TStraty straty;
+    straty.Dokument(dane, doc);
     const pugi::xml_node korzen = doc.document_element();
     if (!korzen)
-        return;
+        return straty.Opis();
+    straty.Lista(korzen);
     sts.resize(IleElementow(korzen));
     qsizetype k = 0;
     for (const pugi::xml_node &e : korzen.children()) {
@@ -93,17 +114,24 @@ void StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &s
             continue;
         TKontoSts &s = sts[k++];
         s.DataOdczytu = WartoscReal(TekstElementu(e, "DataOdczytu"));
-        s.CzytSts = std::uint8_t(WartoscInt(TekstElementu(e, "CzytSts")) & 0xFF);
+        const std::int32_t kod = WartoscInt(TekstElementu(e, "CzytSts"));
+        if (kod < 0 || kod > 0xFF)
+            straty.Dodaj(QStringLiteral("kod stanu %1 w „%2”").arg(kod).arg(QString::fromUtf8(e.name())));
+        s.CzytSts = std::uint8_t(kod & 0xFF);
         if (s.CzytSts == csCzytanie)
             s.CzytSts = csNieCzytano;
         s.BladTxt = WartoscTekst(TekstElementu(e, "BladTxt"));
         s.ileSecLeft = WartoscInt(TekstElementu(e, "ileSecLeft"));
         s.ileKasyLeft = WartoscInt(TekstElementu(e, "ileKasyLeft"));
         s.ileDaysLeft = WartoscInt(TekstElementu(e, "ileDaysLeft"));
-        if (const pugi::xml_node pol = e.child("Pol"))
+        straty.Rekord(e, {"DataOdczytu", "CzytSts", "BladTxt", "ileSecLeft", "ileKasyLeft", "ileDaysLeft"}, "Pol");
+        if (const pugi::xml_node pol = e.child("Pol")) {
             PolZXml(pol, s.Pol);
+            SprawdzPol(pol, straty);
+        }
         komunikat.Odmaluj();
     }
+    return straty.Opis();
 }
 
 void TDaneKont::WczytajStanKont(IKomunikat &komunikat)
@@ -114,7 +142,7 @@ void TDaneKont::WczytajStanKont(IKomunikat &komunikat)
         return;
     komunikat.Pokaz(QStringLiteral("Czytam dane..."));
     TUkryjNaKoniec ukryj{komunikat};
-    CzytajPlikDanych(nazwa, [&](const QByteArray &dane) { StanZBajtow(dane, nazwa, FKontaSts, komunikat); });
+    CzytajPlikDanych(nazwa, [&](const QByteArray &dane) { return StanZBajtow(dane, nazwa, FKontaSts, komunikat); });
 }
 
 void TDaneKont::ZapiszStanKont(IKomunikat &komunikat)

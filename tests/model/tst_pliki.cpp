@@ -427,7 +427,7 @@ private Q_SLOTS:
         const QString nazwa = k.Sciezka("Konta.kes");
         const bool ok = JakoZwyklyUzytkownik(k.Sciezka("."), [&] {
             try {
-                CzytajPlikDanych(nazwa, [](const QByteArray &) {});
+                CzytajPlikDanych(nazwa, [](const QByteArray &) { return QString(); });
             } catch (const EBlad &e) {
                 return e.Tekst().contains(nazwa) && e.Tekst().contains("przeniesiono do " + nazwa + ".bak");
             }
