@@ -9,12 +9,21 @@
 
 QString PlikKont() { return KatalogProgramu() + QStringLiteral("Konta.kes"); }
 
+namespace {
+
+void KontaDoXml(pugi::xml_document &doc, const TKonta &konta)
+{
+    pugi::xml_node korzen = doc.append_child("Konta");
+    for (qsizetype i = 0; i < konta.size(); ++i)
+        KontoDoXml(DodajElement(korzen, ("Konto_" + QByteArray::number(i)).constData()), konta[i]);
+}
+
+} // namespace
+
 QByteArray KontaDoBajtow(const TKonta &konta)
 {
     pugi::xml_document doc;
-    pugi::xml_node korzen = doc.append_child("Konta");
-    for (qsizetype i = 0; i < konta.size(); ++i)
-        KontoDoXml(DodajElement(korzen, QStringLiteral("Konto_%1").arg(i)), konta[i]);
+    KontaDoXml(doc, konta);
     return XmlDoBajtow(doc);
 }
 
@@ -51,5 +60,7 @@ void TDaneKont::WczytajKonta()
 
 void TDaneKont::ZapiszKonta()
 {
-    ZapiszPlik(PlikKont(), KontaDoBajtow(FKonta));
+    pugi::xml_document doc;
+    KontaDoXml(doc, FKonta);
+    ZapiszPlik(PlikKont(), [&](QIODevice &plik) { return XmlDoPliku(doc, plik); });
 }

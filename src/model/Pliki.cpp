@@ -13,19 +13,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// A short write says nothing of its cause: writing the rest again either goes on or
-// fails with the reason (a full disk, the file size limit).
-bool ZapiszCalosc(QFileDevice &plik, const QByteArray &dane)
+bool ZapiszCalosc(QIODevice &plik, QByteArrayView dane)
 {
+    // A short write says nothing of its cause: writing the rest again either goes on or
+    // fails with the reason.
     for (qint64 zapisane = 0, n = 0; zapisane < dane.size(); zapisane += n)
-        if ((n = plik.write(dane.constData() + zapisane, dane.size() - zapisane)) <= 0)
+        if ((n = plik.write(dane.data() + zapisane, dane.size() - zapisane)) <= 0)
             return false;
-    return plik.flush();
+    return true;
 }
-
-} // namespace
 
 bool UsunPlik(const QString &nazwa)
 {
@@ -40,7 +36,7 @@ bool UsunPlik(const QString &nazwa)
     return QFile::remove(nazwa);
 }
 
-void ZapiszPlik(QTemporaryFile &plik, const QString &nazwa, const QByteArray &dane)
+void ZapiszPlik(QTemporaryFile &plik, const QString &nazwa, const TTresc &tresc)
 {
     const QString pokaz = QDir::toNativeSeparators(nazwa);
     auto blad = [&](const QString &opis, const QString &przyczyna) {
@@ -54,7 +50,7 @@ void ZapiszPlik(QTemporaryFile &plik, const QString &nazwa, const QByteArray &da
         throw blad(QStringLiteral("nie można go utworzyć"), plik.errorString());
     if (::fchmod(plik.handle(), S_IRUSR | S_IWUSR) != 0)
         throw blad(QStringLiteral("nie można ustawić praw dostępu"), qt_error_string(errno));
-    if (!ZapiszCalosc(plik, dane))
+    if (!tresc(plik) || !plik.flush())
         throw blad(QStringLiteral("zapis się nie powiódł"), plik.errorString());
     if (::fsync(plik.handle()) != 0)
         throw blad(QStringLiteral("zapis się nie powiódł"), qt_error_string(errno));
@@ -64,10 +60,15 @@ void ZapiszPlik(QTemporaryFile &plik, const QString &nazwa, const QByteArray &da
     plik.setAutoRemove(false);
 }
 
-void ZapiszPlik(const QString &nazwa, const QByteArray &dane)
+void ZapiszPlik(const QString &nazwa, const TTresc &tresc)
 {
     QTemporaryFile plik;
-    ZapiszPlik(plik, nazwa, dane);
+    ZapiszPlik(plik, nazwa, tresc);
+}
+
+void ZapiszPlik(const QString &nazwa, const QByteArray &dane)
+{
+    ZapiszPlik(nazwa, [&](QIODevice &plik) { return ZapiszCalosc(plik, dane); });
 }
 
 QByteArray CzytajPlik(const QString &nazwa)

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
+class QIODevice;
 class QTemporaryFile;
 
 // Deletes a file; true at once when the name is empty or there is no such file.
@@ -16,8 +18,16 @@ bool UsunPlik(const QString &nazwa);
 // under the name goes as if deleted: a read-only file is replaced, and a symbolic
 // link is replaced by the file, never written through.
 void ZapiszPlik(const QString &nazwa, const QByteArray &dane);
+// The same for content written straight into the file, so a large one needs no copy
+// in memory: `tresc` returns false when a write failed.
+using TTresc = std::function<bool(QIODevice &plik)>;
+void ZapiszPlik(const QString &nazwa, const TTresc &tresc);
 // The same through the given temporary, which the write opens.
-void ZapiszPlik(QTemporaryFile &tymczasowy, const QString &nazwa, const QByteArray &dane);
+void ZapiszPlik(QTemporaryFile &tymczasowy, const QString &nazwa, const TTresc &tresc);
+
+// Writes all of dane, again after a short write, so that a failure names its cause
+// (a full disk, the file size limit); false when it fails.
+bool ZapiszCalosc(QIODevice &plik, QByteArrayView dane);
 
 // Reads the whole file; raises EBlad when it cannot be read.
 QByteArray CzytajPlik(const QString &nazwa);

@@ -1,31 +1,43 @@
 #include "Xml.h"
 
 #include "Blad.h"
+#include "Pliki.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 
 namespace {
 
 // Every line ends in CR LF. pugixml writes a CR of a value as it stands, and a reader
 // turns a bare CR or a CR LF into LF, so a value's own CR goes out as a reference.
+// The bytes gather in `wynik`; `oddaj`, when set, takes them whenever they grow large.
 struct TPisarzCrLf : pugi::xml_writer {
     QByteArray wynik;
+    std::function<void(const QByteArray &)> oddaj;
+
     void write(const void *dane, size_t rozmiar) override
     {
         const char *p = static_cast<const char *>(dane);
-        for (size_t i = 0; i < rozmiar; ++i) {
-            if (p[i] == '\r') {
-                wynik.append("&#13;");
-                continue;
-            }
-            if (p[i] == '\n')
-                wynik.append('\r');
-            wynik.append(p[i]);
+        const char *const koniec = p + rozmiar;
+        while (p < koniec) {
+            const char *q = p;
+            while (q < koniec && *q != '\r' && *q != '\n')
+                ++q;
+            wynik.append(p, q - p);
+            if (q == koniec)
+                break;
+            wynik.append(*q == '\r' ? "&#13;" : "\r\n");
+            p = q + 1;
+        }
+        if (oddaj && wynik.size() >= gPorcja) {
+            oddaj(wynik);
+            wynik.clear();
         }
     }
+    static constexpr qsizetype gPorcja = 1 << 16;
 };
 
 QString Nazwa(const pugi::xml_node &e) { return QString::fromUtf8(e.name()); }
@@ -59,12 +71,23 @@ bool ZnaneOdwolanie(QByteArrayView ref)
 
 } // namespace
 
+constexpr unsigned gFormat = pugi::format_indent | pugi::format_no_declaration | pugi::format_no_empty_element_tags;
+
 QByteArray XmlDoBajtow(const pugi::xml_document &doc)
 {
     TPisarzCrLf pisarz;
-    doc.save(pisarz, "  ", pugi::format_indent | pugi::format_no_declaration | pugi::format_no_empty_element_tags,
-             pugi::encoding_utf8);
+    doc.save(pisarz, "  ", gFormat, pugi::encoding_utf8);
     return pisarz.wynik;
+}
+
+bool XmlDoPliku(const pugi::xml_document &doc, QIODevice &plik)
+{
+    bool ok = true;
+    TPisarzCrLf pisarz;
+    pisarz.wynik.reserve(TPisarzCrLf::gPorcja * 2);
+    pisarz.oddaj = [&](const QByteArray &porcja) { ok = ok && ZapiszCalosc(plik, porcja); };
+    doc.save(pisarz, "  ", gFormat, pugi::encoding_utf8);
+    return ZapiszCalosc(plik, pisarz.wynik) && ok;
 }
 
 void XmlZBajtow(pugi::xml_document &doc, const QByteArray &dane, const QString &nazwaPliku)
@@ -85,7 +108,12 @@ QString TekstElementu(const pugi::xml_node &rodzic, const char *nazwa)
 
 pugi::xml_node DodajElement(pugi::xml_node &rodzic, const QString &nazwa, const QString &tekst)
 {
-    pugi::xml_node e = rodzic.append_child(nazwa.toUtf8().constData());
+    return DodajElement(rodzic, nazwa.toUtf8().constData(), tekst);
+}
+
+pugi::xml_node DodajElement(pugi::xml_node &rodzic, const char *nazwa, const QString &tekst)
+{
+    pugi::xml_node e = rodzic.append_child(nazwa);
     if (!tekst.isEmpty())
         e.text().set(tekst.toUtf8().constData());
     return e;

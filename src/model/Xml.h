@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <initializer_list>
 #include <pugixml.hpp>
 
 // The program's XML files: UTF-8, no declaration, two-space indentation, CR LF.
 QByteArray XmlDoBajtow(const pugi::xml_document &doc);
+// The same bytes straight into a file; false when a write failed.
+bool XmlDoPliku(const pugi::xml_document &doc, QIODevice &plik);
 
 // Parses a whole file's bytes; raises EBlad naming the file when it is not well formed.
 // Comments, instructions and a document type stay in the tree, so TStraty sees them.
@@ -16,6 +19,7 @@ void XmlZBajtow(pugi::xml_document &doc, const QByteArray &dane, const QString &
 QString TekstElementu(const pugi::xml_node &rodzic, const char *nazwa);
 // Appends <nazwa>tekst</nazwa> to rodzic; an empty text leaves the element without text.
 pugi::xml_node DodajElement(pugi::xml_node &rodzic, const QString &nazwa, const QString &tekst = {});
+pugi::xml_node DodajElement(pugi::xml_node &rodzic, const char *nazwa, const QString &tekst = {});
 
 // Notes the first thing of a file that reading leaves out or changes, so the file can
 // be kept aside before it is written again. Blank text between elements carries

@@ -350,7 +350,9 @@ private Q_SLOTS:
         TKatalogTestu k;
         k.Zapisz("dane.kes", "poprzedni");
         TPlikZawodny plik(limit);
-        QVERIFY_THROWS_EXCEPTION(EBlad, ZapiszPlik(plik, k.Sciezka("dane.kes"), "nowa zawartość"));
+        QVERIFY_THROWS_EXCEPTION(EBlad, ZapiszPlik(plik, k.Sciezka("dane.kes"), [](QIODevice &d) {
+            return ZapiszCalosc(d, "nowa zawartość");
+        }));
         QCOMPARE(k.Czytaj("dane.kes"), QByteArray("poprzedni"));
         QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
     }
