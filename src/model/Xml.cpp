@@ -22,19 +22,24 @@ struct TPisarzCrLf : pugi::xml_writer {
     {
         const char *p = static_cast<const char *>(dane);
         const char *const koniec = p + rozmiar;
+        const bool bezCr = !std::memchr(p, '\r', rozmiar);
         while (p < koniec) {
-            const char *q = p;
-            while (q < koniec && *q != '\r' && *q != '\n')
-                ++q;
-            wynik.append(p, q - p);
-            if (q == koniec)
+            const char *q = static_cast<const char *>(std::memchr(p, '\n', size_t(koniec - p)));
+            if (!bezCr) {
+                const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t((q ? q : koniec) - p)));
+                q = cr ? cr : q;
+            }
+            if (!q) {
+                wynik.append(p, koniec - p);
                 break;
+            }
+            wynik.append(p, q - p);
             wynik.append(*q == '\r' ? "&#13;" : "\r\n");
             p = q + 1;
         }
         if (oddaj && wynik.size() >= gPorcja) {
             oddaj(wynik);
-            wynik.clear();
+            wynik.resize(0); // keeps the buffer
         }
     }
     static constexpr qsizetype gPorcja = 1 << 16;

@@ -272,6 +272,33 @@ private Q_SLOTS:
         }
         QCOMPARE(d.FKonta.size(), 1);
     }
+
+    // The accounts go into the file piece by piece: a piece the disk refuses leaves the
+    // previous file whole.
+    void pelnyDyskZostawiaPoprzedniPlik()
+    {
+        TKatalogTestu kat;
+        kat.Zapisz("Konta.kes", "poprzedni");
+        TDaneKont d;
+        for (int i = 0; i < 2000; ++i)
+            d.FKonta.append(Konto(QString::number(i), "voip.pl", "login", "hasło"));
+        bool blad = false;
+        {
+            TLimitRozmiaru limit(100000);
+            try {
+                d.ZapiszKonta();
+            } catch (const EBlad &) {
+                blad = true;
+            }
+        }
+        QVERIFY(blad);
+        QCOMPARE(kat.Czytaj("Konta.kes"), QByteArray("poprzedni"));
+        QCOMPARE(QDir(kat.Sciezka(".")).entryList(QDir::Files), QStringList{"Konta.kes"});
+        d.ZapiszKonta();
+        TDaneKont e;
+        e.WczytajKonta();
+        QCOMPARE(e.FKonta, d.FKonta);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKonta)

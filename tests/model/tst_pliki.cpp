@@ -10,12 +10,10 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include <csignal>
 #include <functional>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,23 +85,6 @@ public:
 private:
     QString FKatalog;
     bool FNiezmienny = false;
-};
-
-// Lowers the file size limit so that the kernel refuses writes beyond it.
-class TLimitRozmiaru {
-public:
-    explicit TLimitRozmiaru(rlim_t bajty)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &FStary);
-        rlimit nowy = FStary;
-        nowy.rlim_cur = bajty;
-        ::setrlimit(RLIMIT_FSIZE, &nowy);
-    }
-    ~TLimitRozmiaru() { ::setrlimit(RLIMIT_FSIZE, &FStary); }
-
-private:
-    rlimit FStary{};
 };
 
 // Runs f as an ordinary user, for whom permission bits count: root may write any
