@@ -18,4 +18,8 @@ function(kestrova_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${KT_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # A configuration folder of its own: Qt keeps the file dialog's history there, and one
+  # shared with other runs may start a dialog in a folder whose files block a read (/proc).
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION
+                       "XDG_CONFIG_HOME=set:${CMAKE_BINARY_DIR}/xdg-config/${name}")
 endfunction()

@@ -8,6 +8,7 @@ kestrova_deps=(
   libbenchmark-dev libcpp-httplib-dev
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   xvfb xauth
+  desktop-file-utils appstream lintian file
 )
 
 kestrova_install_deps() {

@@ -1,5 +1,7 @@
 #include "ListaRysowana.h"
 
+#include "Kolory.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -82,7 +84,9 @@ int TListaRysowana::ItemAtPos(const QPoint &punkt) const
 
 QColor TListaRysowana::Tlo() const
 {
-    return viewport()->palette().color(QPalette::Base);
+    // The items' colours are those of a light list box: on a dark palette the list stays light.
+    const QColor baza = viewport()->palette().color(QPalette::Base);
+    return TekstNaTle(baza) == QColor(Qt::black) ? baza : QColor(Qt::white);
 }
 
 void TListaRysowana::paintEvent(QPaintEvent *)

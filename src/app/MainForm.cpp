@@ -4,20 +4,26 @@
 #include "Analiza.h"
 #include "Autor.h"
 #include "BitBtnWithColor.h"
+#include "Blad.h"
 #include "Czcionki.h"
 #include "DaneForm.h"
+#include "Dziennik.h"
 #include "IkonyListy.h"
+#include "Kolory.h"
 #include "KomunikatForm.h"
 #include "KonfForm.h"
 #include "KonfIni.h"
 #include "KontaForm.h"
 #include "ListaRysowana.h"
 #include "Nazwany.h"
+#include "PlikCzytaj.h"
 #include "NowaWersja.h"
 #include "NumeryForm.h"
+#include "Pliki.h"
 #include "Potwierdz.h"
 #include "RaportBledu.h"
 #include "RysujKonto.h"
+#include "StartDanych.h"
 #include "VerInfo.h"
 #include "WynAkcja.h"
 #include "WynDataSave.h"
@@ -26,8 +32,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -47,15 +51,6 @@ template <typename F> void ZRaportem(QWidget *okno, F &&krok)
     } catch (const std::exception &e) {
         PokazBlad(e, okno);
     }
-}
-
-// The readme beside the program, or where an install puts it.
-QString PlikCzytaj()
-{
-    const QDir katalog(QCoreApplication::applicationDirPath());
-    const QString obok = katalog.filePath(QStringLiteral("czytaj.html"));
-    const QString zainstalowany = katalog.filePath(QStringLiteral("../share/doc/kestrova/czytaj.html"));
-    return QFileInfo::exists(obok) || !QFileInfo::exists(zainstalowany) ? obok : zainstalowany;
 }
 
 } // namespace
@@ -205,7 +200,7 @@ void TMainForm::ZbudujPanele()
     WynLabel1->setFixedHeight(27);
     WynLabel1->setText(QStringLiteral("Autor: ") + NazwaAutora);
     QPalette paletaEtykiety = WynLabel1->palette();
-    paletaEtykiety.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    paletaEtykiety.setColor(QPalette::WindowText, CzytelnyNa(QColor(128, 0, 0), {paletaEtykiety.color(QPalette::Button)}));
     WynLabel1->setPalette(paletaEtykiety);
     WynLabel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     WynLabel1->UstawGradientLiter(false);
@@ -227,37 +222,20 @@ void TMainForm::FormCreate()
     setWindowTitle(tytul);
     UstawTytulProgramu(tytul);
     lInfo->clear();
-    FDane.FKonta.clear();
-    FDane.FLastCzyt = 0;
-    // An unreadable masks file is reported like the accounts file, and start-up goes on.
-    ZRaportem(this, [this] { WczytajMaski(FMaski); });
     bbPrzerwij->setEnabled(false);
-    FDane.FKonf = KonfDomyslna;
     Panel5Resize();
-    WczytajKonta();
-    FDane.DopasujStatusy(false);
+    WczytajPlikiStartu(FDane, FMaski, [this](const std::exception &e) { PokazBlad(e, this); });
     WypelnijListe();
     Pokabilling1->setEnabled(false);
     lbKonta->SetItemHeight(WysokoscPozycji);
     lInfo->setText(TekstyStatusu[0]);
 }
 
-void TMainForm::WczytajKonta()
-{
-    ZRaportem(this, [this] { FDane.WczytajKonta(); });
-}
-
 void TMainForm::WynDataSave1AfterCzytajWsz()
 {
-    if (FDane.FKonf.ZapisujStanKont) {
-        TKomunikatOkno komunikat;
-        ZRaportem(this, [&] { FDane.WczytajStanKont(komunikat); });
-        PrzeliczWszystkie(FDane.FKontaSts, FDane.FKonf, FMaski);
+    TKomunikatOkno komunikat;
+    if (WczytajWynikiStartu(FDane, FMaski, komunikat, [this](const std::exception &e) { PokazBlad(e, this); })) {
         Pokabilling1->setEnabled(true);
-        while (FDane.FKontaSts.size() < FDane.FKonta.size()) {
-            FDane.FKontaSts.append(TKontoSts{});
-            FDane.WyczyscSts(FDane.FKontaSts.size() - 1);
-        }
         OdswiezListe();
     }
     TimerParam->start();
@@ -271,6 +249,20 @@ void TMainForm::showEvent(QShowEvent *e)
     FGotowe = true;
     if (FZamknijPoStarcie)
         QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    else
+        QMetaObject::invokeMethod(this, [this] { PokazDziennikZamkniecia(); }, Qt::QueuedConnection);
+}
+
+void TMainForm::PokazDziennikZamkniecia()
+{
+    // A close under way reports without a box, and would only write the log again.
+    if (FZamykanie)
+        return;
+    const QString dziennik = CzytajDziennik().trimmed();
+    if (dziennik.isEmpty())
+        return;
+    PokazBlad(EBlad(QStringLiteral("Przy ostatnim zamknięciu programu wystąpiły błędy:\n\n") + dziennik), this);
+    UsunPlik(PlikDziennika());
 }
 
 void TMainForm::closeEvent(QCloseEvent *e)
@@ -387,8 +379,12 @@ void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
 {
     if (Index < 0 || Index >= FDane.FKonta.size())
         return;
-    if (FBitmapa.size() != Rect.size())
-        FBitmapa = QImage(Rect.size(), QImage::Format_ARGB32_Premultiplied);
+    // Drawn in the screen's own pixels, so a scaled screen shows it sharp.
+    const qreal skala = lbKonta->viewport()->devicePixelRatioF();
+    if (FBitmapa.deviceIndependentSize() != QSizeF(Rect.size()) || FBitmapa.devicePixelRatio() != skala) {
+        FBitmapa = QImage(Rect.size() * skala, QImage::Format_ARGB32_Premultiplied);
+        FBitmapa.setDevicePixelRatio(skala);
+    }
     static const TKontoSts pusty;
     const TKontoSts &sts = Index < FDane.FKontaSts.size() ? FDane.FKontaSts[Index] : pusty;
     RysujKonto(FBitmapa, {FDane.FKonta[Index], sts, FDane.FKonf, FCykl.FProba, Teraz(), lbKonta->Tlo()});
@@ -426,7 +422,7 @@ void TMainForm::PokazOProgramie()
 void TMainForm::Otwrzplikczytaj1Click()
 {
     // What the shell makes of it is not looked at: a missing file gives no message.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(PlikCzytaj()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(PlikCzytaj(QCoreApplication::applicationDirPath())));
 }
 
 void TMainForm::UstawInfo(const QString &tekst)

@@ -59,7 +59,6 @@ public:
 
     // The read cycle, with the too-frequent question when asked.
     void CzytajDane(bool zOstrzezeniem);
-    void WczytajKonta();
     void WypelnijListe();
     void ZmienWybor(int index);
     void PokazOProgramie();
@@ -100,6 +99,7 @@ private:
     void ZbudujPanele();
     void FormCreate();
     void WynDataSave1AfterCzytajWsz();
+    void PokazDziennikZamkniecia();
     void FormClose();
     void Panel5Resize();
     void bbCzytajDaneClick();

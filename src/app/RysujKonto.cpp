@@ -97,7 +97,7 @@ void LiniaKonta(QPainter &p, const TPozycjaKonta &poz, bool ok)
     if (sts.ileDaysLeft > 0 && poz.konf.PokDateKon)
         Kawalek(p, x, y,
                 QStringLiteral(" (do ")
-                    + FormatujDataCzas(FormatData.toString(), DodajDni(sts.DataOdczytu, sts.ileDaysLeft))
+                    + FormatujDataCzas(FormatData.toString(), KoniecDarmowych(sts))
                     + QStringLiteral(")"),
                 Granatowy, false);
     p.setFont(Czcionka(Tahoma, 7));
@@ -118,14 +118,11 @@ void TabelaMinut(QPainter &p, const TPozycjaKonta &poz, bool ok)
         const QString dzien = ok ? NazwaDnia(sts, i) : BrakDanych;
         p.setPen(Czarny);
         Pisz(p, colX + (colW - Szerokosc(p, dzien)) / 2, 46, dzien);
-        if (ok) {
-            const std::int32_t m = sts.SekNaDzien[i] / 60;
-            if (m >= 0) {
-                const QString tekst = QString::number(m);
-                p.setPen(m == 0 ? Czerwony : Niebieski);
-                Pisz(p, colX + (colW - Szerokosc(p, tekst)) / 2, 59, tekst);
-                suma += m;
-            }
+        if (const auto m = ok ? MinutyPowrotu(sts, i) : std::nullopt) {
+            const QString tekst = QString::number(*m);
+            p.setPen(*m == 0 ? Czerwony : Niebieski);
+            Pisz(p, colX + (colW - Szerokosc(p, tekst)) / 2, 59, tekst);
+            suma += *m;
         }
         p.setPen(Szary);
         LiniaPionowa(p, colX - 1);
@@ -144,16 +141,6 @@ void TabelaMinut(QPainter &p, const TPozycjaKonta &poz, bool ok)
 
 } // namespace
 
-bool OstrzezenieKasa(const TKontoSts &sts, const TKonf &konf)
-{
-    return konf.OstrzMinEuro && sts.CzytSts == csOdczytano && sts.ileKasyLeft <= konf.OstrzMinEuroWart;
-}
-
-bool OstrzezenieDni(const TKontoSts &sts, const TKonf &konf)
-{
-    return konf.OstrzMinDni && sts.CzytSts == csOdczytano && sts.ileDaysLeft <= konf.OstrzMinDniWart;
-}
-
 int TekstX()
 {
     return IkonyListy().ilSts[0].width() + 8;
@@ -164,9 +151,10 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
     const TKontoSts &sts = poz.sts;
     const TIkonyListy &ikony = IkonyListy();
     const bool ok = sts.CzytSts == csOdczytano;
-    const bool stare = ok && poz.teraz - sts.DataOdczytu > 1.0;
-    const int W = bitmapa.width();
-    const int H = bitmapa.height();
+    const bool stare = StanNieaktualny(sts, poz.teraz);
+    // In logical pixels: a bitmap for a high-density screen carries its pixel ratio.
+    const int W = bitmapa.deviceIndependentSize().toSize().width();
+    const int H = bitmapa.deviceIndependentSize().toSize().height();
     const int textX = TekstX();
 
     bitmapa.fill(poz.tlo);

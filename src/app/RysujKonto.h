@@ -3,16 +3,13 @@
 #include "Konf.h"
 #include "Konto.h"
 #include "KontoSts.h"
+#include "Ostrzezenia.h"
 
 #include <QColor>
 #include <QImage>
 #include <cstdint>
 
 inline constexpr int WysokoscPozycji = 72;
-
-// The balance and the days left are at or below the user's limits (read accounts only).
-bool OstrzezenieKasa(const TKontoSts &sts, const TKonf &konf);
-bool OstrzezenieDni(const TKontoSts &sts, const TKonf &konf);
 
 // What one item of the account list shows, and the moment it is drawn at.
 struct TPozycjaKonta {

@@ -3,12 +3,11 @@
 #include <QObject>
 
 class QApplication;
-class QSocketNotifier;
 
 // SIGTERM, SIGINT, SIGHUP and the session manager's commit-data request, turned into
 // one Qt signal on the user-interface thread, after every open modal dialog has been
-// rejected so that the nested loops unwind. The signal handler only writes a byte
-// into a pipe; a socket notifier reads it from the event loop, nested loops included.
+// rejected so that the nested loops unwind. From the request on, error reports go to
+// standard error and the log of the next start instead of a box.
 class TZamykanieSystemowe : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +23,5 @@ signals:
 private:
     void Odebrano();
 
-    QSocketNotifier *FNotifier = nullptr;
     bool FZadane = false;
 };

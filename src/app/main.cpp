@@ -1,35 +1,11 @@
-#include "Czcionki.h"
-#include "IkonyListy.h"
-#include "MainForm.h"
-#include "TlumaczeniaQt.h"
-#include "ZamykanieSystemowe.h"
-
-#include <QApplication>
-#include <QIcon>
+#include "BezOkna.h"
+#include "OchronaProcesu.h"
+#include "ProgramOkna.h"
+#include "WierszPolecen.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    ZainstalujTlumaczeniaQt(app);
-    ZarejestrujCzcionki();
-    QApplication::setFont(Czcionka(Tahoma, 8));
-    ZaladujIkony();
-    QIcon ikona;
-    for (const char *nazwa : {"kestrova16.png", "kestrova32.png", "kestrova.png"})
-        ikona.addFile(QStringLiteral(":/ikony/") + QLatin1String(nazwa));
-    QApplication::setWindowIcon(ikona);
-    // The program ends when the main window's close sequence is through, not when a
-    // window merely disappears.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    TZamykanieSystemowe zamykanie(app);
-    TMainForm okno;
-    // A request during the window's creation ends the program before the settings
-    // were read, so nothing is written over them.
-    if (zamykanie.Zadane())
-        return 0;
-    QObject::connect(&zamykanie, &TZamykanieSystemowe::Zamknij, &okno, &TMainForm::ZamknijNaZadanie);
-    QObject::connect(&okno, &TMainForm::Zakonczono, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    okno.show();
-    return app.exec();
+    ZabezpieczProces();
+    const TOpcje opcje = CzytajWierszPolecen(argc, argv);
+    return opcje.Tryb == TTryb::Okno ? UruchomOkno(argc, argv) : UruchomBezOkna(argc, argv, opcje);
 }

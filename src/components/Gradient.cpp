@@ -21,10 +21,11 @@ bool Klucz(QRgb piksel, const QColor &klucz) { return (piksel & 0xFFFFFF) == (kl
 
 } // namespace
 
-TWarstwa::TWarstwa(QSize rozmiar, const QFont &f)
-    : obraz(rozmiar, QImage::Format_RGB32)
+TWarstwa::TWarstwa(QSize rozmiar, const QFont &f, qreal skala)
+    : obraz(rozmiar * skala, QImage::Format_RGB32)
     , font(FontWarstwy(f))
 {
+    obraz.setDevicePixelRatio(skala);
     obraz.fill(Qt::white);
 }
 
@@ -69,7 +70,7 @@ void TWarstwa::RysujNa(TWarstwa &cel, QPoint gdzie) const
 void StempelTekstu(TWarstwa &x, const QColor &tlo, const QColor &kolor, const QColor &klucz, bool kluczowany,
                    QPoint gdzie, const QString &tekst, bool lamanie)
 {
-    TWarstwa t(x.obraz.size(), x.font);
+    TWarstwa t(x.Rozmiar(), x.font, x.obraz.devicePixelRatio());
     t.Wypelnij(tlo);
     t.klucz = klucz;
     t.kluczowana = kluczowany;
@@ -78,7 +79,7 @@ void StempelTekstu(TWarstwa &x, const QColor &tlo, const QColor &kolor, const QC
         p.setRenderHint(QPainter::TextAntialiasing, false);
         p.setFont(t.font);
         p.setPen(kolor);
-        const QRect r(gdzie, QPoint(t.obraz.width() - 1, t.obraz.height() - 1));
+        const QRect r(gdzie, QPoint(t.Rozmiar().width() - 1, t.Rozmiar().height() - 1));
         p.setClipRect(r);
         int flagi = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextShowMnemonic;
         if (lamanie)
@@ -103,11 +104,12 @@ void Komponuj(QPainter &p, const QFont &font, const QString &tekst, const QRect 
         x -= r.left();
         y -= r.top();
     }
-    TWarstwa litery({w, h}, f), posrednia({w, h}, f), wynik({w, h}, f);
+    const qreal skala = p.device()->devicePixelRatioF();
+    TWarstwa litery({w, h}, f, skala), posrednia({w, h}, f, skala), wynik({w, h}, f, skala);
 
     if (k.gradientTla) {
         QPainter pw(&wynik.obraz);
-        RysujGradient(pw, wynik.obraz.rect(), k.tlo1, k.tlo2, *k.gradientTla);
+        RysujGradient(pw, QRect({}, wynik.Rozmiar()), k.tlo1, k.tlo2, *k.gradientTla);
     } else {
         wynik.Wypelnij(k.tlo1);
     }
@@ -115,7 +117,7 @@ void Komponuj(QPainter &p, const QFont &font, const QString &tekst, const QRect 
     if (k.gradientLiter) {
         {
             QPainter pl(&litery.obraz);
-            RysujGradient(pl, litery.obraz.rect(), k.litery1, k.litery2, *k.gradientLiter);
+            RysujGradient(pl, QRect({}, litery.Rozmiar()), k.litery1, k.litery2, *k.gradientLiter);
         }
         // The glyphs cut holes into a plain layer through which the gradient stays.
         StempelTekstu(litery, k.kluczTla, k.kluczLiter, k.kluczLiter, true, {x, y}, tekst, k.lamanie);

@@ -13,6 +13,12 @@ QString &Tytul()
     return tytul;
 }
 
+std::function<void(const QString &)> &RaportBezOkna()
+{
+    static std::function<void(const QString &)> raport;
+    return raport;
+}
+
 } // namespace
 
 void UstawTytulProgramu(const QString &tytul) { Tytul() = tytul; }
@@ -22,7 +28,13 @@ QString TytulProgramu()
     return Tytul().isEmpty() ? QCoreApplication::applicationName() : Tytul();
 }
 
+void UstawRaportBezOkna(std::function<void(const QString &)> raport) { RaportBezOkna() = std::move(raport); }
+
 void PokazBlad(const std::exception &e, QWidget *rodzic)
 {
+    if (RaportBezOkna()) {
+        RaportBezOkna()(TekstBledu(e));
+        return;
+    }
     QMessageBox::critical(rodzic, TytulProgramu(), TekstBledu(e));
 }

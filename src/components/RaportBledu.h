@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 
 class QWidget;
 
@@ -13,3 +14,7 @@ QString TytulProgramu();
 
 // The standard error report: the error's text in a message box; the program goes on.
 void PokazBlad(const std::exception &e, QWidget *rodzic = nullptr);
+
+// While set, the report hands the error's text to this function instead of a box:
+// a close that no person started must not wait for one. Empty brings the box back.
+void UstawRaportBezOkna(std::function<void(const QString &tekst)> raport);

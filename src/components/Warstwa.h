@@ -9,8 +9,10 @@
 // An off-screen layer: drawing a keyed layer copies every pixel but those of its key
 // colour. A new layer is white. Text in layers is drawn without smoothing, so that
 // glyph pixels are exactly the colour asked for and the keys find them.
+// A layer made for a high-density device has its pixel ratio: it is drawn in the
+// device's own pixels, and its size and coordinates stay logical.
 struct TWarstwa {
-    TWarstwa(QSize rozmiar, const QFont &font);
+    TWarstwa(QSize rozmiar, const QFont &font, qreal skala = 1);
     TWarstwa(QImage gotowy, const QColor &klucz, bool kluczowana);
 
     QImage obraz;
@@ -18,6 +20,7 @@ struct TWarstwa {
     QColor klucz = Qt::white;
     bool kluczowana = false;
 
+    QSize Rozmiar() const { return obraz.deviceIndependentSize().toSize(); }
     void Wypelnij(const QColor &c) { obraz.fill(c.rgb()); }
     void RysujNa(QPainter &cel, QPoint gdzie) const;
     void RysujNa(TWarstwa &cel, QPoint gdzie = {}) const;

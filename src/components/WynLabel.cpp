@@ -68,7 +68,8 @@ QImage TWynLabel::Obraz() const
 {
     const bool cwierc = FObrot == ob90 || FObrot == ob270;
     const QSize rozmiar = cwierc ? size().transposed() : size();
-    TWarstwa w(rozmiar, font());
+    // In the screen's own pixels, so a scaled screen shows the label sharp.
+    TWarstwa w(rozmiar, font(), devicePixelRatioF());
     w.Wypelnij(FKolorTransparentT);
     if (rozmiar.isEmpty())
         return w.obraz;
@@ -101,9 +102,13 @@ QImage TWynLabel::Obraz() const
     k.lamanie = wordWrap();
     {
         QPainter p(&w.obraz);
-        Komponuj(p, w.font, text(), w.obraz.rect(), x, y, k);
+        Komponuj(p, w.font, text(), QRect({}, rozmiar), x, y, k);
     }
-    return FObrot == ob0 ? w.obraz : Obroc(w.obraz, FObrot).convertToFormat(QImage::Format_RGB32);
+    if (FObrot == ob0)
+        return w.obraz;
+    QImage obrocony = Obroc(w.obraz, FObrot).convertToFormat(QImage::Format_RGB32);
+    obrocony.setDevicePixelRatio(w.obraz.devicePixelRatio());
+    return obrocony;
 }
 
 void TWynLabel::paintEvent(QPaintEvent *)

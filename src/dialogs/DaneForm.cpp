@@ -3,6 +3,7 @@
 #include "Cp1250.h"
 #include "Czcionki.h"
 #include "DaneKont.h"
+#include "Kolory.h"
 #include "Pliki.h"
 #include "RaportBledu.h"
 #include "WynDataSave.h"
@@ -30,8 +31,10 @@ TWynMemo *Memo(QWidget *rodzic, const char *nazwa, const QColor &tlo)
     m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A background of its own takes its text colour along, whatever the desktop's palette.
     QPalette p = m->palette();
     p.setColor(QPalette::Base, tlo);
+    p.setColor(QPalette::Text, TekstNaTle(tlo));
     m->setPalette(p);
     return m;
 }

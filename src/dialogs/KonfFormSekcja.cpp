@@ -1,6 +1,7 @@
 #include "KonfFormSekcja.h"
 
 #include "Czcionki.h"
+#include "Kolory.h"
 #include "WynLabel.h"
 
 TWynLabel *NowaSekcja(QWidget *rodzic, const QString &tytul)
@@ -12,7 +13,8 @@ TWynLabel *NowaSekcja(QWidget *rodzic, const QString &tytul)
     f.setBold(true);
     l->setFont(CzcionkaBezWygladzania(f));
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    // The band runs from grey to the button colour; the caption stays readable on both ends.
+    p.setColor(QPalette::WindowText, CzytelnyNa(QColor(0, 0, 128), {QColor(128, 128, 128), p.color(QPalette::Button)}));
     l->setPalette(p);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->UstawGradientLiter(false);

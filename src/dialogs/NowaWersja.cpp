@@ -1,6 +1,7 @@
 #include "NowaWersja.h"
 
 #include "Czcionki.h"
+#include "Kolory.h"
 #include "NowaWersjaPobieranie.h"
 #include "VerInfo.h"
 
@@ -66,7 +67,7 @@ TNewWerForm::TNewWerForm(QWidget *rodzic)
     lPrzejdz->setObjectName(QStringLiteral("lPrzejdz"));
     lPrzejdz->setFont(Tahoma8(true, true));
     QPalette p = lPrzejdz->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    p.setColor(QPalette::WindowText, CzytelnyNa(QColor(0, 0, 128), {p.color(QPalette::Window)}));
     lPrzejdz->setPalette(p);
     lPrzejdz->setCursor(Qt::PointingHandCursor);
     lPrzejdz->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "NumeryForm.h"
 
+#include "Kolory.h"
 #include "KonfFormSekcja.h"
 #include "Nazwany.h"
 #include "RaportBledu.h"
@@ -22,8 +23,10 @@ QPlainTextEdit *Tekst(QWidget *rodzic, const char *nazwa, const QColor &tlo)
     m->setFrameShape(QFrame::NoFrame);
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     m->setTabChangesFocus(true);
+    // A background of its own takes its text colour along, whatever the desktop's palette.
     QPalette p = m->palette();
     p.setColor(QPalette::Base, tlo);
+    p.setColor(QPalette::Text, TekstNaTle(tlo));
     m->setPalette(p);
     return m;
 }

@@ -16,7 +16,7 @@
 bool ZapiszCalosc(QIODevice &plik, QByteArrayView dane)
 {
     // A short write says nothing of its cause: writing the rest again either goes on or
-    // fails with the reason.
+    // fails with the reason (a full disk, the file size limit).
     for (qint64 zapisane = 0, n = 0; zapisane < dane.size(); zapisane += n)
         if ((n = plik.write(dane.data() + zapisane, dane.size() - zapisane)) <= 0)
             return false;
@@ -99,6 +99,18 @@ QString ZachowajKopie(const QString &nazwa)
     return kopia;
 }
 
+namespace {
+
+QString NazwaPlikuUstawien()
+{
+    QString nazwa = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    if (nazwa.isEmpty())
+        nazwa = QStringLiteral("kestrova");
+    return nazwa + QStringLiteral(".ini");
+}
+
+} // namespace
+
 QString KatalogProgramu() { return KatalogProgramu(QCoreApplication::applicationDirPath()); }
 
 QString KatalogProgramu(const QString &katalogPliku)
@@ -109,8 +121,14 @@ QString KatalogProgramu(const QString &katalogPliku)
         UtworzKatalog(zmienna);
         return zUkosnikiem(QDir(zmienna).absolutePath());
     }
-    if (!katalogPliku.isEmpty() && QFileInfo(katalogPliku).isWritable())
-        return zUkosnikiem(katalogPliku);
+    // Only a portable copy keeps its files beside the program: a merely writable
+    // program folder (~/.local/bin, /usr/bin for root) must not receive the passwords.
+    if (!katalogPliku.isEmpty()) {
+        const QDir program(katalogPliku);
+        if (QFileInfo::exists(program.filePath(QStringLiteral("Konta.kes")))
+            || QFileInfo::exists(program.filePath(NazwaPlikuUstawien())))
+            return zUkosnikiem(katalogPliku);
+    }
     const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     UtworzKatalog(dane);
     return zUkosnikiem(dane);
@@ -131,10 +149,4 @@ bool UtworzKatalog(const QString &katalog)
     return errno == EEXIST && QFileInfo(sciezka).isDir();
 }
 
-QString PlikUstawien()
-{
-    QString nazwa = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    if (nazwa.isEmpty())
-        nazwa = QStringLiteral("kestrova");
-    return KatalogProgramu() + nazwa + QStringLiteral(".ini");
-}
+QString PlikUstawien() { return KatalogProgramu() + NazwaPlikuUstawien(); }

@@ -38,7 +38,8 @@ QByteArray CzytajPlik(const QString &nazwa);
 QString ZachowajKopie(const QString &nazwa);
 
 // The directory of the program's files, ending in "/": KESTROVA_DIR when set,
-// else the program's directory when writable, else the per-user data directory.
+// else the program's directory when it already holds Konta.kes or the settings
+// file (a portable copy), else the per-user data directory, made on first use.
 QString KatalogProgramu();
 // The same rule for a program file that lies in katalogPliku.
 QString KatalogProgramu(const QString &katalogPliku);

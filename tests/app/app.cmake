@@ -16,7 +16,7 @@ kestrova_version_info(tst_mainform)
 target_compile_definitions(tst_mainform PRIVATE KESTROVA_WERSJA="${PROJECT_VERSION}")
 
 # Starts the real program; the fake provider plays a slow provider.
-kestrova_test(tst_zamykanie SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_zamykanie.cpp
+kestrova_test(tst_zamykanie SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_zamykanie.cpp ${CMAKE_CURRENT_LIST_DIR}/Straznik.h
   LIBS kestrova_app kestrova_konta_testowe fake_provider_helper)
 target_compile_definitions(tst_zamykanie PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
 add_dependencies(tst_zamykanie kestrova)

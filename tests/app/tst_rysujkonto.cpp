@@ -292,6 +292,44 @@ private slots:
         QCOMPARE(Ile(Rysuj(nie), WierszKonta, Granatowy), 0);
     }
 
+    // On a screen of two device pixels per point the item is drawn in device pixels,
+    // not as a bitmap scaled up, and keeps its layout in points.
+    void gestyEkran()
+    {
+        TPrzypadek p{{}, Odczytane()};
+        p.konto.Nazwa = QStringLiteral("Konto domowe");
+        const QImage jeden = Rysuj(p);
+        QImage dwa(2 * W, 2 * WysokoscPozycji, QImage::Format_ARGB32_Premultiplied);
+        dwa.setDevicePixelRatio(2);
+        RysujKonto(dwa, {p.konto, p.sts, p.konf, p.proba, gTeraz, Bialy});
+        QCOMPARE(dwa.size(), jeden.size() * 2);
+
+        // A scaled-up bitmap has every aligned block of 2 x 2 pixels in one colour.
+        auto drobnych = [&dwa](const QRect &punkty) {
+            int n = 0;
+            for (int y = punkty.top(); y <= punkty.bottom(); ++y)
+                for (int x = punkty.left(); x <= punkty.right(); ++x) {
+                    const QRgb a = dwa.pixel(2 * x, 2 * y);
+                    n += dwa.pixel(2 * x + 1, 2 * y) != a || dwa.pixel(2 * x, 2 * y + 1) != a
+                         || dwa.pixel(2 * x + 1, 2 * y + 1) != a;
+                }
+            return n;
+        };
+        QVERIFY(drobnych(QRect(TekstX(), 0, W - TekstX(), 15)) > 20); // the name on its band
+        QVERIFY(drobnych(WierszStanu) > 20);
+        QVERIFY(drobnych(WierszKonta) > 20);
+
+        // The texts end where they end at one pixel per point, give or take a glyph's hinting.
+        for (const auto &[wiersz, kolor] : {std::pair{WierszStanu, Niebieski}, std::pair{WierszKonta, Granatowy}}) {
+            const int naJeden = Prawa(jeden, wiersz, kolor);
+            const int naDwa = Prawa(dwa, QRect(wiersz.topLeft() * 2, wiersz.size() * 2), kolor);
+            QVERIFY(naJeden > TekstX());
+            QVERIFY2(std::abs(naDwa / 2 - naJeden) <= 4, qPrintable(QStringLiteral("%1 %2").arg(naDwa).arg(naJeden)));
+        }
+        // The name band spans the item's width in points, not in device pixels.
+        QCOMPARE(QColor(dwa.pixel(2 * W - 1, 20)), QColor(jeden.pixel(W - 1, 10)));
+    }
+
     void tabelaMinut_data()
     {
         QTest::addColumn<bool>("suma");

@@ -1,5 +1,6 @@
 #include "AboutForm.h"
 #include "Czcionki.h"
+#include "Dziennik.h"
 #include "FakeProvider.h"
 #include "Ini.h"
 #include "Komunikat.h"
@@ -7,6 +8,7 @@
 #include "ListaRysowana.h"
 #include "MainForm.h"
 #include "Pliki.h"
+#include "Straznik.h"
 #include "ZamykanieSystemowe.h"
 
 #include "../model/Katalog.h"
@@ -21,7 +23,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <QMessageBox>
+#include <QTemporaryFile>
+
 #include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,15 +54,21 @@ TKonto Konto(const QString &domena)
     return KontoTestowe(QStringLiteral("Dom"), domena);
 }
 
-// The real program, started in the test's directory without a display.
+// The real program, started in the test's directory without a display, optionally
+// under a file size limit. Its standard error is kept for the test and passed on.
 class TProgram {
 public:
-    explicit TProgram(const QStringList &argumenty = {})
+    explicit TProgram(const QStringList &argumenty = {}, rlim_t limitPliku = RLIM_INFINITY)
     {
         QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
         srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         FProces.setProcessEnvironment(srodowisko);
-        FProces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FProces.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        if (limitPliku != RLIM_INFINITY)
+            FProces.setChildProcessModifier([limitPliku] {
+                const rlimit limit{limitPliku, limitPliku};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
         FProces.start(QStringLiteral(KESTROVA_EXE), argumenty);
     }
     ~TProgram()
@@ -63,14 +77,71 @@ public:
             FProces.kill();
             FProces.waitForFinished();
         }
+        std::fputs(Bledy().constData(), stderr);
     }
     bool Wystartowal() { return FProces.waitForStarted(); }
+    // Its signal handlers are in place: from now on a signal closes it as the user's close does.
+    bool Gotowy()
+    {
+        return Wystartowal() && QTest::qWaitFor([this] { return Maska("SigCgt", SIGTERM); }, 30000);
+    }
+    // The signal's bit in one of the masks of /proc/<pid>/status ("SigCgt", "SigIgn").
+    bool Maska(const char *pole, int sygnal) const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(FProces.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray poczatek = QByteArray(pole) + ':';
+        for (const QByteArray &linia : status.readAll().split('\n'))
+            if (linia.startsWith(poczatek))
+                return (linia.mid(poczatek.size()).trimmed().toULongLong(nullptr, 16) >> (sygnal - 1)) & 1;
+        return false;
+    }
     void Wyslij(int sygnal) const { ::kill(pid_t(FProces.processId()), sygnal); }
     bool Zakonczyl(int ms) { return FProces.waitForFinished(ms); }
     QProcess &Proces() { return FProces; }
+    // Standard error so far.
+    const QByteArray &Bledy()
+    {
+        FBledy += FProces.readAllStandardError();
+        return FBledy;
+    }
 
 private:
     QProcess FProces;
+    QByteArray FBledy;
+};
+
+// Standard error of this process, caught in a file while the object lives.
+class TPrzechwyconeBledy {
+public:
+    TPrzechwyconeBledy()
+    {
+        FPlik.open();
+        std::fflush(stderr);
+        FZachowany = ::dup(2);
+        ::dup2(FPlik.handle(), 2);
+    }
+    ~TPrzechwyconeBledy() { Przywroc(); }
+    QString Tekst()
+    {
+        Przywroc();
+        FPlik.seek(0);
+        return QString::fromLocal8Bit(FPlik.readAll());
+    }
+
+private:
+    void Przywroc()
+    {
+        if (FZachowany < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(FZachowany, 2);
+        ::close(FZachowany);
+        FZachowany = -1;
+    }
+    QTemporaryFile FPlik;
+    int FZachowany = -1;
 };
 
 // Counts the paint events a widget receives.
@@ -118,8 +189,7 @@ private slots:
         TKatalogTestu kat;
         ZapiszKonta({Konto(QStringLiteral("example.com"))});
         TProgram program;
-        QVERIFY(program.Wystartowal());
-        QTest::qWait(1500); // past start-up: the settings are read and the window shown
+        QVERIFY(program.Gotowy());
         program.Wyslij(sygnal);
         QVERIFY(program.Zakonczyl(10000));
         QCOMPARE(program.Proces().exitStatus(), QProcess::NormalExit);
@@ -132,6 +202,125 @@ private slots:
         const TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
         QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf"}));
         QCOMPARE(ini.CzytajInt("MainForm", "MainForm.Width", 0), 208);
+    }
+
+    // The program runs without core files and survives a write past the file size limit.
+    void programChroniony()
+    {
+        TKatalogTestu kat;
+        TProgram program;
+        QVERIFY(program.Gotowy());
+        QVERIFY(program.Maska("SigIgn", SIGXFSZ));
+        QFile limity(QStringLiteral("/proc/%1/limits").arg(program.Proces().processId()));
+        QVERIFY(limity.open(QIODevice::ReadOnly));
+        QByteArray rdzen; // soft limit, hard limit, unit
+        for (const QByteArray &linia : limity.readAll().split('\n'))
+            if (linia.startsWith("Max core file size"))
+                rdzen = linia.mid(18).simplified();
+        QVERIFY2(rdzen.startsWith("0 "), rdzen.constData());
+        program.Wyslij(SIGTERM);
+        QVERIFY(program.Zakonczyl(30000));
+    }
+
+    void sygnalPrzyNieudanymZapisie_data()
+    {
+        QTest::addColumn<QString>("katalog"); // a directory where this file should be
+        QTest::addColumn<qint64>("limitPliku"); // bytes, 0 for none
+        QTest::addColumn<QString>("plik");    // a file whose save fails
+        QTest::newRow("status file is a directory") << "KontaSts.kes" << qint64(0) << "KontaSts.kes";
+        QTest::newRow("settings file is a directory") << "kestrova.ini" << qint64(0) << "kestrova.ini";
+        QTest::newRow("file size limit") << QString() << qint64(16) << "Konta.kes";
+    }
+
+    // A signal's close whose saves fail waits for nobody: the errors go to standard
+    // error and the program ends, keeping the files it could not replace.
+    void sygnalPrzyNieudanymZapisie()
+    {
+        QFETCH(QString, katalog);
+        QFETCH(qint64, limitPliku);
+        QFETCH(QString, plik);
+        TKatalogTestu kat;
+        ZapiszKonta({Konto(QStringLiteral("example.com"))});
+        const QByteArray konta = kat.Czytaj(QStringLiteral("Konta.kes"));
+        if (!katalog.isEmpty())
+            QVERIFY(QDir().mkdir(kat.Sciezka(katalog)));
+
+        TProgram program({}, limitPliku ? rlim_t(limitPliku) : RLIM_INFINITY);
+        QVERIFY(program.Gotowy());
+        program.Wyslij(SIGTERM);
+        QVERIFY(program.Zakonczyl(30000));
+        QCOMPARE(program.Proces().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.Proces().exitCode(), 0);
+        const QString bledy = QString::fromLocal8Bit(program.Bledy());
+        const QString blad = QStringLiteral("Nie można zapisać pliku ") + kat.Sciezka(plik);
+        QVERIFY2(bledy.contains(blad), qPrintable(bledy));
+        QCOMPARE(kat.Czytaj(QStringLiteral("Konta.kes")), konta);
+        // Under the limit the log cannot be written either.
+        if (!limitPliku)
+            QVERIFY2(CzytajDziennik().contains(blad), qPrintable(CzytajDziennik()));
+    }
+
+    // The next start shows the log of a close without a person once, then drops it.
+    void dziennikPrzyStarcie()
+    {
+        TKatalogTestu kat;
+        DopiszDoDziennika(QStringLiteral("Nie można zapisać pliku X"));
+        TStraznik straznik;
+        {
+            TMainForm okno;
+            okno.show();
+            QTRY_COMPARE(straznik.Teksty.size(), 1);
+            QVERIFY2(straznik.Teksty[0].contains(QStringLiteral("Nie można zapisać pliku X")),
+                     qPrintable(straznik.Teksty[0]));
+            QVERIFY(!QFile::exists(PlikDziennika()));
+            okno.close();
+        }
+        TMainForm drugie;
+        drugie.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&drugie));
+        QCoreApplication::processEvents();
+        QCOMPARE(straznik.Teksty.size(), 1);
+    }
+
+    // The window's close shows its failed save in a box; a signal while that box
+    // waits ends it, and the errors after it go to standard error.
+    void zamkniecieOknaZBledem()
+    {
+        TKatalogTestu kat;
+        TZamykanieSystemowe zamykanie(*qApp);
+        TMainForm okno;
+        connect(&zamykanie, &TZamykanieSystemowe::Zamknij, &okno, &TMainForm::ZamknijNaZadanie);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(QDir().mkdir(PlikUstawien()));
+        QVERIFY(QDir().mkdir(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
+
+        QStringList skrzynki;
+        QPointer<QMessageBox> ostatnia;
+        QTimer czujka;
+        czujka.setInterval(10);
+        connect(&czujka, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box == ostatnia)
+                return;
+            ostatnia = box;
+            skrzynki << box->text();
+            if (skrzynki.size() == 1)
+                ::raise(SIGTERM);
+            else
+                box->reject();
+        });
+        czujka.start();
+        TPrzechwyconeBledy stderrProgramu;
+        okno.close();
+        QTRY_VERIFY(okno.Zamknieta());
+        const QString bledy = stderrProgramu.Tekst();
+
+        QCOMPARE(skrzynki.size(), 1);
+        QVERIFY2(skrzynki[0].contains(PlikUstawien()), qPrintable(skrzynki[0]));
+        QVERIFY2(bledy.contains(QStringLiteral("Nie można zapisać pliku ") + kat.Sciezka(QStringLiteral("KontaSts.kes"))),
+                 qPrintable(bledy));
+        QVERIFY(!bledy.contains(PlikUstawien()));
     }
 
     // Started with /c, reading a provider that never answers, and told to end: the

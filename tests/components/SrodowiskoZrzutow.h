@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Czcionki.h"
+#include "PaletaCiemna.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,7 +11,8 @@
 
 // What every picture tool sets up, once its QApplication exists: the output folder
 // from its command line, a throwaway KESTROVA_DIR for the files the windows write
-// (unless one is given), Polish regional settings and the layout's fonts.
+// (unless one is given), Polish regional settings and the layout's fonts. A second
+// argument "--ciemny" pictures the windows in a dark Fusion palette.
 class TSrodowiskoZrzutow {
 public:
     TSrodowiskoZrzutow(int argc, char **argv)
@@ -26,6 +28,10 @@ public:
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         ZarejestrujCzcionki();
         QApplication::setFont(Czcionka(Tahoma, 8));
+        if (argc > 2 && QByteArray(argv[2]) == "--ciemny") {
+            QApplication::setStyle(QStringLiteral("Fusion"));
+            QApplication::setPalette(PaletaCiemna());
+        }
     }
 
     bool Gotowe() const { return FGotowe; }

@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 
 #include <functional>
+#include <optional>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -438,36 +439,62 @@ private Q_SLOTS:
             qputenv("KESTROVA_DIR", QFile::encodeName(nowy + u'/'));
             QCOMPARE(KatalogProgramu(), nowy + u'/');
         }
-        // Without the variable: the program's own directory, which is writable here.
-        QVERIFY(qEnvironmentVariableIsEmpty("KESTROVA_DIR"));
-        QCOMPARE(KatalogProgramu(), QCoreApplication::applicationDirPath() + u'/');
     }
 
-    // A program directory that takes no files sends them to the per-user data directory.
-    void katalogProgramuBezZapisu()
+    // Without the variable the files go beside the program only when it is a portable
+    // copy; a program folder that merely takes writes gets nothing.
+    void katalogProgramuBezZmiennej_data()
     {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<bool>("zablokowany");
+        QTest::addColumn<bool>("obokProgramu");
+        QTest::newRow("writable, empty") << QString() << false << false;
+        QTest::newRow("read-only, empty") << QString() << true << false;
+        QTest::newRow("accounts file") << QStringLiteral("Konta.kes") << false << true;
+        QTest::newRow("settings file") << QStringLiteral("tst_pliki.ini") << false << true;
+        QTest::newRow("read-only portable copy") << QStringLiteral("Konta.kes") << true << true;
+        QTest::newRow("another program's settings") << QStringLiteral("inny.ini") << false << false;
+        QTest::newRow("status file alone") << QStringLiteral("KontaSts.kes") << false << false;
+    }
+
+    void katalogProgramuBezZmiennej()
+    {
+        QFETCH(QString, plik);
+        QFETCH(bool, zablokowany);
+        QFETCH(bool, obokProgramu);
         qunsetenv("KESTROVA_DIR");
         QTemporaryDir dom;
         const QString program = dom.filePath("program");
         QVERIFY(QDir().mkdir(program));
+        if (!plik.isEmpty())
+            QVERIFY(QFile(program + u'/' + plik).open(QIODevice::WriteOnly));
         const QByteArray stareXdg = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(dom.filePath("dane")));
         const QString uzytkownika = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QVERIFY2(uzytkownika.startsWith(dom.filePath("dane")), qPrintable(uzytkownika));
         QString wynik, bezProgramu;
         {
-            TKatalogZablokowany blokada(program);
-            if (!blokada.Dziala())
-                QSKIP("the directory cannot be locked here");
+            std::optional<TKatalogZablokowany> blokada;
+            if (zablokowany) {
+                blokada.emplace(program);
+                if (!blokada->Dziala())
+                    QSKIP("the directory cannot be locked here");
+            }
             wynik = KatalogProgramu(program);
             bezProgramu = KatalogProgramu(QString());
         }
         qputenv("XDG_DATA_HOME", stareXdg);
-        QCOMPARE(wynik, uzytkownika + u'/');
+        QCOMPARE(wynik, obokProgramu ? program + u'/' : uzytkownika + u'/');
         QCOMPARE(bezProgramu, uzytkownika + u'/');
-        // Made on first use.
-        QVERIFY(QFileInfo(uzytkownika).isDir());
-        QCOMPARE(KatalogProgramu(program), program + u'/');
+        if (!obokProgramu) {
+            // Made on first use, private to its owner: the files hold passwords.
+            QVERIFY(QFileInfo(uzytkownika).isDir());
+            QCOMPARE(QFileInfo(uzytkownika).permissions() & 0x0077, QFileDevice::Permissions());
+        }
+        // The variable wins over a portable copy.
+        qputenv("KESTROVA_DIR", QFile::encodeName(dom.filePath("zmienna")));
+        QCOMPARE(KatalogProgramu(program), dom.filePath("zmienna") + u'/');
+        qunsetenv("KESTROVA_DIR");
     }
 };
 

@@ -28,7 +28,16 @@ EOdpowiedz RodzajOdpowiedzi(const QString &nazwa)
 TOdpowiedzStrony OdpowiedzStrony(const QJsonObject &konto, const QString &strona)
 {
     TOdpowiedzStrony wynik;
-    wynik.rodzaj = RodzajOdpowiedzi(konto[u"answers"].toObject()[strona].toString());
+    const QJsonValue odpowiedz = konto[u"answers"].toObject()[strona];
+    if (odpowiedz.isArray()) {
+        wynik.rodzaje.clear();
+        for (const auto &o : odpowiedz.toArray())
+            wynik.rodzaje.append(RodzajOdpowiedzi(o.toString()));
+        if (wynik.rodzaje.isEmpty())
+            throw std::runtime_error("empty list of answers: " + strona.toStdString());
+    } else {
+        wynik.rodzaje = {RodzajOdpowiedzi(odpowiedz.toString())};
+    }
     wynik.opoznienieMs = konto[u"delaysMs"].toObject()[strona].toInt();
     return wynik;
 }

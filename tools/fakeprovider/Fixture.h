@@ -7,8 +7,9 @@
 // How the server answers one page of an account.
 enum class EOdpowiedz { Ok, Przekierowanie, Blad500, Zerwanie, Cisza };
 
+// The n-th request of a page gets the n-th answer; the last one repeats.
 struct TOdpowiedzStrony {
-    EOdpowiedz rodzaj = EOdpowiedz::Ok;
+    QList<EOdpowiedz> rodzaje{EOdpowiedz::Ok};
     int opoznienieMs = 0;
 };
 

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QUuid>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -66,7 +67,7 @@ private:
         }
         const TOdpowiedzStrony odp = zachowanie ? konto->*zachowanie : TOdpowiedzStrony{};
         std::this_thread::sleep_for(std::chrono::milliseconds(odp.opoznienieMs));
-        switch (odp.rodzaj) {
+        switch (KolejnaOdpowiedz(zachowanie ? &(konto->*zachowanie) : nullptr, odp)) {
         case EOdpowiedz::Ok:
             strona(*konto, req, res);
             break;
@@ -86,6 +87,13 @@ private:
             CzekajNaRozlaczenie(SSL_get_fd(req.ssl));
             break;
         }
+    }
+
+    EOdpowiedz KolejnaOdpowiedz(const TOdpowiedzStrony *strona, const TOdpowiedzStrony &odp)
+    {
+        const std::lock_guard blokada(FMutex);
+        const qsizetype n = strona ? FUzycia[strona]++ : 0;
+        return odp.rodzaje[std::min(n, odp.rodzaje.size() - 1)];
     }
 
     // Answers nothing; returns once the client hangs up, so the worker thread is freed.
@@ -177,6 +185,7 @@ private:
     TDziennik &FDziennik;
     std::mutex FMutex;
     std::map<std::string, const TFakeKonto *> FSesje;
+    std::map<const TOdpowiedzStrony *, qsizetype> FUzycia; // requests so far, per account and page
 };
 
 } // namespace

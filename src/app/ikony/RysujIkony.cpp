@@ -219,13 +219,19 @@ int main(int argc, char **argv)
         {"suma.png", Suma()},
         {"czytaj.png", Czytaj()},
         {"kestrova.png", Program(64)},
-        {"kestrova32.png", Program(32)},
-        {"kestrova16.png", Program(16)},
     };
     for (const auto &plik : pliki)
         if (!plik.obraz.save(cel.filePath(QString::fromLatin1(plik.nazwa)), "PNG")) {
             std::fprintf(stderr, "nie zapisano %s\n", plik.nazwa);
             return 1;
         }
+    // The program icon in the sizes a desktop's icon theme looks for.
+    for (int rozmiar : {16, 22, 24, 32, 48, 128, 256}) {
+        const QString nazwa = QStringLiteral("kestrova%1.png").arg(rozmiar);
+        if (!Program(rozmiar).save(cel.filePath(nazwa), "PNG")) {
+            std::fprintf(stderr, "nie zapisano %s\n", qPrintable(nazwa));
+            return 1;
+        }
+    }
     return 0;
 }

@@ -1,0 +1,70 @@
+#include "BrakEkranu.h"
+
+#include <QByteArray>
+#include <QVector>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+struct TKomunikatQt {
+    QtMsgType rodzaj;
+    QByteArray kategoria;
+    QString tekst;
+};
+
+QVector<TKomunikatQt> zatrzymane;
+QtMessageHandler poprzedni = nullptr;
+
+void Zatrzymaj(QtMsgType rodzaj, const QMessageLogContext &kontekst, const QString &tekst)
+{
+    if (rodzaj == QtFatalMsg) {
+        const QByteArray linia = (TekstBrakuEkranu() + u'\n').toUtf8();
+        [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, linia.constData(), std::size_t(linia.size()));
+        ::_exit(1);
+    }
+    zatrzymane.append({rodzaj, kontekst.category, tekst});
+}
+
+QString Ekran()
+{
+    const QString platforma = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString x11 = qEnvironmentVariable("DISPLAY");
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const auto nazwany = [](const char *rodzaj, const char *zmienna, const QString &wartosc) {
+        return wartosc.isEmpty()
+            ? QStringLiteral("ekranu %1: zmienna %2 nie jest ustawiona").arg(QLatin1String(rodzaj), QLatin1String(zmienna))
+            : QStringLiteral("ekranu %1 \"%2\" (%3)").arg(QLatin1String(rodzaj), wartosc, QLatin1String(zmienna));
+    };
+    if (platforma.isEmpty() && x11.isEmpty() && wayland.isEmpty())
+        return QStringLiteral("ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY");
+    if (platforma.startsWith(QLatin1String("wayland")) || (platforma.isEmpty() && x11.isEmpty()))
+        return nazwany("Wayland", "WAYLAND_DISPLAY", wayland);
+    if (platforma.isEmpty() || platforma.startsWith(QLatin1String("xcb")))
+        return nazwany("X11", "DISPLAY", x11);
+    return QStringLiteral("platformy \"%1\" (QT_QPA_PLATFORM)").arg(platforma);
+}
+
+} // namespace
+
+QString TekstBrakuEkranu()
+{
+    return QStringLiteral("Kestrova nie może otworzyć %1. Sprawdzenie kont bez okna: kestrova --sprawdz; "
+                          "pokaz programu bez ekranu: xvfb-run scripts/run --demo")
+        .arg(Ekran());
+}
+
+TStrazEkranu::TStrazEkranu()
+{
+    poprzedni = qInstallMessageHandler(Zatrzymaj);
+}
+
+TStrazEkranu::~TStrazEkranu()
+{
+    qInstallMessageHandler(poprzedni);
+    for (const TKomunikatQt &k : std::as_const(zatrzymane))
+        qt_message_output(k.rodzaj, QMessageLogContext(nullptr, 0, nullptr, k.kategoria.constData()), k.tekst);
+    zatrzymane.clear();
+}

@@ -1,0 +1,29 @@
+#include "BezOkna.h"
+
+#include "Sprawdzenie.h"
+#include "TlumaczeniaQt.h"
+#include "Wersja.h"
+#include "Wyjscie.h"
+
+#include <QCoreApplication>
+
+int UruchomBezOkna(int &argc, char **argv, const TOpcje &opcje)
+{
+    QCoreApplication app(argc, argv);
+    ZainstalujTlumaczeniaQt(app);
+    switch (opcje.Tryb) {
+    case TTryb::Pomoc:
+        Pisz(stdout, TekstPomocy());
+        return kwDobrze;
+    case TTryb::Wersja:
+        Pisz(stdout, QStringLiteral("Kestrova ") + WersjaProgramu() + u'\n');
+        return kwDobrze;
+    case TTryb::Blad:
+        PiszBlad(opcje.Blad + QStringLiteral(" (kestrova --help pokazuje opcje)"));
+        return kwNieDziala;
+    case TTryb::Sprawdzenie:
+    case TTryb::Okno: // the window's start-up never comes here
+        break;
+    }
+    return Sprawdz(opcje);
+}

@@ -1,0 +1,35 @@
+#include "OknoSprawdzenia.h"
+
+#include "DaneKont.h"
+#include "Wyjscie.h"
+
+#include <QCoreApplication>
+
+TOknoSprawdzenia::TOknoSprawdzenia(const TDaneKont &dane, bool postep, int doPrzeczytania)
+    : FDane(dane), FPostep(postep), FDoPrzeczytania(doPrzeczytania)
+{
+}
+
+void TOknoSprawdzenia::PrzetworzKomunikaty()
+{
+    QCoreApplication::processEvents();
+}
+
+void TOknoSprawdzenia::ZaznaczPozycje(int index)
+{
+    // The cycle selects each account as it starts on it, and the old selection at the end.
+    if (index < 0 || index >= FDane.FKonta.size() || !FPostep)
+        return;
+    ++FCzytane;
+    Pisz(stderr, QStringLiteral("Czytam konto %1/%2: %3\n")
+                     .arg(FCzytane)
+                     .arg(FDoPrzeczytania)
+                     .arg(NazwaKonta(FDane.FKonta[index])));
+}
+
+bool TOknoSprawdzenia::Potwierdz(const QString &)
+{
+    // Nobody to ask: a script must never hammer the provider.
+    FZbytCzeste = true;
+    return false;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "OknoCzytania.h"
+
+class TDaneKont;
+
+// The read cycle's window for the check: no widgets. It turns the event loop where the
+// window would (so a signal ends the request under way), tells the progress on
+// standard error when asked to, and answers the too-frequent question with No.
+class TOknoSprawdzenia : public IOknoCzytania {
+public:
+    TOknoSprawdzenia(const TDaneKont &dane, bool postep, int doPrzeczytania);
+
+    // The too-frequent rule stopped the cycle.
+    bool ZbytCzeste() const { return FZbytCzeste; }
+
+    void UstawInfo(const QString &) override {}
+    void PrzetworzKomunikaty() override;
+    void OdswiezListe() override {}
+    void UstawKontrolki(const TKontrolki &) override {}
+    int ZaznaczonaPozycja() const override { return -1; }
+    void ZaznaczPozycje(int index) override;
+    bool Potwierdz(const QString &pytanie) override;
+    bool BillingPoZakonczeniu() const override { return false; }
+    void PokazBilling() override {}
+
+private:
+    const TDaneKont &FDane;
+    bool FPostep;
+    int FDoPrzeczytania;
+    int FCzytane = 0;
+    bool FZbytCzeste = false;
+};

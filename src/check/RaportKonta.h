@@ -1,0 +1,21 @@
+#pragma once
+
+#include "DaneKont.h"
+
+#include <QVector>
+
+enum class TOstrzezenie { NiskiStan, MaloDni, Nieaktualne };
+
+// The warnings of one account at `teraz`, in this order: balance, days, age.
+QVector<TOstrzezenie> OstrzezeniaKonta(const TKontoSts &sts, const TKonf &konf, TDateTime teraz);
+
+// What a report shows after a check.
+struct TWynikSprawdzenia {
+    const TDaneKont &Dane;
+    bool Czytano = false; // a read cycle ran
+    TDateTime Teraz = 0;  // when the report was made
+};
+
+// The exit status that the accounts give: 2 when one of them failed, 1 when one of them
+// has a warning, else 0. `zakres` holds the indexes the check is about.
+int KodKont(const TWynikSprawdzenia &wynik, const QVector<qsizetype> &zakres);

@@ -1,0 +1,197 @@
+#include "Sprawdzenie.h"
+
+#include "BlokadaKatalogu.h"
+#include "CyklCzytania.h"
+#include "Ini.h"
+#include "KonfIni.h"
+#include "Komunikat.h"
+#include "OknoSprawdzenia.h"
+#include "Pliki.h"
+#include "RaportJson.h"
+#include "RaportTekst.h"
+#include "StartDanych.h"
+#include "SygnalyKonca.h"
+#include "Wyjscie.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+void Zglos(const std::exception &e) { PiszBlad(TekstBledu(e)); }
+
+// The accounts the check is about: those named, or the selected ones.
+std::optional<QVector<qsizetype>> Zakres(const TKonta &konta, const QStringList &nazwy)
+{
+    QVector<qsizetype> zakres;
+    for (qsizetype i = 0; i < konta.size(); ++i)
+        if (nazwy.isEmpty() ? konta[i].Wybrane : nazwy.contains(NazwaKonta(konta[i])))
+            zakres << i;
+    for (const QString &nazwa : nazwy) {
+        const bool jest = std::any_of(konta.begin(), konta.end(), [&](const TKonto &k) { return NazwaKonta(k) == nazwa; });
+        if (!jest) {
+            PiszBlad(QStringLiteral("nie ma konta o nazwie \"%1\"").arg(nazwa));
+            return std::nullopt;
+        }
+    }
+    return zakres;
+}
+
+QString TekstZbytCzeste(std::int32_t w)
+{
+    return QStringLiteral("konta czytano mniej niż %1 %2 temu: nic nie przeczytano, raport pokazuje zapisane "
+                          "wyniki (--wymus czyta mimo to)")
+        .arg(w)
+        .arg(SlowoMinut(w));
+}
+
+// What the window writes at its close, but the accounts file: the check changes no
+// account. A file that cannot be written does not keep the other from being written.
+bool ZapiszWyniki(TDaneKont &dane)
+{
+    bool zapisane = true;
+    const auto krok = [&](auto &&zapisz) {
+        try {
+            zapisz();
+        } catch (const std::exception &e) {
+            Zglos(e);
+            zapisane = false;
+        }
+    };
+    krok([&] {
+        TIniPlik ini(PlikUstawien());
+        ZapiszUstawienia(ini, dane.FKonf, dane.FLastCzyt);
+        ini.Zapisz();
+    });
+    krok([&] {
+        TBrakKomunikatu cisza;
+        dane.ZapiszStanKont(cisza);
+    });
+    return zapisane;
+}
+
+class TSprawdzenie {
+public:
+    explicit TSprawdzenie(const TOpcje &opcje) : FOpcje(opcje)
+    {
+        QObject::connect(&FSygnaly, &TSygnalyKonca::Odebrano, [this] { Zakoncz(); });
+    }
+
+    int Wykonaj()
+    {
+        if (!FBlokada.Zajmij()) {
+            PiszBlad(TBlokadaKatalogu::TekstZajetego());
+            return kwNieDziala;
+        }
+        if (!Wczytaj())
+            return kwNieDziala;
+        const auto zakres = Zakres(FDane.FKonta, FOpcje.Konta);
+        if (!zakres)
+            return kwNieDziala;
+        int kod = kwDobrze;
+        bool czytano = false;
+        if (!FOpcje.Raport) {
+            // A signal that came while the files were loading is seen here.
+            QCoreApplication::processEvents();
+            if (FKoniec) {
+                PiszBlad(QStringLiteral("sprawdzenie przerwane sygnałem, nic nie przeczytano"));
+                return kwNieDziala;
+            }
+            czytano = Czytaj(*zakres, kod);
+            if (czytano && !ZapiszWyniki(FDane))
+                kod = kwNieDziala;
+        }
+        if (FKoniec) {
+            PiszBlad(QStringLiteral("sprawdzenie przerwane sygnałem; zapisano to, co przeczytano"));
+            return kwNieDziala;
+        }
+        const TWynikSprawdzenia wynik{FDane, czytano, Teraz()};
+        if (FOpcje.Json)
+            Pisz(stdout, QString::fromUtf8(RaportJson(wynik)));
+        else
+            Pisz(stdout, RaportTekstowy(wynik));
+        // Stored results that could not be read are no report of the accounts.
+        if (!czytano && FWynikiNieczytelne)
+            kod = kwNieDziala;
+        return std::max(kod, KodKont(wynik, *zakres));
+    }
+
+private:
+    bool Wczytaj()
+    {
+        if (!WczytajPlikiStartu(FDane, FMaski, Zglos))
+            return false;
+        try {
+            CzytajUstawienia(TIniPlik(PlikUstawien()), FDane.FKonf, FDane.FLastCzyt);
+        } catch (const std::exception &e) {
+            // Without the user's limits no warning could be told.
+            Zglos(e);
+            return false;
+        }
+        TBrakKomunikatu cisza;
+        WczytajWynikiStartu(FDane, FMaski, cisza, [this](const std::exception &e) {
+            Zglos(e);
+            FWynikiNieczytelne = true;
+        });
+        return true;
+    }
+
+    // The window's read cycle over the accounts of `zakres`; true when it ran.
+    bool Czytaj(const QVector<qsizetype> &zakres, int &kod)
+    {
+        QVector<bool> wybrane;
+        for (TKonto &k : FDane.FKonta) {
+            wybrane << k.Wybrane;
+            k.Wybrane = false;
+        }
+        for (const qsizetype i : zakres)
+            FDane.FKonta[i].Wybrane = true;
+        TOknoSprawdzenia okno(FDane, ::isatty(STDERR_FILENO) == 1, int(zakres.size()));
+        TCyklCzytania cykl(FDane, FMaski, okno);
+        FOkno = &okno;
+        FCykl = &cykl;
+        try {
+            cykl.CzytajDane(!FOpcje.Wymus);
+        } catch (const std::exception &e) {
+            // An export file that could not be written ends the cycle.
+            Zglos(e);
+            kod = kwNieDziala;
+        }
+        FOkno = nullptr;
+        FCykl = nullptr;
+        for (qsizetype i = 0; i < FDane.FKonta.size(); ++i)
+            FDane.FKonta[i].Wybrane = wybrane[i];
+        if (okno.ZbytCzeste())
+            PiszBlad(TekstZbytCzeste(FDane.FKonf.OstrzCzCzytWart));
+        return !okno.ZbytCzeste();
+    }
+
+    // SIGTERM or SIGINT: the request under way fails at once and the cycle stops.
+    void Zakoncz()
+    {
+        FKoniec = true;
+        if (FOkno)
+            FOkno->FPrzerwij = true;
+        if (FCykl)
+            FCykl->ZakonczZapytanie();
+    }
+
+    const TOpcje &FOpcje;
+    TSygnalyKonca FSygnaly;
+    TBlokadaKatalogu FBlokada;
+    TDaneKont FDane;
+    TMaski FMaski;
+    TOknoSprawdzenia *FOkno = nullptr;
+    TCyklCzytania *FCykl = nullptr;
+    bool FKoniec = false;
+    bool FWynikiNieczytelne = false;
+};
+
+} // namespace
+
+int Sprawdz(const TOpcje &opcje)
+{
+    return TSprawdzenie(opcje).Wykonaj();
+}

@@ -1,0 +1,3 @@
+#include "Wersja.h"
+
+QString WersjaProgramu() { return QStringLiteral(KESTROVA_WERSJA); }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+enum class TTryb { Okno, Pomoc, Wersja, Sprawdzenie, Blad };
+
+// What the command line asks for.
+struct TOpcje {
+    TTryb Tryb = TTryb::Okno;
+    QStringList Konta; // --konto, as given
+    bool Raport = false;
+    bool Wymus = false;
+    bool Json = false;
+    QString Blad; // the usage error, for TTryb::Blad
+};
+
+// Reads the command line, the program's name first. Without any of the check's options
+// the window runs, and the rest is left to it: "/C" and the toolkit's own options.
+TOpcje CzytajWierszPolecen(const QStringList &argumenty);
+TOpcje CzytajWierszPolecen(int argc, char **argv);
+
+// The text of --help; needs the application object for the program's name.
+QString TekstPomocy();

@@ -1,0 +1,61 @@
+#include "Dziennik.h"
+
+#include "Pliki.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The log's own file, opened without following a link and without blocking on a
+// FIFO; -1 when it is anything but a regular file.
+int OtworzDziennik(int tryb)
+{
+    const int fd = ::open(QFile::encodeName(PlikDziennika()).constData(),
+                          tryb | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+QString PlikDziennika() { return KatalogProgramu() + QStringLiteral("kestrova.log"); }
+
+void DopiszDoDziennika(const QString &tekst)
+{
+    const int fd = OtworzDziennik(O_WRONLY | O_APPEND | O_CREAT);
+    if (fd < 0)
+        return;
+    // Whatever the umask was, and however the file came to be.
+    if (::fchmod(fd, 0600) == 0) {
+        const QByteArray wpis = (QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss "))
+                                 + tekst + u'\n').toUtf8();
+        for (qsizetype zapisane = 0, n = 0; zapisane < wpis.size(); zapisane += n)
+            if ((n = ::write(fd, wpis.constData() + zapisane, size_t(wpis.size() - zapisane))) <= 0)
+                break;
+    }
+    ::close(fd);
+}
+
+QString CzytajDziennik()
+{
+    const int fd = OtworzDziennik(O_RDONLY);
+    if (fd < 0)
+        return {};
+    QFile plik;
+    if (!plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    return QString::fromUtf8(plik.readAll());
+}

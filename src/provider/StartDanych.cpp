@@ -1,0 +1,43 @@
+#include "StartDanych.h"
+
+#include "Analiza.h"
+
+namespace {
+
+template <typename F> bool ZRaportem(const TRaportBledu &raport, F &&krok)
+{
+    try {
+        krok();
+        return true;
+    } catch (const std::exception &e) {
+        raport(e);
+        return false;
+    }
+}
+
+} // namespace
+
+bool WczytajPlikiStartu(TDaneKont &dane, TMaski &maski, const TRaportBledu &raport)
+{
+    dane.FKonta.clear();
+    dane.FLastCzyt = 0;
+    dane.FKonf = KonfDomyslna;
+    ZRaportem(raport, [&] { WczytajMaski(maski); });
+    const bool konta = ZRaportem(raport, [&] { dane.WczytajKonta(); });
+    dane.DopasujStatusy(false);
+    return konta;
+}
+
+bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komunikat,
+                         const TRaportBledu &raport)
+{
+    if (!dane.FKonf.ZapisujStanKont)
+        return false;
+    ZRaportem(raport, [&] { dane.WczytajStanKont(komunikat); });
+    PrzeliczWszystkie(dane.FKontaSts, dane.FKonf, maski);
+    while (dane.FKontaSts.size() < dane.FKonta.size()) {
+        dane.FKontaSts.append(TKontoSts{});
+        dane.WyczyscSts(dane.FKontaSts.size() - 1);
+    }
+    return true;
+}

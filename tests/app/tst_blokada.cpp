@@ -1,0 +1,125 @@
+#include "BlokadaKatalogu.h"
+#include "FakeProvider.h"
+#include "KontaPrzykladowe.h"
+#include "ProgramOkna.h"
+#include "Straznik.h"
+
+#include "../check/Kestrova.h"
+#include "../model/Katalog.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+QString Blokada(const TKatalogTestu &kat) { return kat.Sciezka(QStringLiteral("kestrova.lock")); }
+
+// The window has taken the data directory.
+bool Zajete(const TKatalogTestu &kat, const TKestrova &program) { return PidBlokady(Blokada(kat)) == program.Pid(); }
+
+// The process has its handler for SIGTERM in place.
+bool LapieSigterm(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &linia : status.readAll().split('\n'))
+        if (linia.startsWith("SigCgt:"))
+            return linia.mid(7).trimmed().toULongLong(nullptr, 16) & (1ULL << (SIGTERM - 1));
+    return false;
+}
+
+} // namespace
+
+// One Kestrova per data directory.
+class TestBlokada : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A second window says so in a box and ends without writing anything; the first
+    // keeps the directory and writes at its close.
+    void dwaOkna()
+    {
+        TKatalogTestu kat;
+        TKestrova pierwsze({}, ZOknem());
+        QTRY_VERIFY_WITH_TIMEOUT(Zajete(kat, pierwsze), 20000);
+
+        TStraznik straznik;
+        TBlokadaKatalogu blokada;
+        QVERIFY(!ZajmijKatalogOkna(blokada));
+        QCOMPARE(straznik.Teksty, QStringList{TBlokadaKatalogu::TekstZajetego()});
+        QVERIFY(straznik.Teksty[0].startsWith(QStringLiteral("Kestrova jest już uruchomiona z tym katalogiem danych")));
+
+        // The real second window, ended by a signal while its box waits.
+        TKestrova drugie({}, ZOknem());
+        QTRY_VERIFY_WITH_TIMEOUT(LapieSigterm(drugie.Pid()), 20000);
+        drugie.Wyslij(SIGTERM);
+        QVERIFY(drugie.Koniec());
+        QCOMPARE(drugie.Kod(), 1);
+        QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("kestrova.ini"))));
+        QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("Konta.kes"))));
+        QCOMPARE(PidBlokady(Blokada(kat)), pierwsze.Pid());
+
+        pierwsze.Wyslij(SIGTERM);
+        QVERIFY(pierwsze.Koniec());
+        QCOMPARE(pierwsze.Kod(), 0);
+        QVERIFY(QFile::exists(kat.Sciezka(QStringLiteral("kestrova.ini"))));
+        QVERIFY(!QFile::exists(Blokada(kat)));
+    }
+
+    void oknoISprawdzenie_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::newRow("check") << QStringList{"--sprawdz"};
+        QTest::newRow("report") << QStringList{"--sprawdz", "--raport", "--json"};
+    }
+
+    // A check while the window runs: status 3, the message on standard error, nothing written.
+    void oknoISprawdzenie()
+    {
+        QFETCH(QStringList, argumenty);
+        TKatalogTestu kat;
+        TKestrova okno({}, ZOknem());
+        QTRY_VERIFY_WITH_TIMEOUT(Zajete(kat, okno), 20000);
+        const QStringList pliki = QDir(kat.Sciezka({})).entryList(QDir::Files);
+
+        TKestrova sprawdzenie(argumenty);
+        QVERIFY(sprawdzenie.Koniec());
+        QCOMPARE(sprawdzenie.Kod(), 3);
+        QCOMPARE(sprawdzenie.Bledy(), QStringLiteral("kestrova: ") + TBlokadaKatalogu::TekstZajetego() + u'\n');
+        QVERIFY(sprawdzenie.Wyjscie().isEmpty());
+        QCOMPARE(QDir(kat.Sciezka({})).entryList(QDir::Files), pliki);
+        QCOMPARE(PidBlokady(Blokada(kat)), okno.Pid());
+    }
+
+    // The lock of a check that was killed mid-reading is taken over by the next one.
+    void staraBlokada()
+    {
+        TKatalogTestu kat;
+        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
+                                {"answers", QJsonObject{{"login", "hang"}}}};
+        FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TDaneKont dane;
+        dane.FKonta = {KontoTestowe(QStringLiteral("Acme"), fp.domain(QStringLiteral("acme.localhost")))};
+        dane.ZapiszKonta();
+
+        TKestrova zabity({QStringLiteral("--sprawdz")});
+        QTRY_VERIFY_WITH_TIMEOUT(fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")) == 1, 20000);
+        QCOMPARE(PidBlokady(Blokada(kat)), zabity.Pid());
+        zabity.Wyslij(SIGKILL);
+        QVERIFY(zabity.Koniec());
+        QVERIFY(QFile::exists(Blokada(kat)));
+
+        TKestrova nastepny({QStringLiteral("--sprawdz"), QStringLiteral("--raport")});
+        QVERIFY(nastepny.Koniec());
+        QCOMPARE(nastepny.Kod(), 0);
+        QVERIFY2(nastepny.Wyjscie().startsWith(QStringLiteral("Acme\n")), qPrintable(nastepny.Wyjscie()));
+        QVERIFY(!QFile::exists(Blokada(kat)));
+    }
+};
+
+QTEST_MAIN(TestBlokada)
+#include "tst_blokada.moc"

@@ -1,0 +1,592 @@
+#include "FakeProvider.h"
+#include "Ini.h"
+#include "Kestrova.h"
+#include "KonfIni.h"
+#include "KontaPrzykladowe.h"
+#include "Komunikat.h"
+#include "DaneKont.h"
+
+#include "../model/Katalog.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+const QString gDzis = QDate::currentDate().addDays(-2).toString(QStringLiteral("yy-MM-dd"));
+
+QJsonObject KontoDostawcy(const char *domena, const char *haslo, const char *saldo, const char *dni,
+                          const QJsonObject &odpowiedzi = {})
+{
+    return {{"domain", domena},
+            {"login", "jan"},
+            {"password", haslo},
+            {"balance", saldo},
+            {"freeDays", dni},
+            {"calls", QJsonArray{QJsonObject{{"date", gDzis}, {"time", "12:00:00"}, {"number", "0048221234567"},
+                                             {"duration", "00:10:00"}, {"cost", "0.00"}},
+                                 QJsonObject{{"date", gDzis}, {"time", "12:30:00"}, {"number", "0048601234567"},
+                                             {"duration", "00:01:30"}, {"cost", "0.29"}}}},
+            {"answers", odpowiedzi}};
+}
+
+// The settings of the tests: both warnings on, few repeated sessions.
+TKonf Ustawienia(std::int32_t proby = 0)
+{
+    TKonf k = KonfDomyslna;
+    k.OstrzMinEuro = true;
+    k.OstrzMinEuroWart = 100;
+    k.OstrzMinDni = true;
+    k.OstrzMinDniWart = 10;
+    k.IloscProbCzytD = proby;
+    return k;
+}
+
+TKonf UstawieniaZEksportem()
+{
+    TKonf k = Ustawienia(2);
+    k.ZapisujLogPoCzyt = true;
+    return k;
+}
+
+TKontoSts Odczytane(TDateTime kiedy, std::int32_t grosze, std::int32_t dni)
+{
+    TKontoSts s;
+    s.DataOdczytu = kiedy;
+    s.CzytSts = csOdczytano;
+    s.ileKasyLeft = grosze;
+    s.ileDaysLeft = dni;
+    return s;
+}
+
+TKontoSts Blad(TDateTime kiedy, const QString &tekst)
+{
+    TKontoSts s;
+    s.DataOdczytu = kiedy;
+    s.CzytSts = csBlad;
+    s.BladTxt = tekst;
+    return s;
+}
+
+// The data directory as the user left it.
+void Przygotuj(const TKatalogTestu &kat, const TKonta &konta, const TKontaSts &sts = {}, const TKonf &konf = Ustawienia(),
+               TDateTime ostatnie = 0)
+{
+    TDaneKont dane;
+    dane.FKonta = konta;
+    dane.ZapiszKonta();
+    if (!sts.isEmpty()) {
+        dane.FKontaSts = sts;
+        TBrakKomunikatu cisza;
+        dane.ZapiszStanKont(cisza);
+    }
+    TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
+    ZapiszUstawienia(ini, konf, ostatnie);
+    ini.Zapisz();
+}
+
+TKontaSts Zapisane()
+{
+    TDaneKont dane;
+    TBrakKomunikatu cisza;
+    dane.WczytajStanKont(cisza);
+    return dane.FKontaSts;
+}
+
+QJsonObject Json(const TKestrova &program)
+{
+    QJsonParseError blad;
+    const QJsonDocument doc = QJsonDocument::fromJson(program.WyjscieBajty(), &blad);
+    if (doc.isNull())
+        qWarning() << blad.errorString() << program.Wyjscie();
+    return doc.object();
+}
+
+QStringList Klucze(const QJsonObject &o)
+{
+    QStringList k = o.keys();
+    k.sort();
+    return k;
+}
+
+const QRegularExpression gIso(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$)"));
+
+} // namespace
+
+class TestSprawdzenie : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakeProvider> fp;
+
+    QString Domena(const char *d) const { return fp->domain(QLatin1String(d)); }
+    TKonto Konto(const QString &nazwa, const char *domena, bool wybrane = true) const
+    {
+        return KontoTestowe(nazwa, Domena(domena), wybrane);
+    }
+    qsizetype Logowania(const char *domena) const
+    {
+        qsizetype n = 0;
+        for (const FakeRequest &r : fp->requests())
+            n += r.method == u"POST" && r.host == QStringLiteral("myaccount.") + Domena(domena);
+        return n;
+    }
+    QStringList Czytane(const QMap<QString, qsizetype> &przed) const
+    {
+        QStringList czytane;
+        for (const char *d : {"alfa.localhost", "beta.localhost", "gamma.localhost"})
+            if (Logowania(d) > przed.value(QLatin1String(d)))
+                czytane << QLatin1String(d);
+        return czytane;
+    }
+    QMap<QString, qsizetype> Stan() const
+    {
+        QMap<QString, qsizetype> m;
+        for (const char *d : {"alfa.localhost", "beta.localhost", "gamma.localhost"})
+            m[QLatin1String(d)] = Logowania(d);
+        return m;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(Polski());
+        const QJsonArray konta{KontoDostawcy("alfa.localhost", "tajne", "12.34", "87"),
+                               KontoDostawcy("beta.localhost", "inne", "5.00", "50"),
+                               KontoDostawcy("gamma.localhost", "tajne", "0.80", "3"),
+                               KontoDostawcy("wolny.localhost", "tajne", "1.00", "9", {{"login", "hang"}})};
+        fp = std::make_unique<FakeProvider>(QJsonDocument(QJsonObject{{"accounts", konta}}).toJson());
+        QVERIFY2(fp->started(), qPrintable(fp->error()));
+    }
+
+    void cleanupTestCase() { fp.reset(); }
+
+    // Every account state in the JSON report after a reading, with the files it leaves.
+    void jsonPoCzytaniu()
+    {
+        TKatalogTestu kat;
+        TKontaSts sts(5);
+        sts[3] = Odczytane(Teraz() - 3, 500, 40);
+        Przygotuj(kat,
+                  {Konto("Alfa dom", "alfa.localhost"), Konto("Beta", "beta.localhost"),
+                   Konto("Gamma", "gamma.localhost"), Konto("Delta", "delta.localhost", false),
+                   Konto(" ", "eps.localhost", false)},
+                  sts, UstawieniaZEksportem());
+        const QByteArray konta = kat.Czytaj(QStringLiteral("Konta.kes"));
+        const QDateTime przed = QDateTime::currentDateTime().addSecs(-1);
+
+        TKestrova program({QStringLiteral("--sprawdz"), QStringLiteral("--json")});
+        QVERIFY(program.Koniec());
+        const QDateTime po = QDateTime::currentDateTime().addSecs(1);
+        QCOMPARE(program.Kod(), 2);
+        QVERIFY2(!program.Bledy().contains(QStringLiteral("Czytam")), qPrintable(program.Bledy()));
+
+        const QJsonObject raport = Json(program);
+        QCOMPARE(Klucze(raport), QStringList({"accounts", "checked_at", "read", "version"}));
+        QCOMPARE(raport["version"].toString(), QStringLiteral("1.0.0.0"));
+        QCOMPARE(raport["read"], QJsonValue(true));
+        QVERIFY2(gIso.match(raport["checked_at"].toString()).hasMatch(), qPrintable(raport["checked_at"].toString()));
+        const QJsonArray a = raport["accounts"].toArray();
+        QCOMPARE(a.size(), 5);
+        for (const auto &k : a)
+            QCOMPARE(Klucze(k.toObject()),
+                     QStringList({"balance_cents", "calls", "domain", "error", "free_days", "free_seconds_left",
+                                  "free_until", "name", "read_at", "returning", "selected", "status", "user",
+                                  "warnings"}));
+
+        const QJsonObject alfa = a[0].toObject();
+        QCOMPARE(alfa["name"].toString(), QStringLiteral("Alfa dom"));
+        QCOMPARE(alfa["domain"].toString(), Domena("alfa.localhost"));
+        QCOMPARE(alfa["user"].toString(), QStringLiteral("jan"));
+        QCOMPARE(alfa["selected"], QJsonValue(true));
+        QCOMPARE(alfa["status"].toString(), QStringLiteral("read"));
+        QCOMPARE(alfa["error"].toString(), QString());
+        QVERIFY(gIso.match(alfa["read_at"].toString()).hasMatch());
+        const QDateTime odczyt = QDateTime::fromString(alfa["read_at"].toString(), Qt::ISODate);
+        QVERIFY2(odczyt >= przed && odczyt <= po, qPrintable(alfa["read_at"].toString()));
+        const QDate dzien = odczyt.toLocalTime().date();
+        QCOMPARE(alfa["balance_cents"].toInt(), 1234);
+        QCOMPARE(alfa["free_days"].toInt(), 87);
+        QCOMPARE(alfa["free_until"].toString(), dzien.addDays(87).toString(Qt::ISODate));
+        QCOMPARE(alfa["free_seconds_left"].toInt(), 300 * 60 - 600);
+        QCOMPARE(alfa["calls"].toInt(), 2);
+        QCOMPARE(alfa["warnings"].toArray(), QJsonArray());
+        // The free call of ten minutes comes back seven days after its day.
+        const qint64 wiek = QDate::fromString(gDzis, QStringLiteral("yy-MM-dd")).addYears(100).daysTo(dzien);
+        const QJsonArray powroty = alfa["returning"].toArray();
+        QCOMPARE(powroty.size(), 7);
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(powroty[i]["date"].toString(), dzien.addDays(i + 1).toString(Qt::ISODate));
+            QCOMPARE(powroty[i]["seconds"].toInt(), i == 6 - wiek ? 600 : 0);
+        }
+
+        const QJsonObject beta = a[1].toObject();
+        QCOMPARE(beta["status"].toString(), QStringLiteral("error"));
+        QCOMPARE(beta["error"].toString(), QStringLiteral("Nieprawidłowa nazwa użytkownika lub hasło."));
+        QVERIFY(gIso.match(beta["read_at"].toString()).hasMatch());
+        QCOMPARE(beta["free_until"], QJsonValue());
+        QCOMPARE(beta["returning"].toArray(), QJsonArray());
+        QCOMPARE(beta["warnings"].toArray(), QJsonArray());
+        QCOMPARE(Logowania("beta.localhost"), 3); // one session and the two repeats of the settings
+
+        const QJsonObject gamma = a[2].toObject();
+        QCOMPARE(gamma["balance_cents"].toInt(), 80);
+        QCOMPARE(gamma["free_days"].toInt(), 3);
+        QCOMPARE(gamma["warnings"].toArray(), QJsonArray({"low_balance", "few_days"}));
+
+        const QJsonObject delta = a[3].toObject();
+        QCOMPARE(delta["selected"], QJsonValue(false));
+        QCOMPARE(delta["status"].toString(), QStringLiteral("read"));
+        QCOMPARE(delta["balance_cents"].toInt(), 500);
+        QCOMPARE(delta["warnings"].toArray(), QJsonArray({"stale"}));
+        QCOMPARE(QDateTime::fromString(delta["read_at"].toString(), Qt::ISODate).toSecsSinceEpoch(),
+                 DataCzasDoQt(sts[3].DataOdczytu).toSecsSinceEpoch());
+
+        const QJsonObject eps = a[4].toObject();
+        QCOMPARE(eps["name"].toString(), Domena("eps.localhost") + QStringLiteral(" (jan)"));
+        QCOMPARE(eps["selected"], QJsonValue(false));
+        QCOMPARE(eps["status"].toString(), QStringLiteral("not_read"));
+        QCOMPARE(eps["read_at"], QJsonValue());
+        QCOMPARE(eps["free_until"], QJsonValue());
+        QCOMPARE(eps["returning"].toArray(), QJsonArray());
+        QCOMPARE(eps["calls"].toInt(), 0);
+
+        // Written as the window's close writes them; the accounts themselves untouched.
+        const TKontaSts zapisane = Zapisane();
+        QCOMPARE(zapisane.size(), 5);
+        QCOMPARE(zapisane[0].CzytSts, csOdczytano);
+        QCOMPARE(zapisane[0].ileKasyLeft, 1234);
+        QCOMPARE(zapisane[3].ileKasyLeft, 500);
+        TDateTime ostatnie = 0;
+        TKonf konf;
+        CzytajUstawienia(TIniPlik(kat.Sciezka(QStringLiteral("kestrova.ini"))), konf, ostatnie);
+        QVERIFY(DataCzasDoQt(ostatnie) >= przed && DataCzasDoQt(ostatnie) <= po);
+        QCOMPARE(konf, UstawieniaZEksportem());
+        QCOMPARE(QDir(kat.Sciezka(QStringLiteral("Billingi"))).entryList(QDir::Files),
+                 QStringList({"Alfa dom.txt", "Gamma.txt"}));
+        QCOMPARE(kat.Czytaj(QStringLiteral("Konta.kes")), konta);
+        QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("kestrova.lock"))));
+    }
+
+    void kodyWyjscia_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<bool>("alfaWybrane");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QStringList>("czytane");
+        const QString alfa = QStringLiteral("alfa.localhost");
+        const QString beta = QStringLiteral("beta.localhost");
+        const QString gamma = QStringLiteral("gamma.localhost");
+        QTest::newRow("fine") << QStringList{"--konto", "Alfa dom"} << true << 0 << QStringList{alfa};
+        QTest::newRow("warning") << QStringList{"--konto", "Gamma"} << true << 1 << QStringList{gamma};
+        QTest::newRow("failed") << QStringList{"--konto", "Beta"} << true << 2 << QStringList{beta};
+        QTest::newRow("fine and warning") << QStringList{"--konto", "Gamma", "--konto", "Alfa dom"} << true << 1
+                                          << QStringList{alfa, gamma};
+        QTest::newRow("named though not selected") << QStringList{"--konto", "Alfa dom"} << false << 0
+                                                   << QStringList{alfa};
+        QTest::newRow("selected only") << QStringList{} << false << 2 << QStringList{beta, gamma};
+        QTest::newRow("unknown name") << QStringList{"--konto", "Alfa dom", "--konto", "Nikt"} << true << 3
+                                      << QStringList{};
+    }
+
+    // The highest status that applies, over the accounts the check is about.
+    void kodyWyjscia()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(bool, alfaWybrane);
+        QFETCH(int, kod);
+        QFETCH(QStringList, czytane);
+        TKatalogTestu kat;
+        Przygotuj(kat, {Konto("Alfa dom", "alfa.localhost", alfaWybrane), Konto("Beta", "beta.localhost"),
+                        Konto("Gamma", "gamma.localhost")});
+        const QByteArray konta = kat.Czytaj(QStringLiteral("Konta.kes"));
+        const auto przed = Stan();
+        TKestrova program(QStringList{"--sprawdz"} + argumenty);
+        QVERIFY(program.Koniec());
+        QCOMPARE(program.Kod(), kod);
+        QCOMPARE(Czytane(przed), czytane);
+        QCOMPARE(kat.Czytaj(QStringLiteral("Konta.kes")), konta);
+        if (kod == 3) {
+            QVERIFY2(program.Bledy().contains(QStringLiteral("nie ma konta o nazwie \"Nikt\"")),
+                     qPrintable(program.Bledy()));
+            QVERIFY(program.Wyjscie().isEmpty());
+            QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
+        }
+    }
+
+    void zbytCzeste_data()
+    {
+        QTest::addColumn<bool>("ostrzegaj");
+        QTest::addColumn<bool>("wymus");
+        QTest::addColumn<bool>("czyta");
+        QTest::newRow("too soon") << true << false << false;
+        QTest::newRow("too soon, forced") << true << true << true;
+        QTest::newRow("no warning set") << false << false << true;
+    }
+
+    // Read two minutes ago with the limit of 15: nothing is read unless forced.
+    void zbytCzeste()
+    {
+        QFETCH(bool, ostrzegaj);
+        QFETCH(bool, wymus);
+        QFETCH(bool, czyta);
+        TKatalogTestu kat;
+        TKonf konf = Ustawienia();
+        konf.OstrzCzCzyt = ostrzegaj;
+        const TDateTime przedChwila = Teraz() - 2.0 / 24 / 60;
+        Przygotuj(kat, {Konto("Alfa dom", "alfa.localhost")}, {Odczytane(przedChwila, 999, 50)}, konf, przedChwila);
+        const QByteArray stan = kat.Czytaj(QStringLiteral("KontaSts.kes"));
+        const QByteArray ini = kat.Czytaj(QStringLiteral("kestrova.ini"));
+        const qsizetype logowania = Logowania("alfa.localhost");
+
+        QStringList argumenty{"--sprawdz", "--json"};
+        if (wymus)
+            argumenty << QStringLiteral("--wymus");
+        TKestrova program(argumenty);
+        QVERIFY(program.Koniec());
+        QCOMPARE(program.Kod(), 0);
+        const QJsonObject raport = Json(program);
+        QCOMPARE(raport["read"], QJsonValue(czyta));
+        QCOMPARE(Logowania("alfa.localhost") - logowania, czyta ? 1 : 0);
+        QCOMPARE(raport["accounts"][0]["balance_cents"].toInt(), czyta ? 1234 : 999);
+        if (!czyta) {
+            QVERIFY2(program.Bledy().contains(QStringLiteral("mniej niż 15 minut temu")), qPrintable(program.Bledy()));
+            QVERIFY(program.Bledy().contains(QStringLiteral("--wymus")));
+            QCOMPARE(kat.Czytaj(QStringLiteral("KontaSts.kes")), stan);
+            QCOMPARE(kat.Czytaj(QStringLiteral("kestrova.ini")), ini);
+        }
+    }
+
+    void raport_data()
+    {
+        QTest::addColumn<QStringList>("konta");
+        QTest::addColumn<int>("kod");
+        QTest::newRow("selected: stale and failed") << QStringList{} << 2;
+        QTest::newRow("stale") << QStringList{"--konto", "Alfa dom"} << 1;
+        QTest::newRow("fine, the others not asked about") << QStringList{"--konto", "Gamma"} << 0;
+    }
+
+    // --raport reads nothing and writes nothing; its status comes from the stored results.
+    void raport()
+    {
+        QFETCH(QStringList, konta);
+        QFETCH(int, kod);
+        TKatalogTestu kat;
+        Przygotuj(kat,
+                  {Konto("Alfa dom", "alfa.localhost"), Konto("Beta", "beta.localhost"),
+                   Konto("Gamma", "gamma.localhost", false)},
+                  {Odczytane(Teraz() - 3, 1234, 87), Blad(Teraz() - 0.1, QStringLiteral("Przerwano")),
+                   Odczytane(Teraz() - 0.1, 5000, 60)});
+        const QByteArray stan = kat.Czytaj(QStringLiteral("KontaSts.kes"));
+        const QByteArray ini = kat.Czytaj(QStringLiteral("kestrova.ini"));
+        const auto przed = Stan();
+
+        TKestrova program(QStringList{"--sprawdz", "--raport", "--json"} + konta);
+        QVERIFY(program.Koniec());
+        QCOMPARE(program.Kod(), kod);
+        const QJsonObject raport = Json(program);
+        QCOMPARE(raport["read"], QJsonValue(false));
+        QCOMPARE(raport["accounts"].toArray().size(), 3);
+        QCOMPARE(raport["accounts"][0]["warnings"].toArray(), QJsonArray({"stale"}));
+        QCOMPARE(raport["accounts"][1]["error"].toString(), QStringLiteral("Przerwano"));
+        QCOMPARE(Czytane(przed), QStringList());
+        QCOMPARE(kat.Czytaj(QStringLiteral("KontaSts.kes")), stan);
+        QCOMPARE(kat.Czytaj(QStringLiteral("kestrova.ini")), ini);
+    }
+
+    void tekstowy_data()
+    {
+        QTest::addColumn<QString>("lokalizacja");
+        QTest::addColumn<QString>("kwota");
+        QTest::newRow("Polish") << "pl_PL.UTF-8" << "12,34";
+        QTest::newRow("English") << "en_US.UTF-8" << "12.34";
+    }
+
+    // The text report holds what the window's blocks show, with the locale's decimal mark.
+    void tekstowy()
+    {
+        QFETCH(QString, lokalizacja);
+        QFETCH(QString, kwota);
+        TKatalogTestu kat;
+        TKontoSts alfa = Odczytane(ZbudujDataCzas(2026, 12, 28, 8, 15, 1), 1234, 87);
+        alfa.Pol = {{ZbudujDataCzas(2026, 12, 27, 12), QStringLiteral("0048221234567"), 600, 0},
+                    {ZbudujDataCzas(2026, 12, 28, 7), QStringLiteral("0048601234567"), 90, 29}};
+        Przygotuj(kat,
+                  {Konto("Alfa dom", "alfa.localhost"), Konto("Beta", "beta.localhost"),
+                   Konto("Delta", "delta.localhost", false)},
+                  {alfa,
+                   Blad(ZbudujDataCzas(2026, 12, 28, 8, 16),
+                        QStringLiteral("Nieprawidłowa nazwa użytkownika lub hasło.\r\nSprawdź dane konta.")),
+                   TKontoSts{}});
+
+        TKestrova program({QStringLiteral("--sprawdz"), QStringLiteral("--raport")}, BezEkranu(lokalizacja));
+        QVERIFY(program.Koniec());
+        QCOMPARE(program.Kod(), 2);
+        QCOMPARE(program.Wyjscie(),
+                 QStringLiteral("Alfa dom\n"
+                                "  Stan z: 2026.12.28 08:15:01\n"
+                                "  Konto: € %1; 87 dni (do 2027.03.25)\n"
+                                "  Zostało (z 7dni): 04:50:00 (290 min)\n"
+                                "  dni    wt   śr  czw   pt   so   nd   pn    Σ\n"
+                                "  +min    0    0    0    0    0   10    0   10\n"
+                                "  Ostrzeżenia: stan sprzed ponad doby\n"
+                                "\n"
+                                "Beta\n"
+                                "  Stan z: 2026.12.28 08:16:00\n"
+                                "  Błąd: Nieprawidłowa nazwa użytkownika lub hasło.\n"
+                                "    Sprawdź dane konta.\n"
+                                "\n"
+                                "Delta (nie wybrane)\n"
+                                "  Stan z: b/d (nie czytano)\n"
+                                "  Konto: b/d; b/d\n"
+                                "  Zostało (z 7dni): b/d\n"
+                                "  dni   b/d  b/d  b/d  b/d  b/d  b/d  b/d    Σ\n"
+                                "  +min                                     b/d\n")
+                     .arg(kwota));
+    }
+
+    void sygnal_data()
+    {
+        QTest::addColumn<int>("sygnal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+
+    // A signal while a provider keeps the login waiting: the request is given up, what
+    // was read is written, the rest is marked aborted, status 3 and no report.
+    void sygnal()
+    {
+        QFETCH(int, sygnal);
+        TKatalogTestu kat;
+        Przygotuj(kat, {Konto("Alfa dom", "alfa.localhost"), Konto("Wolny", "wolny.localhost"),
+                        Konto("Gamma", "gamma.localhost")});
+        const qsizetype logowania = Logowania("wolny.localhost");
+        TKestrova program({QStringLiteral("--sprawdz")});
+        QTRY_VERIFY_WITH_TIMEOUT(Logowania("wolny.localhost") > logowania, 30000);
+        program.Wyslij(sygnal);
+        QVERIFY(program.Koniec());
+        QCOMPARE(program.Kod(), 3);
+        QVERIFY(program.Wyjscie().isEmpty());
+        QVERIFY2(program.Bledy().contains(QStringLiteral("przerwane sygnałem")), qPrintable(program.Bledy()));
+
+        const TKontaSts zapisane = Zapisane();
+        QCOMPARE(zapisane.size(), 3);
+        QCOMPARE(zapisane[0].CzytSts, csOdczytano);
+        QCOMPARE(zapisane[0].ileKasyLeft, 1234);
+        for (int i : {1, 2}) {
+            QCOMPARE(zapisane[i].CzytSts, csBlad);
+            QCOMPARE(zapisane[i].BladTxt, QStringLiteral("Przerwano"));
+        }
+        QVERIFY(!TIniPlik(kat.Sciezka(QStringLiteral("kestrova.ini"))).CzytajTekst("Dane", "FLastCzyt").isEmpty());
+        QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("kestrova.lock"))));
+    }
+
+    // On a terminal the progress goes to standard error, one line per account; the
+    // report alone goes to standard output.
+    void postepNaTerminalu()
+    {
+        TKatalogTestu kat;
+        Przygotuj(kat, {Konto("Alfa dom", "alfa.localhost"), Konto("Gamma", "gamma.localhost")});
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0);
+        QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+        const QByteArray slave = ::ptsname(master);
+        QProcess proces;
+        proces.setProcessEnvironment(BezEkranu());
+        proces.setChildProcessModifier([slave] {
+            const int fd = ::open(slave.constData(), O_RDWR | O_NOCTTY);
+            ::dup2(fd, STDERR_FILENO);
+        });
+        proces.start(QStringLiteral(KESTROVA_EXE), {QStringLiteral("--sprawdz")});
+        QVERIFY(proces.waitForFinished(60000));
+        QCOMPARE(proces.exitCode(), 1);
+        const QString wyjscie = QString::fromUtf8(proces.readAllStandardOutput());
+        QVERIFY2(wyjscie.startsWith(QStringLiteral("Alfa dom\n  Stan z: ")), qPrintable(wyjscie));
+        QVERIFY(!wyjscie.contains(QStringLiteral("Czytam")));
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+        QByteArray terminal(4096, '\0');
+        const ssize_t n = ::read(master, terminal.data(), std::size_t(terminal.size()));
+        ::close(master);
+        QVERIFY(n > 0);
+        terminal.truncate(n);
+        QCOMPARE(QString::fromUtf8(terminal).remove(u'\r'),
+                 QStringLiteral("Czytam konto 1/2: Alfa dom\nCzytam konto 2/2: Gamma\n"));
+    }
+
+    void zapisNieudany_data()
+    {
+        QTest::addColumn<QString>("przeszkoda");
+        QTest::newRow("status file") << "KontaSts.kes";
+        QTest::newRow("call list files") << "Billingi";
+    }
+
+    // A file that cannot be written: status 3 and the reason, the rest still written.
+    void zapisNieudany()
+    {
+        QFETCH(QString, przeszkoda);
+        TKatalogTestu kat;
+        Przygotuj(kat, {Konto("Alfa dom", "alfa.localhost")}, {}, UstawieniaZEksportem());
+        // A directory where the status file belongs; a file where the directory does.
+        if (przeszkoda.endsWith(QStringLiteral(".kes")))
+            QVERIFY(QDir().mkdir(kat.Sciezka(przeszkoda)));
+        else
+            kat.Zapisz(przeszkoda, "x");
+        TKestrova program({QStringLiteral("--sprawdz")});
+        QVERIFY(program.Koniec());
+        QCOMPARE(program.Kod(), 3);
+        QVERIFY2(program.Bledy().contains(przeszkoda), qPrintable(program.Bledy()));
+        QVERIFY(program.Wyjscie().startsWith(QStringLiteral("Alfa dom\n")));
+        QVERIFY(!TIniPlik(kat.Sciezka(QStringLiteral("kestrova.ini"))).CzytajTekst("Dane", "FLastCzyt").isEmpty());
+    }
+
+    // An accounts file that cannot be read: status 3, nothing read, no results written.
+    void nieczytelnyPlikKont()
+    {
+        TKatalogTestu kat;
+        kat.Zapisz(QStringLiteral("Konta.kes"), "<Konta><Konto_0>");
+        const auto przed = Stan();
+        TKestrova program({QStringLiteral("--sprawdz")});
+        QVERIFY(program.Koniec());
+        QCOMPARE(program.Kod(), 3);
+        QVERIFY2(program.Bledy().contains(QStringLiteral("Konta.kes")), qPrintable(program.Bledy()));
+        QVERIFY(program.Wyjscie().isEmpty());
+        QCOMPARE(Czytane(przed), QStringList());
+        QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
+        QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("kestrova.ini"))));
+    }
+
+    void nieczytelneWyniki_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<int>("kod");
+        QTest::newRow("report") << QStringList{"--raport"} << 3;
+        QTest::newRow("reading") << QStringList{} << 0;
+    }
+
+    // Stored results that cannot be read tell nothing; a reading replaces them.
+    void nieczytelneWyniki()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(int, kod);
+        TKatalogTestu kat;
+        Przygotuj(kat, {Konto("Alfa dom", "alfa.localhost")});
+        kat.Zapisz(QStringLiteral("KontaSts.kes"), "<KontaSts><KontoSts_0>");
+        TKestrova program(QStringList{"--sprawdz"} + argumenty);
+        QVERIFY(program.Koniec());
+        QCOMPARE(program.Kod(), kod);
+        QVERIFY2(program.Bledy().contains(QStringLiteral("KontaSts.kes")), qPrintable(program.Bledy()));
+        if (kod == 0)
+            QCOMPARE(Zapisane().value(0).CzytSts, csOdczytano);
+        else
+            QCOMPARE(kat.Czytaj(QStringLiteral("KontaSts.kes")), QByteArray("<KontaSts><KontoSts_0>"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSprawdzenie)
+#include "tst_sprawdzenie.moc"

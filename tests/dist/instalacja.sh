@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the build under a scratch root and checks what a desktop finds there.
+# Usage: instalacja.sh <build folder> <expected file list>
+set -euo pipefail
+build=$1 lista=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+
+diff -u "$lista" <(cd "$root" && find . -type f -printf '/%P\n' | LC_ALL=C sort)
+
+desktop-file-validate "$root/usr/share/applications/kestrova.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.kestrova.Kestrova.metainfo.xml"
+
+# Each icon is drawn at the size its folder names (width and height in the PNG header).
+for ikona in "$root"/usr/share/icons/hicolor/*/apps/kestrova.png; do
+  rozmiar=$(basename "$(dirname "$(dirname "$ikona")")")
+  read -r w h < <(od -An -tu1 -j16 -N8 "$ikona" | awk '{print $3*256+$4, $7*256+$8}')
+  [ "${w}x${h}" = "$rozmiar" ] || { echo "$ikona is ${w}x${h}"; exit 1; }
+done
+
+grep -qx 'License: GPL-3.0-or-later' "$root/usr/share/doc/kestrova/copyright"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+  "$root/usr/share/metainfo/io.github.kestrova.Kestrova.metainfo.xml"
+grep -q 'Icon=kestrova$' "$root/usr/share/applications/kestrova.desktop"
+echo "instalacja: OK"
