@@ -1,6 +1,5 @@
 #include "PlikDanych.h"
 
-#include "Blad.h"
 #include "Pliki.h"
 
 #include <QDir>
@@ -35,5 +34,5 @@ void CzytajPlikDanych(const QString &nazwa, const std::function<QString(const QB
         tekst += QStringLiteral("\nNie udało się zachować kopii pliku.");
     else
         tekst += QStringLiteral("\nKopię pliku zachowano jako %1.").arg(QDir::toNativeSeparators(kopia));
-    throw EBlad(tekst);
+    throw EStrataDanych(tekst);
 }
