@@ -9,6 +9,7 @@ kestrova_deps=(
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   xvfb xauth
   desktop-file-utils appstream lintian file
+  dbus-daemon
 )
 
 kestrova_install_deps() {
@@ -23,4 +24,12 @@ kestrova_install_deps() {
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# clang 14 with its libFuzzer and sanitizer runtimes, for scripts/fuzz.
+kestrova_fuzz_deps=(clang-14 libclang-rt-14-dev)
+
+kestrova_install_fuzz_deps() {
+  local kestrova_deps=("${kestrova_deps[@]}" "${kestrova_fuzz_deps[@]}")
+  kestrova_install_deps
 }

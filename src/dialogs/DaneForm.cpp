@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr int SzerokoscOkna = 387;
+// Wide enough for a call line of a 12-digit number ("+48" and 10 more) with a call of
+// hours and a cost of three figures, 62 characters, to stand on one line.
+constexpr int SzerokoscOkna = 445;
 constexpr int WysokoscOkna = 375;
 constexpr int WysokoscInfo = 89;
 constexpr int GruboscPodzialu = 4;
@@ -159,6 +161,9 @@ void TDaneForm::PokazDane()
 
 void TDaneForm::Zapisz1Click()
 {
+    // The dialog follows the chosen folder; a folder the file could not be written to
+    // is not worth opening next time.
+    const QString folder = sd->InitialDir();
     if (!sd->Execute(this))
         return;
     QString tekst;
@@ -167,6 +172,7 @@ void TDaneForm::Zapisz1Click()
     try {
         ZapiszPlik(sd->FileName(), KodujCp1250(tekst));
     } catch (const std::exception &e) {
+        sd->UstawInitialDir(folder);
         PokazBlad(e, this);
     }
 }

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int SzerokoscPanelu = 425;
-constexpr int WysokoscPanelu = 345;
+constexpr int WysokoscPanelu = 469;
 constexpr int WysokoscWiersza = 21;
 constexpr int LewaKolumna = 8;
 constexpr int SzerokoscLewej = 281;
@@ -74,7 +74,7 @@ TKonfForm::TKonfForm(QWidget *rodzic)
 {
     setObjectName(QStringLiteral("KonfForm"));
     setWindowTitle(QStringLiteral("Konfiguracja"));
-    setFixedSize(SzerokoscPanelu + 2 * Obramowanie, 380 + 2 * Obramowanie);
+    setFixedSize(SzerokoscPanelu + 2 * Obramowanie, WysokoscPanelu + 35 + 2 * Obramowanie);
 
     Panel1 = Nazwany(new QFrame(this), "Panel1");
     Panel1->setFrameShape(QFrame::NoFrame);
@@ -107,6 +107,14 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     eOstrzDniWart = Edycja(p, 292, "eOstrzDniWart");
     cbZapStanKont = Pole(p, 316, QStringLiteral("Pamiętaj stan kont"), "cbZapStanKont");
 
+    Sekcja(p, 344, QStringLiteral("Obserwacja"));
+    Etykieta(p, 368, QStringLiteral("Czytaj dane co (min, 0 = nie czytaj samodzielnie):"));
+    eCoIleMinut = Edycja(p, 368, "eCoIleMinut");
+    cbPowiadomienia = Pole(p, 392, QStringLiteral("Powiadamiaj o błędach i ostrzeżeniach"), "cbPowiadomienia", 409);
+    cbZasobnik = Pole(p, 416, QStringLiteral("Pokazuj ikonę w zasobniku systemowym"), "cbZasobnik", 409);
+    cbZamykanieDoZasobnika = Pole(p, 440, QStringLiteral("Zamknięcie okna chowa je do zasobnika"),
+                                  "cbZamykanieDoZasobnika", 409);
+
     const int yPrzyciskow = Obramowanie + WysokoscPanelu + 6;
     bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                                        QStringLiteral("Anuluj"), this), "bbAnuluj");
@@ -115,7 +123,7 @@ TKonfForm::TKonfForm(QWidget *rodzic)
                    "bbOK");
     bbOK->setGeometry(bbAnuluj->x() - 8 - 97, yPrzyciskow, 97, 25);
     bbOK->setDefault(true);
-    setTabOrder(cbZapStanKont, bbOK);
+    setTabOrder(cbZamykanieDoZasobnika, bbOK);
     setTabOrder(bbOK, bbAnuluj);
     connect(bbOK, &QPushButton::clicked, this, &TKonfForm::bbOKClick);
     connect(bbAnuluj, &QPushButton::clicked, this, &TKonfForm::bbAnulujClick);
@@ -170,6 +178,24 @@ TKonf TKonfForm::PobierzKonf(const TKonf &stara) const
     return nowa;
 }
 
+void TKonfForm::PokazObserwacje(const TObserwacja &obs)
+{
+    eCoIleMinut->setText(QString::number(obs.CoIleMinut));
+    cbPowiadomienia->setChecked(obs.Powiadomienia);
+    cbZasobnik->setChecked(obs.Zasobnik);
+    cbZamykanieDoZasobnika->setChecked(obs.ZamykanieDoZasobnika);
+}
+
+TObserwacja TKonfForm::PobierzObserwacje(const TObserwacja &stara) const
+{
+    TObserwacja nowa = stara;
+    Liczba(nowa.CoIleMinut, eCoIleMinut);
+    nowa.Powiadomienia = cbPowiadomienia->isChecked();
+    nowa.Zasobnik = cbZasobnik->isChecked();
+    nowa.ZamykanieDoZasobnika = cbZamykanieDoZasobnika->isChecked();
+    return nowa;
+}
+
 void TKonfForm::bbOKClick() { done(Accepted); }
 
 void TKonfForm::bbAnulujClick() { done(Rejected); }
@@ -189,14 +215,16 @@ bool TKonfForm::FormKeyDown(int klawisz)
     }
 }
 
-bool EdytujKonf(QWidget *rodzic, TKonf &konf)
+bool EdytujKonf(QWidget *rodzic, TKonf &konf, TObserwacja &obs)
 {
     TKonfForm okno(rodzic);
     okno.PokazKonf(konf);
+    okno.PokazObserwacje(obs);
     if (okno.exec() != QDialog::Accepted)
         return false;
     TKonf nowa = okno.PobierzKonf(konf);
     PoprawKonf(nowa);
     konf = nowa;
+    obs = okno.PobierzObserwacje(obs);
     return true;
 }

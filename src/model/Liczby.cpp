@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 QString TekstOgolny(double v, int cyfry, QChar separator)
@@ -17,6 +19,14 @@ QString TekstOgolny(double v, int cyfry, QChar separator)
     // Round to the significant digits first: the rounding decides the exponent.
     char bufor[64];
     std::snprintf(bufor, sizeof bufor, "%.*e", cyfry - 1, v);
+    // Rounded up, the largest doubles pass the largest double and would not read back:
+    // their digits are cut off instead.
+    if (std::isinf(std::strtod(bufor, nullptr))) {
+        char dokladny[64];
+        std::snprintf(dokladny, sizeof dokladny, "%.16e", v);
+        const int znaki = (v < 0) + 1 + (cyfry > 1 ? cyfry : 0);
+        std::snprintf(bufor, sizeof bufor, "%.*s%s", znaki, dokladny, std::strchr(dokladny, 'e'));
+    }
     const QString s = QString::fromLatin1(bufor);
     const qsizetype e = s.indexOf(u'e');
     const int wykladnik = s.mid(e + 1).toInt();

@@ -1,13 +1,14 @@
 #include "Xml.h"
 
 #include "Blad.h"
+#include "BledyXml.h"
 #include "Pliki.h"
 
 #include <QDir>
 
 #include <algorithm>
-#include <functional>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -101,8 +102,8 @@ void XmlZBajtow(pugi::xml_document &doc, const QByteArray &dane, const QString &
         | pugi::parse_doctype | pugi::parse_declaration;
     const auto r = doc.load_buffer(dane.constData(), size_t(dane.size()), opcje, pugi::encoding_utf8);
     if (!r)
-        throw EBlad(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML: %2 (bajt %3)")
-                        .arg(QDir::toNativeSeparators(nazwaPliku), QString::fromUtf8(r.description()))
+        throw EBlad(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML: %2, bajt %3.")
+                        .arg(QDir::toNativeSeparators(nazwaPliku), OpisBleduXml(r, size_t(dane.size())))
                         .arg(r.offset));
 }
 

@@ -5,6 +5,9 @@
 #include "ListaRozmow.h"
 #include "OknoCzytania.h"
 #include "StronaKonta.h"
+#include "Wymaz.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -14,8 +17,11 @@ const QString gWylogowanie = QStringLiteral("https://myaccount.%1/clx/index.php?
 
 QByteArray WartoscFormularza(const QString &tekst)
 {
+    QByteArray bajty = KodujCp1250(tekst);
     // Letters, digits and the unreserved marks stay; every other byte is escaped.
-    return KodujCp1250(tekst).toPercentEncoding(QByteArrayLiteral("!*'()"));
+    QByteArray wartosc = bajty.toPercentEncoding(QByteArrayLiteral("!*'()"));
+    Wymaz(bajty);
+    return wartosc;
 }
 
 bool ZleHaslo(const QString &odpowiedz)
@@ -28,9 +34,16 @@ bool ZleHaslo(const QString &odpowiedz)
 
 QByteArray FormularzLogowania(const QString &login, const QString &haslo)
 {
-    const QByteArray l = WartoscFormularza(login);
-    const QByteArray p = WartoscFormularza(haslo);
-    return "username=" + l + "&password=" + p + "&user=" + l + "&pass=" + p;
+    QByteArray l = WartoscFormularza(login);
+    QByteArray p = WartoscFormularza(haslo);
+    QByteArray formularz;
+    // Allocated once at its final size, so no outgrown copy of the password is freed.
+    formularz.reserve(2 * (l.size() + p.size()) + 31);
+    formularz.append("username=").append(l).append("&password=").append(p);
+    formularz.append("&user=").append(l).append("&pass=").append(p);
+    Wymaz(l);
+    Wymaz(p);
+    return formularz;
 }
 
 TSesjaKonta::TSesjaKonta(TDaneKont &dane, const TMaski &maski, IOknoCzytania &okno)
@@ -78,7 +91,11 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
         if (klient->Polaczony())
             klient->Rozlacz();
         bladTls = false;
-        const QByteArray tresc = FormularzLogowania(DekodujTekst(konto().login), DekodujTekst(konto().pass));
+        QString haslo = DekodujTekst(konto().pass);
+        QByteArray tresc = FormularzLogowania(DekodujTekst(konto().login), haslo);
+        Wymaz(haslo);
+        // The form is cleared once the request is done, whichever way it ends.
+        const auto wymazFormularz = qScopeGuard([&] { Wymaz(tresc); });
         FOkno.PrzetworzKomunikaty();
         try {
             odpowiedz = klient->Post(gLogowanie.arg(domena), tresc);
