@@ -6,6 +6,7 @@
 #include "KonfIni.h"
 #include "Komunikat.h"
 #include "OknoSprawdzenia.h"
+#include "PlikDanych.h"
 #include "Pliki.h"
 #include "RaportJson.h"
 #include "RaportTekst.h"
@@ -133,7 +134,7 @@ private:
         TBrakKomunikatu cisza;
         WczytajWynikiStartu(FDane, FMaski, cisza, [this](const std::exception &e) {
             Zglos(e);
-            FWynikiNieczytelne = true;
+            FWynikiNieczytelne = FWynikiNieczytelne || !dynamic_cast<const EStrataDanych *>(&e);
         });
         return true;
     }

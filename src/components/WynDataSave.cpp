@@ -113,7 +113,8 @@ bool TWynDataSave::KatalogZapisywalny() const
             break;
     }
     QFile plik(proba);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // New only, so a link of that name is never followed; private like every file there.
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     plik.close();
     plik.remove();

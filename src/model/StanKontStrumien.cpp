@@ -185,7 +185,7 @@ void CzytajRekord(TCzytnikXml &c, TKontoSts &s)
 
 } // namespace
 
-void StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat)
+QString StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat)
 {
     sts.clear();
     // A first pass checks the whole document and finds each record's bytes, as a tree
@@ -237,4 +237,5 @@ void StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &s
         }
         komunikat.Odmaluj();
     }
+    return {};
 }
