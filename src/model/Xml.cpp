@@ -46,14 +46,13 @@ struct TPisarzCrLf : pugi::xml_writer {
     static constexpr qsizetype gPorcja = 1 << 16;
 };
 
-QString Nazwa(const pugi::xml_node &e) { return QString::fromUtf8(e.name()); }
+QByteArrayView Nazwa(const pugi::xml_node &e) { return e.name(); }
 
-bool Bialy(const char *tekst)
+QString Tekst(QByteArrayView nazwa) { return QString::fromUtf8(nazwa); }
+
+bool Bialy(QStringView tekst)
 {
-    for (; *tekst; ++tekst)
-        if (!std::strchr(" \t\r\n", *tekst))
-            return false;
-    return true;
+    return std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
 }
 
 // The reference at the start of `ref` (just after its "&") is one the reader decodes
@@ -133,19 +132,7 @@ void TStraty::Dodaj(const QString &opis)
 
 void TStraty::Dokument(const QByteArray &dane, const pugi::xml_document &doc)
 {
-    if (Sa())
-        return;
-    if (!dane.isValidUtf8())
-        return Dodaj(QStringLiteral("bajty, które nie są tekstem UTF-8"));
-    if (dane.contains('\0'))
-        return Dodaj(QStringLiteral("znak o kodzie 0"));
-    for (qsizetype i = dane.indexOf('&'); i >= 0; i = dane.indexOf('&', i + 1))
-        if (!ZnaneOdwolanie(QByteArrayView(dane).sliced(i + 1))) {
-            QByteArray ref = dane.mid(i, 12);
-            if (const qsizetype koniec = ref.indexOf(';'); koniec > 0)
-                ref.truncate(koniec + 1);
-            return Dodaj(QStringLiteral("odwołanie „%1”, którego program nie zna").arg(QString::fromUtf8(ref)));
-        }
+    Bajty(dane);
     bool korzen = false;
     for (const pugi::xml_node &w : doc.children()) {
         if (w.type() == pugi::node_declaration)
@@ -157,6 +144,23 @@ void TStraty::Dokument(const QByteArray &dane, const pugi::xml_document &doc)
         }
         Obcy(w, doc);
     }
+}
+
+void TStraty::Bajty(QByteArrayView dane)
+{
+    if (Sa())
+        return;
+    if (!dane.isValidUtf8())
+        return Dodaj(QStringLiteral("bajty, które nie są tekstem UTF-8"));
+    if (dane.contains('\0'))
+        return Dodaj(QStringLiteral("znak o kodzie 0"));
+    for (qsizetype i = dane.indexOf('&'); i >= 0; i = dane.indexOf('&', i + 1))
+        if (!ZnaneOdwolanie(dane.sliced(i + 1))) {
+            QByteArrayView ref = dane.sliced(i).first(std::min<qsizetype>(dane.size() - i, 12));
+            if (const qsizetype koniec = ref.indexOf(';'); koniec > 0)
+                ref.truncate(koniec + 1);
+            return Dodaj(QStringLiteral("odwołanie „%1”, którego program nie zna").arg(Tekst(ref)));
+        }
 }
 
 void TStraty::Lista(const pugi::xml_node &e)
@@ -184,9 +188,9 @@ void TStraty::Rekord(const pugi::xml_node &e, std::initializer_list<const char *
             return std::strcmp(w.name(), n) == 0;
         });
         if (!znana)
-            Dodaj(QStringLiteral("element „%1” w „%2”").arg(Nazwa(w), Nazwa(e)));
+            Nieznany(Nazwa(w), Nazwa(e));
         else if (e.child(w.name()) != w)
-            Dodaj(QStringLiteral("drugi element „%1” w „%2”").arg(Nazwa(w), Nazwa(e)));
+            Drugi(Nazwa(w), Nazwa(e));
         else if (jestLista)
             Atrybuty(w);
         else
@@ -201,36 +205,77 @@ void TStraty::Wartosc(const pugi::xml_node &e)
     const pugi::xml_node pierwszy = e.first_child();
     if (pierwszy && (pierwszy.next_sibling()
                      || (pierwszy.type() != pugi::node_pcdata && pierwszy.type() != pugi::node_cdata)))
-        Dodaj(QStringLiteral("zawartość elementu „%1” w „%2” inna niż tekst").arg(Nazwa(e), Nazwa(e.parent())));
+        NieTekst(Nazwa(e), Nazwa(e.parent()));
 }
 
 void TStraty::Atrybuty(const pugi::xml_node &e)
 {
     if (const pugi::xml_attribute a = e.first_attribute())
-        Dodaj(QStringLiteral("atrybut „%1” elementu „%2”").arg(QString::fromUtf8(a.name()), Nazwa(e)));
+        Atrybut(a.name(), Nazwa(e));
 }
 
 void TStraty::Obcy(const pugi::xml_node &wezel, const pugi::xml_node &rodzic)
 {
-    const QString gdzie = rodzic.type() == pugi::node_document ? QStringLiteral("poza elementem głównym")
-                                                                : QStringLiteral("w „%1”").arg(Nazwa(rodzic));
     switch (wezel.type()) {
     case pugi::node_pcdata:
     case pugi::node_cdata:
-        if (!Bialy(wezel.value()))
+        return Obcy(wTekst, QString::fromUtf8(wezel.value()), {}, Nazwa(rodzic));
+    case pugi::node_element:
+        return Obcy(wElement, {}, Nazwa(wezel), Nazwa(rodzic));
+    case pugi::node_comment:
+        return Obcy(wKomentarz, {}, {}, Nazwa(rodzic));
+    case pugi::node_doctype:
+        return Obcy(wTypDokumentu, {}, {}, Nazwa(rodzic));
+    default:
+        return Obcy(wInstrukcja, {}, {}, Nazwa(rodzic));
+    }
+}
+
+void TStraty::Obcy(TWezel rodzaj, QStringView tekst, QByteArrayView nazwa, QByteArrayView rodzic)
+{
+    if (Sa())
+        return;
+    const QString gdzie = rodzic.isEmpty() ? QStringLiteral("poza elementem głównym") : QStringLiteral("w „%1”").arg(Tekst(rodzic));
+    switch (rodzaj) {
+    case wTekst:
+        if (!Bialy(tekst))
             Dodaj(QStringLiteral("tekst %1").arg(gdzie));
         break;
-    case pugi::node_element:
-        Dodaj(QStringLiteral("element „%1” %2").arg(Nazwa(wezel), gdzie));
+    case wElement:
+        Dodaj(QStringLiteral("element „%1” %2").arg(Tekst(nazwa), gdzie));
         break;
-    case pugi::node_comment:
+    case wKomentarz:
         Dodaj(QStringLiteral("komentarz %1").arg(gdzie));
         break;
-    case pugi::node_doctype:
+    case wTypDokumentu:
         Dodaj(QStringLiteral("deklaracja typu dokumentu"));
         break;
-    default:
+    case wInstrukcja:
         Dodaj(QStringLiteral("instrukcja przetwarzania %1").arg(gdzie));
         break;
     }
+}
+
+void TStraty::Atrybut(QByteArrayView atrybut, QByteArrayView element)
+{
+    if (!Sa())
+        Dodaj(QStringLiteral("atrybut „%1” elementu „%2”").arg(Tekst(atrybut), Tekst(element)));
+}
+
+void TStraty::Nieznany(QByteArrayView element, QByteArrayView rodzic)
+{
+    if (!Sa())
+        Dodaj(QStringLiteral("element „%1” w „%2”").arg(Tekst(element), Tekst(rodzic)));
+}
+
+void TStraty::Drugi(QByteArrayView element, QByteArrayView rodzic)
+{
+    if (!Sa())
+        Dodaj(QStringLiteral("drugi element „%1” w „%2”").arg(Tekst(element), Tekst(rodzic)));
+}
+
+void TStraty::NieTekst(QByteArrayView element, QByteArrayView rodzic)
+{
+    if (!Sa())
+        Dodaj(QStringLiteral("zawartość elementu „%1” w „%2” inna niż tekst").arg(Tekst(element), Tekst(rodzic)));
 }
