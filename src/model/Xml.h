@@ -30,9 +30,9 @@ class TStraty {
 public:
     enum TWezel { wTekst, wElement, wKomentarz, wTypDokumentu, wInstrukcja };
 
-    // The bytes (not UTF-8, a NUL, a reference to an entity the reader does not know)
-    // and what stands beside the root element.
+    // The bytes (Bajty) and what stands beside the root element.
     void Dokument(const QByteArray &dane, const pugi::xml_document &doc);
+    // Bytes that are not UTF-8, a NUL, a reference to an entity the reader does not know.
     void Bajty(QByteArrayView dane);
     // An element that holds records under any names, and nothing else.
     void Lista(const pugi::xml_node &e);
@@ -47,7 +47,7 @@ public:
     void Atrybut(QByteArrayView atrybut, QByteArrayView element);
     void Nieznany(QByteArrayView element, QByteArrayView rodzic);
     void Drugi(QByteArrayView element, QByteArrayView rodzic);
-    void NieTekst(QByteArrayView element, QByteArrayView rodzic); // a value holding more than one text
+    void NieTekst(QByteArrayView element, QByteArrayView rodzic); // a value holding anything but one text
 
     bool Sa() const { return !FOpis.isEmpty(); }
     const QString &Opis() const { return FOpis; } // empty when nothing is lost
