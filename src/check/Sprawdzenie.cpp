@@ -8,6 +8,7 @@
 #include "Komunikat.h"
 #include "Obserwacja.h"
 #include "OknoSprawdzenia.h"
+#include "PlikDanych.h"
 #include "Pliki.h"
 #include "RaportJson.h"
 #include "RaportTekst.h"
@@ -140,7 +141,7 @@ private:
         TBrakKomunikatu cisza;
         WczytajWynikiStartu(FDane, FMaski, cisza, [this](const std::exception &e) {
             Zglos(e);
-            FWynikiNieczytelne = true;
+            FWynikiNieczytelne = FWynikiNieczytelne || !dynamic_cast<const EStrataDanych *>(&e);
         });
         return true;
     }
