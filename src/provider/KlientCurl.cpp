@@ -22,7 +22,6 @@ namespace {
 using Zegar = std::chrono::steady_clock;
 
 const char *const gAgent = "Mozilla/4.0 (compatible; MSIE 5.01; WindowsNT 5.0)";
-constexpr long gCzasPolaczeniaMs = 1000;
 const QString gPrzerwano = QStringLiteral("Zapytanie przerwano.");
 
 // The sockets of a client's connections. Giving up wakes a transfer that waits on one,
@@ -248,7 +247,7 @@ void TKlientCurl::TStan::PrzygotujUchwyt()
     curl_easy_setopt(uchwyt, CURLOPT_SHARE, ciastka);
     curl_easy_setopt(uchwyt, CURLOPT_COOKIEFILE, "");
     curl_easy_setopt(uchwyt, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(uchwyt, CURLOPT_CONNECTTIMEOUT_MS, gCzasPolaczeniaMs);
+    curl_easy_setopt(uchwyt, CURLOPT_CONNECTTIMEOUT_MS, long(limity.polaczenie.count()));
     curl_easy_setopt(uchwyt, CURLOPT_USERAGENT, gAgent);
     curl_easy_setopt(uchwyt, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(uchwyt, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));

@@ -8,6 +8,8 @@
 // What one request may take before it fails. The defaults are far beyond any real
 // provider's pages and lines, and bound what a hostile server can make a request cost.
 struct TLimityZapytania {
+    // Connecting, the TLS handshake included.
+    std::chrono::milliseconds polaczenie{1000};
     // Bytes of one response body; a call list page of 100,000 rows is about 16.1 MiB.
     qsizetype maxOdpowiedz = 64 * 1024 * 1024;
     // A request whose speed stays under minPredkosc bytes a second for czasWolny fails.

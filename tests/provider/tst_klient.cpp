@@ -192,7 +192,11 @@ void TestKlient::certyfikatNieprzechodziWeryfikacji()
     QVERIFY2(fp.started(), qPrintable(fp.error()));
     if (zaufaneSystemu)
         qunsetenv("KESTROVA_CA_FILE");
-    TKlientCurl klient;
+    // Loading the system's roots is part of the handshake and can outlast the usual second
+    // on a loaded machine: this is about the verdict, not the limit.
+    TLimityZapytania limity;
+    limity.polaczenie = 60s;
+    TKlientCurl klient(limity);
     const QString blad = Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); });
     QCOMPARE(blad, u"Certyfikat serwera nie przeszedł weryfikacji."_qs);
     QCOMPARE(fp.requests().size(), 0);
@@ -250,6 +254,7 @@ void TestKlient::domyslneLimity()
     QCOMPARE(limity.minPredkosc, 300);
     QCOMPARE(limity.czasWolny, 30s);
     QCOMPARE(limity.termin, 300s);
+    QCOMPARE(limity.polaczenie, 1000ms);
 }
 
 void TestKlient::trescPonadLimitZawodzi_data()
