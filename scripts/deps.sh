@@ -9,6 +9,7 @@ kestrova_deps=(
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   xvfb xauth
   desktop-file-utils appstream lintian file
+  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-daemon
 )
 
 kestrova_install_deps() {
