@@ -2,6 +2,7 @@
 
 #include "Analiza.h"
 #include "Cp1250.h"
+#include "Hasla.h"
 #include "ListaRozmow.h"
 #include "OknoCzytania.h"
 #include "StronaKonta.h"
@@ -78,7 +79,12 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
         if (klient->Polaczony())
             klient->Rozlacz();
         bladTls = false;
-        const QByteArray tresc = FormularzLogowania(DekodujTekst(konto().login), DekodujTekst(konto().pass));
+        const std::optional<QString> haslo = HasloLogowania(FDane, konto());
+        if (!haslo) {
+            blad(TekstHaslaNiedostepnego);
+            break;
+        }
+        const QByteArray tresc = FormularzLogowania(DekodujTekst(konto().login), *haslo);
         FOkno.PrzetworzKomunikaty();
         try {
             odpowiedz = klient->Post(gLogowanie.arg(domena), tresc);
