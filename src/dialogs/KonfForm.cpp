@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int SzerokoscPanelu = 425;
-constexpr int WysokoscPanelu = 345;
+constexpr int WysokoscPanelu = 369;
 constexpr int WysokoscWiersza = 21;
 constexpr int LewaKolumna = 8;
 constexpr int SzerokoscLewej = 281;
@@ -74,7 +74,7 @@ TKonfForm::TKonfForm(QWidget *rodzic)
 {
     setObjectName(QStringLiteral("KonfForm"));
     setWindowTitle(QStringLiteral("Konfiguracja"));
-    setFixedSize(SzerokoscPanelu + 2 * Obramowanie, 380 + 2 * Obramowanie);
+    setFixedSize(SzerokoscPanelu + 2 * Obramowanie, WysokoscPanelu + 35 + 2 * Obramowanie);
 
     Panel1 = Nazwany(new QFrame(this), "Panel1");
     Panel1->setFrameShape(QFrame::NoFrame);
@@ -106,6 +106,7 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     cbOstrzDni = Pole(p, 292, QStringLiteral("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"), "cbOstrzDni");
     eOstrzDniWart = Edycja(p, 292, "eOstrzDniWart");
     cbZapStanKont = Pole(p, 316, QStringLiteral("Pamiętaj stan kont"), "cbZapStanKont");
+    cbPortfel = Pole(p, 340, QStringLiteral("Przechowuj hasła w systemowym portfelu"), "cbPortfel", 409);
 
     const int yPrzyciskow = Obramowanie + WysokoscPanelu + 6;
     bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
@@ -115,7 +116,8 @@ TKonfForm::TKonfForm(QWidget *rodzic)
                    "bbOK");
     bbOK->setGeometry(bbAnuluj->x() - 8 - 97, yPrzyciskow, 97, 25);
     bbOK->setDefault(true);
-    setTabOrder(cbZapStanKont, bbOK);
+    setTabOrder(cbZapStanKont, cbPortfel);
+    setTabOrder(cbPortfel, bbOK);
     setTabOrder(bbOK, bbAnuluj);
     connect(bbOK, &QPushButton::clicked, this, &TKonfForm::bbOKClick);
     connect(bbAnuluj, &QPushButton::clicked, this, &TKonfForm::bbAnulujClick);
@@ -146,6 +148,7 @@ void TKonfForm::PokazKonf(const TKonf &konf)
     cbOstrzDni->setChecked(konf.OstrzMinDni);
     eOstrzDniWart->setText(QString::number(konf.OstrzMinDniWart));
     cbZapStanKont->setChecked(konf.ZapisujStanKont);
+    cbPortfel->setChecked(konf.Portfel);
 }
 
 TKonf TKonfForm::PobierzKonf(const TKonf &stara) const
@@ -167,6 +170,7 @@ TKonf TKonfForm::PobierzKonf(const TKonf &stara) const
     nowa.OstrzMinDni = cbOstrzDni->isChecked();
     Liczba(nowa.OstrzMinDniWart, eOstrzDniWart);
     nowa.ZapisujStanKont = cbZapStanKont->isChecked();
+    nowa.Portfel = cbPortfel->isChecked();
     return nowa;
 }
 

@@ -36,6 +36,7 @@ public:
     QCheckBox *cbOstrzDni;
     QLineEdit *eOstrzDniWart;
     QCheckBox *cbZapStanKont;
+    QCheckBox *cbPortfel;
     QPushButton *bbOK;
     QPushButton *bbAnuluj;
     TWynDataSave *WynDataSave1;

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Konfiguracja"));
         QCOMPARE(f.objectName(), QStringLiteral("KonfForm"));
         QCOMPARE(f.minimumSize(), f.maximumSize());
-        QCOMPARE(f.Panel1->size(), QSize(425, 345));
+        QCOMPARE(f.Panel1->size(), QSize(425, 369));
         QStringList sekcje;
         for (const TWynLabel *l : f.Panel1->findChildren<TWynLabel *>()) {
             sekcje << l->text();
@@ -101,6 +101,8 @@ private slots:
         QCOMPARE(f.cbOstrzEuro->text(), QStringLiteral("Ostrzegaj gdy na koncie pozostanie mniej niż [€]:"));
         QCOMPARE(f.cbOstrzDni->text(), QStringLiteral("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"));
         QCOMPARE(f.cbPokDoIleKnt->width(), 409);
+        QCOMPARE(f.cbPortfel->text(), QStringLiteral("Przechowuj hasła w systemowym portfelu"));
+        QCOMPARE(f.cbPortfel->y(), 340);
         QCOMPARE(f.eOstrzEuroWart->geometry(), QRect(296, 268, 121, 21));
         QVERIFY(!f.cbNaliczanie->isEditable());
         QVERIFY(!f.cbFormatCzasu->isEditable());
@@ -113,6 +115,19 @@ private slots:
         QVERIFY(f.bbOK->x() + 97 < f.bbAnuluj->x());
         QVERIFY(f.bbAnuluj->geometry().right() < f.width());
         QVERIFY(f.bbOK->y() >= f.Panel1->geometry().bottom());
+    }
+
+    // The keyring setting goes both ways and leaves every other setting alone.
+    void portfelWOknie()
+    {
+        TKonfForm f;
+        TKonf k = KonfDomyslna;
+        k.Portfel = true;
+        f.PokazKonf(k);
+        QVERIFY(f.cbPortfel->isChecked());
+        QCOMPARE(f.PobierzKonf(KonfDomyslna), k);
+        f.cbPortfel->setChecked(false);
+        QCOMPARE(f.PobierzKonf(k), KonfDomyslna);
     }
 
     void domyslneUstawieniaWOknie()
@@ -382,7 +397,7 @@ private slots:
         });
         QVERIFY(!EdytujKonf(nullptr, k));
         QCOMPARE(g.topLeft(), zapisane);
-        QCOMPARE(g.size(), QSize(427, 382));
+        QCOMPARE(g.size(), QSize(427, 406));
     }
 };
 
