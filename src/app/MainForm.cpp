@@ -3,10 +3,12 @@
 #include "AboutForm.h"
 #include "Analiza.h"
 #include "Autor.h"
+#include "Bezpieczenstwo.h"
 #include "BitBtnWithColor.h"
 #include "Blad.h"
 #include "Czcionki.h"
 #include "DaneForm.h"
+#include "Hasla.h"
 #include "Dziennik.h"
 #include "IkonyListy.h"
 #include "Kolory.h"
@@ -78,13 +80,16 @@ TMainForm::TMainForm(QWidget *parent)
     WynDataSave1->Wlasciwosci() << QStringLiteral("Pozakoczeniupokabilling1.Checked");
     WynDataSave1->OnCzytajZmienne = [this](TWynDataSave &, TIniPlik &ini) {
         CzytajUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+        CzytajBezpieczenstwo(ini, FDane.FKonf, FDane.FPortfel);
     };
     WynDataSave1->OnZapiszZmienne = [this](TWynDataSave &, TIniPlik &ini) {
         ZapiszUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+        ZapiszBezpieczenstwo(ini, FDane.FKonf);
     };
     WynDataSave1->AfterCzytajWsz = [this](TWynDataSave &) { WynDataSave1AfterCzytajWsz(); };
 
     FDane.OdswiezListe = [this] { OdswiezListe(); };
+    FDane.FPortfel = &FPortfelSystemowy;
     FormCreate();
 }
 
@@ -238,7 +243,34 @@ void TMainForm::WynDataSave1AfterCzytajWsz()
         Pokabilling1->setEnabled(true);
         OdswiezListe();
     }
+    ZRaportem(this, [this] { PortfelNaStarcie(); });
     TimerParam->start();
+}
+
+void TMainForm::PortfelNaStarcie()
+{
+    if (!FDane.FKonf.Portfel || !FDane.FPortfel)
+        return;
+    const TPrzeniesienie w = HaslaDoPortfela(FDane);
+    if (!w.Calosc)
+        ZglosPortfel(w.Blad);
+    else if (w.Przeniesione == 0
+             && std::any_of(FDane.FKonta.cbegin(), FDane.FKonta.cend(), [](const TKonto &k) { return k.pass.isEmpty(); })
+             && !PortfelOdpowiada(*FDane.FPortfel))
+        ZglosPortfel();
+}
+
+void TMainForm::ZglosPortfel(const QString &blad)
+{
+    if (FPortfelZgloszony || FZamknieta)
+        return;
+    FPortfelZgloszony = true;
+    QString tekst = QStringLiteral("Portfel systemowy jest zamknięty lub niedostępny. Konta, których hasła są w "
+                                   "portfelu, nie zostaną przeczytane; hasła, które są jeszcze w pliku Konta.kes, "
+                                   "zostają tam.");
+    if (!blad.isEmpty() && blad != TekstHaslaNiedostepnego)
+        tekst += QStringLiteral("\n\n") + blad;
+    PokazBlad(EBlad(tekst), this);
 }
 
 void TMainForm::showEvent(QShowEvent *e)
@@ -339,6 +371,9 @@ void TMainForm::CzytajDane(bool zOstrzezeniem)
         }
     } koniec{*this};
     FCykl.CzytajDane(zOstrzezeniem);
+    if (std::any_of(FDane.FKontaSts.cbegin(), FDane.FKontaSts.cend(),
+                    [](const TKontoSts &s) { return s.BladTxt == TekstHaslaNiedostepnego; }))
+        ZglosPortfel();
 }
 
 void TMainForm::bbCzytajDaneClick()
@@ -473,13 +508,18 @@ void TMainForm::PokazBilling() { ::PokazBilling(this, FDane); }
 
 void TMainForm::EdytujKonta()
 {
+    const TKonta stare = FDane.FKonta;
     if (!::EdytujKonta(this, FDane.FKonta))
         return;
     // The records and the list follow the new accounts even when the file cannot be
     // written; the error is reported after that.
     std::exception_ptr blad;
+    TPrzeniesienie portfel;
     try {
-        FDane.ZapiszKonta();
+        if (FDane.FKonf.Portfel && FDane.FPortfel)
+            portfel = HaslaPoEdycji(stare, FDane);
+        else
+            FDane.ZapiszKonta();
     } catch (...) {
         blad = std::current_exception();
     }
@@ -487,14 +527,46 @@ void TMainForm::EdytujKonta()
     WypelnijListe();
     if (blad)
         std::rethrow_exception(blad);
+    if (!portfel.Calosc)
+        throw EBlad(QStringLiteral("Nie wszystkie hasła trafiły do portfela systemowego (%1). Nowe hasła zostają w "
+                                   "pliku Konta.kes, a hasło konta o zmienionej nazwie zostaje pod starą nazwą.")
+                        .arg(portfel.Blad));
 }
 
 void TMainForm::EdytujKonfiguracje()
 {
+    const bool portfel = FDane.FKonf.Portfel;
     if (!EdytujKonf(this, FDane.FKonf))
         return;
     PrzeliczWszystkie(FDane.FKontaSts, FDane.FKonf, FMaski);
     OdswiezListe();
+    if (FDane.FKonf.Portfel != portfel && FDane.FPortfel)
+        PrzeniesHasla(portfel);
+}
+
+void TMainForm::PrzeniesHasla(bool zPortfela)
+{
+    if (zPortfela) {
+        // Off only once every password is back in the file.
+        FDane.FKonf.Portfel = true;
+        const TPrzeniesienie w = HaslaDoPliku(FDane);
+        if (!w.Calosc)
+            throw EBlad(QStringLiteral("Nie wszystkie hasła udało się odczytać z portfela systemowego (%1). Zostają "
+                                       "w portfelu, a ustawienie pozostaje włączone.")
+                            .arg(w.Blad));
+        return;
+    }
+    const TPrzeniesienie w = HaslaDoPortfela(FDane);
+    if (w.Calosc)
+        return;
+    // Nothing went in: the keyring does not take passwords, so they stay where they were.
+    if (w.Przeniesione == 0)
+        FDane.FKonf.Portfel = false;
+    throw EBlad(QStringLiteral("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
+                               "Konta.kes%2.")
+                    .arg(w.Blad, w.Przeniesione == 0 ? QStringLiteral(", a hasła nie są przechowywane w portfelu")
+                                                     : QStringLiteral(" i zostaną przeniesione przy następnym "
+                                                                      "uruchomieniu")));
 }
 
 void TMainForm::PokazMaski()

@@ -4,6 +4,7 @@
 #include "DaneKont.h"
 #include "Maski.h"
 #include "OknoCzytania.h"
+#include "PortfelSystemowy.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -31,6 +32,8 @@ public:
 
     TDaneKont FDane;
     TMaski FMaski;
+    // The system keyring; FDane.FPortfel points here unless a test gives another.
+    TPortfelSystemowy FPortfelSystemowy;
     TCyklCzytania FCykl;
 
     QMenuBar *MainMenu1;
@@ -100,6 +103,12 @@ private:
     void FormCreate();
     void WynDataSave1AfterCzytajWsz();
     void PokazDziennikZamkniecia();
+    // With the setting on: the passwords still in Konta.kes go into the keyring.
+    void PortfelNaStarcie();
+    // Says once per run that the keyring does not answer.
+    void ZglosPortfel(const QString &blad = {});
+    // The setting changed in the configuration dialog: the passwords follow it.
+    void PrzeniesHasla(bool zPortfela);
     void FormClose();
     void Panel5Resize();
     void bbCzytajDaneClick();
@@ -115,4 +124,5 @@ private:
     bool FZamykanie = false; // the close query has let the window close
     bool FZamknieta = false;
     int FCykle = 0;          // read cycles on the stack
+    bool FPortfelZgloszony = false;
 };

@@ -1,12 +1,15 @@
 #include "Sprawdzenie.h"
 
+#include "Bezpieczenstwo.h"
 #include "BlokadaKatalogu.h"
 #include "CyklCzytania.h"
+#include "Hasla.h"
 #include "Ini.h"
 #include "KonfIni.h"
 #include "Komunikat.h"
 #include "OknoSprawdzenia.h"
 #include "Pliki.h"
+#include "PortfelSystemowy.h"
 #include "RaportJson.h"
 #include "RaportTekst.h"
 #include "StartDanych.h"
@@ -63,6 +66,7 @@ bool ZapiszWyniki(TDaneKont &dane)
     krok([&] {
         TIniPlik ini(PlikUstawien());
         ZapiszUstawienia(ini, dane.FKonf, dane.FLastCzyt);
+        ZapiszBezpieczenstwo(ini, dane.FKonf);
         ini.Zapisz();
     });
     krok([&] {
@@ -123,8 +127,11 @@ private:
     {
         if (!WczytajPlikiStartu(FDane, FMaski, Zglos))
             return false;
+        FDane.FPortfel = &FPortfel;
         try {
-            CzytajUstawienia(TIniPlik(PlikUstawien()), FDane.FKonf, FDane.FLastCzyt);
+            const TIniPlik ini(PlikUstawien());
+            CzytajUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+            CzytajBezpieczenstwo(ini, FDane.FKonf, FDane.FPortfel);
         } catch (const std::exception &e) {
             // Without the user's limits no warning could be told.
             Zglos(e);
@@ -135,6 +142,25 @@ private:
             Zglos(e);
             FWynikiNieczytelne = true;
         });
+        return PortfelNaStarcie();
+    }
+
+    // With the setting on, the passwords still in Konta.kes go into the keyring, as the
+    // window's start does. False when the accounts file could not be written.
+    bool PortfelNaStarcie()
+    {
+        if (!FDane.FKonf.Portfel)
+            return true;
+        try {
+            const TPrzeniesienie w = HaslaDoPortfela(FDane);
+            if (!w.Calosc)
+                PiszBlad(QStringLiteral("portfel systemowy jest zamknięty lub niedostępny (%1): hasła z Konta.kes "
+                                        "zostają tam, konta z hasłem w portfelu nie zostaną przeczytane")
+                             .arg(w.Blad));
+        } catch (const std::exception &e) {
+            Zglos(e);
+            return false;
+        }
         return true;
     }
 
@@ -183,6 +209,7 @@ private:
     TBlokadaKatalogu FBlokada;
     TDaneKont FDane;
     TMaski FMaski;
+    TPortfelSystemowy FPortfel;
     TOknoSprawdzenia *FOkno = nullptr;
     TCyklCzytania *FCykl = nullptr;
     bool FKoniec = false;

@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(zapisane.FKonta[0].Betamax, QStringLiteral("example.com"));
         QVERIFY(QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
         const TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
-        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf"}));
+        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf", "Bezpieczenstwo"}));
         QCOMPARE(ini.CzytajInt("MainForm", "MainForm.Width", 0), 208);
     }
 
