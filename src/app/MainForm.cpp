@@ -370,6 +370,7 @@ void TMainForm::CzytajDane(bool zOstrzezeniem)
                 emit okno.Zakonczono();
         }
     } koniec{*this};
+    NowyOdczytHasel(FDane);
     FCykl.CzytajDane(zOstrzezeniem);
     if (std::any_of(FDane.FKontaSts.cbegin(), FDane.FKontaSts.cend(),
                     [](const TKontoSts &s) { return s.BladTxt == TekstHaslaNiedostepnego; }))

@@ -5,6 +5,7 @@
 #include "Konto.h"
 #include "KontoSts.h"
 
+#include <QStringList>
 #include <functional>
 
 class IKomunikat;
@@ -20,6 +21,8 @@ public:
     TDateTime FLastCzyt = 0;
     // The system keyring; asked for the passwords only while FKonf.Portfel is on.
     IPortfel *FPortfel = nullptr;
+    // Keys the keyring did not give during this reading (see HasloLogowania).
+    QStringList FBezHasla;
 
     // Repaints the account list; the window fills it in.
     std::function<void()> OdswiezListe;

@@ -43,14 +43,24 @@ bool PortfelOdpowiada(IPortfel &portfel)
     return portfel.Czytaj(QStringLiteral("sprawdzenie"), haslo).Stan != TStanPortfela::Niedostepny;
 }
 
-std::optional<QString> HasloLogowania(const TDaneKont &dane, const TKonto &konto)
+std::optional<QString> HasloLogowania(TDaneKont &dane, const TKonto &konto)
 {
     if (!konto.pass.isEmpty() || !dane.FKonf.Portfel || !dane.FPortfel)
         return DekodujTekst(konto.pass);
-    QString haslo;
-    if (!dane.FPortfel->Czytaj(KluczHasla(konto), haslo).Dobrze())
+    const QString klucz = KluczHasla(konto);
+    if (dane.FBezHasla.contains(klucz))
         return std::nullopt;
+    QString haslo;
+    if (!dane.FPortfel->Czytaj(klucz, haslo).Dobrze()) {
+        dane.FBezHasla << klucz;
+        return std::nullopt;
+    }
     return haslo;
+}
+
+void NowyOdczytHasel(TDaneKont &dane)
+{
+    dane.FBezHasla.clear();
 }
 
 TPrzeniesienie PrzeniesDoPortfela(TKonta &konta, IPortfel &portfel)

@@ -19,8 +19,12 @@ bool PortfelOdpowiada(IPortfel &portfel);
 
 // The plain password for one login: the one in Konta.kes when it holds one; otherwise,
 // with the setting on, the keyring's. None when it should be in the keyring and the
-// keyring does not give it (no service, locked, or no entry).
-std::optional<QString> HasloLogowania(const TDaneKont &dane, const TKonto &konto);
+// keyring does not give it (no service, locked, or no entry). A key it did not give is
+// not asked for again until NowyOdczytHasel: a locked keyring would ask the user to
+// unlock it at every repeated attempt.
+std::optional<QString> HasloLogowania(TDaneKont &dane, const TKonto &konto);
+// A new reading: the keyring is asked again for every password.
+void NowyOdczytHasel(TDaneKont &dane);
 
 struct TPrzeniesienie {
     int Przeniesione = 0;

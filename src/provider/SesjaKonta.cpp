@@ -79,12 +79,13 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
         if (klient->Polaczony())
             klient->Rozlacz();
         bladTls = false;
-        const std::optional<QString> haslo = HasloLogowania(FDane, konto());
+        std::optional<QString> haslo = HasloLogowania(FDane, konto());
         if (!haslo) {
             blad(TekstHaslaNiedostepnego);
             break;
         }
         const QByteArray tresc = FormularzLogowania(DekodujTekst(konto().login), *haslo);
+        haslo->fill(QChar(0)); // the plain password lives only as long as the form needs it
         FOkno.PrzetworzKomunikaty();
         try {
             odpowiedz = klient->Post(gLogowanie.arg(domena), tresc);

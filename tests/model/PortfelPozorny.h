@@ -12,6 +12,7 @@ public:
     bool Niedostepny = false;
     int BladOdZapisu = 0; // 0: every write succeeds
     int Zapisy = 0;
+    int Odczyty = 0;
     QStringList Usuniete;
 
     TOdpowiedzPortfela Zapisz(const QString &klucz, const QString &haslo) override
@@ -24,6 +25,7 @@ public:
     }
     TOdpowiedzPortfela Czytaj(const QString &klucz, QString &haslo) override
     {
+        ++Odczyty;
         if (Niedostepny)
             return Odmowa();
         if (!Wpisy.contains(klucz))

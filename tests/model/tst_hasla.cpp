@@ -193,10 +193,18 @@ private slots:
         QCOMPARE(Loguj().first(), oczekiwane);
     }
 
-    void brakWpisuToBrakHasla()
+    // A password the keyring did not give is not asked for again in the same reading;
+    // the other accounts still are.
+    void odmowaRazNaOdczyt()
     {
-        FDane.FKonta = {Konto("a.pl", "jan", "")};
-        QCOMPARE(Loguj(), QStringList({"<brak>"}));
+        FPortfel.Wpisy[QStringLiteral("b.pl/ola")] = QStringLiteral("jest");
+        FDane.FKonta = {Konto("a.pl", "jan", ""), Konto("b.pl", "ola", "")};
+        QCOMPARE(Loguj(), QStringList({"<brak>", "jest"}));
+        QCOMPARE(Loguj(), QStringList({"<brak>", "jest"}));
+        QCOMPARE(FPortfel.Odczyty, 3);
+        FPortfel.Wpisy[QStringLiteral("a.pl/jan")] = QStringLiteral("odblokowane");
+        NowyOdczytHasel(FDane);
+        QCOMPARE(Loguj(), QStringList({"odblokowane", "jest"}));
     }
 
     // After the editor: a renamed account's entry follows it, a removed account's goes,
