@@ -372,9 +372,10 @@ void TMainForm::CzytajDane(bool zOstrzezeniem)
     } koniec{*this};
     NowyOdczytHasel(FDane);
     FCykl.CzytajDane(zOstrzezeniem);
-    if (std::any_of(FDane.FKontaSts.cbegin(), FDane.FKontaSts.cend(),
-                    [](const TKontoSts &s) { return s.BladTxt == TekstHaslaNiedostepnego; }))
-        ZglosPortfel();
+    const qsizetype n = std::min(FDane.FKonta.size(), FDane.FKontaSts.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (FDane.FKonta[i].Wybrane && FDane.FKontaSts[i].BladTxt == TekstHaslaNiedostepnego)
+            ZglosPortfel();
 }
 
 void TMainForm::bbCzytajDaneClick()
