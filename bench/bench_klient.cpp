@@ -1,11 +1,16 @@
-// How long the event loop stands still while a request waits for a slow provider:
-// the longest gap between two ticks of a 10 ms timer during one request.
+// How long the event loop stands still during a request: the longest gap between two
+// ticks of a 10 ms timer, while a slow provider thinks and while a call list of
+// 100,000 rows comes in (whose size in bytes is reported too); and how long a
+// request takes to give up once aborted.
 
 #include "FakeProvider.h"
 #include "KlientCurl.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -15,6 +20,28 @@ namespace {
 
 const QByteArray gFixture =
     R"({"accounts":[{"domain":"acme.localhost","login":"jan","password":"tajne","delaysMs":{"login":2000}}]})";
+
+const QByteArray gLogowanie = "username=jan&password=tajne&user=jan&pass=tajne";
+
+// The longest time between two ticks of a 10 ms timer while f runs, in ms.
+template <typename F>
+qint64 NajdluzszaPrzerwa(F f)
+{
+    QElapsedTimer czas;
+    qint64 poprzednie = 0, najdluzsza = 0;
+    QTimer zegar;
+    zegar.setTimerType(Qt::PreciseTimer);
+    zegar.setInterval(10);
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+        const qint64 teraz = czas.elapsed();
+        najdluzsza = std::max(najdluzsza, teraz - poprzednie);
+        poprzednie = teraz;
+    });
+    czas.start();
+    zegar.start();
+    f();
+    return std::max(najdluzsza, czas.elapsed() - poprzednie);
+}
 
 void BM_PrzerwaPetliPodczasZapytania(benchmark::State &state)
 {
@@ -26,25 +53,67 @@ void BM_PrzerwaPetliPodczasZapytania(benchmark::State &state)
     const QString adres = u"https://myaccount."_qs + fp.domain(u"acme.localhost"_qs) + u"/clx/index.php"_qs;
     qint64 najdluzsza = 0;
     for (auto _ : state) {
-        QElapsedTimer czas;
-        qint64 poprzednie = 0;
-        QTimer zegar;
-        zegar.setTimerType(Qt::PreciseTimer);
-        zegar.setInterval(10);
-        QObject::connect(&zegar, &QTimer::timeout, [&] {
-            const qint64 teraz = czas.elapsed();
-            najdluzsza = std::max(najdluzsza, teraz - poprzednie);
-            poprzednie = teraz;
-        });
         TKlientCurl klient;
-        czas.start();
-        zegar.start();
-        klient.Post(adres, "username=jan&password=tajne&user=jan&pass=tajne");
-        najdluzsza = std::max(najdluzsza, czas.elapsed() - poprzednie);
+        najdluzsza = std::max(najdluzsza, NajdluzszaPrzerwa([&] { klient.Post(adres, gLogowanie); }));
     }
     state.counters["longest_gap_ms"] = double(najdluzsza);
 }
 BENCHMARK(BM_PrzerwaPetliPodczasZapytania)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StronaStuTysiecyWierszy(benchmark::State &state)
+{
+    QJsonArray rozmowy;
+    const QJsonObject rozmowa{{"date", "07-03-15"}, {"time", "14:05:09"}, {"number", "0048221234567"},
+                              {"duration", "00:01:30"}, {"cost", "0.29"}};
+    for (int i = 0; i < 100000; ++i)
+        rozmowy.append(rozmowa);
+    const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
+                            {"balance", "12.50"}, {"freeDays", "45"}, {"calls", rozmowy}};
+    FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson(QJsonDocument::Compact));
+    if (!fp.started()) {
+        state.SkipWithError(qPrintable(fp.error()));
+        return;
+    }
+    const QString strony = u"https://myaccount."_qs + fp.domain(u"acme.localhost"_qs) + u"/clx/"_qs;
+    qint64 najdluzsza = 0;
+    qsizetype bajty = 0;
+    for (auto _ : state) {
+        TKlientCurl klient;
+        klient.Post(strony + u"index.php"_qs, gLogowanie);
+        najdluzsza = std::max(najdluzsza, NajdluzszaPrzerwa([&] { bajty = klient.Get(strony + u"calls.php"_qs).size(); }));
+    }
+    state.counters["page_bytes"] = double(bajty);
+    state.counters["longest_gap_ms"] = double(najdluzsza);
+}
+BENCHMARK(BM_StronaStuTysiecyWierszy)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From Zakoncz, called from the event loop while a provider sends nothing, to the
+// request's failure: how soon the abort button and the program's end take effect.
+void BM_PrzerwanieZapytania(benchmark::State &state)
+{
+    FakeProvider fp(R"({"accounts":[{"domain":"acme.localhost","answers":{"login":"hang"}}]})");
+    if (!fp.started()) {
+        state.SkipWithError(qPrintable(fp.error()));
+        return;
+    }
+    const QString adres = u"https://myaccount."_qs + fp.domain(u"acme.localhost"_qs) + u"/clx/index.php"_qs;
+    qint64 najdluzej = 0;
+    for (auto _ : state) {
+        TKlientCurl klient;
+        QElapsedTimer czas;
+        QTimer::singleShot(300, [&] {
+            czas.start();
+            klient.Zakoncz();
+        });
+        try {
+            klient.Post(adres, gLogowanie);
+        } catch (const EBlad &) {
+        }
+        najdluzej = std::max(najdluzej, czas.elapsed());
+    }
+    state.counters["longest_abort_ms"] = double(najdluzej);
+}
+BENCHMARK(BM_PrzerwanieZapytania)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,8 +1,9 @@
-// The page readers against a plain scan of the same page for the markers they look for.
+// The page readers against a plain scan of the same page for the markers they look for,
+// on the page the provider serves.
 
+#include "DaneBench.h"
 #include "ListaRozmow.h"
 #include "StronaKonta.h"
-#include "StronaRozmow.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
@@ -14,7 +15,7 @@ const QString &Strona(int wiersze)
     static std::map<int, QString> strony;
     auto it = strony.find(wiersze);
     if (it == strony.end())
-        it = strony.emplace(wiersze, StronaRozmow(WierszePrzykladowe(wiersze))).first;
+        it = strony.emplace(wiersze, StronaBench(wiersze)).first;
     return it->second;
 }
 
@@ -45,16 +46,12 @@ void BM_CzytajListeRozmow(benchmark::State &state)
     Oznacz(state, strona);
 }
 
-// The table's start and end, and every cell end between them.
+// Every row's start, and nothing more.
 void BM_SkanListy(benchmark::State &state)
 {
     const QString &strona = Strona(int(state.range(0)));
-    for (auto _ : state) {
-        QStringView t = strona;
-        t = t.mid(t.indexOf(u"<table class=\"callstable\" cellpadding=\"2\" cellspacing=\"0\" width=\"480\">"));
-        t = t.left(t.indexOf(u"</table>"));
-        benchmark::DoNotOptimize(Zlicz(t, u"</td>"));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Zlicz(strona, u"<tr>"));
     Oznacz(state, strona);
 }
 

@@ -9,7 +9,8 @@ kestrova_deps=(
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   xvfb xauth
   desktop-file-utils appstream lintian file
-  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-daemon
+  dbus-daemon
+  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
 )
 
 kestrova_install_deps() {
@@ -24,4 +25,12 @@ kestrova_install_deps() {
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# clang 14 with its libFuzzer and sanitizer runtimes, for scripts/fuzz.
+kestrova_fuzz_deps=(clang-14 libclang-rt-14-dev)
+
+kestrova_install_fuzz_deps() {
+  local kestrova_deps=("${kestrova_deps[@]}" "${kestrova_fuzz_deps[@]}")
+  kestrova_install_deps
 }

@@ -59,7 +59,7 @@ bool DwaNumery(QStringView tekst)
 
 } // namespace
 
-TDarmowe PoliczDarmowe(const QString &tekst, const TMaski &maski)
+TDarmowe PoliczDarmowe(const QString &tekst, const TMaskiNumerow &maski)
 {
     if (!DwaNumery(tekst))
         return {};
@@ -72,7 +72,7 @@ TDarmowe PoliczDarmowe(const QString &tekst, const TMaski &maski)
     return {true, std::int32_t(darmowe)};
 }
 
-void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaski &maski)
+void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski)
 {
     if (!sts)
         return;
@@ -91,19 +91,15 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaski &maski)
     info.append(QStringLiteral("Suma kosztów rozmów z billingu:   ") + TekstKwoty(sumaKosztow)
                 + QStringLiteral(" €"));
 
-    // The multiplier of each call, needed again for its line below.
-    QVector<TDarmowe> darmowe;
-    darmowe.reserve(sts->Pol.size());
     std::int64_t wygadane = 0;
     std::int64_t wolne = 0;
     std::array<std::int64_t, 7> naDzien{};
     const int dzienOdczytu = DzienKalendarzowy(sts->DataOdczytu);
     for (const TPolaczenie &p : sts->Pol) {
-        darmowe.append(PoliczDarmowe(p.Numer, maski));
-        const TDarmowe &d = darmowe.back();
         const std::int64_t wiek = std::int64_t(dzienOdczytu) - DzienKalendarzowy(p.Data);
         if (wiek >= 7)
             continue;
+        const TDarmowe d = PoliczDarmowe(p.Numer, maski);
         std::int64_t czas = ZaokraglijDoMinuty(p.CzasTrw, konf);
         if (d.Wiele)
             czas *= d.Mnoznik;
@@ -130,15 +126,23 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaski &maski)
                     + QString::number(std::max(sts->SekNaDzien[std::size_t(i)] / 60, 0))
                     + QStringLiteral(" min"));
 
-    QStringList &dane = Pusta(sts->DaneLinie);
+    // Built when the billing view or an export asks for them.
+    sts->DaneLinie.reset();
+}
+
+std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, const TMaskiNumerow &maski)
+{
+    if (sts.DaneLinie || !sts.InfoLinie)
+        return sts.DaneLinie;
+    QStringList dane;
     qsizetype szerokosc = 0;
-    for (const TPolaczenie &p : sts->Pol)
+    for (const TPolaczenie &p : sts.Pol)
         szerokosc = std::max(szerokosc, p.Numer.size());
-    dane.reserve(sts->Pol.size());
+    dane.reserve(sts.Pol.size());
     const QLocale lok;
-    for (qsizetype i = 0; i < sts->Pol.size(); ++i) {
-        const TPolaczenie &p = sts->Pol.at(i);
-        const std::int32_t mnoznik = darmowe.at(i).Wiele ? darmowe.at(i).Mnoznik : 1;
+    const QString formatDaty = FormatDataCzas.toString();
+    for (const TPolaczenie &p : sts.Pol) {
+        const TDarmowe d = PoliczDarmowe(p.Numer, maski);
         QString linia = FormatujDataCzas(formatDaty, p.Data, lok);
         linia.reserve(linia.size() + szerokosc + 40);
         linia.append(QStringLiteral("  "));
@@ -147,14 +151,15 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaski &maski)
         linia.append(p.Numer);
         linia.resize(przedNumerem + szerokosc, u' ');
         linia.append(QStringLiteral("  "));
-        linia.append(TekstCzasu(p.CzasTrw, true, true, mnoznik, konf));
+        linia.append(TekstCzasu(p.CzasTrw, true, true, d.Wiele ? d.Mnoznik : 1, konf));
         linia.append(QStringLiteral("  "));
         linia.append(TekstKwoty(p.Koszt, lok));
         dane.append(std::move(linia));
     }
+    return dane;
 }
 
-void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaski &maski)
+void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaskiNumerow &maski)
 {
     for (TKontoSts &s : sts)
         PrzeliczKonto(&s, konf, maski);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 // The numbers in a call's number text: "+" starts a number, "+" and digits enter it,
 // anything else is dropped.
@@ -17,8 +18,12 @@ struct TDarmowe {
     std::int32_t Mnoznik = 1;   // for such a text the count of its free numbers, else 1
 };
 
-TDarmowe PoliczDarmowe(const QString &tekst, const TMaski &maski);
+TDarmowe PoliczDarmowe(const QString &tekst, const TMaskiNumerow &maski);
 
-// Recomputes the free-minute figures, the summary and the call lines of one record.
-void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaski &maski);
-void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaski &maski);
+// Recomputes the free-minute figures and the summary of one record, and lets its call
+// lines go: they are built again on demand.
+void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski);
+// The record's call lines: those it holds, else, once it has been analysed, built with
+// the settings and masks of that analysis; none before.
+std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, const TMaskiNumerow &maski);
+void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaskiNumerow &maski);

@@ -5,6 +5,8 @@
 #include "Przytnij.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 #include <QVarLengthArray>
 
 namespace {
@@ -116,14 +118,60 @@ bool PasujeDoMaski(QStringView numer, QStringView maskaWejscie)
     return false;
 }
 
-bool NumerDarmowy(const QString &numer, const TMaski &maski)
+TMaskiNumerow::TMaskiNumerow(const TMaski &maski)
 {
     for (const QString &linia : maski) {
         const QStringView maska = Przytnij(linia);
         if (maska.isEmpty() || maska.front() == u';')
             continue;
-        if (PasujeDoMaski(numer, maska))
-            return false;
+        qsizetype n = 0;
+        while (n < maska.size() && maska[n] != u'*' && maska[n] != u'?')
+            ++n;
+        // After the last "*" the mask's end must cover the number's end exactly: a
+        // literal end there stands at the number's end.
+        const qsizetype gwiazdka = maska.lastIndexOf(u'*');
+        const QStringView koniec = maska.sliced(gwiazdka + 1);
+        if (n > 0)
+            FPoczatki.Wpisy.append({maska.first(n).toString(), maska.toString()});
+        else if (gwiazdka >= 0 && !koniec.isEmpty() && !koniec.contains(u'?'))
+            FKonce.Wpisy.append({koniec.toString(), maska.toString()});
+        else
+            FPozostale.append(maska.toString());
     }
-    return true;
+    FPoczatki.Uporzadkuj();
+    FKonce.Uporzadkuj();
 }
+
+void TMaskiNumerow::TIndeks::Uporzadkuj()
+{
+    std::sort(Wpisy.begin(), Wpisy.end(), [](const TWpis &a, const TWpis &b) { return a.Klucz < b.Klucz; });
+    for (const TWpis &w : Wpisy)
+        Dlugosci.append(w.Klucz.size());
+    std::sort(Dlugosci.begin(), Dlugosci.end());
+    Dlugosci.erase(std::unique(Dlugosci.begin(), Dlugosci.end()), Dlugosci.end());
+}
+
+// A literal piece matches only itself, and only inside the number.
+bool TMaskiNumerow::TIndeks::Pasuje(QStringView numer, bool odKonca) const
+{
+    for (const qsizetype d : Dlugosci) {
+        if (d > numer.size())
+            break;
+        const QStringView klucz = odKonca ? numer.last(d) : numer.first(d);
+        auto od = std::lower_bound(Wpisy.begin(), Wpisy.end(), klucz,
+                                   [](const TWpis &w, QStringView k) { return QStringView(w.Klucz) < k; });
+        for (; od != Wpisy.end() && od->Klucz == klucz; ++od)
+            if (PasujeDoMaski(numer, od->Maska))
+                return true;
+    }
+    return false;
+}
+
+bool TMaskiNumerow::Pasuje(QStringView numer) const
+{
+    if (FPoczatki.Pasuje(numer, false) || FKonce.Pasuje(numer, true))
+        return true;
+    return std::any_of(FPozostale.begin(), FPozostale.end(), [&](const QString &m) { return PasujeDoMaski(numer, m); });
+}
+
+bool NumerDarmowy(const QString &numer, const TMaskiNumerow &maski) { return !maski.Pasuje(numer); }

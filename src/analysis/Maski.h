@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVector>
 
 // The paid-number masks, one mask or comment per line, kept as typed.
 using TMaski = QStringList;
@@ -18,5 +19,36 @@ void ZapiszMaski(const TMaski &maski);
 // (also past the number's end), anything else itself. Polynomial in the two lengths.
 bool PasujeDoMaski(QStringView numer, QStringView maska);
 
-// True when the number fits none of the masks; blank lines and ";" comments are skipped.
-bool NumerDarmowy(const QString &numer, const TMaski &maski);
+// A mask list prepared for matching many numbers: trimmed, blank lines and ";" comments
+// dropped, and sorted by the literal text before each mask's first wildcard, so that a
+// number is tried only against the masks whose literal start it begins with. Masks that
+// begin with a wildcard are sorted the same way by a literal end after their last "*",
+// and the few with neither are tried for every number.
+class TMaskiNumerow {
+public:
+    TMaskiNumerow() = default;
+    // Not explicit: a plain list is prepared where it is passed.
+    TMaskiNumerow(const TMaski &maski);
+
+    // True when some mask matches the whole number.
+    bool Pasuje(QStringView numer) const;
+
+private:
+    // Masks by a literal piece that a matching number must start (or end) with.
+    struct TIndeks {
+        struct TWpis {
+            QString Klucz;
+            QString Maska;
+        };
+        QVector<TWpis> Wpisy;        // by Klucz
+        QVector<qsizetype> Dlugosci; // the distinct lengths of the keys, ascending
+        void Uporzadkuj();
+        bool Pasuje(QStringView numer, bool odKonca) const;
+    };
+    TIndeks FPoczatki;
+    TIndeks FKonce;
+    QVector<QString> FPozostale;
+};
+
+// True when the number fits none of the masks.
+bool NumerDarmowy(const QString &numer, const TMaskiNumerow &maski);

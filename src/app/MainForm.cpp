@@ -20,8 +20,12 @@
 #include "Nazwany.h"
 #include "PlikCzytaj.h"
 #include "NowaWersja.h"
+#include "NowaWersjaPlik.h"
 #include "NumeryForm.h"
+#include "PlanCzytania.h"
 #include "Pliki.h"
+#include "Powiadomienia.h"
+#include "PowiadomieniaDBus.h"
 #include "Potwierdz.h"
 #include "RaportBledu.h"
 #include "RysujKonto.h"
@@ -30,7 +34,9 @@
 #include "WynAkcja.h"
 #include "WynDataSave.h"
 #include "WynLabel.h"
+#include "Zasobnik.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -40,6 +46,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -80,13 +88,23 @@ TMainForm::TMainForm(QWidget *parent)
     WynDataSave1->Wlasciwosci() << QStringLiteral("Pozakoczeniupokabilling1.Checked");
     WynDataSave1->OnCzytajZmienne = [this](TWynDataSave &, TIniPlik &ini) {
         CzytajUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+        CzytajObserwacje(ini, FObserwacja);
         CzytajBezpieczenstwo(ini, FDane.FKonf, FDane.FPortfel);
     };
     WynDataSave1->OnZapiszZmienne = [this](TWynDataSave &, TIniPlik &ini) {
         ZapiszUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+        ZapiszObserwacje(ini, FObserwacja);
         ZapiszBezpieczenstwo(ini, FDane.FKonf);
+        UzupelnijUstawieniaAktualizacji(ini);
     };
     WynDataSave1->AfterCzytajWsz = [this](TWynDataSave &) { WynDataSave1AfterCzytajWsz(); };
+
+    FPlan = new TPlanCzytania(FDane, FObserwacja, this);
+    FPlan->Zajete = [this] { return Zajete(); };
+    FPlan->Czytaj = [this] { ZRaportem(this, [this] { CzytajDane(false, true); }); };
+    FPowiadomienia = new TPowiadomieniaDBus(QDBusConnection::sessionBus(), this);
+    ZasobnikDostepny = &QSystemTrayIcon::isSystemTrayAvailable;
+    ZbudujZasobnik();
 
     FDane.OdswiezListe = [this] { OdswiezListe(); };
     FDane.FPortfel = &FPortfelSystemowy;
@@ -133,14 +151,69 @@ void TMainForm::ZbudujMenu()
     separator(Pomoc1, "N2");
     Oprogramie1 = akcja(Pomoc1, QStringLiteral("O programie"), "Oprogramie1");
 
-    connect(Konfiguracja1, &QAction::triggered, this, [this] { ZRaportem(this, [this] { EdytujKonfiguracje(); }); });
-    connect(Konta1, &QAction::triggered, this, [this] { ZRaportem(this, [this] { EdytujKonta(); }); });
-    connect(Maskinanumeryptne1, &QAction::triggered, this, [this] { ZRaportem(this, [this] { PokazMaski(); }); });
+    connect(Konfiguracja1, &QAction::triggered, this, [this] { Polecenie([this] { EdytujKonfiguracje(); }); });
+    connect(Konta1, &QAction::triggered, this, [this] { Polecenie([this] { EdytujKonta(); }); });
+    connect(Maskinanumeryptne1, &QAction::triggered, this, [this] { Polecenie([this] { PokazMaski(); }); });
     connect(Sprawdczyjestnowszawersja1, &QAction::triggered, this,
             [this] { ZRaportem(this, [this] { SprawdzWersje(this); }); });
     connect(Pokabilling1, &QAction::triggered, this, [this] { ZRaportem(this, [this] { PokazBilling(); }); });
     connect(Otwrzplikczytaj1, &QAction::triggered, this, &TMainForm::Otwrzplikczytaj1Click);
     connect(Oprogramie1, &QAction::triggered, this, &TMainForm::PokazOProgramie);
+}
+
+// The tray's commands wait while a modal dialog is open, as the window's do.
+void TMainForm::ZbudujZasobnik()
+{
+    FZasobnik = new TZasobnik(this);
+    connect(FZasobnik->CzytajDane, &QAction::triggered, this, [this] {
+        if (!QApplication::activeModalWidget())
+            bbCzytajDaneClick();
+    });
+    connect(FZasobnik->PokazOkno, &QAction::triggered, this, &TMainForm::PokazZZasobnika);
+    connect(FZasobnik->Zakoncz, &QAction::triggered, this, [this] {
+        if (!QApplication::activeModalWidget())
+            Zakoncz();
+    });
+    connect(FZasobnik, &TZasobnik::Klikniecie, this, [this] {
+        if (isVisible())
+            hide();
+        else
+            PokazZZasobnika();
+    });
+}
+
+void TMainForm::UstawZasobnik()
+{
+    const bool pokaz = !FZamknieta && FObserwacja.Zasobnik && ZasobnikDostepny();
+    if (pokaz)
+        FZasobnik->Ustaw(IkonaZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf),
+                         PodpowiedzZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf));
+    FZasobnik->Ikona->setVisible(pokaz);
+}
+
+void TMainForm::PokazZZasobnika()
+{
+    // Shown again, not opened: the settings read at start-up must not be read over.
+    WynDataSave1->UstawAktywny(false);
+    show();
+    WynDataSave1->UstawAktywny(true);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+bool TMainForm::Zajete() const
+{
+    // A closing window holds every tick back for good.
+    return FZamykanie || FCykle > 0 || FPolecenia > 0 || QApplication::activeModalWidget();
+}
+
+template <typename F> void TMainForm::Polecenie(F &&krok)
+{
+    ++FPolecenia;
+    ZRaportem(this, krok);
+    --FPolecenia;
+    FPlan->KoniecZajetosci();
 }
 
 void TMainForm::ZbudujPanele()
@@ -245,6 +318,8 @@ void TMainForm::WynDataSave1AfterCzytajWsz()
     }
     ZRaportem(this, [this] { PortfelNaStarcie(); });
     TimerParam->start();
+    FPlan->Uruchom();
+    UstawZasobnik();
 }
 
 void TMainForm::PortfelNaStarcie()
@@ -297,12 +372,28 @@ void TMainForm::PokazDziennikZamkniecia()
     UsunPlik(PlikDziennika());
 }
 
+bool TMainForm::event(QEvent *e)
+{
+    // A modal dialog has gone: a tick it held back runs, once its command is through.
+    if (e->type() == QEvent::WindowUnblocked)
+        QMetaObject::invokeMethod(FPlan, &TPlanCzytania::KoniecZajetosci, Qt::QueuedConnection);
+    return QMainWindow::event(e);
+}
+
 void TMainForm::closeEvent(QCloseEvent *e)
 {
+    if (!FKoniec && FObserwacja.ZamykanieDoZasobnika && FZasobnik->Ikona->isVisible()) {
+        e->ignore();
+        hide();
+        return;
+    }
     // FormCloseQuery: a running cycle stops at its next look at the flag.
     FPrzerwij = true;
     FZamykanie = true;
     e->accept();
+    // A window in the tray gets no hide event to run the close sequence on.
+    if (isHidden())
+        QMetaObject::invokeMethod(this, [this] { if (!FZamknieta) FormClose(); }, Qt::QueuedConnection);
 }
 
 void TMainForm::hideEvent(QHideEvent *e)
@@ -317,6 +408,8 @@ void TMainForm::FormClose()
 {
     FZamknieta = true;
     TimerParam->stop();
+    FPlan->Timer->stop();
+    FZasobnik->Ikona->hide();
     ZRaportem(this, [this] { FDane.ZapiszKonta(); });
     TKomunikatOkno komunikat;
     ZRaportem(this, [&] { FDane.ZapiszStanKont(komunikat); });
@@ -330,6 +423,7 @@ void TMainForm::FormClose()
 
 void TMainForm::ZamknijNaZadanie()
 {
+    FKoniec = true;
     if (FZamknieta)
         return;
     if (FGotowe)
@@ -359,23 +453,41 @@ void TMainForm::Panel5Resize()
     bbCzytajDane->resize(Panel5->width() - 2 * bbCzytajDane->x(), bbCzytajDane->height());
 }
 
-void TMainForm::CzytajDane(bool zOstrzezeniem)
+void TMainForm::Zakoncz()
 {
-    ++FCykle;
-    struct TKoniec {
-        TMainForm &okno;
-        ~TKoniec()
-        {
-            if (--okno.FCykle == 0 && okno.FZamknieta)
-                emit okno.Zakonczono();
-        }
-    } koniec{*this};
-    NowyOdczytHasel(FDane);
-    FCykl.CzytajDane(zOstrzezeniem);
+    FKoniec = true;
+    close();
+}
+
+void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
+{
+    const QVector<TStanyKonta> przed = StanyKont(FDane.FKontaSts, FDane.FKonf);
+    const TDateTime poprzedni = FDane.FLastCzyt;
+    {
+        ++FCykle;
+        struct TKoniec {
+            TMainForm &okno;
+            ~TKoniec()
+            {
+                if (--okno.FCykle == 0 && okno.FZamknieta)
+                    emit okno.Zakonczono();
+            }
+        } koniec{*this};
+        const auto zasobnik = qScopeGuard([this] { UstawZasobnik(); });
+        NowyOdczytHasel(FDane);
+        FCykl.CzytajDane(zOstrzezeniem);
+    }
+    if (FZamknieta)
+        return;
     const qsizetype n = std::min(FDane.FKonta.size(), FDane.FKontaSts.size());
     for (qsizetype i = 0; i < n; ++i)
         if (FDane.FKonta[i].Wybrane && FDane.FKontaSts[i].BladTxt == TekstHaslaNiedostepnego)
             ZglosPortfel();
+    // Only a cycle that ran to its end: an abort is the user's own doing.
+    const bool odbylSie = FDane.FLastCzyt != poprzedni && !FPrzerwij;
+    if (powiadom && odbylSie && FObserwacja.Powiadomienia)
+        FPowiadomienia->Wyslij(Powiadomienia(FDane.FKonta, FDane.FKontaSts, przed, FDane.FKonf));
+    FPlan->KoniecZajetosci();
 }
 
 void TMainForm::bbCzytajDaneClick()
@@ -386,7 +498,7 @@ void TMainForm::bbCzytajDaneClick()
 void TMainForm::bbPrzerwijClick()
 {
     bbPrzerwij->setEnabled(false);
-    FPrzerwij = true;
+    FCykl.Przerwij();
 }
 
 void TMainForm::TimerParamTimer()
@@ -394,7 +506,7 @@ void TMainForm::TimerParamTimer()
     TimerParam->stop();
     const QStringList argumenty = QCoreApplication::arguments();
     if (argumenty.size() > 1 && argumenty[1].toUpper() == QStringLiteral("/C"))
-        ZRaportem(this, [this] { CzytajDane(false); });
+        ZRaportem(this, [this] { CzytajDane(false, true); });
 }
 
 void TMainForm::WypelnijListe()
@@ -410,6 +522,7 @@ void TMainForm::ZmienWybor(int index)
         return;
     FDane.FKonta[index].Wybrane = !FDane.FKonta[index].Wybrane;
     OdswiezListe();
+    UstawZasobnik();
 }
 
 void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
@@ -506,7 +619,7 @@ bool TMainForm::BillingPoZakonczeniu() const
     return Pozakoczeniupokabilling1->isChecked() && !FZamknieta;
 }
 
-void TMainForm::PokazBilling() { ::PokazBilling(this, FDane); }
+void TMainForm::PokazBilling() { ::PokazBilling(this, FDane, FMaski); }
 
 void TMainForm::EdytujKonta()
 {
@@ -527,6 +640,7 @@ void TMainForm::EdytujKonta()
     }
     FDane.DopasujStatusy(false);
     WypelnijListe();
+    UstawZasobnik();
     if (blad)
         std::rethrow_exception(blad);
     if (!portfel.Calosc)
@@ -538,10 +652,12 @@ void TMainForm::EdytujKonta()
 void TMainForm::EdytujKonfiguracje()
 {
     const bool portfel = FDane.FKonf.Portfel;
-    if (!EdytujKonf(this, FDane.FKonf))
+    if (!EdytujKonf(this, FDane.FKonf, FObserwacja))
         return;
     PrzeliczWszystkie(FDane.FKontaSts, FDane.FKonf, FMaski);
     OdswiezListe();
+    FPlan->Uruchom();
+    UstawZasobnik();
     if (FDane.FKonf.Portfel != portfel && FDane.FPortfel)
         PrzeniesHasla(portfel);
 }
@@ -578,4 +694,5 @@ void TMainForm::PokazMaski()
         return;
     PrzeliczWszystkie(FDane.FKontaSts, FDane.FKonf, FMaski);
     OdswiezListe();
+    UstawZasobnik();
 }

@@ -3,11 +3,13 @@
 #include "CyklCzytania.h"
 #include "DaneKont.h"
 #include "Maski.h"
+#include "Obserwacja.h"
 #include "OknoCzytania.h"
 #include "PortfelSystemowy.h"
 
 #include <QImage>
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class QFrame;
@@ -18,6 +20,9 @@ class QPushButton;
 class QTimer;
 class TBitBtnWithColor;
 class TListaRysowana;
+class TPlanCzytania;
+class TPowiadomieniaDBus;
+class TZasobnik;
 class TWynAkcja;
 class TWynDataSave;
 class TWynLabel;
@@ -35,6 +40,7 @@ public:
     // The system keyring; FDane.FPortfel points here unless a test gives another.
     TPortfelSystemowy FPortfelSystemowy;
     TCyklCzytania FCykl;
+    TObserwacja FObserwacja;
 
     QMenuBar *MainMenu1;
     QMenu *Ustawienia1;
@@ -59,9 +65,15 @@ public:
     TBitBtnWithColor *bbPrzerwij;
     TWynDataSave *WynDataSave1;
     QTimer *TimerParam;
+    TPlanCzytania *FPlan;
+    TZasobnik *FZasobnik;
+    TPowiadomieniaDBus *FPowiadomienia;
+    // Whether the desktop has a system tray; tests stand in for the desktop.
+    std::function<bool()> ZasobnikDostepny;
 
-    // The read cycle, with the too-frequent question when asked.
-    void CzytajDane(bool zOstrzezeniem);
+    // The read cycle, with the too-frequent question when asked. A cycle that no click
+    // started (the schedule, /C) tells the desktop of the accounts that changed state.
+    void CzytajDane(bool zOstrzezeniem, bool powiadom = false);
     void WypelnijListe();
     void ZmienWybor(int index);
     void PokazOProgramie();
@@ -72,6 +84,13 @@ public:
 
     // Closes as the user's close does, once the start-up has finished.
     void ZamknijNaZadanie();
+    // "Zakończ" of the tray menu: the close sequence, also from the tray.
+    void Zakoncz();
+    // Brings the window back from the tray as it was left.
+    void PokazZZasobnika();
+    // A cycle, a modal dialog or a command that edits the data is under way, or the
+    // window is closing.
+    bool Zajete() const;
     // The close sequence has run; the program may end.
     bool Zamknieta() const { return FZamknieta; }
 
@@ -92,6 +111,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
@@ -114,6 +134,9 @@ private:
     void bbCzytajDaneClick();
     void bbPrzerwijClick();
     void TimerParamTimer();
+    void ZbudujZasobnik();
+    void UstawZasobnik();
+    template <typename F> void Polecenie(F &&krok);
     void lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect);
     void lbKontaKeyDown(int klawisz, Qt::KeyboardModifiers shift);
     void lbKontaMouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers shift, const QPoint &punkt);
@@ -124,5 +147,7 @@ private:
     bool FZamykanie = false; // the close query has let the window close
     bool FZamknieta = false;
     int FCykle = 0;          // read cycles on the stack
+    int FPolecenia = 0;      // commands on the stack whose dialogs edit the data
+    bool FKoniec = false;    // the close ends the program, also with the close box going to the tray
     bool FPortfelZgloszony = false;
 };

@@ -4,7 +4,6 @@
 #include "CzasTekst.h"
 #include "Gradient.h"
 #include "IkonyListy.h"
-#include "Liczby.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -21,8 +20,6 @@ const QColor Niebieski(0, 0, 255);
 const QColor Czerwony(255, 0, 0);
 const QColor Zielony(0, 128, 0);
 const QColor Limonkowy(0, 255, 0);
-
-const QString BrakDanych = QStringLiteral("b/d");
 
 // Writes with the text's top-left corner at (x, y) and returns where it ends.
 int Pisz(QPainter &p, int x, int y, const QString &tekst)
@@ -87,8 +84,7 @@ void LiniaKonta(QPainter &p, const TPozycjaKonta &poz, bool ok)
     const int y = 25;
     x = Kawalek(p, x, y, QStringLiteral("Konto: "), Granatowy, false);
     const bool kasa = ok && OstrzezenieKasa(sts, poz.konf);
-    x = Kawalek(p, x, y, ok ? QStringLiteral("€ ") + TekstKwoty(sts.ileKasyLeft) : BrakDanych,
-                kasa ? Czerwony : Granatowy, kasa);
+    x = Kawalek(p, x, y, TekstSalda(sts), kasa ? Czerwony : Granatowy, kasa);
     x = Kawalek(p, x, y, QStringLiteral("; "), Granatowy, false);
     const bool dni = ok && OstrzezenieDni(sts, poz.konf);
     const QString tekstDni = QString::number(sts.ileDaysLeft)
@@ -196,7 +192,6 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
     LiniaKonta(p, poz, ok);
     p.setPen(Granatowy);
     Pisz(p, textX, 35,
-         QStringLiteral("Zostało (z 7dni): ")
-             + (ok ? TekstCzasu(sts.ileSecLeft, false, false, 1, poz.konf) : BrakDanych));
+         QStringLiteral("Zostało (z 7dni): ") + TekstZostalo(sts, poz.konf));
     TabelaMinut(p, poz, ok);
 }

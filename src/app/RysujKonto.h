@@ -4,6 +4,7 @@
 #include "Konto.h"
 #include "KontoSts.h"
 #include "Ostrzezenia.h"
+#include "StanKonta.h"
 
 #include <QColor>
 #include <QImage>

@@ -3,7 +3,10 @@
 #include "Blad.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -18,6 +21,36 @@ std::function<void(const QString &)> &RaportBezOkna()
     static std::function<void(const QString &)> raport;
     return raport;
 }
+
+void Pokaz(QWidget *okno, const QString &tekst)
+{
+    // Qt centres a dialog over its visible parent's window.
+    QMessageBox::critical(okno, TytulProgramu(), tekst);
+}
+
+// The reports met before a window was shown, in order. ShowToParent comes after the
+// window's own show handling, where it takes its place from the settings.
+class TRaportyCzekajace : public QObject {
+public:
+    explicit TRaportyCzekajace(QWidget *okno) : QObject(okno) { okno->installEventFilter(this); }
+
+    void Dodaj(const QString &tekst) { FTeksty << tekst; }
+
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::ShowToParent && obiekt == parent()) {
+            obiekt->removeEventFilter(this);
+            const QStringList teksty = std::exchange(FTeksty, {});
+            deleteLater();
+            for (const QString &tekst : teksty)
+                Pokaz(static_cast<QWidget *>(obiekt), tekst);
+        }
+        return false;
+    }
+
+private:
+    QStringList FTeksty;
+};
 
 } // namespace
 
@@ -36,5 +69,17 @@ void PokazBlad(const std::exception &e, QWidget *rodzic)
         RaportBezOkna()(TekstBledu(e));
         return;
     }
-    QMessageBox::critical(rodzic, TytulProgramu(), TekstBledu(e));
+    QWidget *okno = rodzic ? rodzic->window() : nullptr;
+    if (okno && !okno->isVisible()) {
+        // A box over a window not yet shown would stand at the screen's corner.
+        TRaportyCzekajace *czekajace = nullptr;
+        for (QObject *dziecko : okno->children())
+            if ((czekajace = dynamic_cast<TRaportyCzekajace *>(dziecko)))
+                break;
+        if (!czekajace)
+            czekajace = new TRaportyCzekajace(okno);
+        czekajace->Dodaj(TekstBledu(e));
+        return;
+    }
+    Pokaz(okno, TekstBledu(e));
 }

@@ -12,7 +12,10 @@ class QWidget;
 void UstawTytulProgramu(const QString &tytul);
 QString TytulProgramu();
 
-// The standard error report: the error's text in a message box; the program goes on.
+// The standard error report: the error's text in a message box centred over the
+// window of rodzic; the program goes on. An error met before that window is on screen
+// (while a window is being built) waits for it: its box comes when the window has been
+// shown and placed, and this returns at once.
 void PokazBlad(const std::exception &e, QWidget *rodzic = nullptr);
 
 // While set, the report hands the error's text to this function instead of a box:

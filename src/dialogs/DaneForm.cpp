@@ -1,5 +1,6 @@
 #include "DaneForm.h"
 
+#include "Analiza.h"
 #include "Cp1250.h"
 #include "Czcionki.h"
 #include "DaneKont.h"
@@ -17,7 +18,9 @@
 
 namespace {
 
-constexpr int SzerokoscOkna = 387;
+// Wide enough for a call line of a 12-digit number ("+48" and 10 more) with a call of
+// hours and a cost of three figures, 62 characters, to stand on one line.
+constexpr int SzerokoscOkna = 445;
 constexpr int WysokoscOkna = 375;
 constexpr int WysokoscInfo = 89;
 constexpr int GruboscPodzialu = 4;
@@ -101,10 +104,12 @@ TDaneForm::TDaneForm(QWidget *rodzic)
     WynDataSave1->UstawWlasciwosci({QStringLiteral("MemoInfo.Height"), QStringLiteral("sd.InitialDir")});
 }
 
-void TDaneForm::UstawDane(const TKonta &konta, const TKontaSts &kontaSts)
+void TDaneForm::UstawDane(const TKonta &konta, const TKontaSts &kontaSts, const TKonf *konf, const TMaski *maski)
 {
     FKonta = &konta;
     FKontaSts = &kontaSts;
+    FKonf = maski ? konf : nullptr;
+    FMaski = maski ? TMaskiNumerow(*maski) : TMaskiNumerow();
     ZbudujZakladki();
 }
 
@@ -114,9 +119,14 @@ void TDaneForm::ZbudujZakladki()
         const QSignalBlocker cisza(tc);
         while (tc->count() > 0)
             tc->removeTab(tc->count() - 1);
-        if (FKonta && FKontaSts)
+        // The bar lays out its visible tabs again on every tab added: added hidden, the
+        // tabs after the first cost nothing until all are shown at once.
+        if (FKonta && FKontaSts) {
             for (const TKonto &konto : *FKonta)
-                tc->addTab(NazwaKonta(konto));
+                tc->setTabVisible(tc->addTab(NazwaKonta(konto)), tc->count() == 1);
+            for (int i = 1; i < tc->count(); ++i)
+                tc->setTabVisible(i, true);
+        }
     }
     // A hidden tab bar does not tell the layout that its height changed.
     tc->updateGeometry();
@@ -153,12 +163,18 @@ void TDaneForm::PokazDane()
 {
     MemoDane->clear();
     const TKontoSts *sts = BiezaceSts();
-    if (sts && sts->DaneLinie)
-        MemoDane->setPlainText(sts->DaneLinie->join(u'\n'));
+    if (!sts)
+        return;
+    const std::optional<QStringList> linie = FKonf ? LinieRozmow(*sts, *FKonf, FMaski) : sts->DaneLinie;
+    if (linie)
+        MemoDane->setPlainText(linie->join(u'\n'));
 }
 
 void TDaneForm::Zapisz1Click()
 {
+    // The dialog follows the chosen folder; a folder the file could not be written to
+    // is not worth opening next time.
+    const QString folder = sd->InitialDir();
     if (!sd->Execute(this))
         return;
     QString tekst;
@@ -167,13 +183,14 @@ void TDaneForm::Zapisz1Click()
     try {
         ZapiszPlik(sd->FileName(), KodujCp1250(tekst));
     } catch (const std::exception &e) {
+        sd->UstawInitialDir(folder);
         PokazBlad(e, this);
     }
 }
 
-void PokazBilling(QWidget *rodzic, const TDaneKont &dane)
+void PokazBilling(QWidget *rodzic, const TDaneKont &dane, const TMaski &maski)
 {
     TDaneForm okno(rodzic);
-    okno.UstawDane(dane.FKonta, dane.FKontaSts);
+    okno.UstawDane(dane.FKonta, dane.FKontaSts, &dane.FKonf, &maski);
     okno.exec();
 }

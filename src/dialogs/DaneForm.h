@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Konf.h"
 #include "Konto.h"
 #include "KontoSts.h"
+#include "Maski.h"
 #include "WynDialog.h"
 
 class QAction;
@@ -21,7 +23,10 @@ public:
     explicit TDaneForm(QWidget *rodzic = nullptr);
 
     // Keeps references to both arrays, which must outlive the window, and builds the tabs.
-    void UstawDane(const TKonta &konta, const TKontaSts &kontaSts);
+    // With the settings and masks of the last analysis, the call lines a record does not
+    // hold are built when its tab is shown.
+    void UstawDane(const TKonta &konta, const TKontaSts &kontaSts, const TKonf *konf = nullptr,
+                   const TMaski *maski = nullptr);
     void ZbudujZakladki();
     void tcChange();
     void PokazInfo();
@@ -43,7 +48,9 @@ private:
 
     const TKonta *FKonta = nullptr;
     const TKontaSts *FKontaSts = nullptr;
+    const TKonf *FKonf = nullptr;
+    TMaskiNumerow FMaski; // prepared once for every tab
 };
 
 // Shows the billing view of the owner's accounts modally.
-void PokazBilling(QWidget *rodzic, const TDaneKont &dane);
+void PokazBilling(QWidget *rodzic, const TDaneKont &dane, const TMaski &maski = TMaski());

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int SzerokoscPanelu = 425;
-constexpr int WysokoscPanelu = 369;
+constexpr int WysokoscPanelu = 493;
 constexpr int WysokoscWiersza = 21;
 constexpr int LewaKolumna = 8;
 constexpr int SzerokoscLewej = 281;
@@ -108,6 +108,14 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     cbZapStanKont = Pole(p, 316, QStringLiteral("Pamiętaj stan kont"), "cbZapStanKont");
     cbPortfel = Pole(p, 340, QStringLiteral("Przechowuj hasła w systemowym portfelu"), "cbPortfel", 409);
 
+    Sekcja(p, 368, QStringLiteral("Obserwacja"));
+    Etykieta(p, 392, QStringLiteral("Czytaj dane co (min, 0 = nie czytaj samodzielnie):"));
+    eCoIleMinut = Edycja(p, 392, "eCoIleMinut");
+    cbPowiadomienia = Pole(p, 416, QStringLiteral("Powiadamiaj o błędach i ostrzeżeniach"), "cbPowiadomienia", 409);
+    cbZasobnik = Pole(p, 440, QStringLiteral("Pokazuj ikonę w zasobniku systemowym"), "cbZasobnik", 409);
+    cbZamykanieDoZasobnika = Pole(p, 464, QStringLiteral("Zamknięcie okna chowa je do zasobnika"),
+                                  "cbZamykanieDoZasobnika", 409);
+
     const int yPrzyciskow = Obramowanie + WysokoscPanelu + 6;
     bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                                        QStringLiteral("Anuluj"), this), "bbAnuluj");
@@ -117,7 +125,8 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     bbOK->setGeometry(bbAnuluj->x() - 8 - 97, yPrzyciskow, 97, 25);
     bbOK->setDefault(true);
     setTabOrder(cbZapStanKont, cbPortfel);
-    setTabOrder(cbPortfel, bbOK);
+    setTabOrder(cbPortfel, eCoIleMinut);
+    setTabOrder(cbZamykanieDoZasobnika, bbOK);
     setTabOrder(bbOK, bbAnuluj);
     connect(bbOK, &QPushButton::clicked, this, &TKonfForm::bbOKClick);
     connect(bbAnuluj, &QPushButton::clicked, this, &TKonfForm::bbAnulujClick);
@@ -174,6 +183,24 @@ TKonf TKonfForm::PobierzKonf(const TKonf &stara) const
     return nowa;
 }
 
+void TKonfForm::PokazObserwacje(const TObserwacja &obs)
+{
+    eCoIleMinut->setText(QString::number(obs.CoIleMinut));
+    cbPowiadomienia->setChecked(obs.Powiadomienia);
+    cbZasobnik->setChecked(obs.Zasobnik);
+    cbZamykanieDoZasobnika->setChecked(obs.ZamykanieDoZasobnika);
+}
+
+TObserwacja TKonfForm::PobierzObserwacje(const TObserwacja &stara) const
+{
+    TObserwacja nowa = stara;
+    Liczba(nowa.CoIleMinut, eCoIleMinut);
+    nowa.Powiadomienia = cbPowiadomienia->isChecked();
+    nowa.Zasobnik = cbZasobnik->isChecked();
+    nowa.ZamykanieDoZasobnika = cbZamykanieDoZasobnika->isChecked();
+    return nowa;
+}
+
 void TKonfForm::bbOKClick() { done(Accepted); }
 
 void TKonfForm::bbAnulujClick() { done(Rejected); }
@@ -193,14 +220,16 @@ bool TKonfForm::FormKeyDown(int klawisz)
     }
 }
 
-bool EdytujKonf(QWidget *rodzic, TKonf &konf)
+bool EdytujKonf(QWidget *rodzic, TKonf &konf, TObserwacja &obs)
 {
     TKonfForm okno(rodzic);
     okno.PokazKonf(konf);
+    okno.PokazObserwacje(obs);
     if (okno.exec() != QDialog::Accepted)
         return false;
     TKonf nowa = okno.PobierzKonf(konf);
     PoprawKonf(nowa);
     konf = nowa;
+    obs = okno.PobierzObserwacje(obs);
     return true;
 }

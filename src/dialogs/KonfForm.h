@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Konf.h"
+#include "Obserwacja.h"
 #include "WynDialog.h"
 
 class QCheckBox;
@@ -21,6 +22,9 @@ public:
     // A copy of stara with every setting taken from its control; a field whose text
     // is no number keeps the value of stara.
     TKonf PobierzKonf(const TKonf &stara) const;
+    // The same for the settings of the watching.
+    void PokazObserwacje(const TObserwacja &obs);
+    TObserwacja PobierzObserwacje(const TObserwacja &stara) const;
 
     QFrame *Panel1;
     QCheckBox *czOstrzCzyt;
@@ -37,6 +41,10 @@ public:
     QLineEdit *eOstrzDniWart;
     QCheckBox *cbZapStanKont;
     QCheckBox *cbPortfel;
+    QLineEdit *eCoIleMinut;
+    QCheckBox *cbPowiadomienia;
+    QCheckBox *cbZasobnik;
+    QCheckBox *cbZamykanieDoZasobnika;
     QPushButton *bbOK;
     QPushButton *bbAnuluj;
     TWynDataSave *WynDataSave1;
@@ -49,6 +57,6 @@ private:
     bool FormKeyDown(int klawisz);
 };
 
-// Runs the dialog on konf. On OK konf takes the settings entered, corrected by
-// PoprawKonf, and the result is true; on Cancel konf is untouched.
-bool EdytujKonf(QWidget *rodzic, TKonf &konf);
+// Runs the dialog on konf and obs. On OK they take the settings entered, konf
+// corrected by PoprawKonf, and the result is true; on Cancel both are untouched.
+bool EdytujKonf(QWidget *rodzic, TKonf &konf, TObserwacja &obs);

@@ -75,13 +75,15 @@ TKontoEditForm::TKontoEditForm(QWidget *rodzic)
     ePass->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     Wiersz(Panel1, 3, QStringLiteral("Hasło:"), ePass);
 
+    // Created in tab order: the fields, then OK, then Anuluj.
     const int yPrzyciskow = Obramowanie + WysokoscPanelu + 6;
-    bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                       QStringLiteral("Anuluj"), this), "bbAnuluj");
-    bbAnuluj->setGeometry(width() - Obramowanie - 8 - 97, yPrzyciskow, 97, 25);
+    const int xAnuluj = width() - Obramowanie - 8 - 97;
     bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
                    "bbOK");
-    bbOK->setGeometry(bbAnuluj->x() - 8 - 97, yPrzyciskow, 97, 25);
+    bbOK->setGeometry(xAnuluj - 8 - 97, yPrzyciskow, 97, 25);
+    bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                       QStringLiteral("Anuluj"), this), "bbAnuluj");
+    bbAnuluj->setGeometry(xAnuluj, yPrzyciskow, 97, 25);
     bbOK->setDefault(true);
     connect(bbOK, &QPushButton::clicked, this, &TKontoEditForm::bbOKClick);
     connect(bbAnuluj, &QPushButton::clicked, this, &TKontoEditForm::bbAnulujClick);

@@ -2,7 +2,6 @@
 
 #include "Czcionki.h"
 #include "Kolory.h"
-#include "NowaWersjaPobieranie.h"
 #include "VerInfo.h"
 
 #include <QCloseEvent>
@@ -35,6 +34,8 @@ QString TekstWyniku(TWynikSprawdzenia wynik)
         return QStringLiteral("Jest dostepna nowa wersja programu.");
     case wsAktualna:
         return QStringLiteral("Masz najnowszą wersje programu.");
+    case wsBrakSerwera:
+        return QStringLiteral("Nie ustawiono serwera aktualizacji (kestrova.ini, [Aktualizacja] Serwer).");
     case wsBlad:
         break;
     }
@@ -43,8 +44,9 @@ QString TekstWyniku(TWynikSprawdzenia wynik)
 
 } // namespace
 
-TNewWerForm::TNewWerForm(QWidget *rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TNewWerForm::TNewWerForm(QWidget *rodzic, std::unique_ptr<IPobieranieHttp> pobieranie)
+    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      HTTPGet1(pobieranie ? std::move(pobieranie) : NowePobieranieHttp())
 {
     setObjectName(QStringLiteral("NewWerForm"));
     setWindowTitle(QStringLiteral("Sprawdzanie aktualizacji"));
@@ -62,6 +64,7 @@ TNewWerForm::TNewWerForm(QWidget *rodzic)
     lSts->setObjectName(QStringLiteral("lSts"));
     lSts->setGeometry(Obramowanie, Obramowanie + 4, Szerokosc - 2 * Obramowanie, 24);
     lSts->setAlignment(Qt::AlignCenter);
+    lSts->setWordWrap(true);
 
     lPrzejdz = new QLabel(QStringLiteral("Przejdź na stronę programu"), PanelMain);
     lPrzejdz->setObjectName(QStringLiteral("lPrzejdz"));
@@ -86,11 +89,6 @@ TNewWerForm::TNewWerForm(QWidget *rodzic)
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TNewWerForm::Timer1Timer);
 
-    HTTPGet1 = new TPobieranie(this);
-    HTTPGet1->setObjectName(QStringLiteral("HTTPGet1"));
-    HTTPGet1->OnGotowe = [this](const QByteArray &tresc) { HTTPGet1Done(tresc); };
-    HTTPGet1->OnBlad = [this] { HTTPGet1Error(); };
-
     bbOK->hide();
     lSts->hide();
     lPrzejdz->hide();
@@ -102,8 +100,14 @@ TNewWerForm::TNewWerForm(QWidget *rodzic)
 void TNewWerForm::Timer1Timer()
 {
     Timer1->stop();
+    const QString adres = AdresPlikuWersji();
+    if (adres.isEmpty()) {
+        PokazWynik(wsBrakSerwera);
+        return;
+    }
     PanelMain->setText(QStringLiteral("Sprawdzam czy jest nowa wersja..."));
-    HTTPGet1->Start(AdresPlikuWersji());
+    HTTPGet1->Start(
+        adres, [this](const QByteArray &tresc) { HTTPGet1Done(tresc); }, [this] { HTTPGet1Error(); });
 }
 
 void TNewWerForm::HTTPGet1Done(const QByteArray &tresc)
@@ -119,6 +123,15 @@ void TNewWerForm::PokazWynik(TWynikSprawdzenia wynik)
 {
     PanelMain->clear();
     lSts->setText(TekstWyniku(wynik));
+    // A text wider than the window wraps, and the window grows to hold its lines.
+    const int wzrost = qMax(0, lSts->heightForWidth(lSts->width()) - lSts->height());
+    if (wzrost > 0) {
+        lSts->resize(lSts->width(), lSts->height() + wzrost);
+        lPrzejdz->move(lPrzejdz->x(), lPrzejdz->y() + wzrost);
+        bbOK->move(bbOK->x(), bbOK->y() + wzrost);
+        PanelMain->resize(PanelMain->width(), PanelMain->height() + wzrost);
+        setFixedSize(width(), height() + wzrost);
+    }
     lPrzejdz->setVisible(wynik == wsNowsza);
     lSts->show();
     bbOK->show();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "NowaWersjaPlik.h"
+#include "PobieranieHttp.h"
 
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
 class QTimer;
-class TPobieranie;
 
 // Asks the update server for the newest version and compares it with the program's own.
 // While the file downloads the dialog cannot be closed by the user; the result stays
@@ -15,7 +15,8 @@ class TPobieranie;
 class TNewWerForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TNewWerForm(QWidget *rodzic = nullptr);
+    // pobieranie: the download to use; the program's own when none is given.
+    explicit TNewWerForm(QWidget *rodzic = nullptr, std::unique_ptr<IPobieranieHttp> pobieranie = {});
 
     void Timer1Timer();
     void HTTPGet1Done(const QByteArray &tresc);
@@ -31,7 +32,7 @@ public:
     QLabel *lPrzejdz;
     QPushButton *bbOK;
     QTimer *Timer1;
-    TPobieranie *HTTPGet1;
+    std::unique_ptr<IPobieranieHttp> HTTPGet1;
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;

@@ -1,13 +1,33 @@
 #include "NowaWersjaPlik.h"
 
 #include "Cp1250.h"
+#include "Ini.h"
+#include "Pliki.h"
+
+QString SerwerAktualizacji()
+{
+    const QString zmienna = qEnvironmentVariable("KESTROVA_UPDATE_URL").trimmed();
+    if (!zmienna.isEmpty())
+        return zmienna;
+    return TIniPlik(PlikUstawien()).CzytajTekst(SekcjaAktualizacji, KluczSerwera);
+}
+
+void UzupelnijUstawieniaAktualizacji(TIniPlik &ini)
+{
+    if (!ini.KluczIstnieje(SekcjaAktualizacji, KluczSerwera))
+        ini.ZapiszTekst(SekcjaAktualizacji, KluczSerwera, QString());
+}
 
 QString AdresPlikuWersji()
 {
-    QString serwer = qEnvironmentVariable("KESTROVA_UPDATE_URL").trimmed();
+    QString serwer = SerwerAktualizacji().trimmed();
     while (serwer.endsWith(u'/'))
         serwer.chop(1);
-    return serwer.isEmpty() ? QString() : serwer + SciezkaPlikuWersji;
+    if (serwer.isEmpty())
+        return {};
+    if (!serwer.contains(QStringLiteral("://")))
+        serwer.prepend(QStringLiteral("http://"));
+    return serwer + SciezkaPlikuWersji;
 }
 
 QStringList LinieTekstu(const QString &tekst)

@@ -4,8 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-// What the update server's file says about the program's version.
-enum TWynikSprawdzenia { wsBlad, wsNowsza, wsAktualna };
+class TIniPlik;
+
+// What the update server's file says about the program's version; wsBrakSerwera
+// when no server is set and nobody was asked.
+enum TWynikSprawdzenia { wsBlad, wsNowsza, wsAktualna, wsBrakSerwera };
 
 struct TPlikWersji {
     TWynikSprawdzenia Wynik = wsBlad;
@@ -15,8 +18,19 @@ struct TPlikWersji {
 // The update file's path on the server; plain HTTP.
 inline const QString SciezkaPlikuWersji = QStringLiteral("/programy/kestrova/_new.xml");
 
-// The update file's address: the server named by KESTROVA_UPDATE_URL ("http://host[:port]")
-// and the fixed path; empty when no server is set.
+// The update server is the setting "Serwer" of the section "Aktualizacja" in the
+// settings file, "http://host[:port]" or "host[:port]"; the project has no server of
+// its own, so it is empty by default. KESTROVA_UPDATE_URL, when not empty, overrides it.
+inline const QString SekcjaAktualizacji = QStringLiteral("Aktualizacja");
+inline const QString KluczSerwera = QStringLiteral("Serwer");
+
+// The file is read at every check, so a server set while the program runs counts.
+QString SerwerAktualizacji();
+// At the close: writes the setting with its empty default when the file lacks it, so
+// a user finds it; a value already there stays.
+void UzupelnijUstawieniaAktualizacji(TIniPlik &ini);
+
+// The update file's address: the server and the fixed path; empty when no server is set.
 QString AdresPlikuWersji();
 
 // Lines ended by CR, LF or CR LF, not trimmed; a final line break opens no further line.

@@ -1,5 +1,6 @@
 #include "NumeryForm.h"
 
+#include "Cp1250.h"
 #include "Kolory.h"
 #include "KonfFormSekcja.h"
 #include "Nazwany.h"
@@ -7,12 +8,17 @@
 #include "WynDataSave.h"
 #include "WynLabel.h"
 
-#include <QEvent>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -37,6 +43,18 @@ const QString Pomoc = QStringLiteral("Znaki specjalne:\n"
                                      "\";\" na początku linii oznacza komentarz.\n"
                                      "Wszystkie numery należy pisać tak jak występują w billingu "
                                      "(ze znakiem \"+\", kodem kraju, itp).");
+
+// The height that shows every line of a text area as it is laid out at its present
+// width: the lines below the top margin, and the margin and one pixel below them, as
+// the text area counts them before it offers to scroll.
+int WysokoscCalosci(const QPlainTextEdit *memo)
+{
+    const QTextDocument *dokument = memo->document();
+    int wysokosc = 0;
+    for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next())
+        wysokosc += int(dokument->documentLayout()->blockBoundingRect(b).height());
+    return wysokosc + 2 * int(std::ceil(dokument->documentMargin())) + 1;
+}
 
 } // namespace
 
@@ -72,9 +90,12 @@ TNumeryForm::TNumeryForm(TMaski &maski, QWidget *rodzic)
     Memo2 = Tekst(PanelMain2, "Memo2", palette().color(QPalette::Button));
     Memo2->setReadOnly(true);
     Memo2->setFocusPolicy(Qt::ClickFocus);
-    Memo2->setFixedHeight(73);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The last help line is wider than the window: it wraps, and the help grows to show
+    // all of it when the window is first shown.
+    Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo2->setFixedHeight(73);
     Memo2->setPlainText(Pomoc);
     ukladMain2->addWidget(Memo2);
 
@@ -126,9 +147,34 @@ QStringList TNumeryForm::Linie() const
     return linie;
 }
 
+QString TNumeryForm::BladKodowania(const QStringList &linie)
+{
+    for (qsizetype nr = 0; nr < linie.size(); ++nr) {
+        const QString &linia = linie[nr];
+        const qsizetype i = ZnakSpozaCp1250(linia);
+        if (i < 0)
+            continue;
+        const bool para = linia[i].isHighSurrogate() && i + 1 < linia.size() && linia[i + 1].isLowSurrogate();
+        const char32_t kod = para ? QChar::surrogateToUcs4(linia[i], linia[i + 1]) : linia[i].unicode();
+        return QStringLiteral("Linia %1 zawiera znak \"%2\" (U+%3), którego nie można zapisać w pliku NrLista.kes: "
+                              "zmieniłby się w \"?\", który w masce oznacza jeden dowolny znak.")
+            .arg(nr + 1)
+            .arg(linia.mid(i, para ? 2 : 1))
+            .arg(QString::number(kod, 16).toUpper().rightJustified(4, u'0'));
+    }
+    return {};
+}
+
 void TNumeryForm::bbOKClick()
 {
-    FMaski = Linie();
+    const QStringList linie = Linie();
+    const QString blad = BladKodowania(linie);
+    if (!blad.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), blad);
+        mListaMasek->setFocus();
+        return;
+    }
+    FMaski = linie;
     done(Accepted);
 }
 
@@ -138,6 +184,61 @@ void TNumeryForm::PanelBtmResize()
 {
     bbAnuluj->move(PanelBtm->width() - bbAnuluj->width(), bbAnuluj->y());
     bbOK->move(bbAnuluj->x() - bbOK->width() - 8, bbOK->y());
+}
+
+void TNumeryForm::ZamknijPytajac()
+{
+    if (Linie() == FMaski) {
+        bbAnulujClick();
+        return;
+    }
+    QMessageBox pytanie(QMessageBox::Question, windowTitle(), QStringLiteral("Zapisać zmiany w liście numerów?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    pytanie.button(QMessageBox::Yes)->setText(QStringLiteral("Tak"));
+    pytanie.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+    pytanie.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    pytanie.setDefaultButton(QMessageBox::Yes);
+    pytanie.setEscapeButton(QMessageBox::Cancel);
+    switch (pytanie.exec()) {
+    case QMessageBox::Yes:
+        bbOKClick();
+        break;
+    case QMessageBox::No:
+        bbAnulujClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void TNumeryForm::showEvent(QShowEvent *e)
+{
+    TWynDialog::showEvent(e);
+    // The children have their sizes by now, so the help is laid out at its width.
+    Memo2->setFixedHeight(qMax(73, WysokoscCalosci(Memo2)));
+}
+
+// Escape, not reject(): a system shutdown ends the dialog through reject() and must not
+// be held up by a question.
+void TNumeryForm::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        ZamknijPytajac();
+        return;
+    }
+    TWynDialog::keyPressEvent(e);
+}
+
+void TNumeryForm::closeEvent(QCloseEvent *e)
+{
+    // Only the window system's close (the close box) asks; the dialog's own endings pass.
+    if (e->spontaneous()) {
+        e->ignore();
+        ZamknijPytajac();
+        return;
+    }
+    TWynDialog::closeEvent(e);
 }
 
 bool TNumeryForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)

@@ -30,12 +30,24 @@ public:
     // The edit area's lines exactly as typed; a line end after the last line adds none.
     QStringList Linie() const;
 
+    // Refuses, with a message, a text the masks file cannot hold, and stays open.
     void bbOKClick();
     void bbAnulujClick();
     void PanelBtmResize();
 
+    // Escape and the close box: an unchanged list closes as Cancel does; a changed one
+    // asks whether to keep the changes (Tak as OK, Nie as Cancel, Anuluj stays open).
+    void ZamknijPytajac();
+
+    // The first line (from 1) with a character Windows-1250 lacks and that character;
+    // the message a user gets for it, empty when every line can be written.
+    static QString BladKodowania(const QStringList &linie);
+
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     TMaski &FMaski;

@@ -75,3 +75,14 @@ QByteArray KodujCp1250(const QString &tekst)
     }
     return wynik;
 }
+
+qsizetype ZnakSpozaCp1250(const QString &tekst)
+{
+    const auto &odwr = Odwrotna();
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t u = tekst.at(i).unicode();
+        if (u >= 0x80 && !odwr.bajt[u])
+            return i;
+    }
+    return -1;
+}

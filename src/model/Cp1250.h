@@ -8,3 +8,6 @@
 // characters the code page cannot hold become "?".
 QString DekodujCp1250(const QByteArray &bajty);
 QByteArray KodujCp1250(const QString &tekst);
+// The position of the first character the code page cannot hold, -1 when it holds
+// them all. A surrogate pair counts from its first half.
+qsizetype ZnakSpozaCp1250(const QString &tekst);

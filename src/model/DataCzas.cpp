@@ -153,6 +153,8 @@ int DzienTygodnia(TDateTime dt)
 
 TDateTime DodajDni(TDateTime dt, int dni) { return dt + dni; }
 
+double MilisekundyMiedzy(TDateTime a, TDateTime b) { return std::round(std::fabs(b - a) * 86400000.0); }
+
 QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lok)
 {
     QDate d(1899, 12, 30);

@@ -18,6 +18,8 @@ int DzienKalendarzowy(TDateTime dt);
 // 0 = Sunday ... 6 = Saturday.
 int DzienTygodnia(TDateTime dt);
 TDateTime DodajDni(TDateTime dt, int dni);
+// The whole milliseconds between two date-times, without sign.
+double MilisekundyMiedzy(TDateTime a, TDateTime b);
 
 // Formats with a Delphi-style pattern: yyyy yy mm m dd d hh h nn n ss s; "mm" and "m"
 // right after an hour mean minutes; ":" is the locale's time separator, "/" its date

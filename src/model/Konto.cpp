@@ -2,6 +2,7 @@
 
 #include "Cp1250.h"
 #include "Wartosci.h"
+#include "Wymaz.h"
 #include "Xml.h"
 
 QString KodujTekst(const QString &tekst)
@@ -43,7 +44,10 @@ QString DekodujTekst(const QString &tekst)
         const int v = CyfraHex(tekst.at(2 * k)) * 16 + CyfraHex(tekst.at(2 * k + 1));
         bajty[k] = char(255 - v);
     }
-    return DekodujCp1250(bajty);
+    const QString wynik = DekodujCp1250(bajty);
+    // The plain bytes of a password must not stay behind in freed memory.
+    Wymaz(bajty);
+    return wynik;
 }
 
 QString NazwaKonta(const TKonto &konto)

@@ -1,7 +1,8 @@
 #include "Liczby.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 QString TekstOgolny(double v, int cyfry, QChar separator)
@@ -16,32 +17,57 @@ QString TekstOgolny(double v, int cyfry, QChar separator)
 
     // Round to the significant digits first: the rounding decides the exponent.
     char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "%.*e", cyfry - 1, v);
-    const QString s = QString::fromLatin1(bufor);
-    const qsizetype e = s.indexOf(u'e');
-    const int wykladnik = s.mid(e + 1).toInt();
-    const bool ujemna = s.startsWith(u'-');
-    QString mantysa = s.mid(ujemna ? 1 : 0, e - (ujemna ? 1 : 0));
-    mantysa.remove(u'.');
-    while (mantysa.size() > 1 && mantysa.endsWith(u'0'))
-        mantysa.chop(1);
+    char *koniec = std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::scientific, cyfry - 1).ptr;
+    // Rounded up, the largest doubles pass the largest double and would not read back:
+    // their digits are cut off instead.
+    double zpowrotem = 0;
+    if (std::from_chars(bufor, koniec, zpowrotem).ec == std::errc::result_out_of_range) {
+        char dokladny[64];
+        const char *k = std::to_chars(dokladny, dokladny + sizeof dokladny, v, std::chars_format::scientific, 16).ptr;
+        const int znaki = (v < 0) + 1 + (cyfry > 1 ? cyfry : 0);
+        koniec = std::copy(std::find(static_cast<const char *>(dokladny), k, 'e'), k,
+                           std::copy(dokladny, dokladny + znaki, bufor));
+    }
+    const bool ujemna = bufor[0] == '-';
+    const char *e = std::find(static_cast<const char *>(bufor), static_cast<const char *>(koniec), 'e');
+    const char *w = e + 1 + (e[1] == '+');
+    int wykladnik = 0;
+    std::from_chars(w, koniec, wykladnik);
+    char mantysa[32];
+    qsizetype n = 0;
+    for (const char *p = bufor + ujemna; p < e; ++p)
+        if (*p != '.')
+            mantysa[n++] = *p;
+    while (n > 1 && mantysa[n - 1] == '0')
+        --n;
+    auto cyfryOd = [&](qsizetype od, qsizetype ile) { return QLatin1String(mantysa + od, ile); };
 
     QString wynik;
+    wynik.reserve(n + 8);
+    if (ujemna)
+        wynik += u'-';
     if (wykladnik >= cyfry || std::fabs(v) < 0.00001) {
-        wynik = mantysa.left(1);
-        if (mantysa.size() > 1)
-            wynik += separator + mantysa.mid(1);
+        wynik += cyfryOd(0, 1);
+        if (n > 1)
+            wynik += separator + cyfryOd(1, n - 1);
         wynik += u'E' + QString::number(wykladnik);
     } else if (wykladnik < 0) {
-        wynik = u'0' + QString(separator) + QString(-wykladnik - 1, u'0') + mantysa;
+        wynik += u'0';
+        wynik += separator;
+        wynik += QString(-wykladnik - 1, u'0');
+        wynik += cyfryOd(0, n);
     } else {
         const qsizetype calkowite = wykladnik + 1;
-        if (mantysa.size() <= calkowite)
-            wynik = mantysa + QString(calkowite - mantysa.size(), u'0');
-        else
-            wynik = mantysa.left(calkowite) + separator + mantysa.mid(calkowite);
+        if (n <= calkowite) {
+            wynik += cyfryOd(0, n);
+            wynik += QString(calkowite - n, u'0');
+        } else {
+            wynik += cyfryOd(0, calkowite);
+            wynik += separator;
+            wynik += cyfryOd(calkowite, n - calkowite);
+        }
     }
-    return ujemna ? u'-' + wynik : wynik;
+    return wynik;
 }
 
 QString TekstReal(double v, const QLocale &lok)
@@ -122,7 +148,8 @@ std::optional<double> LiczbaReal(QStringView tekst)
     if (!cyfra)
         return std::nullopt;
     bool ok = false;
-    const double v = QLocale::c().toDouble(c, &ok);
+    static const QLocale gC = QLocale::c();
+    const double v = gC.toDouble(c, &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;

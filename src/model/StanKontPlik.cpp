@@ -2,25 +2,12 @@
 
 #include "DaneKont.h"
 #include "Komunikat.h"
-#include "Liczby.h"
 #include "PlikDanych.h"
 #include "Pliki.h"
-#include "Wartosci.h"
-#include "Xml.h"
 
 #include <QFileInfo>
 
 namespace {
-
-QString Liczba(std::int64_t v) { return QString::number(v); }
-
-qsizetype IleElementow(const pugi::xml_node &e)
-{
-    qsizetype n = 0;
-    for (const pugi::xml_node &d : e.children())
-        n += d.type() == pugi::node_element;
-    return n;
-}
 
 // Hides the popup on every way out, an error included.
 struct TUkryjNaKoniec {
@@ -31,80 +18,6 @@ struct TUkryjNaKoniec {
 } // namespace
 
 QString PlikStanu() { return KatalogProgramu() + QStringLiteral("KontaSts.kes"); }
-
-void PolDoXml(pugi::xml_node element, const TPolKonta &pol)
-{
-    for (qsizetype j = 0; j < pol.size(); ++j) {
-        const TPolaczenie &p = pol[j];
-        pugi::xml_node poz = DodajElement(element, QStringLiteral("poz_%1").arg(j));
-        DodajElement(poz, QStringLiteral("Data"), TekstReal(p.Data));
-        DodajElement(poz, QStringLiteral("Numer"), p.Numer);
-        DodajElement(poz, QStringLiteral("CzasTrw"), Liczba(p.CzasTrw));
-        DodajElement(poz, QStringLiteral("Koszt"), Liczba(p.Koszt));
-    }
-}
-
-void PolZXml(const pugi::xml_node &element, TPolKonta &pol)
-{
-    pol.clear();
-    pol.reserve(IleElementow(element));
-    for (const pugi::xml_node &poz : element.children()) {
-        if (poz.type() != pugi::node_element)
-            continue;
-        TPolaczenie &p = pol.emplace_back();
-        p.Data = WartoscReal(TekstElementu(poz, "Data"));
-        p.Numer = WartoscTekst(TekstElementu(poz, "Numer")).left(MaksDlugoscNumeru);
-        p.CzasTrw = WartoscInt(TekstElementu(poz, "CzasTrw"));
-        p.Koszt = WartoscInt(TekstElementu(poz, "Koszt"));
-    }
-}
-
-QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat)
-{
-    pugi::xml_document doc;
-    pugi::xml_node korzen = doc.append_child("KontaSts");
-    for (qsizetype i = 0; i < sts.size(); ++i) {
-        const TKontoSts &s = sts[i];
-        pugi::xml_node e = DodajElement(korzen, QStringLiteral("KontoSts_%1").arg(i));
-        DodajElement(e, QStringLiteral("DataOdczytu"), TekstReal(s.DataOdczytu));
-        DodajElement(e, QStringLiteral("CzytSts"), Liczba(s.CzytSts));
-        DodajElement(e, QStringLiteral("BladTxt"), s.BladTxt);
-        DodajElement(e, QStringLiteral("ileSecLeft"), Liczba(s.ileSecLeft));
-        DodajElement(e, QStringLiteral("ileKasyLeft"), Liczba(s.ileKasyLeft));
-        DodajElement(e, QStringLiteral("ileDaysLeft"), Liczba(s.ileDaysLeft));
-        PolDoXml(DodajElement(e, QStringLiteral("Pol")), s.Pol);
-        komunikat.Odmaluj();
-    }
-    return XmlDoBajtow(doc);
-}
-
-void StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat)
-{
-    sts.clear();
-    pugi::xml_document doc;
-    XmlZBajtow(doc, dane, nazwaPliku);
-    const pugi::xml_node korzen = doc.document_element();
-    if (!korzen)
-        return;
-    sts.resize(IleElementow(korzen));
-    qsizetype k = 0;
-    for (const pugi::xml_node &e : korzen.children()) {
-        if (e.type() != pugi::node_element)
-            continue;
-        TKontoSts &s = sts[k++];
-        s.DataOdczytu = WartoscReal(TekstElementu(e, "DataOdczytu"));
-        s.CzytSts = std::uint8_t(WartoscInt(TekstElementu(e, "CzytSts")) & 0xFF);
-        if (s.CzytSts == csCzytanie)
-            s.CzytSts = csNieCzytano;
-        s.BladTxt = WartoscTekst(TekstElementu(e, "BladTxt"));
-        s.ileSecLeft = WartoscInt(TekstElementu(e, "ileSecLeft"));
-        s.ileKasyLeft = WartoscInt(TekstElementu(e, "ileKasyLeft"));
-        s.ileDaysLeft = WartoscInt(TekstElementu(e, "ileDaysLeft"));
-        if (const pugi::xml_node pol = e.child("Pol"))
-            PolZXml(pol, s.Pol);
-        komunikat.Odmaluj();
-    }
-}
 
 void TDaneKont::WczytajStanKont(IKomunikat &komunikat)
 {

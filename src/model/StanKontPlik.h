@@ -3,12 +3,8 @@
 #include "KontoSts.h"
 
 #include <QByteArray>
-#include <pugixml.hpp>
 
 class IKomunikat;
-
-void PolDoXml(pugi::xml_node element, const TPolKonta &pol);
-void PolZXml(const pugi::xml_node &element, TPolKonta &pol);
 
 // The bytes of KontaSts.kes; the notifier is painted after each record.
 QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat);

@@ -1,6 +1,7 @@
 #include "Xml.h"
 
 #include "Blad.h"
+#include "BledyXml.h"
 
 #include <QDir>
 
@@ -39,8 +40,8 @@ void XmlZBajtow(pugi::xml_document &doc, const QByteArray &dane, const QString &
 {
     const auto r = doc.load_buffer(dane.constData(), size_t(dane.size()), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!r)
-        throw EBlad(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML: %2 (bajt %3)")
-                        .arg(QDir::toNativeSeparators(nazwaPliku), QString::fromUtf8(r.description()))
+        throw EBlad(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML: %2, bajt %3.")
+                        .arg(QDir::toNativeSeparators(nazwaPliku), OpisBleduXml(r, size_t(dane.size())))
                         .arg(r.offset));
 }
 

@@ -36,15 +36,21 @@ TCyklCzytania::TCyklCzytania(TDaneKont &dane, const TMaski &maski, IOknoCzytania
 {
 }
 
+bool CzytanieZaWczesnie(const TKonf &konf, TDateTime lastCzyt, TDateTime teraz)
+{
+    if (!konf.OstrzCzCzyt || !konf.ZapisujStanKont)
+        return false;
+    // Without sign, so a clock set back also asks. Whole minutes, truncated, of the
+    // whole milliseconds the times hold, so that no rounding dust of the day fractions
+    // takes a minute off; kept in floating point so no stored time can overflow.
+    const double minuty = std::trunc(MilisekundyMiedzy(lastCzyt, teraz) / 60000.0);
+    return minuty < konf.OstrzCzCzytWart;
+}
+
 bool TCyklCzytania::CzytanieZbytCzeste()
 {
     const TKonf &konf = FDane.FKonf;
-    if (!konf.OstrzCzCzyt || !konf.ZapisujStanKont)
-        return false;
-    // Without sign, so a clock set back also asks. Whole minutes, truncated;
-    // kept in floating point so no stored time can overflow the conversion.
-    const double minuty = std::trunc(std::fabs(Teraz() - FDane.FLastCzyt) * 24.0 * 60.0);
-    if (!(minuty < konf.OstrzCzCzytWart))
+    if (!CzytanieZaWczesnie(konf, FDane.FLastCzyt, Teraz()))
         return false;
     return !FOkno.Potwierdz(PytanieZbytCzeste(konf.OstrzCzCzytWart));
 }
@@ -82,6 +88,12 @@ void TCyklCzytania::CzytajDane(bool zOstrzezeniem)
     Zakoncz(zaznaczona);
     if (FOkno.BillingPoZakonczeniu())
         FOkno.PokazBilling();
+}
+
+void TCyklCzytania::Przerwij()
+{
+    FOkno.FPrzerwij = true;
+    ZakonczZapytanie();
 }
 
 void TCyklCzytania::CzytajWybrane()

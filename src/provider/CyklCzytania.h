@@ -13,6 +13,10 @@ QString SlowoMinut(std::int32_t w);
 // The too-frequent reading question for the limit w in minutes.
 QString PytanieZbytCzeste(std::int32_t w);
 
+// The too-frequent rule would ask: the warning is on and the last cycle began fewer
+// than OstrzCzCzytWart whole minutes ago, or that long ahead of a clock set back.
+bool CzytanieZaWczesnie(const TKonf &konf, TDateTime lastCzyt, TDateTime teraz);
+
 // The read cycle: every selected account in list order, each through up to
 // 1 + IloscProbCzytD sessions, until read or aborted.
 class TCyklCzytania {
@@ -31,6 +35,9 @@ public:
     void CzytajDane(bool zOstrzezeniem);
     void CzytajKonto(qsizetype index) { FSesja.CzytajKonto(index); }
     void ZakonczZapytanie() const { FSesja.ZakonczZapytanie(); }
+    // The abort button: the cycle stops at its next look at the flag, and the request
+    // under way does not keep it waiting.
+    void Przerwij();
 
     // True when the user chose not to read again so soon.
     bool CzytanieZbytCzeste();

@@ -1,13 +1,21 @@
 #include "KlientCurl.h"
 
+#include "BibliotekaCurl.h"
+#include "BledyCurl.h"
 #include "Cp1250.h"
+#include "PamiecCurl.h"
 
 #include <curl/curl.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <mutex>
 #include <thread>
+#include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,25 +23,78 @@ using Zegar = std::chrono::steady_clock;
 
 const char *const gAgent = "Mozilla/4.0 (compatible; MSIE 5.01; WindowsNT 5.0)";
 constexpr long gCzasPolaczeniaMs = 1000;
-const QString gKoniecPracy = QStringLiteral("Zapytanie przerwano: program kończy pracę.");
+const QString gPrzerwano = QStringLiteral("Zapytanie przerwano.");
 
-// What one transfer collects; touched by curl's callbacks on the worker thread only.
+// The sockets of a client's connections. Giving up wakes a transfer that waits on one,
+// which curl would otherwise notice only at its next look at the flag, up to a second later.
+class TGniazda {
+public:
+    curl_socket_t Otworz(const curl_sockaddr &adres)
+    {
+        const std::lock_guard blokada(FMutex);
+        const curl_socket_t gniazdo = socket(adres.family, adres.socktype | SOCK_CLOEXEC, adres.protocol);
+        if (gniazdo != CURL_SOCKET_BAD)
+            FLista.push_back(gniazdo);
+        return gniazdo;
+    }
+
+    // Closed under the lock, so Obudz never reaches a number the system has handed out again.
+    int Zamknij(curl_socket_t gniazdo)
+    {
+        const std::lock_guard blokada(FMutex);
+        std::erase(FLista, gniazdo);
+        return close(gniazdo);
+    }
+
+    // Ends reading on every socket: a transfer waiting there wakes and fails. Writing stays
+    // open, so nothing curl still sends can raise SIGPIPE.
+    void Obudz()
+    {
+        const std::lock_guard blokada(FMutex);
+        for (const curl_socket_t gniazdo : FLista)
+            shutdown(gniazdo, SHUT_RD);
+    }
+
+private:
+    std::mutex FMutex;
+    std::vector<curl_socket_t> FLista;
+};
+
+curl_socket_t OtworzGniazdo(void *gniazda, curlsocktype, curl_sockaddr *adres)
+{
+    return static_cast<TGniazda *>(gniazda)->Otworz(*adres);
+}
+
+int ZamknijGniazdo(void *gniazda, curl_socket_t gniazdo)
+{
+    return static_cast<TGniazda *>(gniazda)->Zamknij(gniazdo);
+}
+
+// What one transfer collects; touched by curl's callbacks on the worker thread only,
+// but for the atomics the calling thread shares.
 struct TTransfer {
     QByteArray tresc;
     QByteArray liniaStatusu;
-    Zegar::time_point ostatnieDane = Zegar::now();
-    std::chrono::milliseconds ciszaMax{};
+    qsizetype maxTresc = 0;
+    Zegar::time_point termin;
     const std::atomic<bool> *koniec = nullptr;
-    bool cisza = false;
+    std::atomic<bool> porzuc{false};
+    std::atomic<bool> gotowy{false};
     bool przerwany = false;
+    bool poTerminie = false;
+    bool zaDuzo = false;
     char bledy[CURL_ERROR_SIZE] = {};
 };
 
 size_t Pisz(char *dane, size_t, size_t ile, void *t)
 {
     auto *transfer = static_cast<TTransfer *>(t);
+    // A body without a length, or longer than it said, stops at the cap.
+    if (qsizetype(ile) > transfer->maxTresc - transfer->tresc.size()) {
+        transfer->zaDuzo = true;
+        return 0;
+    }
     transfer->tresc.append(dane, qsizetype(ile));
-    transfer->ostatnieDane = Zegar::now();
     return ile;
 }
 
@@ -44,7 +105,6 @@ size_t Naglowek(char *dane, size_t, size_t ile, void *t)
     const QByteArray linia = QByteArray(dane, qsizetype(ile)).trimmed();
     if (linia.startsWith("HTTP/"))
         transfer->liniaStatusu = linia;
-    transfer->ostatnieDane = Zegar::now();
     return ile;
 }
 
@@ -52,31 +112,18 @@ size_t Naglowek(char *dane, size_t, size_t ile, void *t)
 int Postep(void *t, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto *transfer = static_cast<TTransfer *>(t);
-    if (transfer->koniec->load()) {
+    if (transfer->koniec->load() || transfer->porzuc.load()) {
         transfer->przerwany = true;
         return 1;
     }
-    if (Zegar::now() - transfer->ostatnieDane < transfer->ciszaMax)
+    if (Zegar::now() < transfer->termin)
         return 0;
-    transfer->cisza = true;
+    transfer->poTerminie = true;
     return 1;
 }
 
-CURLcode InicjujCurl()
-{
-    static CURLcode wynik = CURLE_FAILED_INIT;
-    static std::once_flag raz;
-    std::call_once(raz, [] {
-        wynik = curl_global_init(CURL_GLOBAL_DEFAULT);
-        const curl_version_info_data *wersja = curl_version_info(CURLVERSION_NOW);
-        if (wynik == CURLE_OK && !(wersja->features & CURL_VERSION_SSL))
-            wynik = CURLE_SSL_ENGINE_INITFAILED;
-    });
-    return wynik;
-}
-
 // The transfer runs on a worker thread; this thread keeps turning its event loop meanwhile.
-CURLcode Uruchom(CURL *uchwyt)
+CURLcode Uruchom(CURL *uchwyt, TTransfer &transfer, TGniazda &gniazda)
 {
     if (!QCoreApplication::instance())
         return curl_easy_perform(uchwyt);
@@ -84,43 +131,31 @@ CURLcode Uruchom(CURL *uchwyt)
     CURLcode wynik = CURLE_OK;
     std::thread watek([&] {
         wynik = curl_easy_perform(uchwyt);
+        transfer.gotowy = true;
         QMetaObject::invokeMethod(&petla, &QEventLoop::quit, Qt::QueuedConnection);
     });
-    petla.exec();
-    // The loop also ends when the application quits; the transfer's result is needed anyway.
-    watek.join();
+    {
+        // The loop also ends early, when the application quits or a handler throws: the
+        // transfer is then given up, and on every way out the thread is done before its
+        // result is read and its transfer and handle go.
+        const auto dolacz = qScopeGuard([&] {
+            if (!transfer.gotowy) {
+                transfer.porzuc = true;
+                gniazda.Obudz();
+            }
+            watek.join();
+        });
+        petla.exec();
+    }
     return wynik;
 }
 
-QString Opis(CURLcode kod)
-{
-    switch (kod) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return u"Nie znaleziono serwera"_qs;
-    case CURLE_COULDNT_CONNECT:
-        return u"Nie można połączyć się z serwerem"_qs;
-    case CURLE_OPERATION_TIMEDOUT:
-        return u"Nie udało się połączyć z serwerem w ciągu %1 ms"_qs.arg(gCzasPolaczeniaMs);
-    case CURLE_PEER_FAILED_VERIFICATION:
-        return u"Certyfikat serwera nie przeszedł weryfikacji"_qs;
-    case CURLE_SSL_CONNECT_ERROR:
-        return u"Nie udało się nawiązać połączenia TLS"_qs;
-    case CURLE_SSL_CACERT_BADFILE:
-        return u"Nie można wczytać zaufanych certyfikatów"_qs;
-    case CURLE_GOT_NOTHING:
-    case CURLE_RECV_ERROR:
-    case CURLE_SEND_ERROR:
-    case CURLE_PARTIAL_FILE:
-        return u"Serwer zerwał połączenie"_qs;
-    default:
-        return u"Błąd połączenia"_qs;
-    }
-}
+QString Liczba(double x) { return QString::number(x, 'g', 12); }
 
 [[noreturn]] void ZglosBlad(CURLcode kod, const TTransfer &transfer)
 {
     const QString szczegoly = QString::fromLocal8Bit(transfer.bledy[0] ? transfer.bledy : curl_easy_strerror(kod));
-    const QString tekst = Opis(kod) + u" ("_qs + szczegoly + u")."_qs;
+    const QString tekst = OpisBleduCurl(kod, szczegoly);
     if (kod == CURLE_SSL_ENGINE_INITFAILED || kod == CURLE_SSL_ENGINE_NOTFOUND)
         throw EBladTls(tekst);
     throw EBlad(tekst);
@@ -128,91 +163,129 @@ QString Opis(CURLcode kod)
 
 } // namespace
 
-TKlientCurl::TKlientCurl(std::chrono::milliseconds ciszaMax) : FCiszaMax(ciszaMax)
+struct TKlientCurl::TStan {
+    explicit TStan(const TLimityZapytania &l) : limity(l) {}
+    ~TStan()
+    {
+        if (uchwyt)
+            curl_easy_cleanup(uchwyt);
+        if (ciastka)
+            curl_share_cleanup(ciastka);
+    }
+
+    // The easy handle with the session's settings, made on first use.
+    void PrzygotujUchwyt();
+    QString Wykonaj(const QString &adres, const QByteArray *tresc);
+
+    const TLimityZapytania limity;
+    // Before the handle, so that the handle's clean-up can still close its sockets.
+    TGniazda gniazda;
+    CURLSH *ciastka = nullptr;
+    CURL *uchwyt = nullptr;
+    bool zajety = false;
+    std::atomic<bool> koniec{false};
+};
+
+TKlientCurl::TKlientCurl(const TLimityZapytania &limity) : FStan(std::make_shared<TStan>(limity))
 {
     if (InicjujCurl() != CURLE_OK)
         return;
-    FCiastka = curl_share_init();
-    if (FCiastka)
-        curl_share_setopt(FCiastka, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    FStan->ciastka = curl_share_init();
+    if (FStan->ciastka)
+        curl_share_setopt(FStan->ciastka, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
 }
 
+// A request under way holds the state too: it gives up and frees the handles when it returns.
 TKlientCurl::~TKlientCurl()
 {
-    Rozlacz();
-    if (FCiastka)
-        curl_share_cleanup(FCiastka);
+    Zakoncz();
 }
 
 bool TKlientCurl::Polaczony() const
 {
     curl_socket_t gniazdo = CURL_SOCKET_BAD;
-    return FUchwyt && curl_easy_getinfo(FUchwyt, CURLINFO_ACTIVESOCKET, &gniazdo) == CURLE_OK
+    return FStan->uchwyt && curl_easy_getinfo(FStan->uchwyt, CURLINFO_ACTIVESOCKET, &gniazdo) == CURLE_OK
            && gniazdo != CURL_SOCKET_BAD;
 }
 
 // The connection goes with the easy handle; the cookies stay in the share.
 void TKlientCurl::Rozlacz()
 {
-    if (FUchwyt && !FZajety) {
-        curl_easy_cleanup(FUchwyt);
-        FUchwyt = nullptr;
+    if (FStan->uchwyt && !FStan->zajety) {
+        curl_easy_cleanup(FStan->uchwyt);
+        FStan->uchwyt = nullptr;
     }
-}
-
-CURL *TKlientCurl::Uchwyt()
-{
-    if (FUchwyt)
-        return FUchwyt;
-    const CURLcode init = InicjujCurl();
-    if (init != CURLE_OK || !FCiastka)
-        throw EBladTls(u"Nie można zainicjować biblioteki TLS (%1)."_qs.arg(QString::fromLatin1(curl_easy_strerror(init))));
-    FUchwyt = curl_easy_init();
-    if (!FUchwyt)
-        throw EBladTls(u"Nie można zainicjować klienta HTTPS."_qs);
-    curl_easy_setopt(FUchwyt, CURLOPT_SHARE, FCiastka);
-    curl_easy_setopt(FUchwyt, CURLOPT_COOKIEFILE, "");
-    curl_easy_setopt(FUchwyt, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(FUchwyt, CURLOPT_CONNECTTIMEOUT_MS, gCzasPolaczeniaMs);
-    curl_easy_setopt(FUchwyt, CURLOPT_USERAGENT, gAgent);
-    curl_easy_setopt(FUchwyt, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(FUchwyt, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(FUchwyt, CURLOPT_PROXY, "");
-    curl_easy_setopt(FUchwyt, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(FUchwyt, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QByteArray ca = qgetenv("KESTROVA_CA_FILE");
-    if (!ca.isEmpty()) {
-        curl_easy_setopt(FUchwyt, CURLOPT_CAINFO, ca.constData());
-        curl_easy_setopt(FUchwyt, CURLOPT_CAPATH, nullptr);
-    }
-    curl_easy_setopt(FUchwyt, CURLOPT_WRITEFUNCTION, Pisz);
-    curl_easy_setopt(FUchwyt, CURLOPT_HEADERFUNCTION, Naglowek);
-    curl_easy_setopt(FUchwyt, CURLOPT_XFERINFOFUNCTION, Postep);
-    curl_easy_setopt(FUchwyt, CURLOPT_NOPROGRESS, 0L);
-    return FUchwyt;
 }
 
 QString TKlientCurl::Post(const QString &adres, const QByteArray &tresc)
 {
-    return Wykonaj(adres, &tresc);
+    const std::shared_ptr<TStan> stan = FStan;
+    return stan->Wykonaj(adres, &tresc);
 }
 
 QString TKlientCurl::Get(const QString &adres)
 {
-    return Wykonaj(adres, nullptr);
+    const std::shared_ptr<TStan> stan = FStan;
+    return stan->Wykonaj(adres, nullptr);
 }
 
-QString TKlientCurl::Wykonaj(const QString &adres, const QByteArray *tresc)
+void TKlientCurl::Zakoncz()
+{
+    FStan->koniec = true;
+    FStan->gniazda.Obudz();
+}
+
+void TKlientCurl::TStan::PrzygotujUchwyt()
+{
+    if (uchwyt)
+        return;
+    const CURLcode init = InicjujCurl();
+    if (init != CURLE_OK || !ciastka)
+        throw EBladTls(u"Nie można zainicjować biblioteki TLS (%1)."_qs.arg(QString::fromLatin1(curl_easy_strerror(init))));
+    uchwyt = curl_easy_init();
+    if (!uchwyt)
+        throw EBladTls(u"Nie można zainicjować klienta HTTPS."_qs);
+    curl_easy_setopt(uchwyt, CURLOPT_SHARE, ciastka);
+    curl_easy_setopt(uchwyt, CURLOPT_COOKIEFILE, "");
+    curl_easy_setopt(uchwyt, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(uchwyt, CURLOPT_CONNECTTIMEOUT_MS, gCzasPolaczeniaMs);
+    curl_easy_setopt(uchwyt, CURLOPT_USERAGENT, gAgent);
+    curl_easy_setopt(uchwyt, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(uchwyt, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(uchwyt, CURLOPT_PROXY, "");
+    curl_easy_setopt(uchwyt, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(uchwyt, CURLOPT_SSL_VERIFYHOST, 2L);
+    const QByteArray ca = qgetenv("KESTROVA_CA_FILE");
+    if (!ca.isEmpty()) {
+        curl_easy_setopt(uchwyt, CURLOPT_CAINFO, ca.constData());
+        curl_easy_setopt(uchwyt, CURLOPT_CAPATH, nullptr);
+    }
+    // A declared length past the cap fails before any of the body arrives.
+    curl_easy_setopt(uchwyt, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limity.maxOdpowiedz));
+    curl_easy_setopt(uchwyt, CURLOPT_LOW_SPEED_LIMIT, limity.minPredkosc);
+    curl_easy_setopt(uchwyt, CURLOPT_LOW_SPEED_TIME, long(limity.czasWolny.count()));
+    curl_easy_setopt(uchwyt, CURLOPT_WRITEFUNCTION, Pisz);
+    curl_easy_setopt(uchwyt, CURLOPT_HEADERFUNCTION, Naglowek);
+    curl_easy_setopt(uchwyt, CURLOPT_XFERINFOFUNCTION, Postep);
+    curl_easy_setopt(uchwyt, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(uchwyt, CURLOPT_OPENSOCKETFUNCTION, OtworzGniazdo);
+    curl_easy_setopt(uchwyt, CURLOPT_OPENSOCKETDATA, &gniazda);
+    curl_easy_setopt(uchwyt, CURLOPT_CLOSESOCKETFUNCTION, ZamknijGniazdo);
+    curl_easy_setopt(uchwyt, CURLOPT_CLOSESOCKETDATA, &gniazda);
+}
+
+QString TKlientCurl::TStan::Wykonaj(const QString &adres, const QByteArray *tresc)
 {
     // The event loop turns during a request; a handler must not start a second one on this client.
-    if (FZajety)
+    if (zajety)
         throw EBlad(u"Poprzednie zapytanie jeszcze trwa."_qs);
-    if (FKoniec)
-        throw EBlad(gKoniecPracy);
-    CURL *uchwyt = Uchwyt();
+    if (koniec)
+        throw EBlad(gPrzerwano);
+    PrzygotujUchwyt();
     TTransfer transfer;
-    transfer.ciszaMax = FCiszaMax;
-    transfer.koniec = &FKoniec;
+    transfer.maxTresc = limity.maxOdpowiedz;
+    transfer.termin = Zegar::now() + limity.termin;
+    transfer.koniec = &koniec;
     const QByteArray url = adres.toUtf8();
     curl_easy_setopt(uchwyt, CURLOPT_URL, url.constData());
     curl_easy_setopt(uchwyt, CURLOPT_ERRORBUFFER, transfer.bledy);
@@ -223,24 +296,41 @@ QString TKlientCurl::Wykonaj(const QString &adres, const QByteArray *tresc)
     if (tresc) {
         naglowki = curl_slist_append(naglowki, "Content-Type: application/x-www-form-urlencoded");
         naglowki = curl_slist_append(naglowki, "Expect:");
+        // curl reads the caller's buffer rather than a copy of its own, so the caller can
+        // clear a login form once the request is done.
         curl_easy_setopt(uchwyt, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(tresc->size()));
-        curl_easy_setopt(uchwyt, CURLOPT_COPYPOSTFIELDS, tresc->constData());
+        curl_easy_setopt(uchwyt, CURLOPT_POSTFIELDS, tresc->constData());
     } else {
         curl_easy_setopt(uchwyt, CURLOPT_HTTPGET, 1L);
     }
     curl_easy_setopt(uchwyt, CURLOPT_HTTPHEADER, naglowki);
 
-    FZajety = true;
-    const CURLcode kod = Uruchom(uchwyt);
-    FZajety = false;
-    curl_easy_setopt(uchwyt, CURLOPT_HTTPHEADER, nullptr);
-    curl_slist_free_all(naglowki);
-    curl_easy_setopt(uchwyt, CURLOPT_ERRORBUFFER, nullptr);
+    zajety = true;
+    const auto sprzatanie = qScopeGuard([&] {
+        zajety = false;
+        curl_easy_setopt(uchwyt, CURLOPT_HTTPHEADER, nullptr);
+        curl_slist_free_all(naglowki);
+        curl_easy_setopt(uchwyt, CURLOPT_ERRORBUFFER, nullptr);
+        curl_easy_setopt(uchwyt, CURLOPT_WRITEDATA, nullptr);
+        curl_easy_setopt(uchwyt, CURLOPT_HEADERDATA, nullptr);
+        curl_easy_setopt(uchwyt, CURLOPT_XFERINFODATA, nullptr);
+        if (tresc)
+            curl_easy_setopt(uchwyt, CURLOPT_POSTFIELDS, nullptr);
+    });
+    const CURLcode kod = Uruchom(uchwyt, transfer, gniazda);
 
-    if (kod == CURLE_ABORTED_BY_CALLBACK && transfer.przerwany)
-        throw EBlad(gKoniecPracy);
-    if (kod == CURLE_ABORTED_BY_CALLBACK && transfer.cisza)
-        throw EBlad(u"Serwer nie przysłał żadnych danych przez %1 s."_qs.arg(FCiszaMax.count() / 1000.0));
+    // Given up: by the flag curl looked at, or by a socket woken under it.
+    if (kod != CURLE_OK && (transfer.przerwany || transfer.porzuc || koniec))
+        throw EBlad(gPrzerwano);
+    if (kod == CURLE_ABORTED_BY_CALLBACK && transfer.poTerminie)
+        throw EBlad(u"Zapytanie trwało dłużej niż %1 s."_qs.arg(Liczba(limity.termin.count() / 1000.0)));
+    if ((kod == CURLE_WRITE_ERROR && transfer.zaDuzo) || kod == CURLE_FILESIZE_EXCEEDED)
+        throw EBlad(u"Odpowiedź serwera przekracza %1 MiB."_qs.arg(Liczba(limity.maxOdpowiedz / 1048576.0)));
+    curl_off_t wyslano = 0;
+    if (kod == CURLE_OPERATION_TIMEDOUT
+        && curl_easy_getinfo(uchwyt, CURLINFO_PRETRANSFER_TIME_T, &wyslano) == CURLE_OK && wyslano > 0)
+        throw EBlad(u"Serwer przysyłał mniej niż %1 B/s przez %2 s."_qs.arg(limity.minPredkosc)
+                        .arg(limity.czasWolny.count()));
     if (kod != CURLE_OK)
         ZglosBlad(kod, transfer);
     long status = 0;
@@ -250,8 +340,6 @@ QString TKlientCurl::Wykonaj(const QString &adres, const QByteArray *tresc)
                                                     : QString::fromLatin1(transfer.liniaStatusu));
     return DekodujCp1250(transfer.tresc);
 }
-
-void TKlientCurl::Zakoncz() { FKoniec = true; }
 
 std::unique_ptr<IKlientHttp> NowyKlientHttp()
 {

@@ -2,19 +2,29 @@
 
 #include "KlientHttp.h"
 
-#include <atomic>
 #include <chrono>
+#include <memory>
 
-typedef void CURL;
-typedef void CURLSH;
+// What one request may take before it fails. The defaults are far beyond any real
+// provider's pages and lines, and bound what a hostile server can make a request cost.
+struct TLimityZapytania {
+    // Bytes of one response body; a call list page of 100,000 rows is about 16.1 MiB.
+    qsizetype maxOdpowiedz = 64 * 1024 * 1024;
+    // A request whose speed stays under minPredkosc bytes a second for czasWolny fails.
+    long minPredkosc = 300;
+    std::chrono::seconds czasWolny{30};
+    // Whole request, connection included.
+    std::chrono::milliseconds termin{std::chrono::minutes(5)};
+};
 
 // The HTTPS client on libcurl. Each request runs on a worker thread while the calling
 // thread waits in a local event loop, so the window keeps repainting and taking input.
 // Cookies live in a share of their own, so closing the connection keeps them.
 class TKlientCurl : public IKlientHttp {
 public:
-    // ciszaMax: how long a request may receive nothing before it fails.
-    explicit TKlientCurl(std::chrono::milliseconds ciszaMax = std::chrono::seconds(30));
+    explicit TKlientCurl(const TLimityZapytania &limity = {});
+    // A client destroyed from an event handler while its request runs gives that
+    // request up; curl's handles stay until the request has returned.
     ~TKlientCurl() override;
     TKlientCurl(const TKlientCurl &) = delete;
     TKlientCurl &operator=(const TKlientCurl &) = delete;
@@ -26,12 +36,7 @@ public:
     void Zakoncz() override;
 
 private:
-    QString Wykonaj(const QString &adres, const QByteArray *tresc);
-    CURL *Uchwyt();
-
-    std::chrono::milliseconds FCiszaMax;
-    CURLSH *FCiastka = nullptr;
-    CURL *FUchwyt = nullptr;
-    bool FZajety = false;
-    std::atomic<bool> FKoniec{false};
+    // Handles, cookies and sockets, held by the client and by the request under way.
+    struct TStan;
+    std::shared_ptr<TStan> FStan;
 };

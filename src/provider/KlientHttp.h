@@ -24,8 +24,9 @@ public:
     // The body comes back byte for byte, decoded as CP1250.
     virtual QString Post(const QString &adres, const QByteArray &tresc) = 0;
     virtual QString Get(const QString &adres) = 0;
-    // For the program's end: the request under way fails within about a second, and
-    // every later one at once. Safe to call while a request runs.
+    // Gives up: the request under way fails within about a second, and every later one
+    // at once. For the abort button and the program's end; safe to call from any
+    // thread while a request runs.
     virtual void Zakoncz() = 0;
 };
 

@@ -5,7 +5,11 @@
 #include "Hasla.h"
 #include "ListaRozmow.h"
 #include "OknoCzytania.h"
+#include "PracaWTle.h"
 #include "StronaKonta.h"
+#include "Wymaz.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -15,8 +19,11 @@ const QString gWylogowanie = QStringLiteral("https://myaccount.%1/clx/index.php?
 
 QByteArray WartoscFormularza(const QString &tekst)
 {
+    QByteArray bajty = KodujCp1250(tekst);
     // Letters, digits and the unreserved marks stay; every other byte is escaped.
-    return KodujCp1250(tekst).toPercentEncoding(QByteArrayLiteral("!*'()"));
+    QByteArray wartosc = bajty.toPercentEncoding(QByteArrayLiteral("!*'()"));
+    Wymaz(bajty);
+    return wartosc;
 }
 
 bool ZleHaslo(const QString &odpowiedz)
@@ -29,9 +36,16 @@ bool ZleHaslo(const QString &odpowiedz)
 
 QByteArray FormularzLogowania(const QString &login, const QString &haslo)
 {
-    const QByteArray l = WartoscFormularza(login);
-    const QByteArray p = WartoscFormularza(haslo);
-    return "username=" + l + "&password=" + p + "&user=" + l + "&pass=" + p;
+    QByteArray l = WartoscFormularza(login);
+    QByteArray p = WartoscFormularza(haslo);
+    QByteArray formularz;
+    // Allocated once at its final size, so no outgrown copy of the password is freed.
+    formularz.reserve(2 * (l.size() + p.size()) + 31);
+    formularz.append("username=").append(l).append("&password=").append(p);
+    formularz.append("&user=").append(l).append("&pass=").append(p);
+    Wymaz(l);
+    Wymaz(p);
+    return formularz;
 }
 
 TSesjaKonta::TSesjaKonta(TDaneKont &dane, const TMaski &maski, IOknoCzytania &okno)
@@ -84,8 +98,10 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
             blad(TekstHaslaNiedostepnego);
             break;
         }
-        const QByteArray tresc = FormularzLogowania(DekodujTekst(konto().login), *haslo);
-        haslo->fill(QChar(0)); // the plain password lives only as long as the form needs it
+        QByteArray tresc = FormularzLogowania(DekodujTekst(konto().login), *haslo);
+        Wymaz(*haslo);
+        // The form is cleared once the request is done, whichever way it ends.
+        const auto wymazFormularz = qScopeGuard([&] { Wymaz(tresc); });
         FOkno.PrzetworzKomunikaty();
         try {
             odpowiedz = klient->Post(gLogowanie.arg(domena), tresc);
@@ -125,10 +141,20 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
     if (FOkno.FPrzerwij)
         return;
 
-    sts().CzytSts = csOdczytano;
-    CzytajListeRozmow(sts().Pol, odpowiedz);
-    CzytajStanKonta(&sts(), odpowiedz);
-    PrzeliczKonto(&sts(), FDane.FKonf, FMaski);
+    // A long call list is read and analysed off the window's thread, into a copy that the
+    // window, painting meanwhile, never sees half filled.
+    TKontoSts wynik = sts();
+    const TKonf konf = FDane.FKonf;
+    const TMaskiNumerow maski(FMaski);
+    WykonajWTle([&] {
+        wynik.CzytSts = csOdczytano;
+        CzytajListeRozmow(wynik.Pol, odpowiedz);
+        CzytajStanKonta(&wynik, odpowiedz);
+        PrzeliczKonto(&wynik, konf, maski);
+        if (konf.ZapisujLogPoCzyt)
+            wynik.DaneLinie = LinieRozmow(wynik, konf, maski);
+    });
+    sts() = std::move(wynik);
     FDane.ZapiszBilling(index);
 
     FOkno.PokazStatus(4);

@@ -28,8 +28,8 @@ public:
 
     void CzytajKonto(qsizetype index) const;
 
-    // The program is ending: the request under way fails at once instead of when it
-    // answers, so the process does not outlive its window by up to 30 s.
+    // Gives up the request under way at once, and every later one of this session,
+    // instead of waiting for the server: for the abort button and the program's end.
     void ZakonczZapytanie() const;
 
 private:

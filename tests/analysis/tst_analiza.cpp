@@ -85,7 +85,7 @@ private Q_SLOTS:
         QFETCH(QString, tekst);
         QFETCH(bool, wiele);
         QFETCH(int, mnoznik);
-        const TDarmowe d = PoliczDarmowe(tekst, {"; płatne", " +497* "});
+        const TDarmowe d = PoliczDarmowe(tekst, TMaski{"; płatne", " +497* "});
         QCOMPARE(d.Wiele, wiele);
         QCOMPARE(d.Mnoznik, mnoznik);
     }
@@ -128,8 +128,7 @@ private Q_SLOTS:
             "2024.02.28 23:59:59  +49       00:10:00 ( 10 min)  1,50",
             "2024.02.29 00:00:01  +481+482  00:02:05 (  3 min)  0,10",
         };
-        QVERIFY(sts.DaneLinie);
-        QCOMPARE(*sts.DaneLinie, dane);
+        QCOMPARE(LinieRozmow(sts, Konf(), maski), std::optional<QStringList>(dane));
         QCOMPARE(sts.SekNaDzien, (TDni{180, 0, 0, 0, 0, 180, 0}));
         QCOMPARE(sts.ileSecLeft, 17640);
 
@@ -142,7 +141,7 @@ private Q_SLOTS:
     {
         TKontoSts sts = Odczyt({Rozmowa(ZbudujDataCzas(2024, 3, 5, 14, 7, 9), "+4812", 125, 0)});
         PrzeliczKonto(&sts, Konf(), {});
-        QCOMPARE(sts.DaneLinie->at(0), QString("2024.03.05 14:07:09  +4812  00:02:05 (  3 min)  0,00"));
+        QCOMPARE(LinieRozmow(sts, Konf(), {})->at(0), QString("2024.03.05 14:07:09  +4812  00:02:05 (  3 min)  0,00"));
     }
 
     void kwotyWedlugUstawienRegionalnych()
@@ -153,7 +152,7 @@ private Q_SLOTS:
         PrzeliczKonto(&sts, Konf(), {});
         QCOMPARE(sts.InfoLinie->at(1), Etykieta("Stan konta:") + QString::fromUtf8("€ -2.50"));
         QCOMPARE(sts.InfoLinie->at(3), Etykieta("Suma kosztów rozmów z billingu:") + QString::fromUtf8("-0.05 €"));
-        QVERIFY(sts.DaneLinie->at(0).endsWith("  -0.05"));
+        QVERIFY(LinieRozmow(sts, Konf(), {})->at(0).endsWith("  -0.05"));
     }
 
     void wiekRozmowy_data()
@@ -220,14 +219,15 @@ private Q_SLOTS:
         QFETCH(QString, linia);
         const TKonf konf = Konf(minutowe, 0);
         TKontoSts sts = Odczyt({Rozmowa(ZbudujDataCzas(2024, 3, 6), numer, czas, koszt)});
-        PrzeliczKonto(&sts, konf, {"+497*"});
+        PrzeliczKonto(&sts, konf, TMaski{"+497*"});
         QCOMPARE(sts.InfoLinie->at(4), Etykieta("W ciągu ostatnich 7 dni wygadano:") + TekstHMS(wygadane));
         QCOMPARE(sts.InfoLinie->at(5), Etykieta("W tym z darmowych rozmów:") + TekstHMS(wolne));
         QCOMPARE(sts.SekNaDzien[6], wolne);
         QCOMPARE(sts.ileSecLeft, 18000 - wolne);
 
-        PrzeliczKonto(&sts, Konf(minutowe, 2), {"+497*"});
-        QVERIFY2(sts.DaneLinie->at(0).contains("  " + linia + "  "), qPrintable(sts.DaneLinie->at(0)));
+        PrzeliczKonto(&sts, Konf(minutowe, 2), TMaski{"+497*"});
+        const QString wiersz = LinieRozmow(sts, Konf(minutowe, 2), TMaski{"+497*"})->at(0);
+        QVERIFY2(wiersz.contains("  " + linia + "  "), qPrintable(wiersz));
     }
 
     void pozostaleSekundy_data()
@@ -318,8 +318,7 @@ private Q_SLOTS:
         QCOMPARE(sts.InfoLinie->at(2), Etykieta("Darmowe rozmowy skończą się za") + "0 dni");
         for (int i = 8; i < 15; ++i)
             QCOMPARE(sts.InfoLinie->at(i), QString("     +0 min"));
-        QVERIFY(sts.DaneLinie);
-        QVERIFY(sts.DaneLinie->isEmpty());
+        QCOMPARE(LinieRozmow(sts, Konf(), {}), std::optional<QStringList>(QStringList{}));
         QCOMPARE(sts.ileSecLeft, 0);
     }
 
@@ -331,22 +330,33 @@ private Q_SLOTS:
         sts.SekNaDzien.fill(99);
         PrzeliczKonto(&sts, Konf(), {});
         QCOMPARE(sts.InfoLinie->size(), 15);
-        QVERIFY(sts.DaneLinie->isEmpty());
+        QVERIFY(LinieRozmow(sts, Konf(), {})->isEmpty());
         QCOMPARE(sts.SekNaDzien, TDni{});
         QCOMPARE(sts.ileSecLeft, 18000);
     }
 
     void brakRekorduPomijany() { PrzeliczKonto(nullptr, Konf(), {}); }
 
+    // Lines come only for an analysed record, and those a record holds are its own.
+    void linieNaZadanie()
+    {
+        TKontoSts sts = Odczyt({Rozmowa(ZbudujDataCzas(2024, 3, 6), "+48", 60, 0)});
+        QVERIFY(!LinieRozmow(sts, Konf(), {}));
+        PrzeliczKonto(&sts, Konf(), {});
+        QCOMPARE(LinieRozmow(sts, Konf(), {})->size(), 1);
+        sts.DaneLinie = QStringList{"zbudowane"};
+        QCOMPARE(LinieRozmow(sts, Konf(), {}), std::optional<QStringList>(QStringList{"zbudowane"}));
+    }
+
     void wszystkieRekordy()
     {
         TKontaSts wszystkie{Odczyt({Rozmowa(ZbudujDataCzas(2024, 3, 6), "+481+482", 60, 0)}), TKontoSts{},
                             Odczyt({})};
-        PrzeliczWszystkie(wszystkie, Konf(), {"+482"});
+        PrzeliczWszystkie(wszystkie, Konf(), TMaski{"+482"});
         for (const TKontoSts &s : wszystkie) {
             QVERIFY(s.InfoLinie);
             QCOMPARE(s.InfoLinie->size(), 15);
-            QCOMPARE(s.DaneLinie->size(), s.Pol.size());
+            QCOMPARE(LinieRozmow(s, Konf(), TMaski{"+482"})->size(), s.Pol.size());
         }
         QCOMPARE(wszystkie[0].ileSecLeft, 17940);
         QCOMPARE(wszystkie[1].ileSecLeft, 0);

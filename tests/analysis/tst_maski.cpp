@@ -2,6 +2,7 @@
 
 #include "Blad.h"
 #include "Maski.h"
+#include "Przytnij.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -164,6 +165,39 @@ private Q_SLOTS:
         QFETCH(QString, numer);
         QFETCH(bool, darmowy);
         QCOMPARE(NumerDarmowy(numer, maski), darmowy);
+    }
+
+    // The prepared list against trying every line in turn, as the list is kept.
+    void przygotowaneJakKolejne()
+    {
+        QRandomGenerator los(31);
+        const QString znaki = QStringLiteral("+4812*?");
+        auto losowy = [&](QStringView alfabet, int dlugosc) {
+            QString t;
+            for (int i = los.bounded(dlugosc + 1); i > 0; --i)
+                t += alfabet[los.bounded(int(alfabet.size()))];
+            return t;
+        };
+        for (int proba = 0; proba < 3000; ++proba) {
+            TMaski maski;
+            for (int i = los.bounded(12); i > 0; --i) {
+                const int rodzaj = los.bounded(10);
+                maski << (rodzaj == 0 ? u";"_qs + losowy(znaki, 4)
+                          : rodzaj == 1 ? u" \t"_qs + losowy(znaki, 6) + u"\r"_qs
+                                        : u"+48"_qs.left(los.bounded(4)) + losowy(znaki, 6));
+            }
+            const TMaskiNumerow przygotowane(maski);
+            for (int j = 0; j < 20; ++j) {
+                const QString numer = losowy(u"+4812", 9);
+                bool pasuje = false;
+                for (const QString &linia : maski) {
+                    const QStringView m = Przytnij(linia);
+                    pasuje |= !m.isEmpty() && m.front() != u';' && PasujeDoMaski(numer, m);
+                }
+                if (przygotowane.Pasuje(numer) != pasuje)
+                    QFAIL(qPrintable(QStringLiteral("maski \"%1\", numer \"%2\"").arg(maski.join(u'|'), numer)));
+            }
+        }
     }
 
     void wczytanieBezPliku()

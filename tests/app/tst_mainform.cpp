@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(zapisane.FKonta.size(), 0);
         QCOMPARE(zapisane.FKontaSts.size(), 0);
         const TIniPlik ini(PlikUstawien());
-        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf", "Bezpieczenstwo"}));
+        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf", "Obserwacja", "Bezpieczenstwo", "Aktualizacja"}));
         QCOMPARE(ini.CzytajInt("MainForm", "MainForm.Width", 0), 208);
         QVERIFY(ini.Klucze("MainForm").contains(QStringLiteral("Pozakoczeniupokabilling1.Checked")));
         QCOMPARE(ini.CzytajInt("Konf", "IloscProbCzytD", 0), 5);
@@ -357,6 +357,8 @@ private slots:
             QCOMPARE(okno.FDane.FKontaSts[i].BladTxt, QStringLiteral("Przerwano"));
         }
         QCOMPARE(serwer.Ile(QStringLiteral("POST")), 2);
+        // The click gave up the request under way.
+        QCOMPARE(serwer.Zakonczone, 1);
         QVERIFY(Kontrolki(okno) == gSpoczynek);
     }
 

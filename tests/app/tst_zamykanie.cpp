@@ -200,8 +200,9 @@ private slots:
         QCOMPARE(zapisane.FKonta[0].Betamax, QStringLiteral("example.com"));
         QVERIFY(QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
         const TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
-        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf", "Bezpieczenstwo"}));
+        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf", "Obserwacja", "Bezpieczenstwo", "Aktualizacja"}));
         QCOMPARE(ini.CzytajInt("MainForm", "MainForm.Width", 0), 208);
+        QVERIFY(ini.KluczIstnieje("Aktualizacja", "Serwer"));
     }
 
     // The program runs without core files and survives a write past the file size limit.

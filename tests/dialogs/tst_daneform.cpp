@@ -1,3 +1,4 @@
+#include "Analiza.h"
 #include "Cp1250.h"
 #include "DaneForm.h"
 #include "DaneKont.h"
@@ -11,6 +12,8 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -129,6 +132,29 @@ private slots:
         QCOMPARE(f.MemoInfo->font().family(), QStringLiteral("Courier New"));
     }
 
+    // A record analysed without its call lines gets them, with the given masks, when its
+    // tab is shown.
+    void linieBudowaneNaZadanie()
+    {
+        TKontoSts &sts = FDane.FKontaSts[0];
+        sts.DataOdczytu = 45357.5;
+        sts.ileDaysLeft = 5;
+        sts.Pol = {TPolaczenie{45357.25, QStringLiteral("+481+482"), 60, 0}, TPolaczenie{45357.3, QStringLiteral("+48"), 5, 9}};
+        QStringList widziane;
+        for (const TMaski &maski : {TMaski{}, TMaski{QStringLiteral("+482")}}) {
+            PrzeliczKonto(&sts, FDane.FKonf, maski);
+            QVERIFY(!sts.DaneLinie);
+            TDaneForm f;
+            f.UstawDane(FDane.FKonta, FDane.FKontaSts, &FDane.FKonf, &maski);
+            const QStringList linie = Linie(f.MemoDane);
+            QCOMPARE(linie.size(), 2);
+            QVERIFY(linie[0].startsWith(QStringLiteral("2024.03.06 06:00:00  +481+482")));
+            widziane << linie[0];
+        }
+        // One of the two numbers is paid under the mask: the call counts once, not twice.
+        QVERIFY2(widziane[0] != widziane[1], qPrintable(widziane.join(u'|')));
+    }
+
     void bezKont()
     {
         FDane.FKonta.clear();
@@ -181,25 +207,39 @@ private slots:
         QVERIFY(QDir(FKatalog->path()).entryList(QDir::Files).isEmpty());
     }
 
+    // A failed write is reported, the window stays, and the save dialog keeps the
+    // folder of the last save that worked, also in the settings file.
     void bladZapisu()
     {
-        TDaneForm f;
-        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
-        f.show();
-        // A folder that does not exist makes the write fail.
+        // A folder that does not exist makes the write fail. (Not /proc: the file
+        // dialog would read its files for their icons, and some never answer.)
         const QString plik = FKatalog->filePath(QStringLiteral("brak/lista.txt"));
-        WybierzPlik(plik);
-        QString komunikat;
-        QTimer::singleShot(50, [&] {
-            if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                komunikat = m->text();
-                m->accept();
-            }
-        });
-        f.Zapisz1->trigger();
-        QVERIFY2(komunikat.contains(QStringLiteral("lista.txt")), qPrintable(komunikat));
-        QVERIFY(f.isVisible());
-        QVERIFY(!QFileInfo::exists(plik));
+        {
+            TDaneForm f;
+            f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+            f.sd->UstawInitialDir(FKatalog->path());
+            f.show();
+            WybierzPlik(plik);
+            // The error box comes after the file dialog: answered once it is there.
+            QString komunikat;
+            QTimer czekaj;
+            czekaj.setInterval(10);
+            connect(&czekaj, &QTimer::timeout, [&] {
+                if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    czekaj.stop();
+                    komunikat = m->text();
+                    m->accept();
+                }
+            });
+            czekaj.start();
+            f.Zapisz1->trigger();
+            QVERIFY2(komunikat.contains(QStringLiteral("lista.txt")), qPrintable(komunikat));
+            QVERIFY(f.isVisible());
+            QVERIFY(!QFileInfo::exists(plik));
+            QCOMPARE(f.sd->InitialDir(), FKatalog->path());
+            QVERIFY(f.close());
+        }
+        QVERIFY2(Ini().contains("\r\nsd.InitialDir=" + FKatalog->path().toUtf8() + "\r\n"), Ini().constData());
     }
 
     void stanOknaMiedzyUruchomieniami()
@@ -232,6 +272,35 @@ private slots:
         QCOMPARE(f.pos(), QPoint(40, 50));
         QTRY_COMPARE(f.MemoInfo->height(), 150);
         QCOMPARE(f.sd->InitialDir(), podkatalog);
+    }
+
+    // At the first size a call line of a 12-digit number fits on one line of the call
+    // list: a two-hour call at the highest cost the column holds.
+    void pierwszaSzerokosc()
+    {
+        TDaneKont d;
+        d.FKonta = {Konto(QStringLiteral("Dom"))};
+        d.FKontaSts.resize(1);
+        TKontoSts &s = d.FKontaSts[0];
+        s.CzytSts = csOdczytano;
+        s.DataOdczytu = Teraz();
+        s.ileDaysLeft = 30;
+        s.Pol = {TPolaczenie{Teraz() - 0.5, QStringLiteral("+481234567890"), 2 * 3600 + 59, 99999}};
+        const TMaski maski;
+        PrzeliczKonto(&s, d.FKonf, maski);
+        const std::optional<QStringList> linie = LinieRozmow(s, d.FKonf, maski);
+        QVERIFY(linie);
+        QCOMPARE(linie->constFirst().size(), 62);
+        TDaneForm f;
+        f.UstawDane(d.FKonta, d.FKontaSts, &d.FKonf, &maski);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QTextBlock linia = f.MemoDane->document()->firstBlock();
+        QCOMPARE(linia.layout()->lineCount(), 1);
+        QVERIFY(linia.layout()->lineAt(0).naturalTextWidth() <= f.MemoDane->viewport()->width());
+        // Lines still wrap at the width: a narrower window breaks the same line.
+        f.resize(300, f.height());
+        QTRY_VERIFY(f.MemoDane->document()->firstBlock().layout()->lineCount() > 1);
     }
 
     void pokazBillingModalnie()

@@ -57,6 +57,13 @@ void Wpisz(TKonfForm &f, const TKonf &k)
     f.cbZapStanKont->setChecked(k.ZapisujStanKont);
 }
 
+// The dialog on a settings record alone, the watching's settings at their defaults.
+bool Edytuj(TKonf &k)
+{
+    TObserwacja obs;
+    return EdytujKonf(nullptr, k, obs);
+}
+
 QString TekstEtykiety(const TKonfForm &f, int y)
 {
     for (const QLabel *l : f.Panel1->findChildren<QLabel *>())
@@ -86,14 +93,14 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Konfiguracja"));
         QCOMPARE(f.objectName(), QStringLiteral("KonfForm"));
         QCOMPARE(f.minimumSize(), f.maximumSize());
-        QCOMPARE(f.Panel1->size(), QSize(425, 369));
+        QCOMPARE(f.Panel1->size(), QSize(425, 493));
         QStringList sekcje;
         for (const TWynLabel *l : f.Panel1->findChildren<TWynLabel *>()) {
             sekcje << l->text();
             QCOMPARE(l->geometry().size(), QSize(425, 18));
             QVERIFY(l->font().bold());
         }
-        QCOMPARE(sekcje, QStringList({"Pobieranie danych", "Analiza/liczenie", "Widok", "Inne"}));
+        QCOMPARE(sekcje, QStringList({"Pobieranie danych", "Analiza/liczenie", "Widok", "Inne", "Obserwacja"}));
         QCOMPARE(TekstEtykiety(f, 48), QStringLiteral("Ilość dodatkowych prób czytania danych (0..8):"));
         QCOMPARE(TekstEtykiety(f, 120), QStringLiteral("Naliczanie:"));
         QCOMPARE(TekstEtykiety(f, 168), QStringLiteral("Format pokazywania czasów:"));
@@ -177,14 +184,14 @@ private slots:
 
         TKonf k = poczatek;
         PoOtwarciu<TKonfForm>([](TKonfForm &f) { f.bbOK->click(); });
-        QVERIFY(EdytujKonf(nullptr, k));
+        QVERIFY(Edytuj(k));
         QCOMPARE(k, poczatek);
 
         PoOtwarciu<TKonfForm>([cel](TKonfForm &f) {
             Wpisz(f, cel);
             f.bbOK->click();
         });
-        QVERIFY(EdytujKonf(nullptr, k));
+        QVERIFY(Edytuj(k));
         QCOMPARE(k, cel);
     }
 
@@ -209,7 +216,7 @@ private slots:
             else
                 f.close();
         });
-        QVERIFY(!EdytujKonf(nullptr, k));
+        QVERIFY(!Edytuj(k));
         QCOMPARE(k, KonfDomyslna);
     }
 
@@ -231,7 +238,7 @@ private slots:
             f.eOstrzDniWart->setText(QStringLiteral("4"));
             QTest::keyClick(f.findChild<QWidget *>(kontrolka), Qt::Key_Return);
         });
-        QVERIFY(EdytujKonf(nullptr, k));
+        QVERIFY(Edytuj(k));
         QCOMPARE(k.OstrzMinDniWart, 4);
     }
 
@@ -299,7 +306,7 @@ private slots:
             QTest::keyClicks(f.eOstrzEuroWart, QStringLiteral("0,53"));
             f.bbOK->click();
         });
-        QVERIFY(EdytujKonf(nullptr, k));
+        QVERIFY(Edytuj(k));
         QCOMPARE(k.OstrzMinEuroWart, 53);
 
         TKonfForm f;
@@ -328,7 +335,7 @@ private slots:
             f.cbZapStanKont->setChecked(true);
             f.bbOK->click();
         });
-        QVERIFY(EdytujKonf(nullptr, k));
+        QVERIFY(Edytuj(k));
         TKonf oczekiwana = poczatek;
         oczekiwana.ZapisujStanKont = true;
         QCOMPARE(k, oczekiwana);
@@ -358,7 +365,7 @@ private slots:
             f.eOstrzCzytWart->setText(limit);
             f.bbOK->click();
         });
-        QVERIFY(EdytujKonf(nullptr, k));
+        QVERIFY(Edytuj(k));
         QCOMPARE(k.IloscProbCzytD, probyPo);
         QCOMPARE(k.OstrzCzCzytWart, limitPo);
     }
@@ -372,8 +379,49 @@ private slots:
             QCOMPARE(f.cbFormatCzasu->currentIndex(), -1);
             f.bbOK->click();
         });
-        QVERIFY(EdytujKonf(nullptr, k));
+        QVERIFY(Edytuj(k));
         QCOMPARE(k.FormatCzasu, 7);
+    }
+
+    // The watching's section: shown, taken back, a bad number kept, Cancel untouched.
+    void sekcjaObserwacji()
+    {
+        TKonfForm f;
+        f.PokazObserwacje(TObserwacja{});
+        QCOMPARE(f.eCoIleMinut->text(), QStringLiteral("0"));
+        QVERIFY(f.cbPowiadomienia->isChecked());
+        QVERIFY(f.cbZasobnik->isChecked());
+        QVERIFY(!f.cbZamykanieDoZasobnika->isChecked());
+        QCOMPARE(f.eCoIleMinut->geometry(), QRect(296, 368, 121, 21));
+        for (const QWidget *w : f.Panel1->findChildren<QWidget *>())
+            QVERIFY2(f.Panel1->rect().contains(w->geometry()), qPrintable(w->objectName()));
+
+        const TObserwacja poczatek{45, true, true, false};
+        for (const QString &minuty : {QStringLiteral("20"), QStringLiteral("abc")}) {
+            TKonf k = KonfDomyslna;
+            TObserwacja obs = poczatek;
+            PoOtwarciu<TKonfForm>([minuty](TKonfForm &okno) {
+                QCOMPARE(okno.eCoIleMinut->text(), QStringLiteral("45"));
+                okno.eCoIleMinut->setText(minuty);
+                okno.cbPowiadomienia->setChecked(false);
+                okno.cbZasobnik->setChecked(false);
+                okno.cbZamykanieDoZasobnika->setChecked(true);
+                okno.bbOK->click();
+            });
+            QVERIFY(EdytujKonf(nullptr, k, obs));
+            QCOMPARE(obs, (TObserwacja{minuty == u"abc" ? 45 : 20, false, false, true}));
+            QCOMPARE(k, KonfDomyslna);
+        }
+
+        TKonf k = KonfDomyslna;
+        TObserwacja obs = poczatek;
+        PoOtwarciu<TKonfForm>([](TKonfForm &okno) {
+            okno.eCoIleMinut->setText(QStringLiteral("5"));
+            okno.cbZasobnik->setChecked(false);
+            okno.bbAnuluj->click();
+        });
+        QVERIFY(!EdytujKonf(nullptr, k, obs));
+        QCOMPARE(obs, poczatek);
     }
 
     // The window comes back where it was left; its size is its own.
@@ -384,7 +432,7 @@ private slots:
             f.bbOK->click();
         });
         TKonf k = KonfDomyslna;
-        QVERIFY(EdytujKonf(nullptr, k));
+        QVERIFY(Edytuj(k));
         const TIniPlik ini(PlikUstawien());
         QVERIFY(ini.SekcjaIstnieje(QStringLiteral("KonfForm")));
         const QPoint zapisane(ini.CzytajInt(QStringLiteral("KonfForm"), QStringLiteral("KonfForm.Left"), -1),
@@ -395,9 +443,9 @@ private slots:
             g = f.geometry();
             f.bbAnuluj->click();
         });
-        QVERIFY(!EdytujKonf(nullptr, k));
+        QVERIFY(!Edytuj(k));
         QCOMPARE(g.topLeft(), zapisane);
-        QCOMPARE(g.size(), QSize(427, 406));
+        QCOMPARE(g.size(), QSize(427, 530));
     }
 };
 

@@ -160,6 +160,24 @@ private slots:
         e.reject();
     }
 
+    // Tab goes through the fields top to bottom, then OK, then Anuluj, and round again.
+    void kolejnoscTab()
+    {
+        TKontoEditForm e;
+        e.show();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        const QWidget *kolejne[] = {e.eNazwa, e.cbBetamax, e.eLogin, e.ePass, e.bbOK, e.bbAnuluj, e.eNazwa};
+        for (const QWidget *w : kolejne) {
+            const QWidget *fokus = QApplication::focusWidget();
+            // An editable combo box takes the focus in its line edit.
+            if (fokus && qobject_cast<QComboBox *>(fokus->parentWidget()))
+                fokus = fokus->parentWidget();
+            QCOMPARE(fokus, w);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        e.reject();
+    }
+
     // The fields show the login and password plain and hand them back scrambled; the
     // texts are taken as typed and the selected flag is left alone.
     void edycjaPol()

@@ -1,5 +1,10 @@
+#include "Ini.h"
+#include "Katalog.h"
+#include "MainForm.h"
 #include "NowaWersja.h"
 #include "NowaWersjaPlik.h"
+#include "OknoModalne.h"
+#include "Pliki.h"
 #include "VerInfo.h"
 
 #include <QApplication>
@@ -13,24 +18,38 @@
 #include <QtTest>
 
 // A one-answer HTTP server on loopback: reads the request head, then sends the set
-// bytes and closes; with no answer set it holds the connection open.
+// bytes and closes; with no answer set it holds the connection open. A trickling
+// server sends its answer and then one more byte every 20 ms, never ending.
 class TSerwerWersji : public QTcpServer {
     Q_OBJECT
 public:
     QByteArray FOdpowiedz;
     QByteArray FZadanie;
     QPointer<QTcpSocket> FPolaczenie;
+    bool FSaczy = false;
+    QTimer FSaczenie;
+    int FSaczone = 0; // bytes trickled after the answer
 
     TSerwerWersji()
     {
         QVERIFY(listen(QHostAddress::LocalHost));
+        FSaczenie.setInterval(20);
+        connect(&FSaczenie, &QTimer::timeout, this, [this] {
+            if (FPolaczenie && FPolaczenie->state() == QAbstractSocket::ConnectedState)
+                FSaczone += int(FPolaczenie->write("x"));
+            else
+                FSaczenie.stop();
+        });
         connect(this, &QTcpServer::newConnection, this, [this] {
             FPolaczenie = nextPendingConnection();
             connect(FPolaczenie, &QTcpSocket::readyRead, this, [this] {
                 FZadanie += FPolaczenie->readAll();
                 if (FZadanie.contains("\r\n\r\n") && !FOdpowiedz.isEmpty()) {
                     FPolaczenie->write(FOdpowiedz);
-                    FPolaczenie->disconnectFromHost();
+                    if (FSaczy)
+                        FSaczenie.start();
+                    else
+                        FPolaczenie->disconnectFromHost();
                 }
             });
         });
@@ -58,6 +77,14 @@ QByteArray Odpowiedz(const QByteArray &tresc, const QByteArray &status = "200 OK
 const QString gBlad = QStringLiteral("Wystąpił błąd podczas pobierania informacji.");
 const QString gNowa = QStringLiteral("Jest dostepna nowa wersja programu.");
 const QString gAktualna = QStringLiteral("Masz najnowszą wersje programu.");
+const QString gBrakSerwera = QStringLiteral("Nie ustawiono serwera aktualizacji (kestrova.ini, [Aktualizacja] Serwer).");
+
+// The settings file's update section holding `serwer`; no section at all when null.
+void UstawSerwer(const TKatalogTestu &kat, const QString &serwer)
+{
+    if (!serwer.isNull())
+        kat.Zapisz(QFileInfo(PlikUstawien()).fileName(), "[Aktualizacja]\r\nSerwer=" + serwer.toLatin1() + "\r\n");
+}
 
 } // namespace
 
@@ -211,20 +238,108 @@ private slots:
 
     void bezSerwera()
     {
+        TKatalogTestu kat;
         quint16 port = 0;
         {
             QTcpServer wolny;
             QVERIFY(wolny.listen(QHostAddress::LocalHost));
             port = wolny.serverPort();
         }
-        for (const QString &adres : {QStringLiteral("http://127.0.0.1:%1").arg(port), QString()}) {
-            qputenv("KESTROVA_UPDATE_URL", adres.toLatin1());
-            TNewWerForm d;
-            d.show();
-            Czekaj(d);
-            QCOMPARE(d.lSts->text(), gBlad);
-            QVERIFY(!d.lPrzejdz->isVisible());
+        qputenv("KESTROVA_UPDATE_URL", QStringLiteral("http://127.0.0.1:%1").arg(port).toLatin1());
+        TNewWerForm d;
+        d.show();
+        Czekaj(d);
+        QCOMPARE(d.lSts->text(), gBlad);
+        QVERIFY(!d.lPrzejdz->isVisible());
+    }
+
+    // The server comes from the settings file; the variable, when not empty, wins.
+    void serwerZUstawien_data()
+    {
+        QTest::addColumn<QString>("wpis"); // %1 the live server's port, %2 a dead one's
+        QTest::addColumn<QString>("zmienna");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("adres") << "http://127.0.0.1:%1" << "" << gNowa;
+        QTest::newRow("bez http, z ukośnikiem") << " 127.0.0.1:%1/ " << "" << gNowa;
+        QTest::newRow("zmienna przed plikiem") << "http://127.0.0.1:%2" << "http://127.0.0.1:%1" << gNowa;
+        QTest::newRow("plik, gdy zmienna pusta") << "http://127.0.0.1:%1" << " " << gNowa;
+        QTest::newRow("pusty wpis") << "" << "" << gBrakSerwera;
+        QTest::newRow("bez sekcji") << QString() << "" << gBrakSerwera;
+    }
+
+    void serwerZUstawien()
+    {
+        QFETCH(QString, wpis);
+        QFETCH(QString, zmienna);
+        QFETCH(QString, tekst);
+        TKatalogTestu kat;
+        TSerwerWersji serwer;
+        serwer.FOdpowiedz = Odpowiedz("kestrova\r\n" + TekstWersji(false).toLatin1() + ".1\r\nhttp://kestrova.example/\r\n");
+        quint16 martwy = 0;
+        {
+            QTcpServer wolny;
+            QVERIFY(wolny.listen(QHostAddress::LocalHost));
+            martwy = wolny.serverPort();
         }
+        const auto wstaw = [&](QString t) {
+            if (t.isNull())
+                return t;
+            return t.replace(QStringLiteral("%1"), QString::number(serwer.serverPort()))
+                .replace(QStringLiteral("%2"), QString::number(martwy));
+        };
+        UstawSerwer(kat, wstaw(wpis));
+        qputenv("KESTROVA_UPDATE_URL", wstaw(zmienna).toLatin1());
+        TNewWerForm d;
+        d.show();
+        Czekaj(d);
+        QCOMPARE(d.lSts->text(), tekst);
+        QCOMPARE(serwer.FZadanie.isEmpty(), tekst == gBrakSerwera);
+        // The longer text wraps and the window grows to show it whole, above the button.
+        QVERIFY(d.lSts->heightForWidth(d.lSts->width()) <= d.lSts->height());
+        QVERIFY(d.lSts->geometry().bottom() < d.bbOK->y());
+        QVERIFY(d.bbOK->geometry().bottom() < d.height());
+    }
+
+    // Through the main window's menu: the server set in the settings file alone is
+    // asked, and the first close writes the setting empty for the user to find.
+    void serwerWProgramie()
+    {
+        qunsetenv("KESTROVA_UPDATE_URL");
+        auto sprawdz = [](TMainForm &okno) {
+            QString tekst;
+            PoOtwarciu<TNewWerForm>([&tekst](TNewWerForm &d) {
+                Czekaj(d);
+                tekst = d.lSts->text();
+                d.bbOK->click();
+            });
+            okno.Sprawdczyjestnowszawersja1->trigger();
+            return tekst;
+        };
+        {
+            TKatalogTestu kat;
+            TSerwerWersji serwer;
+            serwer.FOdpowiedz = Odpowiedz("kestrova\r\n" + TekstWersji(false).toLatin1() + "\r\nhttp://kestrova.example/\r\n");
+            UstawSerwer(kat, serwer.Adres());
+            TMainForm okno;
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            QCOMPARE(sprawdz(okno), gAktualna);
+            QVERIFY(serwer.FZadanie.startsWith("GET /programy/kestrova/_new.xml HTTP/1.0\r\n"));
+            okno.close();
+            const TIniPlik ini(PlikUstawien());
+            QCOMPARE(ini.CzytajTekst(QStringLiteral("Aktualizacja"), QStringLiteral("Serwer")), serwer.Adres());
+            QCOMPARE(ini.Sekcje().filter(QStringLiteral("Aktualizacja")).size(), 1);
+        }
+        TKatalogTestu kat;
+        {
+            TMainForm okno;
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            QCOMPARE(sprawdz(okno), gBrakSerwera);
+            okno.close();
+        }
+        const QByteArray plik = kat.Czytaj(QFileInfo(PlikUstawien()).fileName());
+        QVERIFY2(plik.contains("\r\n[Aktualizacja]\r\nSerwer=\r\n"), plik.constData());
     }
 
     void oczekiwanie()
@@ -247,6 +362,21 @@ private slots:
         delete d;
         QVERIFY2(zegar.elapsed() < 3000, QByteArray::number(zegar.elapsed()).constData());
         QTRY_VERIFY(!serwer.FPolaczenie || serwer.FPolaczenie->state() != QAbstractSocket::ConnectedState);
+    }
+
+    // A server that keeps sending a byte now and then cannot hold the dialog: the
+    // download's deadline ends it in the error text.
+    void terminPobierania()
+    {
+        TSerwerWersji serwer;
+        serwer.FOdpowiedz = "HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n";
+        serwer.FSaczy = true;
+        qputenv("KESTROVA_UPDATE_URL", serwer.Adres().toLatin1());
+        TNewWerForm d(nullptr, NowePobieranieHttp(std::chrono::milliseconds(300)));
+        d.show();
+        Czekaj(d);
+        QCOMPARE(d.lSts->text(), gBlad);
+        QVERIFY(serwer.FSaczone > 0); // data kept coming: no silence limit ended it
     }
 
     void przejscie_data()

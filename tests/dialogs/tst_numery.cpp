@@ -10,6 +10,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 #include <memory>
 
@@ -17,18 +21,44 @@ namespace {
 
 const QString NrLista = QStringLiteral("NrLista.kes");
 
-// Closes the error box that a failed write brings up, keeping its text.
-void ZamknijKomunikat(QString *tekst)
+// Answers the next message box, keeping its text and its buttons' texts: with
+// `przycisk`, or by accepting it when none is given.
+void ZamknijKomunikat(QString *tekst, QMessageBox::StandardButton przycisk = QMessageBox::NoButton,
+                      QStringList *przyciski = nullptr)
 {
-    QTimer::singleShot(0, qApp, [tekst] {
+    QTimer::singleShot(0, qApp, [tekst, przycisk, przyciski] {
         auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!m) {
-            ZamknijKomunikat(tekst);
+            ZamknijKomunikat(tekst, przycisk, przyciski);
             return;
         }
         *tekst = m->text();
-        m->accept();
+        if (przyciski)
+            for (QAbstractButton *b : m->buttons())
+                *przyciski << b->text();
+        if (przycisk == QMessageBox::NoButton)
+            m->accept();
+        else
+            m->button(przycisk)->click();
     });
+}
+
+enum TZamkniecie { zAnuluj, zEscape, zKrzyzyk };
+
+// Ends the editor as the user would: the button, the key, or the window system's close.
+void Zamknij(TNumeryForm &f, TZamkniecie jak)
+{
+    if (jak == zAnuluj)
+        f.bbAnuluj->click();
+    else if (jak == zEscape)
+        QTest::keyClick(f.mListaMasek, Qt::Key_Escape);
+    else {
+        // The close box: a close event from the window system, which a program's own
+        // close() never sends. notify(), as sendEvent() would clear the mark.
+        QCloseEvent e;
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(&f, &e);
+    }
 }
 
 } // namespace
@@ -72,7 +102,11 @@ private slots:
         f.show();
         QCOMPARE(f.size(), QSize(427, 405));
         QCOMPARE(f.WynLabel1->height(), 18);
-        QCOMPARE(f.Memo2->height(), 73);
+        // The help wraps and is shown whole at the first size.
+        QCOMPARE(f.Memo2->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(f.Memo2->height() >= 73);
+        QCOMPARE(f.Memo2->verticalScrollBar()->maximum(), 0);
+        QVERIFY(f.Memo2->document()->lastBlock().layout()->lineCount() > 1);
         QCOMPARE(f.PanelBtm->height(), 35);
         QCOMPARE(f.PanelBtm->geometry().bottom(), f.height() - 2);
         QCOMPARE(f.bbOK->size(), QSize(97, 25));
@@ -144,33 +178,125 @@ private slots:
         QCOMPARE(FKatalog->Czytaj(NrLista), QByteArray());
     }
 
-    void anulowanieNicNieZmienia_data()
+    // Anuluj discards at once; Escape and the close box ask first when the text
+    // changed: Tak keeps the changes as OK, Nie discards them, Anuluj stays in the editor.
+    void zamkniecie_data()
     {
-        QTest::addColumn<int>("sposob");
-        QTest::newRow("Anuluj") << 0;
-        QTest::newRow("Escape") << 1;
-        QTest::newRow("przycisk zamkniecia okna") << 2;
+        QTest::addColumn<int>("jak");
+        QTest::addColumn<QString>("tekst"); // typed over "+48*\n;stary plik\n"
+        QTest::addColumn<int>("odpowiedz"); // to the question; NoButton when none may come
+        QTest::addColumn<bool>("zapisane");
+        const QString zmieniony = QStringLiteral("+1*\n");
+        const QString bezZmian = QStringLiteral("+48*\n;stary plik\n");
+        const int brak = QMessageBox::NoButton;
+        QTest::newRow("Anuluj po zmianie") << int(zAnuluj) << zmieniony << brak << false;
+        QTest::newRow("Escape bez zmian") << int(zEscape) << bezZmian << brak << false;
+        QTest::newRow("krzyżyk bez zmian") << int(zKrzyzyk) << bezZmian << brak << false;
+        QTest::newRow("Escape, Nie") << int(zEscape) << zmieniony << int(QMessageBox::No) << false;
+        QTest::newRow("krzyżyk, Nie") << int(zKrzyzyk) << zmieniony << int(QMessageBox::No) << false;
+        QTest::newRow("Escape, Tak") << int(zEscape) << zmieniony << int(QMessageBox::Yes) << true;
+        QTest::newRow("krzyżyk, Tak") << int(zKrzyzyk) << zmieniony << int(QMessageBox::Yes) << true;
     }
 
-    void anulowanieNicNieZmienia()
+    void zamkniecie()
     {
-        QFETCH(int, sposob);
+        QFETCH(int, jak);
+        QFETCH(QString, tekst);
+        QFETCH(int, odpowiedz);
+        QFETCH(bool, zapisane);
         const QByteArray plik("+48*\n;stary plik\n");
         FKatalog->Zapisz(NrLista, plik);
         const TMaski przed{QStringLiteral("+48*"), QStringLiteral(";stary plik")};
         TMaski maski = przed;
-        PoOtwarciu<TNumeryForm>([sposob](TNumeryForm &f) {
-            f.mListaMasek->setPlainText(QStringLiteral("+1*\n"));
-            if (sposob == 0)
+        QString pytanie;
+        QStringList przyciski;
+        PoOtwarciu<TNumeryForm>([&](TNumeryForm &f) {
+            f.mListaMasek->setPlainText(tekst);
+            if (odpowiedz != QMessageBox::NoButton)
+                ZamknijKomunikat(&pytanie, QMessageBox::StandardButton(odpowiedz), &przyciski);
+            Zamknij(f, TZamkniecie(jak));
+        });
+        QCOMPARE(EdytujMaski(nullptr, maski), zapisane);
+        if (odpowiedz != QMessageBox::NoButton) {
+            QCOMPARE(pytanie, QStringLiteral("Zapisać zmiany w liście numerów?"));
+            przyciski.sort();
+            QCOMPARE(przyciski, QStringList({"Anuluj", "Nie", "Tak"}));
+        }
+        QCOMPARE(maski, zapisane ? QStringList{"+1*"} : przed);
+        QCOMPARE(FKatalog->Czytaj(NrLista), zapisane ? QByteArray("+1*\r\n") : plik);
+    }
+
+    // Anuluj in the question leaves the editor open with the text as typed.
+    void pytanieAnulujZostaje()
+    {
+        TMaski maski{QStringLiteral("+48*")};
+        for (const TZamkniecie jak : {zEscape, zKrzyzyk}) {
+            QString pytanie;
+            bool otwarte = false;
+            QString tekst;
+            PoOtwarciu<TNumeryForm>([&](TNumeryForm &f) {
+                f.mListaMasek->setPlainText(QStringLiteral("+1*"));
+                ZamknijKomunikat(&pytanie, QMessageBox::Cancel);
+                Zamknij(f, jak);
+                otwarte = f.isVisible();
+                tekst = f.mListaMasek->toPlainText();
                 f.bbAnuluj->click();
-            else if (sposob == 1)
-                QTest::keyClick(f.mListaMasek, Qt::Key_Escape);
-            else
-                f.close();
+            });
+            QVERIFY(!EdytujMaski(nullptr, maski));
+            QCOMPARE(pytanie, QStringLiteral("Zapisać zmiany w liście numerów?"));
+            QVERIFY(otwarte);
+            QCOMPARE(tekst, QStringLiteral("+1*"));
+        }
+    }
+
+    // A system shutdown ends the editor through reject(): no question holds it up.
+    void rejectBezPytania()
+    {
+        TMaski maski{QStringLiteral("+48*")};
+        PoOtwarciu<TNumeryForm>([](TNumeryForm &f) {
+            f.mListaMasek->setPlainText(QStringLiteral("+1*"));
+            f.reject();
         });
         QVERIFY(!EdytujMaski(nullptr, maski));
-        QCOMPARE(maski, przed);
-        QCOMPARE(FKatalog->Czytaj(NrLista), plik);
+        QCOMPARE(maski, QStringList({"+48*"}));
+    }
+
+    // A character Windows-1250 lacks would reach the file as "?", the one-character
+    // wildcard: OK refuses it, naming the line and the character, and stays open.
+    void znakSpozaCp1250_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("komunikat");
+        const QString reszta = QStringLiteral(", którego nie można zapisać w pliku NrLista.kes: "
+                                              "zmieniłby się w \"?\", który w masce oznacza jeden dowolny znak.");
+        QTest::newRow("strzałka w drugiej linii") << QStringLiteral("+48*\n+44→1\n+1→")
+                                                 << QStringLiteral("Linia 2 zawiera znak \"→\" (U+2192)") + reszta;
+        QTest::newRow("niewidoczny") << QStringLiteral("+48\u200B1*")
+                                     << QStringLiteral("Linia 1 zawiera znak \"\u200B\" (U+200B)") + reszta;
+        QTest::newRow("para zastępcza") << QStringLiteral(";ok ąę€\n\n+49😀")
+                                        << QStringLiteral("Linia 3 zawiera znak \"😀\" (U+1F600)") + reszta;
+    }
+
+    void znakSpozaCp1250()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QString, komunikat);
+        FKatalog->Zapisz(NrLista, "+48*\r\n");
+        TMaski maski{QStringLiteral("+48*")};
+        QString odebrany;
+        bool otwarte = false;
+        PoOtwarciu<TNumeryForm>([&](TNumeryForm &f) {
+            f.mListaMasek->setPlainText(tekst);
+            ZamknijKomunikat(&odebrany);
+            f.bbOK->click();
+            otwarte = f.isVisible();
+            f.bbAnuluj->click();
+        });
+        QVERIFY(!EdytujMaski(nullptr, maski));
+        QCOMPARE(odebrany, komunikat);
+        QVERIFY(otwarte);
+        QCOMPARE(maski, QStringList({"+48*"}));
+        QCOMPARE(FKatalog->Czytaj(NrLista), QByteArray("+48*\r\n"));
     }
 
     // Enter in the edit area starts a new line; it does not end the window.

@@ -41,11 +41,12 @@ void Wypelnij(TDaneKont &dane)
     dom.ileDaysLeft = 95;
     dom.Pol = {Rozmowa(teraz - 0.1, QStringLiteral("+48221234567"), 312, 0),
                Rozmowa(teraz - 0.9, QStringLiteral("+48601234567"), 65, 12),
-               Rozmowa(teraz - 1.6, QStringLiteral("+4940123456"), 1830, 0),
+               Rozmowa(teraz - 1.6, QStringLiteral("+494012345678"), 1830, 0),
                Rozmowa(teraz - 2.3, QStringLiteral("+48124567890"), 600, 0),
                Rozmowa(teraz - 5.2, QStringLiteral("+48501987654"), 45, 9)};
     const TMaski maski{QStringLiteral("+486*"), QStringLiteral("+485*")};
     PrzeliczKonto(&dom, dane.FKonf, maski);
+    dom.DaneLinie = LinieRozmow(dom, dane.FKonf, maski);
     dane.FKontaSts[1].CzytSts = csBlad;
     dane.FKontaSts[1].BladTxt = QStringLiteral("Przerwano");
 }
@@ -65,8 +66,6 @@ int main(int argc, char **argv)
     TDaneForm billing;
     billing.UstawDane(dane.FKonta, dane.FKontaSts);
     billing.show();
-    // Wide enough for the call lines' columns, as a user would size it.
-    billing.resize(470, billing.height());
     QApplication::processEvents();
     bool ok = billing.grab().save(cel.filePath(QStringLiteral("billing.png")));
 

@@ -18,6 +18,7 @@ int main(int argc, char **argv)
 
     TKonfForm konf;
     konf.PokazKonf(KonfDomyslna);
+    konf.PokazObserwacje({30, true, true, false});
     konf.show();
     QApplication::processEvents();
     bool ok = konf.grab().save(cel.filePath(QStringLiteral("konfiguracja.png")));

@@ -70,23 +70,27 @@ private Q_SLOTS:
         QFETCH(QByteArray, bajty);
         QCOMPARE(KodujCp1250(tekst), bajty);
         QCOMPARE(DekodujCp1250(bajty), tekst);
+        QCOMPARE(ZnakSpozaCp1250(tekst), -1);
     }
 
     void nieznaneZnakiToPytajnik_data()
     {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QByteArray>("bajty");
-        QTest::newRow("litera spoza strony") << QString("Straße ñ") << QByteArray("Stra\xDF" "e ?");
-        QTest::newRow("ideogram") << QString("日本") << QByteArray("??");
-        QTest::newRow("para zastępcza to jeden znak") << QString("a😀b") << QByteArray("a?b");
-        QTest::newRow("samotna zastępcza") << QString(QChar(0xD800)) + u'x' << QByteArray("?x");
-        QTest::newRow("zastępcza na końcu") << u'x' + QString(QChar(0xDBFF)) << QByteArray("x?");
+        QTest::addColumn<int>("pierwszy");
+        QTest::newRow("litera spoza strony") << QString("Straße ñ") << QByteArray("Stra\xDF" "e ?") << 7;
+        QTest::newRow("ideogram") << QString("日本") << QByteArray("??") << 0;
+        QTest::newRow("para zastępcza to jeden znak") << QString("a😀b") << QByteArray("a?b") << 1;
+        QTest::newRow("samotna zastępcza") << QString(QChar(0xD800)) + u'x' << QByteArray("?x") << 0;
+        QTest::newRow("zastępcza na końcu") << u'x' + QString(QChar(0xDBFF)) << QByteArray("x?") << 1;
     }
     void nieznaneZnakiToPytajnik()
     {
         QFETCH(QString, tekst);
         QFETCH(QByteArray, bajty);
+        QFETCH(int, pierwszy);
         QCOMPARE(KodujCp1250(tekst), bajty);
+        QCOMPARE(ZnakSpozaCp1250(tekst), pierwszy);
     }
 };
 

@@ -43,6 +43,9 @@ private Q_SLOTS:
         QTest::newRow("7 cyfr") << 1.0 / 3 << 7 << "0,3333333";
         QTest::newRow("7 cyfr zaokrąglone") << 1234567.8 << 7 << "1234568";
         QTest::newRow("8 cyfr całkowitych przy 7") << 12345678.0 << 7 << "1,234568E7";
+        QTest::newRow("największa, ucięta zamiast zaokrąglonej ponad zakres")
+            << std::numeric_limits<double>::max() << 15 << "1,79769313486231E308";
+        QTest::newRow("największa ujemna, 1 cyfra") << -std::numeric_limits<double>::max() << 1 << "-1E308";
         QTest::newRow("NaN") << std::nan("") << 15 << "NAN";
         QTest::newRow("nieskończoność") << -HUGE_VAL << 15 << "-INF";
     }
@@ -71,7 +74,8 @@ private Q_SLOTS:
     // The general text reads back to the same double at 15 digits.
     void tekstOgolnyWracaDoLiczby()
     {
-        for (double v : {1.5, -0.001, 46086.58829861111, 1e-7, 1.5e20, 123456789.123456}) {
+        for (double v : {1.5, -0.001, 46086.58829861111, 1e-7, 1.5e20, 123456789.123456,
+                         std::numeric_limits<double>::max(), -1.797693134862315e308}) {
             const auto z = LiczbaReal(TekstOgolny(v, 15, u','));
             QVERIFY(z);
             QVERIFY(std::fabs(*z - v) <= std::fabs(v) * 1e-14);

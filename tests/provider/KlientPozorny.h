@@ -17,6 +17,7 @@ struct TSerwerPozorny {
     QVector<TZadanie> Zadania;
     int Utworzone = 0;
     int Zniszczone = 0;
+    int Zakonczone = 0; // calls of Zakoncz
     // Returns the body or raises as the real client would.
     std::function<QString(const TZadanie &)> Odpowiedz = [](const TZadanie &) { return QString(); };
 
@@ -39,8 +40,7 @@ public:
     void Rozlacz() override { FPolaczony = false; }
     QString Post(const QString &adres, const QByteArray &tresc) override { return Wyslij({"POST", adres, tresc}); }
     QString Get(const QString &adres) override { return Wyslij({"GET", adres, {}}); }
-    // Its requests answer at once: there is never one under way to end.
-    void Zakoncz() override {}
+    void Zakoncz() override { ++FSerwer.Zakonczone; }
 
 private:
     QString Wyslij(const TZadanie &z)

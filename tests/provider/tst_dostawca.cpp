@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -50,20 +54,20 @@ QStringList Zadania(const FakeProvider &fp)
 }
 
 // The account list of the workbench, pointed at the fake provider through the curl client.
-void NaDostawcy(TStanowisko &st, const FakeProvider &fp, std::chrono::milliseconds cisza = 30s)
+void NaDostawcy(TStanowisko &st, const FakeProvider &fp, const TLimityZapytania &limity = {})
 {
     for (qsizetype i = 0; i < st.Dane.FKonta.size(); ++i) {
         st.Dane.FKonta[i].login = KodujTekst(QStringLiteral("jan"));
         st.Dane.FKonta[i].pass = KodujTekst(gHaslo);
         st.Dane.FKonta[i].Betamax = fp.domain(i ? QStringLiteral("k%1.localhost").arg(i) : gDomena);
     }
-    st.Cykl.FSesja.NowyKlient = [cisza] { return std::make_unique<TKlientCurl>(cisza); };
+    st.Cykl.FSesja.NowyKlient = [limity] { return std::make_unique<TKlientCurl>(limity); };
 }
 
 // What the client itself reports for a request to the address, on a fresh client.
-QString BladKlienta(const QString &adres, bool post, std::chrono::milliseconds cisza = 30s)
+QString BladKlienta(const QString &adres, bool post, const TLimityZapytania &limity = {})
 {
-    TKlientCurl klient(cisza);
+    TKlientCurl klient(limity);
     try {
         if (post)
             klient.Post(adres, FormularzLogowania(QStringLiteral("jan"), gHaslo));
@@ -78,6 +82,54 @@ QString BladKlienta(const QString &adres, bool post, std::chrono::milliseconds c
 const QString P = QStringLiteral("POST /clx/index.php");
 const QString L = QStringLiteral("GET /clx/calls.php");
 const QString W = QStringLiteral("GET /clx/index.php?part=logoff");
+
+// Short enough for a server that stalls to fail within seconds.
+const TLimityZapytania gKrotkie{.maxOdpowiedz = 1024 * 1024, .czasWolny = 1s};
+
+// Places in this process's writable memory that hold the bytes, the needle's own
+// buffer left out. The chunks are read through /proc/self/mem into a mapping of
+// their own, so reading leaves no copy behind in the heap.
+int KopieWPamieci(const QByteArray &szukane)
+{
+    constexpr qsizetype kawalek = 1 << 20;
+    char *bufor = static_cast<char *>(mmap(nullptr, kawalek, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    if (bufor == MAP_FAILED)
+        return -1;
+    QFile mapy(u"/proc/self/maps"_qs);
+    if (!mapy.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> linie = mapy.readAll().split('\n');
+    const int pamiec = open("/proc/self/mem", O_RDONLY);
+    const auto wlasne = [&](quintptr a) {
+        return a == quintptr(szukane.constData()) || (a >= quintptr(bufor) && a < quintptr(bufor) + kawalek);
+    };
+    int ile = 0;
+    for (const QByteArray &linia : linie) {
+        const QList<QByteArray> pola = linia.simplified().split(' ');
+        if (pola.size() < 2 || !pola[1].startsWith("rw"))
+            continue;
+        const QList<QByteArray> zakres = pola[0].split('-');
+        const quintptr od = zakres.value(0).toULongLong(nullptr, 16), koniec = zakres.value(1).toULongLong(nullptr, 16);
+        // Past a gigabyte it is a reservation (a sanitizer's shadow), not what the program wrote.
+        if (wlasne(od) || koniec - od > (quintptr(1) << 30))
+            continue;
+        // Chunks overlap by the needle's length, so none is missed at a border.
+        for (quintptr a = od; a < koniec; a += kawalek - szukane.size()) {
+            const qsizetype n = qsizetype(std::min<quintptr>(kawalek, koniec - a));
+            if (pread(pamiec, bufor, size_t(n), off_t(a)) != n)
+                break;
+            const QByteArrayView widok(bufor, n);
+            for (qsizetype p = widok.indexOf(szukane); p >= 0; p = widok.indexOf(szukane, p + 1))
+                if (!wlasne(a + quintptr(p)) && (a == od || p >= szukane.size() - 1))
+                    ++ile;
+            if (a + quintptr(n) >= koniec)
+                break;
+        }
+    }
+    close(pamiec);
+    munmap(bufor, kawalek);
+    return ile;
+}
 
 } // namespace
 
@@ -129,7 +181,14 @@ private slots:
         // curl sends a request again, once, when a reused connection closes without an answer.
         QTest::newRow("call list dropped") << o("calls", "drop") << gHaslo << B << KL << QStringList{P, L, L};
         QTest::newRow("call list never answers") << o("calls", "hang") << gHaslo << B << KL << QStringList{P, L};
-        for (const char *odp : {"error500", "redirect", "hang"})
+        // Hostile servers: each request fails, at the cap or the speed floor of the limits.
+        const QString zaDuza = QStringLiteral("Odpowiedź serwera przekracza 1 MiB.");
+        const QString wolny = QStringLiteral("Serwer przysyłał mniej niż 300 B/s przez 1 s.");
+        QTest::newRow("call list endless") << o("calls", "endless") << gHaslo << B << zaDuza << QStringList{P, L};
+        QTest::newRow("call list huge length") << o("calls", "hugeLength") << gHaslo << B << zaDuza << QStringList{P, L};
+        QTest::newRow("call list trickles") << o("calls", "trickle") << gHaslo << B << wolny << QStringList{P, L};
+        QTest::newRow("login trickles") << o("login", "trickle") << gHaslo << B << wolny << QStringList{P};
+        for (const char *odp : {"error500", "redirect", "hang", "trickle"})
             QTest::addRow("log-off %s", odp) << o("logoff", odp) << gHaslo << O << "" << QStringList{P, L, W};
         QTest::newRow("log-off dropped") << o("logoff", "drop") << gHaslo << O << "" << QStringList{P, L, W, W};
     }
@@ -146,14 +205,14 @@ private slots:
         FakeProvider fp(Fixture({konto}));
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TStanowisko st;
-        NaDostawcy(st, fp, 300ms);
+        NaDostawcy(st, fp, gKrotkie);
         st.Cykl.CzytajKonto(0);
         QCOMPARE(Zadania(fp), zadania);
         QCOMPARE(int(st.Sts().CzytSts), czytSts);
         if (bladTxt == u"POST" || bladTxt == u"GET calls")
             bladTxt = BladKlienta(QStringLiteral("https://myaccount.%1/clx/%2")
                                       .arg(fp.domain(gDomena), bladTxt == u"POST" ? "index.php" : "calls.php"),
-                                  bladTxt == u"POST", 300ms);
+                                  bladTxt == u"POST", gKrotkie);
         QVERIFY(czytSts == csOdczytano || !bladTxt.isEmpty());
         QCOMPARE(st.Sts().BladTxt, bladTxt);
     }
@@ -163,9 +222,9 @@ private slots:
     {
         QTest::addColumn<QString>("domena");
         QTest::addColumn<QString>("poczatek");
-        QTest::newRow("connection refused") << "localhost:1" << "Nie można połączyć się z serwerem (";
+        QTest::newRow("connection refused") << "localhost:1" << "Nie można połączyć się z serwerem.";
         // A label longer than DNS allows: the resolver gives up without asking a name server.
-        QTest::newRow("host not found") << QString(64, u'x') + QStringLiteral(".invalid") << "Nie znaleziono serwera (";
+        QTest::newRow("host not found") << QString(64, u'x') + QStringLiteral(".invalid") << "Nie znaleziono serwera.";
     }
 
     void bezSerwera()
@@ -233,6 +292,45 @@ private slots:
         QCOMPARE(fp.requests().value(0).body, FormularzLogowania(QStringLiteral("jan&user=x"), haslo));
     }
 
+    // No plain copy of the password stays in memory once the login is done: neither
+    // the form's bytes nor the unscrambled text. Looked at while the call list is under
+    // way, before later work reuses the freed blocks. The test itself never holds the
+    // password: the fixture spells it in hex and the account holds it scrambled.
+    void hasloNieZostajeWPamieci()
+    {
+        const QByteArray zakodowane = "B487C8AE88CDA58DC6A99DCB";
+        FakeProvider fp(R"({"accounts":[{"domain":"acme.localhost","login":"jan","answers":{"calls":"trickle"},)"
+                        R"("passwordHex":"4b78375177325a7239566234"}]})");
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TStanowisko st;
+        NaDostawcy(st, fp);
+        st.Dane.FKonta[0].pass = QString::fromLatin1(zakodowane);
+
+        QByteArray bajty(zakodowane.size() / 2, Qt::Uninitialized);
+        QByteArray utf16(bajty.size() * 2, '\0');
+        for (qsizetype i = 0; i < bajty.size(); ++i) {
+            bajty[i] = char(255 - zakodowane.mid(2 * i, 2).toInt(nullptr, 16));
+            utf16[2 * i] = bajty[i];
+        }
+        int kopie = -1, kopie16 = -1;
+        QTimer czujka;
+        czujka.setInterval(10);
+        // The call list's request is under way; the request log is not read, as it holds the form.
+        connect(&czujka, &QTimer::timeout, [&] {
+            if (!st.Okno.Info.contains(u"Pobieranie listy rozmów..."_qs))
+                return;
+            czujka.stop();
+            kopie = KopieWPamieci(bajty);
+            kopie16 = KopieWPamieci(utf16);
+            st.Cykl.Przerwij();
+        });
+        czujka.start();
+        st.Cykl.CzytajDane(false);
+        QCOMPARE(kopie, 0);
+        QCOMPARE(kopie16, 0);
+        QCOMPARE(Zadania(fp), (QStringList{P, L}));
+    }
+
     void probyLogowania_data()
     {
         QTest::addColumn<int>("dodatkowe");
@@ -254,8 +352,8 @@ private slots:
         QCOMPARE(st.Sts().CzytSts, csBlad);
     }
 
-    // The abort button pressed while the login is under way: the request finishes,
-    // nothing more is sent, and both accounts end as aborted.
+    // The abort flag set while the login is under way, the request left to run: it
+    // finishes, nothing more is sent, and both accounts end as aborted.
     void przerwanieWTrakcieLogowania()
     {
         FakeProvider fp(Fixture({Konto(gDomena, {}, {{"login", 800}}), Konto(u"k1.localhost"_qs)}));
@@ -269,6 +367,47 @@ private slots:
         st.Cykl.CzytajDane(false);
         QVERIFY(czas.elapsed() >= 800);
         QCOMPARE(Zadania(fp), QStringList{P});
+        for (int i : {0, 1}) {
+            QCOMPARE(st.Sts(i).CzytSts, csBlad);
+            QCOMPARE(st.Sts(i).BladTxt, u"Przerwano"_qs);
+        }
+    }
+
+    // A page past the cap fails that account only; the cycle reads the next one.
+    void zaDuzaStronaNieZatrzymujeCyklu()
+    {
+        FakeProvider fp(Fixture({Konto(gDomena, {{"calls", "endless"}}), Konto(u"k1.localhost"_qs)}));
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TStanowisko st(2);
+        NaDostawcy(st, fp, gKrotkie);
+        st.Dane.FKonf.IloscProbCzytD = 0;
+        st.Cykl.CzytajDane(false);
+        QCOMPARE(st.Sts(0).CzytSts, csBlad);
+        QCOMPARE(st.Sts(0).BladTxt, u"Odpowiedź serwera przekracza 1 MiB."_qs);
+        QCOMPARE(st.Sts(1).BladTxt, QString());
+        QCOMPARE(st.Sts(1).CzytSts, csOdczytano);
+        QCOMPARE(st.Sts(1).ileKasyLeft, 1250);
+    }
+
+    // The abort button while a page trickles in: that request is given up at once,
+    // with the production limits that would let it run for minutes.
+    void przerwanieWTrakcieListy()
+    {
+        FakeProvider fp(Fixture({Konto(gDomena, {{"calls", "trickle"}}), Konto(u"k1.localhost"_qs)}));
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TStanowisko st(2);
+        NaDostawcy(st, fp);
+        QTimer czujka;
+        czujka.setInterval(10);
+        connect(&czujka, &QTimer::timeout, [&] {
+            if (fp.count(u"GET"_qs, u"/clx/calls.php"_qs) == 1) {
+                czujka.stop();
+                st.Cykl.Przerwij();
+            }
+        });
+        czujka.start();
+        st.Cykl.CzytajDane(false);
+        QCOMPARE(Zadania(fp), (QStringList{P, L}));
         for (int i : {0, 1}) {
             QCOMPARE(st.Sts(i).CzytSts, csBlad);
             QCOMPARE(st.Sts(i).BladTxt, u"Przerwano"_qs);

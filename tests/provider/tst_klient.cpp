@@ -43,6 +43,25 @@ QString Blad(F f)
     return u"<no error>"_qs;
 }
 
+// Runs f once, from the event loop, as soon as the server has logged a request.
+class TPoZadaniu {
+public:
+    TPoZadaniu(const FakeProvider &fp, std::function<void()> f)
+    {
+        FZegar.setInterval(10);
+        QObject::connect(&FZegar, &QTimer::timeout, [this, &fp, f = std::move(f)] {
+            if (fp.requests().isEmpty())
+                return;
+            FZegar.stop();
+            f();
+        });
+        FZegar.start();
+    }
+
+private:
+    QTimer FZegar;
+};
+
 } // namespace
 
 class TestKlient : public QObject {
@@ -59,9 +78,17 @@ private slots:
     void zamknietyPortZawodziOdRazu();
     void brakUzgodnieniaTlsKonczySiePoSekundzie();
     void zerwanePolaczenie();
-    void ciszaSerweraKonczyZapytanie();
+    void domyslneLimity();
+    void trescPonadLimitZawodzi_data();
+    void trescPonadLimitZawodzi();
+    void wolnySerwerKonczyZapytanie_data();
+    void wolnySerwerKonczyZapytanie();
+    void terminKonczyZapytanie();
     void petlaZdarzenKreciSiePodczasZapytania();
     void zakonczeniePrzerywaZapytanie();
+    void wyjscieAplikacjiPorzucaZapytanie();
+    void wyjatekZObslugiZdarzenia();
+    void zniszczenieWTrakcieZapytania();
     void serwerKonczySieZTestem();
 };
 
@@ -168,7 +195,7 @@ void TestKlient::certyfikatNieprzechodziWeryfikacji()
         qunsetenv("KESTROVA_CA_FILE");
     TKlientCurl klient;
     const QString blad = Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); });
-    QVERIFY2(blad.startsWith(u"Certyfikat serwera nie przeszedł weryfikacji ("_qs), qPrintable(blad));
+    QCOMPARE(blad, u"Certyfikat serwera nie przeszedł weryfikacji."_qs);
     QCOMPARE(fp.requests().size(), 0);
 }
 
@@ -185,7 +212,7 @@ void TestKlient::zamknietyPortZawodziOdRazu()
     czas.start();
     const QString blad =
         Blad([&] { klient.Get(u"https://myaccount.acme.localhost:%1/clx/calls.php"_qs.arg(port)); });
-    QVERIFY2(blad.startsWith(u"Nie można połączyć się z serwerem ("_qs), qPrintable(blad));
+    QCOMPARE(blad, u"Nie można połączyć się z serwerem."_qs);
     QVERIFY2(czas.elapsed() < 1000, qPrintable(QString::number(czas.elapsed())));
 }
 
@@ -209,7 +236,7 @@ void TestKlient::brakUzgodnieniaTlsKonczySiePoSekundzie()
         Blad([&] { klient.Get(u"https://myaccount.acme.localhost:%1/"_qs.arg(ntohs(adres.sin_port))); });
     const qint64 ms = czas.elapsed();
     close(gniazdo);
-    QVERIFY2(blad.startsWith(u"Nie udało się połączyć z serwerem w ciągu 1000 ms ("_qs), qPrintable(blad));
+    QCOMPARE(blad, u"Serwer nie odpowiedział w wyznaczonym czasie."_qs);
     QVERIFY2(ms >= 900 && ms < 3000, qPrintable(QString::number(ms)));
 }
 
@@ -219,20 +246,77 @@ void TestKlient::zerwanePolaczenie()
     QVERIFY2(fp.started(), qPrintable(fp.error()));
     TKlientCurl klient;
     const QString blad = Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); });
-    QVERIFY2(blad.startsWith(u"Serwer zerwał połączenie ("_qs), qPrintable(blad));
+    QCOMPARE(blad, u"Serwer zerwał połączenie."_qs);
 }
 
-void TestKlient::ciszaSerweraKonczyZapytanie()
+void TestKlient::domyslneLimity()
 {
-    FakeProvider fp(Fixture(R"(,"answers":{"login":"hang"})"));
+    const TLimityZapytania limity;
+    QCOMPARE(limity.maxOdpowiedz, 64 * 1024 * 1024);
+    QCOMPARE(limity.minPredkosc, 300);
+    QCOMPARE(limity.czasWolny, 30s);
+    QCOMPARE(limity.termin, 300s);
+}
+
+void TestKlient::trescPonadLimitZawodzi_data()
+{
+    QTest::addColumn<QByteArray>("zachowanie");
+    QTest::addColumn<qsizetype>("limit");
+    QTest::addColumn<QString>("blad");
+    const QString zaDuza = u"Odpowiedź serwera przekracza 1 MiB."_qs;
+    const qsizetype mib = 1024 * 1024;
+    const auto strona = [](qsizetype n) { return R"("pageHex":")" + QByteArray(n, 'x').toHex() + '"'; };
+    QTest::newRow("endless chunked") << QByteArray(R"("answers":{"calls":"endless"})") << mib << zaDuza;
+    QTest::newRow("huge Content-Length") << QByteArray(R"("answers":{"calls":"hugeLength"})") << mib << zaDuza;
+    QTest::newRow("one byte past") << strona(mib + 1) << mib << zaDuza;
+    QTest::newRow("exactly the cap") << strona(mib) << mib << QString();
+    QTest::newRow("half a MiB cap") << strona(mib) << mib / 2 << u"Odpowiedź serwera przekracza 0.5 MiB."_qs;
+}
+
+void TestKlient::trescPonadLimitZawodzi()
+{
+    QFETCH(QByteArray, zachowanie);
+    QFETCH(qsizetype, limit);
+    QFETCH(QString, blad);
+    FakeProvider fp(Fixture("," + zachowanie));
     QVERIFY2(fp.started(), qPrintable(fp.error()));
-    TKlientCurl klient(1s);
-    QElapsedTimer czas;
-    czas.start();
+    TKlientCurl klient({.maxOdpowiedz = limit});
+    klient.Post(Adres(fp, u"index.php"_qs), gLogin);
+    QString strona;
+    QCOMPARE(Blad([&] { strona = klient.Get(Adres(fp, u"calls.php"_qs)); }), blad.isEmpty() ? u"<no error>"_qs : blad);
+    if (blad.isEmpty())
+        QCOMPARE(strona.size(), limit);
+    // The client stays usable after a refused page.
+    QVERIFY(klient.Get(Adres(fp, u"index.php?part=logoff"_qs)).contains(u"logged off"_qs));
+}
+
+// Silence is a speed of nought: both fail once the floor has not been reached for the limit's time.
+void TestKlient::wolnySerwerKonczyZapytanie_data()
+{
+    QTest::addColumn<QByteArray>("odpowiedz");
+    QTest::newRow("never answers") << QByteArray("hang");
+    QTest::newRow("one byte a second") << QByteArray("trickle");
+}
+
+void TestKlient::wolnySerwerKonczyZapytanie()
+{
+    QFETCH(QByteArray, odpowiedz);
+    FakeProvider fp(Fixture(R"(,"answers":{"login":")" + odpowiedz + R"("})"));
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    TKlientCurl klient({.czasWolny = 1s});
     QCOMPARE(Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); }),
-             u"Serwer nie przysłał żadnych danych przez 1 s."_qs);
-    QVERIFY2(czas.elapsed() < 5000, qPrintable(QString::number(czas.elapsed())));
+             u"Serwer przysyłał mniej niż 300 B/s przez 1 s."_qs);
     QCOMPARE(fp.requests().size(), 1);
+}
+
+// A body that keeps above the speed floor still ends at the request's deadline.
+void TestKlient::terminKonczyZapytanie()
+{
+    FakeProvider fp(Fixture(R"(,"answers":{"login":"trickle"})"));
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    TKlientCurl klient({.minPredkosc = 0, .termin = 1500ms});
+    QCOMPARE(Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); }),
+             u"Zapytanie trwało dłużej niż 1.5 s."_qs);
 }
 
 void TestKlient::petlaZdarzenKreciSiePodczasZapytania()
@@ -249,21 +333,74 @@ void TestKlient::petlaZdarzenKreciSiePodczasZapytania()
     QVERIFY2(tykniecia >= 10, qPrintable(QString::number(tykniecia)));
 }
 
-// At the program's end the request under way fails at once, and later ones too,
-// instead of waiting for a server that does not answer.
+// Zakoncz gives up the request under way, and fails every later one at once.
 void TestKlient::zakonczeniePrzerywaZapytanie()
 {
-    FakeProvider fp(Fixture(R"(,"answers":{"login":"hang"})"));
+    FakeProvider fp(Fixture(R"(,"answers":{"login":"trickle"})"));
     QVERIFY2(fp.started(), qPrintable(fp.error()));
     TKlientCurl klient;
-    QTimer::singleShot(300, this, [&] { klient.Zakoncz(); });
-    QElapsedTimer czas;
-    czas.start();
-    const QString koniec = u"Zapytanie przerwano: program kończy pracę."_qs;
-    QCOMPARE(Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); }), koniec);
-    QVERIFY2(czas.elapsed() < 5000, qPrintable(QString::number(czas.elapsed())));
-    QCOMPARE(Blad([&] { klient.Get(Adres(fp, u"calls.php"_qs)); }), koniec);
+    TPoZadaniu czujka(fp, [&] { klient.Zakoncz(); });
+    const QString przerwano = u"Zapytanie przerwano."_qs;
+    QCOMPARE(Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); }), przerwano);
+    QCOMPARE(Blad([&] { klient.Get(Adres(fp, u"calls.php"_qs)); }), przerwano);
     QCOMPARE(fp.requests().size(), 1);
+}
+
+// The request's own event loop ends early when the application quits: the request
+// is given up rather than waited out. A quit application runs no more event loops,
+// so the test runs itself again for this.
+void TestKlient::wyjscieAplikacjiPorzucaZapytanie()
+{
+    if (qEnvironmentVariableIsSet("KESTROVA_WYJSCIE")) {
+        FakeProvider fp(Fixture(R"(,"answers":{"login":"trickle"})"));
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TKlientCurl klient;
+        TPoZadaniu czujka(fp, [] { QCoreApplication::exit(3); });
+        std::printf("BLAD %s\n", qPrintable(Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); })));
+        std::fflush(stdout);
+        return;
+    }
+    QProcess dziecko;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(u"KESTROVA_WYJSCIE"_qs, u"1"_qs);
+    dziecko.setProcessEnvironment(srodowisko);
+    dziecko.start(QCoreApplication::applicationFilePath(), {u"wyjscieAplikacjiPorzucaZapytanie"_qs});
+    QVERIFY(dziecko.waitForFinished(60000));
+    const QString wyjscie = QString::fromUtf8(dziecko.readAllStandardOutput());
+    QVERIFY2(wyjscie.contains(u"BLAD Zapytanie przerwano.\n"_qs), qPrintable(wyjscie));
+    QCOMPARE(dziecko.exitStatus(), QProcess::NormalExit);
+}
+
+// An exception out of a handler that runs during the request leaves the request's
+// loop: it reaches the caller, and the worker thread is not left running.
+void TestKlient::wyjatekZObslugiZdarzenia()
+{
+    FakeProvider fp(Fixture(R"(,"answers":{"login":"trickle"})"));
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    TKlientCurl klient;
+    TPoZadaniu czujka(fp, [] { throw std::runtime_error("handler"); });
+    QString tekst;
+    try {
+        klient.Post(Adres(fp, u"index.php"_qs), gLogin);
+    } catch (const std::runtime_error &e) {
+        tekst = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(tekst, u"handler"_qs);
+    // The client is free for the next request.
+    QVERIFY(klient.Get(Adres(fp, u"index.php?part=logoff"_qs)).contains(u"logged off"_qs));
+}
+
+// A handler may destroy the client while its request runs: the request is given up
+// and the cookie store and handle outlive it.
+void TestKlient::zniszczenieWTrakcieZapytania()
+{
+    FakeProvider fp(Fixture(R"(,"answers":{"login":"trickle"})"));
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    auto klient = std::make_unique<TKlientCurl>();
+    IKlientHttp *wolany = klient.get();
+    TPoZadaniu czujka(fp, [&] { klient.reset(); });
+    QCOMPARE(Blad([&] { wolany->Post(Adres(fp, u"index.php"_qs), gLogin); }), u"Zapytanie przerwano."_qs);
+    QVERIFY(!klient);
 }
 
 // A test killed before its clean-up leaves no server behind. The test runs itself

@@ -22,6 +22,12 @@ EOdpowiedz RodzajOdpowiedzi(const QString &nazwa)
         return EOdpowiedz::Zerwanie;
     if (nazwa == u"hang")
         return EOdpowiedz::Cisza;
+    if (nazwa == u"endless")
+        return EOdpowiedz::BezKonca;
+    if (nazwa == u"trickle")
+        return EOdpowiedz::Kapanie;
+    if (nazwa == u"hugeLength")
+        return EOdpowiedz::OgromnaDlugosc;
     throw std::runtime_error("unknown answer: " + nazwa.toStdString());
 }
 
@@ -47,7 +53,8 @@ TFakeKonto Konto(const QJsonObject &o)
     TFakeKonto k;
     k.domena = o[u"domain"].toString();
     k.login = o[u"login"].toString();
-    k.haslo = o[u"password"].toString();
+    k.haslo = o.contains(u"passwordHex") ? DekodujCp1250(QByteArray::fromHex(o[u"passwordHex"].toString().toLatin1()))
+                                          : o[u"password"].toString();
     k.maSaldo = o.contains(u"balance");
     k.saldo = o[u"balance"].toString();
     k.maDni = o.contains(u"freeDays");

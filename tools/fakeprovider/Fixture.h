@@ -5,7 +5,7 @@
 #include <QString>
 
 // How the server answers one page of an account.
-enum class EOdpowiedz { Ok, Przekierowanie, Blad500, Zerwanie, Cisza };
+enum class EOdpowiedz { Ok, Przekierowanie, Blad500, Zerwanie, Cisza, BezKonca, Kapanie, OgromnaDlugosc };
 
 // The n-th request of a page gets the n-th answer; the last one repeats.
 struct TOdpowiedzStrony {

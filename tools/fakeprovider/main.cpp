@@ -86,7 +86,47 @@ private:
         case EOdpowiedz::Cisza:
             CzekajNaRozlaczenie(SSL_get_fd(req.ssl));
             break;
+        case EOdpowiedz::BezKonca:
+            res.set_chunked_content_provider(gTypHtml, [](size_t, httplib::DataSink &sink) {
+                return sink.write(WierszeStrony().data(), WierszeStrony().size());
+            });
+            break;
+        case EOdpowiedz::Kapanie: {
+            const int gniazdo = SSL_get_fd(req.ssl);
+            res.set_chunked_content_provider(gTypHtml, [gniazdo](size_t offset, httplib::DataSink &sink) {
+                return !Rozlaczony(gniazdo, 1000) && sink.write(&WierszeStrony()[offset % WierszeStrony().size()], 1);
+            });
+            break;
         }
+        case EOdpowiedz::OgromnaDlugosc:
+            // Declares a terabyte and sends the page's rows for as long as the client takes them.
+            res.set_content_provider(size_t(1) << 40, gTypHtml, [](size_t, size_t, httplib::DataSink &sink) {
+                return sink.write(WierszeStrony().data(), WierszeStrony().size());
+            });
+            break;
+        }
+    }
+
+    // Rows of a call table, 64 KiB of them, for the bodies that never end.
+    static const std::string &WierszeStrony()
+    {
+        static const std::string wiersze = [] {
+            const std::string wiersz = "<tr><td>07-03-15</td><td>&nbsp;</td><td>14:05:09</td><td>&nbsp;</td>"
+                                       "<td>0048221234567</td><td>&nbsp;</td><td>00:01:30</td><td>&nbsp;</td>"
+                                       "<td>&euro;&nbsp;0.29</td></tr>\r\n";
+            std::string w;
+            while (w.size() < 65536)
+                w += wiersz;
+            return w;
+        }();
+        return wiersze;
+    }
+
+    // Waits up to ms for the client to hang up; true when it has.
+    static bool Rozlaczony(int gniazdo, int ms)
+    {
+        pollfd p{gniazdo, POLLRDHUP, 0};
+        return poll(&p, 1, ms) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL));
     }
 
     EOdpowiedz KolejnaOdpowiedz(const TOdpowiedzStrony *strona, const TOdpowiedzStrony &odp)
@@ -99,9 +139,8 @@ private:
     // Answers nothing; returns once the client hangs up, so the worker thread is freed.
     static void CzekajNaRozlaczenie(int gniazdo)
     {
-        pollfd p{gniazdo, POLLRDHUP, 0};
-        while (poll(&p, 1, 50) == 0 || !(p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)))
-            p.revents = 0;
+        while (!Rozlaczony(gniazdo, 50)) {
+        }
     }
 
     static void Strona(httplib::Response &res, const QByteArray &html)

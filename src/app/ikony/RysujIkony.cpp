@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVector>
 #include <QRadialGradient>
 #include <QLinearGradient>
 #include <cstdio>
@@ -196,6 +197,49 @@ QImage Program(int rozmiar)
     return obraz;
 }
 
+// A yellow warning triangle with a black exclamation mark.
+QImage Ostrzezenie()
+{
+    QImage obraz = Pusty(16, 16);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 80, 0), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(255, 200, 0));
+    p.drawPolygon(QPolygonF({QPointF(8, 0.8), QPointF(15.4, 14.6), QPointF(0.6, 14.6)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(QRectF(7, 4.5, 2, 6), 1, 1);
+    p.drawEllipse(QRectF(7, 11.3, 2, 2));
+    return obraz;
+}
+
+// The tray icon: the program's icon with a mark of how the selected accounts stand
+// at its lower right: all fine, a warning, an error (by the tray icon's index).
+struct TIkonaPliku {
+    const char *nazwa;
+    QImage obraz;
+};
+
+QVector<TIkonaPliku> IkonyZasobnika()
+{
+    const QImage znaki[] = {StsOdczytano(), Ostrzezenie(), StsBlad()};
+    QVector<TIkonaPliku> ikony;
+    const char *const nazwy[] = {"zasobnik0.png", "zasobnik1.png", "zasobnik2.png"};
+    for (int i = 0; i < 3; ++i) {
+        QImage obraz = Program(32);
+        QPainter p(&obraz);
+        p.setRenderHint(QPainter::Antialiasing);
+        // A white disc under the mark keeps it apart from the tile.
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(14.5, 14.5, 17, 17));
+        p.drawImage(15, 15, znaki[i]);
+        p.end();
+        ikony.append({nazwy[i], obraz});
+    }
+    return ikony;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -220,18 +264,21 @@ int main(int argc, char **argv)
         {"czytaj.png", Czytaj()},
         {"kestrova.png", Program(64)},
     };
+    const auto zapisz = [&cel](const char *nazwa, const QImage &obraz) {
+        if (obraz.save(cel.filePath(QString::fromLatin1(nazwa)), "PNG"))
+            return true;
+        std::fprintf(stderr, "nie zapisano %s\n", nazwa);
+        return false;
+    };
     for (const auto &plik : pliki)
-        if (!plik.obraz.save(cel.filePath(QString::fromLatin1(plik.nazwa)), "PNG")) {
-            std::fprintf(stderr, "nie zapisano %s\n", plik.nazwa);
+        if (!zapisz(plik.nazwa, plik.obraz))
             return 1;
-        }
+    for (const TIkonaPliku &plik : IkonyZasobnika())
+        if (!zapisz(plik.nazwa, plik.obraz))
+            return 1;
     // The program icon in the sizes a desktop's icon theme looks for.
-    for (int rozmiar : {16, 22, 24, 32, 48, 128, 256}) {
-        const QString nazwa = QStringLiteral("kestrova%1.png").arg(rozmiar);
-        if (!Program(rozmiar).save(cel.filePath(nazwa), "PNG")) {
-            std::fprintf(stderr, "nie zapisano %s\n", qPrintable(nazwa));
+    for (int rozmiar : {16, 22, 24, 32, 48, 128, 256})
+        if (!zapisz(qPrintable(QStringLiteral("kestrova%1.png").arg(rozmiar)), Program(rozmiar)))
             return 1;
-        }
-    }
     return 0;
 }

@@ -1,0 +1,490 @@
+// Every figure of the performance table in one run: each row is measured beside its
+// reference on the same machine and load, as the median of several runs, and printed
+// with its target. Whole-process rows run this program again as the main window alone.
+
+#include "Analiza.h"
+#include "CyklCzytania.h"
+#include "Czcionki.h"
+#include "DaneBench.h"
+#include "DaneForm.h"
+#include "DaneKont.h"
+#include "FakeProvider.h"
+#include "IkonyListy.h"
+#include "KlientPozorny.h"
+#include "Komunikat.h"
+#include "ListaRozmow.h"
+#include "ListaRysowana.h"
+#include "MainForm.h"
+#include "OknoTestowe.h"
+#include "Pliki.h"
+#include "RysujKonto.h"
+#include "StanKontPlik.h"
+#include "TlumaczeniaQt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <curl/curl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+int gPowtorzenia = 3;
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Milliseconds of one run of f, the median of gPowtorzenia runs; przed runs untimed before each.
+double Ms(const std::function<void()> &f, const std::function<void()> &przed = {})
+{
+    std::vector<double> czasy;
+    for (int i = 0; i < gPowtorzenia; ++i) {
+        if (przed)
+            przed();
+        QElapsedTimer t;
+        t.start();
+        f();
+        czasy.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return Mediana(czasy);
+}
+
+// The same for a step too short to time alone: the mean of many runs, in microseconds.
+double Us(const std::function<void()> &f, int ile)
+{
+    return Ms([&] {
+        for (int i = 0; i < ile; ++i)
+            f();
+    }) * 1000.0 / ile;
+}
+
+void Wiersz(const QString &figura, const QString &wynik, const QString &cel, bool spelniony)
+{
+    std::printf("| %s | %s | %s | %s |\n", qPrintable(figura), qPrintable(wynik), qPrintable(cel),
+                spelniony ? "met" : "NOT met");
+    std::fflush(stdout);
+}
+
+QString L(double v, int miejsca = 1) { return QString::number(v, 'f', miejsca); }
+
+// ---- the main window alone, as the program starts it -----------------------------
+
+void Przygotuj(QApplication &app)
+{
+    ZainstalujTlumaczeniaQt(app);
+    ZarejestrujCzcionki();
+    QApplication::setFont(Czcionka(Tahoma, 8));
+    ZaladujIkony();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+// Writes "P" when the window has been painted for the first time, then "C" right before
+// it asks the window to close.
+class TPierwszeMalowanie : public QObject {
+public:
+    explicit TPierwszeMalowanie(TMainForm &okno) : FOkno(okno) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !FByl) {
+            FByl = true;
+            QMetaObject::invokeMethod(this, [this] {
+                std::fputs("P\n", stdout);
+                std::fflush(stdout);
+                std::fputs("C\n", stdout);
+                std::fflush(stdout);
+                FOkno.close();
+            }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    TMainForm &FOkno;
+    bool FByl = false;
+};
+
+int TylkoOkno(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Przygotuj(app);
+    TMainForm okno;
+    TPierwszeMalowanie malowanie(okno);
+    okno.installEventFilter(&malowanie);
+    QObject::connect(&okno, &TMainForm::Zakonczono, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    okno.show();
+    return app.exec();
+}
+
+struct TProces {
+    double start = 0;    // ms from fork to the first paint
+    double zamkniecie = 0; // ms from the close request to the process's end
+    double pamiec = 0;   // peak resident MB
+};
+
+TProces UruchomOkno(const QString &wzor)
+{
+    QTemporaryDir katalog;
+    for (const QString &plik : QDir(wzor).entryList(QDir::Files))
+        QFile::copy(wzor + u'/' + plik, katalog.path() + u'/' + plik);
+    int rura[2];
+    if (pipe(rura) != 0)
+        std::abort();
+    QElapsedTimer t;
+    t.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(rura[1], 1);
+        close(rura[0]);
+        setenv("KESTROVA_DIR", qPrintable(katalog.path()), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl("/proc/self/exe", "bench_tabela", "--okno", nullptr);
+        _exit(127);
+    }
+    close(rura[1]);
+    TProces w;
+    double zamykanie = 0;
+    char c;
+    while (read(rura[0], &c, 1) == 1) {
+        if (c == 'P')
+            w.start = double(t.nsecsElapsed()) / 1e6;
+        if (c == 'C')
+            zamykanie = double(t.nsecsElapsed()) / 1e6;
+    }
+    int status = 0;
+    rusage zuzycie{};
+    wait4(pid, &status, 0, &zuzycie);
+    w.zamkniecie = double(t.nsecsElapsed()) / 1e6 - zamykanie;
+    w.pamiec = double(zuzycie.ru_maxrss) / 1024.0;
+    close(rura[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || w.start == 0)
+        std::fprintf(stderr, "the window's run failed (status %d)\n", status);
+    return w;
+}
+
+TProces MedianaOkna(const QString &wzor)
+{
+    std::vector<double> s, z, p;
+    for (int i = 0; i < gPowtorzenia; ++i) {
+        const TProces w = UruchomOkno(wzor);
+        s.push_back(w.start);
+        z.push_back(w.zamkniecie);
+        p.push_back(w.pamiec);
+    }
+    return {Mediana(s), Mediana(z), Mediana(p)};
+}
+
+// A data directory with the accounts and their status records.
+void ZapiszKatalog(const QString &katalog, int konta, int rozmowy)
+{
+    qputenv("KESTROVA_DIR", QFile::encodeName(katalog));
+    TDaneKont dane;
+    dane.FKonta = KontaBench(konta);
+    dane.FKontaSts = StanyKont(konta, rozmowy);
+    TBrakKomunikatu komunikat;
+    dane.ZapiszKonta();
+    dane.ZapiszStanKont(komunikat);
+}
+
+void WierszeOkna()
+{
+    QTemporaryDir pusty, pelny;
+    ZapiszKatalog(pelny.path(), 100, 1000);
+    const TProces p0 = MedianaOkna(pusty.path());
+    const TProces p1 = MedianaOkna(pelny.path());
+    const double s = p1.start / p0.start;
+    Wiersz(u"start-up to the first painted window, 100 accounts x 1,000 calls vs an empty data directory"_qs,
+           u"%1x (%2 s vs %3 s)"_qs.arg(L(s)).arg(L(p1.start / 1000, 3)).arg(L(p0.start / 1000, 3)), u"at most 2x"_qs, s <= 2);
+    const double z = p1.zamkniecie / p0.zamkniecie;
+    const double r = (p1.start + p1.zamkniecie) / (p0.start + p0.zamkniecie);
+    Wiersz(u"close (from the close request to exit) with that file vs an empty one; start and close together"_qs,
+           u"%1x (%2 s vs %3 s); together %4x"_qs.arg(L(z)).arg(L(p1.zamkniecie / 1000, 3)).arg(L(p0.zamkniecie / 1000, 3)).arg(L(r)),
+           u"together at most 3x"_qs, r <= 3);
+    Wiersz(u"peak resident memory over a start and close with that file"_qs,
+           u"%1 MB (empty: %2 MB)"_qs.arg(L(p1.pamiec, 0)).arg(L(p0.pamiec, 0)), u"under 100 MB"_qs, p1.pamiec < 100);
+}
+
+// ---- the status file -----------------------------------------------------------------
+
+void WierszeStanu()
+{
+    QTemporaryDir katalog;
+    qputenv("KESTROVA_DIR", QFile::encodeName(katalog.path()));
+    TBrakKomunikatu komunikat;
+    auto zapis = [&](int rozmowy) {
+        TDaneKont dane;
+        dane.FKontaSts = StanyKont(100, rozmowy);
+        return Ms([&] { dane.ZapiszStanKont(komunikat); });
+    };
+    const double maly = zapis(1000);
+    const double duzy = zapis(10000);
+    Wiersz(u"status file write, 100 x 10,000 calls vs 100 x 1,000"_qs,
+           u"%1x (%2 s vs %3 ms)"_qs.arg(L(duzy / maly)).arg(L(duzy / 1000, 2)).arg(L(maly, 0)),
+           u"at most 11x, and 100 x 1,000 written in under 150 ms"_qs, duzy / maly <= 11 && maly < 150);
+
+    auto odczyt = [&](int rozmowy) {
+        TDaneKont dane;
+        dane.FKontaSts = StanyKont(100, rozmowy);
+        dane.ZapiszStanKont(komunikat);
+        return Ms([&] { dane.WczytajStanKont(komunikat); });
+    };
+    const double omaly = odczyt(1000);
+    const double oduzy = odczyt(10000);
+    Wiersz(u"status file read, 100 x 10,000 calls vs 100 x 1,000"_qs,
+           u"%1x (%2 s vs %3 ms)"_qs.arg(L(oduzy / omaly)).arg(L(oduzy / 1000, 2)).arg(L(omaly, 0)),
+           u"linear: at most 11x"_qs, oduzy / omaly <= 11);
+}
+
+// ---- reading an account ------------------------------------------------------------
+
+// The longest gap of a 10 ms timer while one account whose call list has `wiersze` rows
+// is read through the whole session, the window turning its event loop where it may.
+double PrzerwaCzytania(int wiersze)
+{
+    const QString strona = StronaBench(wiersze);
+    TDaneKont dane;
+    dane.FKonta = KontaBench(1);
+    dane.FKontaSts.resize(1);
+    const TMaski maski = MaskiBench(1000);
+    TOknoTestowe okno;
+    okno.PetlaZdarzen = true;
+    TCyklCzytania cykl(dane, maski, okno);
+    TSerwerPozorny serwer;
+    serwer.Odpowiedz = [&](const TZadanie &z) { return z.Adres.contains(u"calls.php") ? strona : QString(); };
+    cykl.FSesja.NowyKlient = serwer.Fabryka();
+    std::vector<double> przerwy;
+    for (int i = 0; i < gPowtorzenia; ++i) {
+        QElapsedTimer czas;
+        qint64 poprzednie = 0;
+        qint64 najdluzsza = 0;
+        QTimer zegar;
+        zegar.setTimerType(Qt::PreciseTimer);
+        zegar.setInterval(10);
+        QObject::connect(&zegar, &QTimer::timeout, [&] {
+            najdluzsza = std::max(najdluzsza, czas.elapsed() - poprzednie);
+            poprzednie = czas.elapsed();
+        });
+        czas.start();
+        zegar.start();
+        cykl.CzytajDane(false);
+        najdluzsza = std::max(najdluzsza, czas.elapsed() - poprzednie);
+        if (dane.FKontaSts[0].Pol.size() != wiersze)
+            std::fprintf(stderr, "the read lost rows: %lld of %d\n", qlonglong(dane.FKontaSts[0].Pol.size()), wiersze);
+        przerwy.push_back(double(najdluzsza));
+    }
+    return Mediana(przerwy);
+}
+
+void WierszeCzytania()
+{
+    const double maly = PrzerwaCzytania(10000);
+    const double duzy = PrzerwaCzytania(100000);
+    Wiersz(u"longest event-loop stall while an account with a 100,000-row call list is read (a 10 ms timer's largest gap)"_qs,
+           u"%1 ms (10,000 rows: %2 ms)"_qs.arg(L(duzy, 0)).arg(L(maly, 0)), u"under 50 ms at 100,000 rows"_qs, duzy < 50);
+
+    const QString s10 = StronaBench(10000);
+    const QString s100 = StronaBench(100000);
+    TPolKonta lista;
+    const double r10 = Ms([&] { CzytajListeRozmow(lista, s10); });
+    const double r100 = Ms([&] { CzytajListeRozmow(lista, s100); });
+    qsizetype wierszy = 0;
+    const double skan = Ms([&] {
+        wierszy = 0;
+        for (qsizetype i = s100.indexOf(u"<tr>"); i >= 0; i = s100.indexOf(u"<tr>", i + 4))
+            ++wierszy;
+    });
+    Wiersz(u"call list page reader, 100,000 rows (%1 bytes a row) vs 10,000; vs a plain scan for the row marker"_qs
+               .arg(s100.size() / 100000),
+           u"%1x of 10,000; %2x the scan (%3 ms)"_qs.arg(L(r100 / r10)).arg(L(r100 / skan)).arg(L(r100, 0)),
+           u"linear: about 10x"_qs, r100 / r10 <= 11 && lista.size() == 100000 && wierszy == 100001);
+}
+
+// Fifty accounts read through the whole cycle from the fake provider, against libcurl
+// alone making the same requests over the same connections.
+void WierszCzytania50()
+{
+    constexpr int ile = 50;
+    QByteArray fixture = "{\"accounts\":[";
+    for (int i = 0; i < ile; ++i) {
+        fixture += QByteArray(i ? "," : "") + "{\"domain\":\"acme" + QByteArray::number(i)
+            + ".localhost\",\"login\":\"jan\",\"password\":\"tajne\",\"balance\":\"12.34\",\"freeDays\":\"27\",\"calls\":[";
+        for (int j = 0; j < 20; ++j)
+            fixture += QByteArray(j ? "," : "") + "{\"date\":\"24-03-0" + QByteArray::number(1 + j % 9)
+                + "\",\"time\":\"10:00:00\",\"number\":\"0048221234567\",\"duration\":\"00:01:30\",\"cost\":\"0.29\"}";
+        fixture += "]}";
+    }
+    fixture += "]}";
+    FakeProvider fp(fixture);
+    if (!fp.started()) {
+        std::fprintf(stderr, "the fake provider did not start: %s\n", qPrintable(fp.error()));
+        return;
+    }
+    TDaneKont dane;
+    for (int i = 0; i < ile; ++i) {
+        const QString domena = fp.domain(u"acme%1.localhost"_qs.arg(i));
+        dane.FKonta.append(TKonto{domena, KodujTekst(u"jan"_qs), KodujTekst(u"tajne"_qs), domena, true});
+    }
+    const TMaski maski;
+    TOknoTestowe okno;
+    okno.PetlaZdarzen = true;
+    TCyklCzytania cykl(dane, maski, okno);
+    bool wszystkie = true;
+    const double nasz = Ms([&] {
+        cykl.CzytajDane(false);
+        for (const TKontoSts &s : dane.FKontaSts)
+            wszystkie &= s.CzytSts == csOdczytano && s.Pol.size() == 20;
+    });
+
+    const QByteArray ca = qgetenv("KESTROVA_CA_FILE");
+    const double sam = Ms([&] {
+        for (const TKonto &k : dane.FKonta) {
+            CURL *c = curl_easy_init();
+            std::string tresc;
+            curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+            curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");
+            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char *p, size_t r, size_t n, void *u) {
+                static_cast<std::string *>(u)->append(p, r * n);
+                return r * n;
+            });
+            curl_easy_setopt(c, CURLOPT_WRITEDATA, &tresc);
+            const QByteArray baza = "https://myaccount." + k.Betamax.toUtf8() + "/clx/";
+            const QByteArray formularz = FormularzLogowania(u"jan"_qs, u"tajne"_qs);
+            curl_easy_setopt(c, CURLOPT_URL, (baza + "index.php").constData());
+            curl_easy_setopt(c, CURLOPT_POSTFIELDS, formularz.constData());
+            curl_easy_perform(c);
+            curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+            curl_easy_setopt(c, CURLOPT_URL, (baza + "calls.php").constData());
+            curl_easy_perform(c);
+            curl_easy_setopt(c, CURLOPT_URL, (baza + "index.php?part=logoff").constData());
+            curl_easy_perform(c);
+            curl_easy_cleanup(c);
+        }
+    });
+    Wiersz(u"50-account read through the read cycle vs libcurl alone making the same requests"_qs,
+           u"%1x (%2 s vs %3 s)"_qs.arg(L(nasz / sam, 2)).arg(L(nasz / 1000, 3)).arg(L(sam / 1000, 3)),
+           u"close to 1x"_qs, wszystkie && nasz / sam < 1.5);
+}
+
+// ---- masks and the analysis --------------------------------------------------------
+
+void WierszeMasek()
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const TKonf konf;
+    TKontaSts sts = StanyKont(100, 1000);
+    const double bez = Ms([&] { PrzeliczWszystkie(sts, konf, TMaski{}); });
+    const double m1 = Ms([&] { PrzeliczWszystkie(sts, konf, MaskiBench(1000)); });
+    const double m10 = Ms([&] { PrzeliczWszystkie(sts, konf, MaskiBench(10000)); });
+    Wiersz(u"analysis of 100k calls with 1,000 masks in NrLista.kes; with 10,000 masks (no masks: %1 s)"_qs.arg(L(bez / 1000, 3)),
+           u"%1 s; %2 s"_qs.arg(L(m1 / 1000, 3)).arg(L(m10 / 1000, 3)), u"under 0.3 s; under 0.5 s"_qs,
+           m1 < 300 && m10 < 500);
+
+    const QString numer(255, u'0');
+    const QString zla = QStringLiteral("*0*0*0*0*0*0*0*0*0*0*1");
+    const QString zwykla = QStringLiteral("+4870?????*");
+    const QString krotki = QStringLiteral("+48701234567");
+    bool b = false;
+    const double najgorsza = Us([&] { b ^= PasujeDoMaski(numer, zla); }, 200);
+    const double zwykle = Us([&] { b ^= PasujeDoMaski(krotki, zwykla); }, 20000);
+    Wiersz(u"worst mask (ten stars, a 255-digit number) vs a usual mask and number"_qs,
+           u"%1 us vs %2 us"_qs.arg(L(najgorsza, 2)).arg(L(zwykle, 3)), u"bounded: no blow-up"_qs, najgorsza < 100 && !b);
+}
+
+// ---- windows -----------------------------------------------------------------------
+
+// Opening the billing view: created, filled and shown until its first paint.
+double OtworzBilling(int konta)
+{
+    const TKonta k = KontaBench(konta);
+    TKontaSts s = StanyKont(konta, 10);
+    PrzeliczWszystkie(s, TKonf{}, TMaski{});
+    return Ms([&] {
+        TDaneForm okno;
+        okno.UstawDane(k, s);
+        okno.show();
+        QApplication::processEvents();
+        okno.grab();
+    });
+}
+
+void WierszeOkien()
+{
+    const double b0 = OtworzBilling(1);
+    const double b1 = OtworzBilling(1000);
+    const double b10 = OtworzBilling(10000);
+    Wiersz(u"billing view opened with 1,000 accounts; with 10,000 (one account: %1 s)"_qs.arg(L(b0 / 1000, 3)),
+           u"%1 s; %2 s"_qs.arg(L(b1 / 1000, 3)).arg(L(b10 / 1000, 3)), u"under 0.1 s; under 1 s"_qs, b1 < 100 && b10 < 1000);
+
+    TMainForm okno;
+    okno.show();
+    okno.resize(208, 1000);
+    QApplication::processEvents();
+    okno.FDane.FKonta = KontaBench(1000);
+    okno.FDane.FKontaSts = StanyKont(1000, 0);
+    okno.WypelnijListe();
+    QApplication::processEvents();
+    const double lista = Us([&] { okno.OdswiezListe(); }, 50);
+    QImage obraz(190, WysokoscPozycji, QImage::Format_ARGB32_Premultiplied);
+    const TKonto &konto = okno.FDane.FKonta[0];
+    const TKontoSts &sts = okno.FDane.FKontaSts[0];
+    const double jedna = Us([&] { RysujKonto(obraz, {konto, sts, okno.FDane.FKonf, 2, Teraz(), Qt::white}); }, 200);
+    const double widoczne = double(okno.lbKonta->viewport()->height()) / WysokoscPozycji;
+    Wiersz(u"account list repaint, 1,000 accounts, %1 items visible, vs painting those items alone"_qs.arg(L(widoczne, 0)),
+           u"%1 ms vs %2 ms"_qs.arg(L(lista / 1000, 2)).arg(L(jedna * widoczne / 1000, 2)), u"about the items' cost"_qs,
+           lista < 2 * jedna * widoczne + 1000);
+    okno.FDane.FKonta.clear();
+    okno.FDane.FKontaSts.clear();
+    okno.hide();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--okno") == 0)
+        return TylkoOkno(argc, argv);
+    // Optional: the number of runs, then the groups of rows to measure (all by default).
+    QStringList grupy;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]).toInt() > 0)
+            gPowtorzenia = std::max(3, atoi(argv[i]));
+        else
+            grupy << QString::fromLocal8Bit(argv[i]);
+    }
+    auto grupa = [&](const char *nazwa) { return grupy.isEmpty() || grupy.contains(QLatin1String(nazwa)); };
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir katalog;
+    qputenv("KESTROVA_DIR", QFile::encodeName(katalog.path()));
+    QApplication app(argc, argv);
+    Przygotuj(app);
+    std::printf("%ld cores, medians of %d runs\n\n| figure | measured | target | |\n|---|---|---|---|\n",
+                sysconf(_SC_NPROCESSORS_ONLN), gPowtorzenia);
+    if (grupa("okno"))
+        WierszeOkna();
+    if (grupa("stan"))
+        WierszeStanu();
+    if (grupa("czytanie"))
+        WierszeCzytania();
+    if (grupa("czytanie50"))
+        WierszCzytania50();
+    if (grupa("maski"))
+        WierszeMasek();
+    if (grupa("okna"))
+        WierszeOkien();
+    return 0;
+}

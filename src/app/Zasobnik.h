@@ -1,0 +1,33 @@
+#pragma once
+
+#include "StanZasobnika.h"
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+
+// The icon in the desktop's system tray, with its menu and a tooltip of the selected
+// accounts. The window wires the actions; a click on the icon asks for Klikniecie.
+class TZasobnik : public QObject {
+    Q_OBJECT
+public:
+    explicit TZasobnik(QObject *rodzic = nullptr);
+    ~TZasobnik() override;
+
+    QSystemTrayIcon *Ikona;
+    QMenu *Menu;
+    QAction *CzytajDane;
+    QAction *PokazOkno;
+    QAction *Zakoncz;
+
+    void Ustaw(TIkonaZasobnika ikona, const QString &podpowiedz);
+    TIkonaZasobnika Obraz() const { return FObraz; }
+
+signals:
+    void Klikniecie();
+
+private:
+    TIkonaZasobnika FObraz = izDobrze;
+};

@@ -1,0 +1,61 @@
+#include "PlanCzytania.h"
+
+#include "CyklCzytania.h"
+
+#include <QTimer>
+#include <algorithm>
+
+std::int32_t OdstepCzytania(const TObserwacja &obs, const TKonf &konf)
+{
+    return obs.CoIleMinut <= 0 ? 0 : std::max(obs.CoIleMinut, konf.OstrzCzCzytWart);
+}
+
+TKrokPlanu KrokPlanu(const TObserwacja &obs, const TKonf &konf, TDateTime lastCzyt, TDateTime teraz, bool zajete)
+{
+    const std::int32_t odstep = OdstepCzytania(obs, konf);
+    if (odstep == 0)
+        return TKrokPlanu::Czekaj;
+    const double minuty = (teraz >= lastCzyt ? 1 : -1) * MilisekundyMiedzy(lastCzyt, teraz) / 60000.0;
+    // A clock set back behind the last start tells nothing of the time gone by: then
+    // the too-frequent rule decides, as it does for the button.
+    if (minuty >= 0 && minuty < odstep)
+        return TKrokPlanu::Czekaj;
+    if (zajete)
+        return TKrokPlanu::Odloz;
+    if (CzytanieZaWczesnie(konf, lastCzyt, teraz))
+        return TKrokPlanu::Pomin;
+    return TKrokPlanu::Czytaj;
+}
+
+TPlanCzytania::TPlanCzytania(const TDaneKont &dane, const TObserwacja &obs, QObject *rodzic)
+    : QObject(rodzic), Timer(new QTimer(this)), FDane(dane), FObs(obs)
+{
+    Timer->setObjectName(QStringLiteral("TimerObserwacji"));
+    Timer->setInterval(OkresTykniecia);
+    connect(Timer, &QTimer::timeout, this, &TPlanCzytania::Tyknij);
+}
+
+void TPlanCzytania::Uruchom()
+{
+    if (OdstepCzytania(FObs, FDane.FKonf) == 0) {
+        Timer->stop();
+        FOdlozony = false;
+    } else if (!Timer->isActive()) {
+        Timer->start();
+    }
+}
+
+TKrokPlanu TPlanCzytania::Tyknij()
+{
+    const TKrokPlanu krok = KrokPlanu(FObs, FDane.FKonf, FDane.FLastCzyt, Zegar(), Zajete());
+    FOdlozony = krok == TKrokPlanu::Odloz;
+    if (krok == TKrokPlanu::Czytaj)
+        Czytaj();
+    return krok;
+}
+
+void TPlanCzytania::KoniecZajetosci()
+{
+    if (FOdlozony)
+        Tyknij();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "DaneKont.h"
+#include "Obserwacja.h"
+
+#include <QObject>
+#include <functional>
+
+class QTimer;
+
+// What one tick of the schedule does.
+enum class TKrokPlanu {
+    Czekaj, // the interval since the last cycle's start has not passed, or the schedule is off
+    Czytaj,
+    Pomin,  // due, but the too-frequent rule would ask: the next tick tries again
+    Odloz,  // due while a cycle, a modal dialog or the account editor is open
+};
+
+// Minutes between scheduled readings; 0 when the schedule is off. A value below the
+// too-frequent limit is raised to it.
+std::int32_t OdstepCzytania(const TObserwacja &obs, const TKonf &konf);
+
+// The tick at `teraz`, the last cycle having started at `lastCzyt`, whoever started it.
+TKrokPlanu KrokPlanu(const TObserwacja &obs, const TKonf &konf, TDateTime lastCzyt, TDateTime teraz,
+                     bool zajete);
+
+// The schedule: a timer that looks at the wall clock every half minute, so the first
+// tick after a suspend reads when the interval passed while the machine slept.
+class TPlanCzytania : public QObject {
+    Q_OBJECT
+public:
+    TPlanCzytania(const TDaneKont &dane, const TObserwacja &obs, QObject *rodzic = nullptr);
+
+    static constexpr int OkresTykniecia = 30000; // ms
+
+    QTimer *Timer;
+    std::function<TDateTime()> Zegar = Teraz;
+    // A cycle, a modal dialog or the account editor is open.
+    std::function<bool()> Zajete = [] { return false; };
+    // Starts a cycle, without the too-frequent question.
+    std::function<void()> Czytaj = [] {};
+
+    // Runs the timer while the settings ask for a schedule.
+    void Uruchom();
+    TKrokPlanu Tyknij();
+    // What kept a due tick waiting has ended: the tick runs now.
+    void KoniecZajetosci();
+    bool Odlozony() const { return FOdlozony; }
+
+private:
+    const TDaneKont &FDane;
+    const TObserwacja &FObs;
+    bool FOdlozony = false;
+};

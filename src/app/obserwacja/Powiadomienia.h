@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Konto.h"
+#include "StanyKonta.h"
+
+#include <QString>
+#include <QVector>
+
+// One desktop notification.
+struct TPowiadomienie {
+    QString Tytul;
+    QString Tresc;
+
+    bool operator==(const TPowiadomienie &) const = default;
+};
+
+// More accounts than this in one cycle share one notification.
+inline constexpr int NajwiecejPowiadomien = 3;
+
+// "Został 1 dzień", "Zostały 3 dni", "Zostało 5 dni" ... "darmowych rozmów".
+QString TekstDniDarmowych(std::int32_t dni);
+
+// After a cycle: for each selected account, the states it is in now and was not in
+// after its previous reading (`przed`, index-aligned; a record missing there had none).
+// One notification per account, its name as the summary and a line per new state;
+// more than NajwiecejPowiadomien accounts are folded into one.
+QVector<TPowiadomienie> Powiadomienia(const TKonta &konta, const TKontaSts &sts,
+                                      const QVector<TStanyKonta> &przed, const TKonf &konf);

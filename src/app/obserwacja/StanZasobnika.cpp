@@ -1,0 +1,40 @@
+#include "StanZasobnika.h"
+
+#include "StanKonta.h"
+#include "StanyKonta.h"
+
+namespace {
+
+template <typename F> void NaWybranych(const TKonta &konta, const TKontaSts &sts, F &&f)
+{
+    static const TKontoSts pusty;
+    for (qsizetype i = 0; i < konta.size(); ++i)
+        if (konta[i].Wybrane)
+            f(konta[i], i < sts.size() ? sts[i] : pusty);
+}
+
+} // namespace
+
+TIkonaZasobnika IkonaZasobnika(const TKonta &konta, const TKontaSts &sts, const TKonf &konf)
+{
+    TIkonaZasobnika ikona = izDobrze;
+    NaWybranych(konta, sts, [&](const TKonto &, const TKontoSts &s) {
+        const TStanyKonta stany = StanyKonta(s, konf);
+        if (stany.Blad)
+            ikona = izBlad;
+        else if (stany.Uwaga() && ikona == izDobrze)
+            ikona = izOstrzezenie;
+    });
+    return ikona;
+}
+
+QString PodpowiedzZasobnika(const TKonta &konta, const TKontaSts &sts, const TKonf &konf)
+{
+    QStringList linie;
+    NaWybranych(konta, sts, [&](const TKonto &k, const TKontoSts &s) {
+        linie << NazwaKonta(k) + QStringLiteral(": ")
+                + (s.CzytSts == csBlad ? QStringLiteral("Błąd")
+                                       : TekstSalda(s) + QStringLiteral("; ") + TekstZostalo(s, konf));
+    });
+    return linie.isEmpty() ? QStringLiteral("Kestrova") : linie.join(u'\n');
+}

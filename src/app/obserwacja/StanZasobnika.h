@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Konf.h"
+#include "Konto.h"
+#include "KontoSts.h"
+
+#include <QString>
+
+// Which of the tray icon's three pictures the selected accounts call for.
+enum TIkonaZasobnika { izDobrze, izOstrzezenie, izBlad };
+
+TIkonaZasobnika IkonaZasobnika(const TKonta &konta, const TKontaSts &sts, const TKonf &konf);
+
+// One line per selected account: its name, the balance and the free minutes left as
+// the list shows them; the program's name when no account is selected.
+QString PodpowiedzZasobnika(const TKonta &konta, const TKontaSts &sts, const TKonf &konf);

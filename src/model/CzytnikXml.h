@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QVarLengthArray>
+
+#include <cstring>
+
+// Names compared without a call into the library for every tag.
+inline bool TeSameNazwy(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size())) == 0;
+}
+
+// Reads an XML document's elements and texts in document order without building a
+// tree, with the results of the tree reader of Xml.h: entities and character
+// references decoded, line ends as LF, comments, instructions, declarations and
+// attributes passed over, and a text of blanks only kept where it is an element's
+// only content. A document that is not well formed raises EBlad naming the file.
+class TCzytnikXml {
+public:
+    enum TRodzaj { Poczatek, Koniec, Tekst, KoniecDokumentu };
+
+    TCzytnikXml(QByteArrayView dane, const QString &nazwaPliku);
+
+    // The next event: an element's start (Nazwa), its end, a text (TekstWezla), or the
+    // document's end. A self-closing element gives its start and its end.
+    TRodzaj Nastepny();
+    QByteArrayView Nazwa() const { return FNazwa; }
+    // The current text event's value, decoded.
+    QString TekstWezla() const;
+    // Moves to the root element's start; raises EBlad when the document has none.
+    void DoKorzenia();
+    // Passes over the rest of the element whose start was just read, to its end.
+    void PominElement();
+    int Glebokosc() const { return FGlebokosc; }
+    // Byte offsets: where the reader stands, and where the last start tag began.
+    qsizetype Pozycja() const { return FP - FPoczatekDanych; }
+    qsizetype PoczatekZnacznika() const { return FZnacznik - FPoczatekDanych; }
+
+private:
+    [[noreturn]] void Blad(const char *opis) const;
+    void PominBiale();
+    void PominDo(QByteArrayView koniec, const char *opis);
+    void CzytajPoczatek();
+    void CzytajKoniec();
+
+    const char *FPoczatekDanych;
+    const char *FP;
+    const char *FK;
+    const char *FZnacznik = nullptr;
+    QString FNazwaPliku;
+    QByteArrayView FNazwa;
+    QByteArrayView FSurowy; // the raw text of a text event
+    bool FCdata = false;
+    bool FZamknijPusty = false; // a self-closing element's end is due
+    bool FMaDziecko = false;    // the open element already has a child node
+    int FGlebokosc = 0;
+    QVarLengthArray<QByteArrayView, 8> FStos; // the open elements' names
+};

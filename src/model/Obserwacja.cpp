@@ -1,0 +1,27 @@
+#include "Obserwacja.h"
+
+#include "Ini.h"
+
+namespace {
+
+const QString gObserwacja = QStringLiteral("Obserwacja");
+
+} // namespace
+
+void CzytajObserwacje(const TIniPlik &ini, TObserwacja &obs)
+{
+    const TObserwacja d;
+    obs.CoIleMinut = ini.CzytajInt(gObserwacja, QStringLiteral("CoIleMinut"), d.CoIleMinut);
+    obs.Powiadomienia = ini.CzytajBool(gObserwacja, QStringLiteral("Powiadomienia"), d.Powiadomienia);
+    obs.Zasobnik = ini.CzytajBool(gObserwacja, QStringLiteral("Zasobnik"), d.Zasobnik);
+    obs.ZamykanieDoZasobnika =
+        ini.CzytajBool(gObserwacja, QStringLiteral("ZamykanieDoZasobnika"), d.ZamykanieDoZasobnika);
+}
+
+void ZapiszObserwacje(TIniPlik &ini, const TObserwacja &obs)
+{
+    ini.ZapiszInt(gObserwacja, QStringLiteral("CoIleMinut"), obs.CoIleMinut);
+    ini.ZapiszBool(gObserwacja, QStringLiteral("Powiadomienia"), obs.Powiadomienia);
+    ini.ZapiszBool(gObserwacja, QStringLiteral("Zasobnik"), obs.Zasobnik);
+    ini.ZapiszBool(gObserwacja, QStringLiteral("ZamykanieDoZasobnika"), obs.ZamykanieDoZasobnika);
+}

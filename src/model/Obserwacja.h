@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+class TIniPlik;
+
+// The watching: reading on a schedule, the tray icon and desktop notifications.
+// Kept in the "Obserwacja" section of the settings file, one key per field.
+struct TObserwacja {
+    std::int32_t CoIleMinut = 0; // 0 or less: no reading on a schedule
+    bool Powiadomienia = true;
+    bool Zasobnik = true;
+    bool ZamykanieDoZasobnika = false;
+
+    bool operator==(const TObserwacja &) const = default;
+};
+
+// A missing key or one that is no integer falls back to its default.
+void CzytajObserwacje(const TIniPlik &ini, TObserwacja &obs);
+void ZapiszObserwacje(TIniPlik &ini, const TObserwacja &obs);

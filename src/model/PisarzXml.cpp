@@ -1,0 +1,117 @@
+#include "PisarzXml.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+TPisarzXml::TPisarzXml(qsizetype rozmiar) { FWynik.resize(std::max<qsizetype>(rozmiar, 256)); }
+
+// Appending through QByteArray's own calls costs more than the bytes for short pieces.
+void TPisarzXml::Dopisz(QByteArrayView bajty)
+{
+    if (FDlugosc + bajty.size() > FWynik.size())
+        FWynik.resize(std::max(FWynik.size() * 2, FDlugosc + bajty.size()));
+    std::memcpy(FWynik.data() + FDlugosc, bajty.data(), size_t(bajty.size()));
+    FDlugosc += bajty.size();
+}
+
+QByteArray TPisarzXml::Wynik()
+{
+    FWynik.truncate(FDlugosc);
+    FDlugosc = 0;
+    return std::move(FWynik);
+}
+
+void TPisarzXml::Wciecie()
+{
+    static constexpr QByteArrayView spacje = "                ";
+    for (qsizetype n = 2 * FPoziom; n > 0; n -= spacje.size())
+        Dopisz(spacje.first(std::min(n, spacje.size())));
+}
+
+void TPisarzXml::Otworz(QByteArrayView nazwa)
+{
+    Wciecie();
+    Dopisz("<");
+    Dopisz(nazwa);
+    Dopisz(">\r\n");
+    ++FPoziom;
+}
+
+void TPisarzXml::Zamknij(QByteArrayView nazwa)
+{
+    --FPoziom;
+    Wciecie();
+    Dopisz("</");
+    Dopisz(nazwa);
+    Dopisz(">\r\n");
+}
+
+// The escapes of the tree writer: markup characters, and control characters as
+// two-digit references, a line feed as CR LF and a CR as a reference, so both survive a
+// reading. A value ends at its first NUL, as the tree's C strings do.
+void TPisarzXml::Tekst(QByteArrayView utf8)
+{
+    qsizetype od = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (c != '&' && c != '<' && c != '>' && static_cast<unsigned char>(c) >= 32)
+            continue;
+        if (c == '\t')
+            continue;
+        Dopisz(utf8.sliced(od, i - od));
+        od = i + 1;
+        switch (c) {
+        case '\0':
+            return;
+        case '&':
+            Dopisz("&amp;");
+            break;
+        case '<':
+            Dopisz("&lt;");
+            break;
+        case '>':
+            Dopisz("&gt;");
+            break;
+        case '\n':
+            Dopisz("\r\n");
+            break;
+        default: {
+            const char ref[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
+            Dopisz(QByteArrayView(ref, sizeof ref));
+        }
+        }
+    }
+    Dopisz(utf8.sliced(od));
+}
+
+void TPisarzXml::Wartosc(QByteArrayView nazwa, QStringView tekst)
+{
+    Wciecie();
+    Dopisz("<");
+    Dopisz(nazwa);
+    Dopisz(">");
+    Tekst(tekst.toUtf8());
+    Dopisz("</");
+    Dopisz(nazwa);
+    Dopisz(">\r\n");
+}
+
+void TPisarzXml::Wartosc(QByteArrayView nazwa, std::int64_t liczba)
+{
+    char cyfry[24];
+    const auto w = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba);
+    Wciecie();
+    Dopisz("<");
+    Dopisz(nazwa);
+    Dopisz(">");
+    Dopisz(QByteArrayView(cyfry, w.ptr - cyfry));
+    Dopisz("</");
+    Dopisz(nazwa);
+    Dopisz(">\r\n");
+}
+
+QByteArray NazwaZIndeksem(const char *nazwa, qsizetype index)
+{
+    return QByteArray(nazwa).append(QByteArray::number(index));
+}

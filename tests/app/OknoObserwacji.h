@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Blad.h"
+#include "Ini.h"
+#include "KontaPrzykladowe.h"
+#include "MainForm.h"
+#include "Pliki.h"
+#include "PlanCzytania.h"
+
+#include "../model/Katalog.h"
+#include "../provider/KlientPozorny.h"
+#include "../provider/StronaRozmow.h"
+
+#include <QFileInfo>
+#include <memory>
+
+// A provider's account: its balance and free days on the call list page, the calls
+// on it, or the error its requests raise.
+struct TStronaKonta {
+    QString saldo = QStringLiteral("12.34");
+    QString dni = QStringLiteral("27");
+    QStringList wiersze;
+    QString blad;
+};
+
+// The main window on accounts and settings written for the test, shown, its /C timer
+// stopped, its schedule on a clock the test sets and its provider scripted per domain
+// ("<name>.example").
+struct TOknoObserwacji {
+    TOknoObserwacji(const TKonta &konta, const QByteArray &ustawienia, bool zasobnik = false)
+    {
+        TDaneKont dane;
+        dane.FKonta = konta;
+        dane.ZapiszKonta();
+        kat.Zapisz(QFileInfo(PlikUstawien()).fileName(), ustawienia);
+        okno = std::make_unique<TMainForm>();
+        okno->ZasobnikDostepny = [zasobnik] { return zasobnik; };
+        okno->FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        okno->FPlan->Zegar = [this] { return teraz; };
+        serwer.Odpowiedz = [this](const TZadanie &z) {
+            const TStronaKonta s = strony.value(z.Adres.section(u'.', 1, 1));
+            if (!s.blad.isEmpty())
+                throw EBlad(s.blad);
+            return z.Adres.endsWith(u"calls.php") ? StronaRozmow(s.wiersze, s.saldo, s.dni) : QString();
+        };
+        okno->show();
+        if (!QTest::qWaitForWindowExposed(okno.get()))
+            qFatal("the window did not appear");
+        okno->TimerParam->stop();
+    }
+
+    // The schedule's tick at `kiedy` minutes from now.
+    TKrokPlanu Tyknij(double minuty)
+    {
+        teraz = Teraz() + minuty / 24 / 60;
+        return okno->FPlan->Tyknij();
+    }
+
+    TKatalogTestu kat;
+    TSerwerPozorny serwer;
+    QHash<QString, TStronaKonta> strony;
+    TDateTime teraz = Teraz();
+    std::unique_ptr<TMainForm> okno;
+};
+
+inline TKonto KontoObserwowane(const QString &nazwa, bool wybrane = true)
+{
+    return KontoTestowe(nazwa, nazwa + QStringLiteral(".example"), wybrane);
+}
+
+// Warnings on (balance 1,00, 10 days), one session per account, a reading every 30 minutes.
+inline const QByteArray UstawieniaObserwacji = "[Konf]\r\nOstrzMinEuro=1\r\nOstrzMinDni=1\r\nIloscProbCzytD=0\r\n"
+                                               "[Obserwacja]\r\nCoIleMinut=30\r\n";

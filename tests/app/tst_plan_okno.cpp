@@ -1,0 +1,144 @@
+#include "AboutForm.h"
+#include "Blad.h"
+#include "Czcionki.h"
+#include "KonfForm.h"
+#include "OknoObserwacji.h"
+#include "Straznik.h"
+
+#include "../dialogs/OknoModalne.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class TestPlanOkno : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ZarejestrujCzcionki();
+        QLocale::setDefault(Polski());
+    }
+
+    // The schedule reads as the button does, without a question, and counts from
+    // the cycle's start.
+    void planCzyta()
+    {
+        TOknoObserwacji t({KontoObserwowane("a"), KontoObserwowane("b", false), KontoObserwowane("c")},
+                          UstawieniaObserwacji);
+        TStraznik straznik;
+        QVERIFY(t.okno->FPlan->Timer->isActive());
+        QCOMPARE(t.okno->FObserwacja.CoIleMinut, 30);
+        QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj); // never read before
+        QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
+        QCOMPARE(t.okno->FDane.FKontaSts[0].CzytSts, csOdczytano);
+        QCOMPARE(t.okno->FDane.FKontaSts[1].CzytSts, csNieCzytano);
+        QCOMPARE(t.okno->lInfo->text(), QStringLiteral("...nic nie robie..."));
+        QVERIFY(t.okno->bbCzytajDane->isEnabled());
+        const TDateTime start = t.okno->FDane.FLastCzyt;
+        QVERIFY(std::abs(start - Teraz()) < 1.0 / 24 / 60);
+
+        QCOMPARE(t.Tyknij(29), TKrokPlanu::Czekaj);
+        QCOMPARE(t.Tyknij(31), TKrokPlanu::Czytaj);
+        QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 4);
+        QCOMPARE(straznik.Teksty, QStringList());
+    }
+
+    // Where the button would ask, the schedule skips without a box.
+    void pominiecieBezPytania()
+    {
+        TOknoObserwacji t({KontoObserwowane("a")}, UstawieniaObserwacji);
+        TStraznik straznik;
+        t.okno->FDane.FLastCzyt = Teraz() + 5.0 / 24 / 60; // the clock was set back
+        QCOMPARE(t.Tyknij(0), TKrokPlanu::Pomin);
+        QCOMPARE(t.serwer.Zadania.size(), 0);
+        QCOMPARE(straznik.Teksty, QStringList());
+    }
+
+    // A tick due during a cycle waits for its end and finds the interval started again.
+    void odlozenieWCzasieCyklu()
+    {
+        TOknoObserwacji t({KontoObserwowane("a"), KontoObserwowane("b")}, UstawieniaObserwacji);
+        QList<TKrokPlanu> kroki;
+        const auto strony = t.serwer.Odpowiedz;
+        t.serwer.Odpowiedz = [&](const TZadanie &z) {
+            if (z.Metoda == u"POST" && kroki.isEmpty()) {
+                kroki << t.Tyknij(45);
+                t.teraz = Teraz() + 1.0 / 24 / 60;
+            }
+            return strony(z);
+        };
+        QTest::mouseClick(t.okno->bbCzytajDane, Qt::LeftButton);
+        QCOMPARE(kroki, QList<TKrokPlanu>({TKrokPlanu::Odloz}));
+        QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
+        QVERIFY(!t.okno->FPlan->Odlozony());
+    }
+
+    // A tick due while the settings dialog is open reads once it has closed and its
+    // settings are taken; one held back by another modal box, once that box is gone.
+    void odlozenieWDialogu()
+    {
+        TOknoObserwacji t({KontoObserwowane("a")}, UstawieniaObserwacji);
+        QList<TKrokPlanu> kroki;
+        int zadaniaWOknie = -1;
+        PoOtwarciu<TKonfForm>([&](TKonfForm &f) {
+            kroki << t.Tyknij(0);
+            zadaniaWOknie = int(t.serwer.Zadania.size());
+            f.cbZapBillingi->setChecked(true);
+            f.bbOK->click();
+        });
+        t.okno->Konfiguracja1->trigger();
+        QCOMPARE(kroki, QList<TKrokPlanu>({TKrokPlanu::Odloz}));
+        QCOMPARE(zadaniaWOknie, 0);
+        QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 1);
+        QVERIFY(t.okno->FDane.FKonf.ZapisujLogPoCzyt);
+        QVERIFY(QFileInfo(t.kat.Sciezka(QStringLiteral("Billingi"))).isDir()); // read with the new settings
+
+        PoOtwarciu<TAboutForm>([&](TAboutForm &f) {
+            kroki << t.Tyknij(40);
+            f.reject();
+        });
+        t.okno->Oprogramie1->trigger();
+        QCOMPARE(kroki.last(), TKrokPlanu::Odloz);
+        QTRY_COMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
+    }
+
+    // A tick held back by a dialog that a close by the system ends never reads.
+    void zamkniecieZOdlozonym()
+    {
+        TOknoObserwacji t({KontoObserwowane("a")}, UstawieniaObserwacji);
+        PoOtwarciu<TKonfForm>([&](TKonfForm &f) {
+            QCOMPARE(t.Tyknij(0), TKrokPlanu::Odloz);
+            f.reject();
+            t.okno->ZamknijNaZadanie();
+        });
+        t.okno->Konfiguracja1->trigger();
+        QVERIFY(t.okno->Zamknieta());
+        QCoreApplication::processEvents(); // the unblocked window's queued tick
+        QCOMPARE(t.serwer.Zadania.size(), 0);
+    }
+
+    // Settings changed in the dialog start and stop the schedule.
+    void wlaczanieWDialogu()
+    {
+        TOknoObserwacji t({KontoObserwowane("a")}, "[Obserwacja]\r\nCoIleMinut=0\r\n");
+        QVERIFY(!t.okno->FPlan->Timer->isActive());
+        PoOtwarciu<TKonfForm>([](TKonfForm &f) {
+            f.eCoIleMinut->setText(QStringLiteral("60"));
+            f.bbOK->click();
+        });
+        t.okno->Konfiguracja1->trigger();
+        QVERIFY(t.okno->FPlan->Timer->isActive());
+        t.okno->close();
+        const TIniPlik ini(PlikUstawien());
+        QCOMPARE(ini.CzytajInt(QStringLiteral("Obserwacja"), QStringLiteral("CoIleMinut"), 0), 60);
+    }
+};
+
+QTEST_MAIN(TestPlanOkno)
+#include "tst_plan_okno.moc"

@@ -1,0 +1,257 @@
+#include "Czcionki.h"
+#include "FakeProvider.h"
+#include "OknoObserwacji.h"
+#include "PowiadomieniaDBus.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusPendingCallWatcher>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString gUsluga = QStringLiteral("org.freedesktop.Notifications");
+
+struct TOdebrane {
+    QString aplikacja, ikona, tytul, tresc;
+    int szerokoscObrazu = 0;
+};
+
+QString Wczoraj(const char *wzor) { return QDateTime::currentDateTime().addDays(-1).toString(QLatin1String(wzor)); }
+
+// A call of the whole 300 free minutes, yesterday.
+QStringList CalyLimit()
+{
+    return {WierszStrony({Wczoraj("yy-MM-dd"), QStringLiteral("12:00:00"), QStringLiteral("0048221234567"),
+                          QStringLiteral("05:00:00"), QStringLiteral("FREE!")})};
+}
+
+} // namespace
+
+// The desktop's notification server, played by the test on its private bus.
+class TSerwerPowiadomien : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    QList<TOdebrane> Odebrane;
+
+public slots:
+    uint Notify(const QString &aplikacja, uint, const QString &ikona, const QString &tytul, const QString &tresc,
+                const QStringList &, const QVariantMap &wskazowki, int)
+    {
+        TOdebrane o{aplikacja, ikona, tytul, tresc};
+        const QVariant obraz = wskazowki.value(QStringLiteral("image-data"));
+        if (obraz.canConvert<QDBusArgument>()) {
+            const QDBusArgument arg = obraz.value<QDBusArgument>();
+            arg.beginStructure();
+            arg >> o.szerokoscObrazu;
+            // Closing the structure frees its reader, the rest of the picture unread.
+            arg.endStructure();
+        }
+        Odebrane << o;
+        return uint(Odebrane.size());
+    }
+};
+
+class TestPowiadomieniaDBus : public QObject {
+    Q_OBJECT
+
+    QProcess FDemon;
+    TSerwerPowiadomien FSerwer;
+    QString FAdres;
+
+    QDBusConnection Serwer() const { return QDBusConnection(QStringLiteral("serwer")); }
+
+    // Sends a marker after what the window sent; once it is in, nothing else is on its way.
+    QList<TOdebrane> OdebranePrzedZnacznikiem(TMainForm &okno)
+    {
+        okno.FPowiadomienia->Wyslij({{QStringLiteral("znacznik"), QString()}});
+        [&] { QTRY_VERIFY(!FSerwer.Odebrane.isEmpty() && FSerwer.Odebrane.last().tytul == u"znacznik"); }();
+        return FSerwer.Odebrane.mid(0, FSerwer.Odebrane.size() - 1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ZarejestrujCzcionki();
+        QLocale::setDefault(Polski());
+        // A bus of the test's own: the window's session bus is this one.
+        FDemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+        QVERIFY2(FDemon.waitForStarted(), "dbus-daemon is missing");
+        while (!FDemon.canReadLine())
+            QVERIFY(FDemon.waitForReadyRead());
+        FAdres = QString::fromLocal8Bit(FDemon.readLine()).trimmed();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", FAdres.toLocal8Bit());
+        QDBusConnection serwer = QDBusConnection::connectToBus(FAdres, QStringLiteral("serwer"));
+        QVERIFY(serwer.isConnected());
+        QVERIFY(serwer.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &FSerwer,
+                                      QDBusConnection::ExportAllSlots));
+        QVERIFY(serwer.registerService(gUsluga));
+        QVERIFY(QDBusConnection::sessionBus().isConnected());
+        QVERIFY(serwer.interface()->isServiceRegistered(QDBusConnection::sessionBus().baseService()));
+    }
+
+    void cleanupTestCase()
+    {
+        QDBusConnection::disconnectFromBus(QStringLiteral("serwer"));
+        FDemon.terminate();
+        FDemon.waitForFinished();
+    }
+
+    void init() { FSerwer.Odebrane.clear(); }
+
+    // Each new state of a scheduled reading, once; a state the account was already in
+    // after its previous reading, never again.
+    void kazdyStanRaz()
+    {
+        TOknoObserwacji t({KontoObserwowane("Tanie"), KontoObserwowane("Krotkie"), KontoObserwowane("Zle"),
+                           KontoObserwowane("Puste", false)},
+                          UstawieniaObserwacji);
+        t.strony["Tanie"].saldo = QStringLiteral("0.29");
+        t.strony["Krotkie"].dni = QStringLiteral("3");
+        t.strony["Zle"].blad = QStringLiteral("Serwer nie odpowiada");
+        t.strony["Puste"].wiersze = CalyLimit();
+        QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
+        const QList<TOdebrane> pierwsze = OdebranePrzedZnacznikiem(*t.okno);
+        QCOMPARE(pierwsze.size(), 3);
+        for (const TOdebrane &o : pierwsze) {
+            QCOMPARE(o.aplikacja, QStringLiteral("Kestrova"));
+            QCOMPARE(o.ikona, QStringLiteral("kestrova"));
+            QCOMPARE(o.szerokoscObrazu, 64);
+        }
+        QCOMPARE(pierwsze[0].tytul, QStringLiteral("Tanie"));
+        QCOMPARE(pierwsze[0].tresc, QStringLiteral("Niskie saldo: € 0,29 (próg € 1,00)"));
+        QCOMPARE(pierwsze[1].tytul, QStringLiteral("Krotkie"));
+        QCOMPARE(pierwsze[1].tresc, QStringLiteral("Zostały 3 dni darmowych rozmów"));
+        QCOMPARE(pierwsze[2].tytul, QStringLiteral("Zle"));
+        QVERIFY2(pierwsze[2].tresc.startsWith(u"Nie udało się odczytać konta: Serwer nie odpowiada"),
+                 qPrintable(pierwsze[2].tresc));
+
+        FSerwer.Odebrane.clear();
+        t.okno->ZmienWybor(3);
+        t.strony["Tanie"].saldo = QStringLiteral("0.10"); // still low
+        QCOMPARE(t.Tyknij(40), TKrokPlanu::Czytaj);
+        const QList<TOdebrane> drugie = OdebranePrzedZnacznikiem(*t.okno);
+        QCOMPARE(drugie.size(), 1);
+        QCOMPARE(drugie[0].tytul, QStringLiteral("Puste"));
+        QVERIFY2(drugie[0].tresc.startsWith(u"Wykorzystano darmowe minuty, pierwsze wrócą ")
+                     && drugie[0].tresc.endsWith(u": 300 min"),
+                 qPrintable(drugie[0].tresc));
+    }
+
+    // Four accounts in need of attention come as one notification.
+    void skladanie()
+    {
+        TOknoObserwacji t({KontoObserwowane("a"), KontoObserwowane("b"), KontoObserwowane("c"),
+                           KontoObserwowane("d")},
+                          UstawieniaObserwacji);
+        for (const char *k : {"a", "b", "c", "d"})
+            t.strony[k].saldo = QStringLiteral("0.50");
+        QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
+        const QList<TOdebrane> o = OdebranePrzedZnacznikiem(*t.okno);
+        QCOMPARE(o.size(), 1);
+        QCOMPARE(o[0].tytul, QStringLiteral("Kestrova: 4 konta wymagają uwagi"));
+        QCOMPARE(o[0].tresc, QStringLiteral("a: Niskie saldo: € 0,50 (próg € 1,00)\n"
+                                            "b: Niskie saldo: € 0,50 (próg € 1,00)\n"
+                                            "c: Niskie saldo: € 0,50 (próg € 1,00)\n"
+                                            "d: Niskie saldo: € 0,50 (próg € 1,00)"));
+    }
+
+    void nicNieWysyla_data()
+    {
+        QTest::addColumn<QByteArray>("ustawienia");
+        QTest::addColumn<bool>("klik");
+        QTest::newRow("a click started the cycle") << UstawieniaObserwacji << true;
+        QTest::newRow("Powiadomienia 0") << UstawieniaObserwacji + "Powiadomienia=0\r\n" << false;
+    }
+
+    void nicNieWysyla()
+    {
+        QFETCH(QByteArray, ustawienia);
+        QFETCH(bool, klik);
+        TOknoObserwacji t({KontoObserwowane("a")}, ustawienia);
+        t.strony["a"].blad = QStringLiteral("Serwer nie odpowiada");
+        if (klik)
+            QTest::mouseClick(t.okno->bbCzytajDane, Qt::LeftButton);
+        else
+            QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
+        QCOMPARE(t.okno->FDane.FKontaSts[0].CzytSts, csBlad);
+        QCOMPARE(OdebranePrzedZnacznikiem(*t.okno).size(), 0);
+    }
+
+    // The program started with /C reads at once and tells the session bus's service.
+    void przelacznikC()
+    {
+        TKatalogTestu kat;
+        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
+                                {"balance", "0.40"}, {"freeDays", "45"}};
+        FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TDaneKont dane;
+        dane.FKonta = {KontoTestowe(QStringLiteral("Sklep"), fp.domain(QStringLiteral("acme.localhost")))};
+        dane.ZapiszKonta();
+        kat.Zapisz(QStringLiteral("kestrova.ini"), "[Konf]\r\nOstrzMinEuro=1\r\n");
+
+        QProcess program;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        srodowisko.insert(QStringLiteral("LC_ALL"), QStringLiteral("pl_PL.UTF-8"));
+        program.setProcessEnvironment(srodowisko);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(KESTROVA_EXE), {QStringLiteral("/C")});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!FSerwer.Odebrane.isEmpty(), 20000);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(FSerwer.Odebrane.size(), 1);
+        QCOMPARE(FSerwer.Odebrane[0].aplikacja, QStringLiteral("Kestrova"));
+        QCOMPARE(FSerwer.Odebrane[0].tytul, QStringLiteral("Sklep"));
+        QCOMPARE(FSerwer.Odebrane[0].tresc, QStringLiteral("Niskie saldo: € 0,40 (próg € 1,00)"));
+    }
+
+    // No service on the bus, or no bus: nothing shown, one line on standard error.
+    void brakUslugi()
+    {
+        QTemporaryFile plik;
+        QVERIFY(plik.open());
+        std::fflush(stderr);
+        const int kopia = dup(2);
+        QVERIFY(dup2(plik.handle(), 2) >= 0);
+        QVERIFY(Serwer().unregisterService(gUsluga));
+        {
+            TPowiadomieniaDBus bezUslugi(QDBusConnection::sessionBus());
+            bezUslugi.Wyslij({{"a", "1"}, {"b", "2"}});
+            bezUslugi.Wyslij({{"c", "3"}});
+            QTRY_VERIFY(bezUslugi.findChildren<QDBusPendingCallWatcher *>().isEmpty());
+        }
+        {
+            TPowiadomieniaDBus bezMagistrali(
+                QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("brak")));
+            bezMagistrali.Wyslij({{"a", "1"}});
+            bezMagistrali.Wyslij({{"b", "2"}});
+        }
+        std::fflush(stderr);
+        dup2(kopia, 2);
+        close(kopia);
+        QVERIFY(Serwer().registerService(gUsluga));
+        QVERIFY(plik.seek(0)); // the descriptor shares its offset with standard error
+        const QStringList linie = QString::fromLocal8Bit(plik.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(linie.size(), 2);
+        for (const QString &l : linie)
+            QVERIFY2(l.startsWith(u"Kestrova: powiadomienia nie zostały wysłane (org.freedesktop.Notifications"),
+                     qPrintable(l));
+        QCOMPARE(FSerwer.Odebrane.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestPowiadomieniaDBus)
+#include "tst_powiadomienia_dbus.moc"

@@ -1,0 +1,138 @@
+#include "Czcionki.h"
+#include "Komunikat.h"
+#include "OknoObserwacji.h"
+#include "Straznik.h"
+#include "Zasobnik.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QtTest>
+
+namespace {
+
+QStringList Teksty(const QMenu *menu)
+{
+    QStringList t;
+    for (const QAction *a : menu->actions())
+        t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return t;
+}
+
+void Kliknij(TMainForm &okno)
+{
+    emit okno.FZasobnik->Ikona->activated(QSystemTrayIcon::Trigger);
+}
+
+} // namespace
+
+class TestZasobnik : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ZarejestrujCzcionki();
+        QLocale::setDefault(Polski());
+    }
+
+    void menuIPodpowiedz()
+    {
+        TOknoObserwacji t({KontoObserwowane("Dom"), KontoObserwowane("Praca"), KontoObserwowane("Stare", false)},
+                          UstawieniaObserwacji, true);
+        TZasobnik &z = *t.okno->FZasobnik;
+        QVERIFY(z.Ikona->isVisible());
+        QCOMPARE(Teksty(z.Menu), QStringList({"Czytaj dane", "Pokaż okno", "-", "Zakończ"}));
+        QCOMPARE(z.Ikona->contextMenu(), z.Menu);
+        QCOMPARE(z.Ikona->toolTip(), QStringLiteral("Dom: b/d; b/d\nPraca: b/d; b/d"));
+        QCOMPARE(z.Obraz(), izDobrze);
+
+        // "Czytaj dane" of the tray is the button's: it reads and asks before reading too soon.
+        t.strony["Praca"].saldo = QStringLiteral("0.80");
+        TStraznik straznik;
+        z.CzytajDane->trigger();
+        QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
+        QCOMPARE(z.Ikona->toolTip(),
+                 QStringLiteral("Dom: € 12,34; 05:00:00 (300 min)\nPraca: € 0,80; 05:00:00 (300 min)"));
+        QCOMPARE(z.Obraz(), izOstrzezenie);
+        z.CzytajDane->trigger();
+        QCOMPARE(straznik.Teksty.size(), 1);
+        QVERIFY(straznik.Teksty[0].startsWith(u"Niektóre konta były czytane mniej niż 15 minut temu."));
+        QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
+
+        t.strony["Dom"].blad = QStringLiteral("Serwer nie odpowiada");
+        QCOMPARE(t.Tyknij(31), TKrokPlanu::Czytaj);
+        QCOMPARE(z.Obraz(), izBlad);
+        QVERIFY(z.Ikona->toolTip().startsWith(u"Dom: Błąd\n"));
+        // Selecting changes the tooltip at once.
+        t.okno->ZmienWybor(2);
+        QCOMPARE(z.Ikona->toolTip().count(u'\n'), 2);
+    }
+
+    void bezIkony_data()
+    {
+        QTest::addColumn<bool>("dostepny");
+        QTest::addColumn<QByteArray>("ustawienia");
+        QTest::newRow("no tray on the desktop") << false << QByteArray("[Obserwacja]\r\nZamykanieDoZasobnika=1\r\n");
+        QTest::newRow("Zasobnik 0") << true << QByteArray("[Obserwacja]\r\nZasobnik=0\r\nZamykanieDoZasobnika=1\r\n");
+    }
+
+    // Without the icon the close box ends the program, whatever ZamykanieDoZasobnika says.
+    void bezIkony()
+    {
+        QFETCH(bool, dostepny);
+        QFETCH(QByteArray, ustawienia);
+        TOknoObserwacji t({KontoObserwowane("a")}, ustawienia, dostepny);
+        QVERIFY(!t.okno->FZasobnik->Ikona->isVisible());
+        QSignalSpy koniec(t.okno.get(), &TMainForm::Zakonczono);
+        QVERIFY(t.okno->close());
+        QVERIFY(t.okno->Zamknieta());
+        QCOMPARE(koniec.size(), 1);
+    }
+
+    // The close box hides the window in the tray; a click or "Pokaż okno" brings it
+    // back as it was; "Zakończ" runs the close sequence from the tray.
+    void zamykanieDoZasobnika()
+    {
+        TOknoObserwacji t({KontoObserwowane("a")}, UstawieniaObserwacji + "ZamykanieDoZasobnika=1\r\n", true);
+        TMainForm &okno = *t.okno;
+        QSignalSpy koniec(&okno, &TMainForm::Zakonczono);
+        QVERIFY(!okno.close());
+        QVERIFY(okno.isHidden());
+        QVERIFY(!okno.Zamknieta());
+        QVERIFY(!okno.FPrzerwij);
+
+        // Settings changed during the run survive a return from the tray.
+        okno.FDane.FKonf.OstrzMinDniWart = 3;
+        okno.FZasobnik->PokazOkno->trigger();
+        QVERIFY(okno.isVisible());
+        QCOMPARE(okno.FDane.FKonf.OstrzMinDniWart, 3);
+        Kliknij(okno);
+        QVERIFY(okno.isHidden());
+        Kliknij(okno);
+        QVERIFY(okno.isVisible());
+        QCOMPARE(okno.FDane.FKonf.OstrzMinDniWart, 3);
+
+        // The schedule goes on with the window in the tray.
+        QVERIFY(!okno.close());
+        QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
+        QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csOdczytano);
+
+        okno.FZasobnik->Zakoncz->trigger();
+        QTRY_VERIFY(okno.Zamknieta());
+        QCOMPARE(koniec.size(), 1);
+        QVERIFY(!okno.FZasobnik->Ikona->isVisible());
+        QVERIFY(!okno.FPlan->Timer->isActive());
+        const TIniPlik ini(PlikUstawien());
+        QCOMPARE(ini.CzytajInt(QStringLiteral("Konf"), QStringLiteral("OstrzMinDniWart"), 0), 3);
+        QCOMPARE(ini.CzytajInt(QStringLiteral("Obserwacja"), QStringLiteral("ZamykanieDoZasobnika"), 0), 1);
+        TDaneKont zapisane;
+        TBrakKomunikatu cisza;
+        zapisane.WczytajStanKont(cisza);
+        QCOMPARE(zapisane.FKontaSts.value(0).CzytSts, csOdczytano);
+    }
+};
+
+QTEST_MAIN(TestZasobnik)
+#include "tst_zasobnik.moc"

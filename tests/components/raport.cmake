@@ -1,0 +1,1 @@
+kestrova_test(tst_raport_bledu SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_raport_bledu.cpp LIBS kestrova_components)

@@ -1,0 +1,58 @@
+#include "Blad.h"
+#include "BledyXml.h"
+#include "Xml.h"
+
+#include <QtTest>
+
+class TestBledyXml : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Damaged files as a crash, a hand edit or another program leaves them.
+    void opis_data()
+    {
+        QTest::addColumn<QByteArray>("dane");
+        QTest::addColumn<QString>("opis");
+        const QString urwany = QStringLiteral("plik urywa się przed końcem dokumentu");
+        const QString znak = QStringLiteral("niedozwolony znak w znaczniku");
+        QTest::newRow("urwany po elemencie") << QByteArray("<Konta><Konto_0><Nazwa>x</Nazwa>") << urwany;
+        QTest::newRow("urwany w znaczniku") << QByteArray("<Konta><Konto_0><Na") << urwany;
+        QTest::newRow("urwany w komentarzu") << QByteArray("<Konta><!-- x") << urwany;
+        QTest::newRow("znaczniki nie pasują") << QByteArray("<Konta><a></b></Konta>")
+                                              << QStringLiteral("znacznik zamykający nie pasuje do otwierającego");
+        QTest::newRow("cyfra na początku nazwy") << QByteArray("<Konta><1a/></Konta>") << znak;
+        QTest::newRow("spacja w nazwie") << QByteArray("<Konta><Konto 0>x</Konto 0></Konta>") << znak;
+        QTest::newRow("pusty") << QByteArray() << QStringLiteral("plik nie zawiera żadnego elementu");
+        QTest::newRow("same spacje") << QByteArray("  \r\n") << QStringLiteral("plik nie zawiera żadnego elementu");
+        QTest::newRow("komentarz bez końca") << QByteArray("<Konta><!-- x </Konta>")
+                                      << QStringLiteral("plik urywa się przed końcem dokumentu");
+        QTest::newRow("spoza tabeli, w środku") << QByteArray("<Konta><!DOCTYPE x></Konta>")
+                                                << QStringLiteral("błąd składni (Error parsing document type declaration)");
+    }
+
+    void opis()
+    {
+        QFETCH(QByteArray, dane);
+        QFETCH(QString, opis);
+        pugi::xml_document doc;
+        const auto wynik = doc.load_buffer(dane.constData(), size_t(dane.size()));
+        QVERIFY(!wynik);
+        QCOMPARE(OpisBleduXml(wynik, size_t(dane.size())), opis);
+    }
+
+    // The file's message carries the meaning, not the parser's English.
+    void komunikatPliku()
+    {
+        pugi::xml_document doc;
+        try {
+            XmlZBajtow(doc, "<Konta><a></b></Konta>", QStringLiteral("/dane/Konta.kes"));
+            QFAIL("no error raised");
+        } catch (const EBlad &e) {
+            QCOMPARE(e.Tekst(), QStringLiteral("Plik /dane/Konta.kes nie jest poprawnym dokumentem XML: "
+                                               "znacznik zamykający nie pasuje do otwierającego, bajt 12."));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBledyXml)
+#include "tst_bledyxml.moc"

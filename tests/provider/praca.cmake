@@ -1,0 +1,1 @@
+kestrova_test(tst_pracawtle SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pracawtle.cpp LIBS kestrova_provider)
