@@ -392,7 +392,7 @@ private slots:
         QVERIFY(f.cbPowiadomienia->isChecked());
         QVERIFY(f.cbZasobnik->isChecked());
         QVERIFY(!f.cbZamykanieDoZasobnika->isChecked());
-        QCOMPARE(f.eCoIleMinut->geometry(), QRect(296, 368, 121, 21));
+        QCOMPARE(f.eCoIleMinut->geometry(), QRect(296, 392, 121, 21));
         for (const QWidget *w : f.Panel1->findChildren<QWidget *>())
             QVERIFY2(f.Panel1->rect().contains(w->geometry()), qPrintable(w->objectName()));
 
