@@ -2,6 +2,7 @@
 
 #include "DaneKont.h"
 #include "Portfel.h"
+#include "Wymaz.h"
 
 #include <QSet>
 
@@ -71,7 +72,7 @@ TPrzeniesienie PrzeniesDoPortfela(TKonta &konta, IPortfel &portfel)
             continue;
         QString haslo = DekodujTekst(k.pass);
         const TOdpowiedzPortfela o = portfel.Zapisz(KluczKonta(k), haslo);
-        haslo.fill(QChar(0));
+        Wymaz(haslo);
         if (!o.Dobrze())
             return Niepelne(w, o);
         k.pass.clear();
@@ -95,7 +96,7 @@ TPrzeniesienie PrzeniesDoPliku(TKonta &konta, IPortfel &portfel, QStringList &do
             continue;
         }
         k.pass = KodujTekst(haslo);
-        haslo.fill(QChar(0));
+        Wymaz(haslo);
         doUsuniecia << KluczHasla(k);
         k.KluczPortfela.clear();
         ++w.Przeniesione;
@@ -113,7 +114,7 @@ TPrzeniesienie PrzeniesKlucze(TKonta &konta, IPortfel &portfel)
         TOdpowiedzPortfela o = portfel.Czytaj(k.KluczPortfela, haslo);
         if (o.Dobrze())
             o = portfel.Zapisz(KluczKonta(k), haslo);
-        haslo.fill(QChar(0));
+        Wymaz(haslo);
         if (!o.Dobrze()) {
             // The entry stays where it is, and the account keeps looking there.
             w = Niepelne(w, o);
