@@ -10,6 +10,7 @@
 #include "DaneForm.h"
 #include "Hasla.h"
 #include "Dziennik.h"
+#include "HistoriaForm.h"
 #include "IkonyListy.h"
 #include "Kolory.h"
 #include "KomunikatForm.h"
@@ -31,6 +32,7 @@
 #include "RysujKonto.h"
 #include "StartDanych.h"
 #include "VerInfo.h"
+#include "ZapisHistorii.h"
 #include "WynAkcja.h"
 #include "WynDataSave.h"
 #include "WynLabel.h"
@@ -77,6 +79,7 @@ TMainForm::TMainForm(QWidget *parent)
     setContentsMargins(1, 1, 1, 1); // the form's inner border
     ZbudujMenu();
     ZbudujPanele();
+    ZbudujMenuKont();
 
     TimerParam = new QTimer(this);
     TimerParam->setObjectName(QStringLiteral("TimerParam"));
@@ -108,6 +111,7 @@ TMainForm::TMainForm(QWidget *parent)
 
     FDane.OdswiezListe = [this] { OdswiezListe(); };
     FDane.FPortfel = &FPortfelSystemowy;
+    FHistoria.Komunikat = [this](const QString &tekst) { PokazBlad(EBlad(tekst), this); };
     FormCreate();
 }
 
@@ -292,6 +296,41 @@ void TMainForm::ZbudujPanele()
 
     uklad1->addWidget(Panel2, 1);
     uklad1->addWidget(WynLabel1);
+}
+
+void TMainForm::ZbudujMenuKont()
+{
+    // The account list's own menu, for the item under the pointer; Ctrl+H works on the
+    // list's selected item. The menu bar stays as it is.
+    pmKonta = new QMenu(this);
+    pmKonta->setObjectName(QStringLiteral("pmKonta"));
+    Historiakonta1 = pmKonta->addAction(QStringLiteral("Historia konta..."));
+    Historiakonta1->setObjectName(QStringLiteral("Historiakonta1"));
+    Historiakonta1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(Historiakonta1, &QAction::triggered, this, [this] { PokazHistorie(Historiakonta1->data().toInt()); });
+    lbKonta->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lbKonta, &QWidget::customContextMenuRequested, this, &TMainForm::lbKontaContextPopup);
+    auto *skrot = new QAction(this);
+    skrot->setObjectName(QStringLiteral("HistoriaSkrot"));
+    skrot->setShortcut(Historiakonta1->shortcut());
+    addAction(skrot);
+    connect(skrot, &QAction::triggered, this, [this] { PokazHistorie(lbKonta->ItemIndex()); });
+}
+
+void TMainForm::lbKontaContextPopup(const QPoint &punkt)
+{
+    const int index = lbKonta->ItemAtPos(punkt);
+    if (index < 0)
+        return;
+    Historiakonta1->setData(index);
+    pmKonta->popup(lbKonta->viewport()->mapToGlobal(punkt));
+}
+
+void TMainForm::PokazHistorie(int index)
+{
+    if (index < 0 || index >= FDane.FKonta.size())
+        return;
+    ZRaportem(this, [&] { ::PokazHistorie(this, FDane.FKonta[index]); });
 }
 
 void TMainForm::FormCreate()
@@ -620,6 +659,13 @@ bool TMainForm::BillingPoZakonczeniu() const
 }
 
 void TMainForm::PokazBilling() { ::PokazBilling(this, FDane, FMaski); }
+
+void TMainForm::CyklZakonczony(const QVector<qsizetype> &czytane)
+{
+    // The rows are lost, the cycle and the results are not.
+    if (FObserwacja.Historia)
+        ZRaportem(this, [&] { ZapiszCykl(FHistoria, FDane, FMaski, czytane); });
+}
 
 void TMainForm::EdytujKonta()
 {

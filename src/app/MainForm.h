@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BazaHistorii.h"
 #include "CyklCzytania.h"
 #include "DaneKont.h"
 #include "Maski.h"
@@ -41,6 +42,7 @@ public:
     TPortfelSystemowy FPortfelSystemowy;
     TCyklCzytania FCykl;
     TObserwacja FObserwacja;
+    THistoria FHistoria;
 
     QMenuBar *MainMenu1;
     QMenu *Ustawienia1;
@@ -70,6 +72,8 @@ public:
     TPowiadomieniaDBus *FPowiadomienia;
     // Whether the desktop has a system tray; tests stand in for the desktop.
     std::function<bool()> ZasobnikDostepny;
+    QMenu *pmKonta;
+    QAction *Historiakonta1;
 
     // The read cycle, with the too-frequent question when asked. A cycle that no click
     // started (the schedule, /C) tells the desktop of the accounts that changed state.
@@ -81,6 +85,8 @@ public:
     void EdytujKonfiguracje();
     void PokazMaski();
     void Otwrzplikczytaj1Click();
+    // The history window of account `index`; nothing for an index outside the accounts.
+    void PokazHistorie(int index);
 
     // Closes as the user's close does, once the start-up has finished.
     void ZamknijNaZadanie();
@@ -104,6 +110,7 @@ public:
     bool Potwierdz(const QString &pytanie) override;
     bool BillingPoZakonczeniu() const override;
     void PokazBilling() override;
+    void CyklZakonczony(const QVector<qsizetype> &czytane) override;
 
 signals:
     // The close sequence has run and no read cycle is left on the stack.
@@ -139,6 +146,8 @@ private:
     template <typename F> void Polecenie(F &&krok);
     void lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect);
     void lbKontaKeyDown(int klawisz, Qt::KeyboardModifiers shift);
+    void ZbudujMenuKont();
+    void lbKontaContextPopup(const QPoint &punkt);
     void lbKontaMouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers shift, const QPoint &punkt);
 
     QImage FBitmapa;        // the off-screen item, reused between items

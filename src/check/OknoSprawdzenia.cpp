@@ -27,6 +27,12 @@ void TOknoSprawdzenia::ZaznaczPozycje(int index)
                      .arg(NazwaKonta(FDane.FKonta[index])));
 }
 
+void TOknoSprawdzenia::CyklZakonczony(const QVector<qsizetype> &czytane)
+{
+    if (PoCyklu)
+        PoCyklu(czytane);
+}
+
 bool TOknoSprawdzenia::Potwierdz(const QString &)
 {
     // Nobody to ask: a script must never hammer the provider.

@@ -2,6 +2,8 @@
 
 #include "OknoCzytania.h"
 
+#include <functional>
+
 class TDaneKont;
 
 // The read cycle's window for the check: no widgets. It turns the event loop where the
@@ -23,6 +25,10 @@ public:
     bool Potwierdz(const QString &pytanie) override;
     bool BillingPoZakonczeniu() const override { return false; }
     void PokazBilling() override {}
+    void CyklZakonczony(const QVector<qsizetype> &czytane) override;
+
+    // Runs when the cycle has ended, with the accounts it read.
+    std::function<void(const QVector<qsizetype> &czytane)> PoCyklu;
 
 private:
     const TDaneKont &FDane;

@@ -50,7 +50,8 @@ QJsonArray Powroty(const TKontoSts &sts)
     return dni;
 }
 
-QJsonObject Konto(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, TDateTime teraz)
+QJsonObject Konto(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, TDateTime teraz,
+                  const TPrognoza &prognoza)
 {
     QJsonArray ostrzezenia;
     for (const TOstrzezenie o : OstrzezeniaKonta(sts, konf, teraz))
@@ -72,25 +73,20 @@ QJsonObject Konto(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, 
         {QStringLiteral("returning"), Powroty(sts)},
         {QStringLiteral("calls"), qint64(sts.Pol.size())},
         {QStringLiteral("warnings"), ostrzezenia},
+        {QStringLiteral("forecast_empty_on"), prognoza.Rodzaj == TPrognoza::Maleje
+                                                  ? QJsonValue(prognoza.Data.toString(Qt::ISODate))
+                                                  : QJsonValue()},
     };
 }
 
 } // namespace
-
-QString CzasIso(const QDateTime &czas)
-{
-    const int przesuniecie = czas.offsetFromUtc();
-    const int minuty = std::abs(przesuniecie) / 60;
-    return czas.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + (przesuniecie < 0 ? u'-' : u'+')
-        + QStringLiteral("%1:%2").arg(minuty / 60, 2, 10, QLatin1Char('0')).arg(minuty % 60, 2, 10, QLatin1Char('0'));
-}
 
 QByteArray RaportJson(const TWynikSprawdzenia &wynik)
 {
     const TDaneKont &dane = wynik.Dane;
     QJsonArray konta;
     for (qsizetype i = 0; i < dane.FKonta.size(); ++i)
-        konta.append(Konto(dane.FKonta[i], dane.FKontaSts[i], dane.FKonf, wynik.Teraz));
+        konta.append(Konto(dane.FKonta[i], dane.FKontaSts[i], dane.FKonf, wynik.Teraz, wynik.Prognozy.value(i)));
     const QJsonObject raport{
         {QStringLiteral("version"), WersjaProgramu()},
         {QStringLiteral("checked_at"), CzasIso(DataCzasDoQt(wynik.Teraz))},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DaneKont.h"
+#include "Prognoza.h"
 
 #include <QVector>
 
@@ -14,6 +15,7 @@ struct TWynikSprawdzenia {
     const TDaneKont &Dane;
     bool Czytano = false; // a read cycle ran
     TDateTime Teraz = 0;  // when the report was made
+    QVector<TPrognoza> Prognozy; // by account; none for an account beyond it
 };
 
 // The exit status that the accounts give: 2 when one of them failed, 1 when one of them

@@ -58,7 +58,8 @@ QStringList Tabela(const TKontoSts &sts, const TKonf &konf, bool ok)
     return {dni, minuty};
 }
 
-QString BlokKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, TDateTime teraz)
+QString BlokKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, TDateTime teraz,
+                  const TPrognoza &prognoza)
 {
     QStringList linie;
     linie << NazwaKonta(konto) + (konto.Wybrane ? QString() : QStringLiteral(" (nie wybrane)"));
@@ -77,6 +78,8 @@ QString BlokKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, 
         for (const QString &wiersz : Tabela(sts, konf, ok))
             linie << Wciecie + wiersz;
     }
+    if (const QString tekst = TekstPrognozy(prognoza); !tekst.isEmpty())
+        linie << Wciecie + tekst;
     QStringList ostrzezenia;
     for (const TOstrzezenie o : OstrzezeniaKonta(sts, konf, teraz))
         ostrzezenia << TekstOstrzezenia(o);
@@ -94,6 +97,6 @@ QString RaportTekstowy(const TWynikSprawdzenia &wynik)
         return QStringLiteral("Brak kont.\n");
     QStringList bloki;
     for (qsizetype i = 0; i < dane.FKonta.size(); ++i)
-        bloki << BlokKonta(dane.FKonta[i], dane.FKontaSts[i], dane.FKonf, wynik.Teraz);
+        bloki << BlokKonta(dane.FKonta[i], dane.FKontaSts[i], dane.FKonf, wynik.Teraz, wynik.Prognozy.value(i));
     return bloki.join(u'\n');
 }

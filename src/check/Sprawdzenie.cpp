@@ -1,5 +1,6 @@
 #include "Sprawdzenie.h"
 
+#include "BazaHistorii.h"
 #include "Bezpieczenstwo.h"
 #include "BlokadaKatalogu.h"
 #include "CyklCzytania.h"
@@ -7,6 +8,7 @@
 #include "Ini.h"
 #include "KonfIni.h"
 #include "Komunikat.h"
+#include "Obserwacja.h"
 #include "OknoSprawdzenia.h"
 #include "Pliki.h"
 #include "PortfelSystemowy.h"
@@ -15,6 +17,7 @@
 #include "StartDanych.h"
 #include "SygnalyKonca.h"
 #include "Wyjscie.h"
+#include "ZapisHistorii.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -81,6 +84,7 @@ public:
     explicit TSprawdzenie(const TOpcje &opcje) : FOpcje(opcje)
     {
         QObject::connect(&FSygnaly, &TSygnalyKonca::Odebrano, [this] { Zakoncz(); });
+        FHistoria.Komunikat = [](const QString &tekst) { PiszBlad(tekst); };
     }
 
     int Wykonaj()
@@ -111,7 +115,8 @@ public:
             PiszBlad(QStringLiteral("sprawdzenie przerwane sygnałem; zapisano to, co przeczytano"));
             return kwNieDziala;
         }
-        const TWynikSprawdzenia wynik{FDane, czytano, Teraz()};
+        const TDateTime teraz = Teraz();
+        const TWynikSprawdzenia wynik{FDane, czytano, teraz, Prognozy(DataCzasDoQt(teraz))};
         if (FOpcje.Json)
             Pisz(stdout, QString::fromUtf8(RaportJson(wynik)));
         else
@@ -131,6 +136,7 @@ private:
         try {
             const TIniPlik ini(PlikUstawien());
             CzytajUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+            CzytajObserwacje(ini, FObserwacja);
             CzytajBezpieczenstwo(ini, FDane.FKonf, FDane.FPortfel);
         } catch (const std::exception &e) {
             // Without the user's limits no warning could be told.
@@ -175,6 +181,7 @@ private:
         for (const qsizetype i : zakres)
             FDane.FKonta[i].Wybrane = true;
         TOknoSprawdzenia okno(FDane, ::isatty(STDERR_FILENO) == 1, int(zakres.size()));
+        okno.PoCyklu = [this](const QVector<qsizetype> &czytane) { ZapiszHistorie(czytane); };
         TCyklCzytania cykl(FDane, FMaski, okno);
         FOkno = &okno;
         FCykl = &cykl;
@@ -194,6 +201,34 @@ private:
         return !okno.ZbytCzeste();
     }
 
+    // A history that cannot be written costs the rows, nothing else of the check.
+    void ZapiszHistorie(const QVector<qsizetype> &czytane)
+    {
+        if (!FObserwacja.Historia)
+            return;
+        try {
+            ZapiszCykl(FHistoria, FDane, FMaski, czytane);
+        } catch (const std::exception &e) {
+            Zglos(e);
+        }
+    }
+
+    // The forecast of every account; none while the history is off or cannot be read.
+    QVector<TPrognoza> Prognozy(const QDateTime &teraz)
+    {
+        QVector<TPrognoza> prognozy;
+        if (!FObserwacja.Historia)
+            return prognozy;
+        try {
+            for (const TKonto &k : FDane.FKonta)
+                prognozy << PrognozaKonta(FHistoria, KluczKonta(k), teraz);
+        } catch (const std::exception &e) {
+            Zglos(e);
+            prognozy.clear();
+        }
+        return prognozy;
+    }
+
     // SIGTERM or SIGINT: the request under way fails at once and the cycle stops.
     void Zakoncz()
     {
@@ -209,6 +244,8 @@ private:
     TBlokadaKatalogu FBlokada;
     TDaneKont FDane;
     TMaski FMaski;
+    TObserwacja FObserwacja;
+    THistoria FHistoria;
     TPortfelSystemowy FPortfel;
     TOknoSprawdzenia *FOkno = nullptr;
     TCyklCzytania *FCykl = nullptr;

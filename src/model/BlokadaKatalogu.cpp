@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 TBlokadaKatalogu::TBlokadaKatalogu() : FPlik(KatalogProgramu() + QStringLiteral("kestrova.lock"))
 {
     // A window stays open for days: only a dead owner makes the lock stale, never its age.
@@ -12,7 +14,12 @@ TBlokadaKatalogu::TBlokadaKatalogu() : FPlik(KatalogProgramu() + QStringLiteral(
 
 bool TBlokadaKatalogu::Zajmij()
 {
-    return FPlik.tryLock(0) || FPlik.error() != QLockFile::LockFailedError;
+    // Private like every file of the directory, whatever the umask: another user who
+    // could write the lock could keep every Kestrova out.
+    const mode_t umask = ::umask(077);
+    const bool zajete = FPlik.tryLock(0);
+    ::umask(umask);
+    return zajete || FPlik.error() != QLockFile::LockFailedError;
 }
 
 QString TBlokadaKatalogu::TekstZajetego()

@@ -30,3 +30,6 @@ QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lo
 // and its reverse, which also takes the date alone.
 QString DataCzasRegionalnie(TDateTime dt, const QLocale &lok = QLocale());
 bool DataCzasZRegionalnego(const QString &tekst, TDateTime &wynik, const QLocale &lok = QLocale());
+
+// A date-time in ISO 8601 with the local offset: "2026-12-31T08:15:02+01:00".
+QString CzasIso(const QDateTime &czas);

@@ -16,6 +16,7 @@ void CzytajObserwacje(const TIniPlik &ini, TObserwacja &obs)
     obs.Zasobnik = ini.CzytajBool(gObserwacja, QStringLiteral("Zasobnik"), d.Zasobnik);
     obs.ZamykanieDoZasobnika =
         ini.CzytajBool(gObserwacja, QStringLiteral("ZamykanieDoZasobnika"), d.ZamykanieDoZasobnika);
+    obs.Historia = ini.CzytajBool(gObserwacja, QStringLiteral("Historia"), d.Historia);
 }
 
 void ZapiszObserwacje(TIniPlik &ini, const TObserwacja &obs)
@@ -24,4 +25,5 @@ void ZapiszObserwacje(TIniPlik &ini, const TObserwacja &obs)
     ini.ZapiszBool(gObserwacja, QStringLiteral("Powiadomienia"), obs.Powiadomienia);
     ini.ZapiszBool(gObserwacja, QStringLiteral("Zasobnik"), obs.Zasobnik);
     ini.ZapiszBool(gObserwacja, QStringLiteral("ZamykanieDoZasobnika"), obs.ZamykanieDoZasobnika);
+    ini.ZapiszBool(gObserwacja, QStringLiteral("Historia"), obs.Historia);
 }

@@ -11,6 +11,7 @@ struct TObserwacja {
     bool Powiadomienia = true;
     bool Zasobnik = true;
     bool ZamykanieDoZasobnika = false;
+    bool Historia = true; // every reading goes to the history database
 
     bool operator==(const TObserwacja &) const = default;
 };

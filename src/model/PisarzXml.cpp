@@ -9,6 +9,9 @@ TPisarzXml::TPisarzXml(qsizetype rozmiar) { FWynik.resize(std::max<qsizetype>(ro
 // Appending through QByteArray's own calls costs more than the bytes for short pieces.
 void TPisarzXml::Dopisz(QByteArrayView bajty)
 {
+    // An empty text's view may hold no address at all, which memcpy may not be given.
+    if (bajty.isEmpty())
+        return;
     if (FDlugosc + bajty.size() > FWynik.size())
         FWynik.resize(std::max(FWynik.size() * 2, FDlugosc + bajty.size()));
     std::memcpy(FWynik.data() + FDlugosc, bajty.data(), size_t(bajty.size()));

@@ -99,12 +99,14 @@ void TCyklCzytania::Przerwij()
 void TCyklCzytania::CzytajWybrane()
 {
     FDane.DopasujStatusy(true);
+    FCzytane.clear();
     for (qsizetype i = 0; i < FDane.FKontaSts.size(); ++i) {
         FBiezaceKonto = i;
         if (!FDane.FKonta[i].Wybrane)
             continue;
         FProba = 0;
         FOkno.ZaznaczPozycje(int(i));
+        FCzytane.append(i);
         do {
             CzytajKonto(i);
             ++FProba;
@@ -130,5 +132,6 @@ void TCyklCzytania::Zakoncz(int zaznaczona)
             }
         }
     }
+    FOkno.CyklZakonczony(FCzytane);
     FOkno.OdswiezListe();
 }

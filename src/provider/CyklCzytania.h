@@ -50,4 +50,5 @@ private:
     TDaneKont &FDane;
     IOknoCzytania &FOkno;
     bool FCzyta = false;
+    QVector<qsizetype> FCzytane; // the accounts this cycle began to read
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // Texts of the info label under the account list, by step of the read cycle.
 inline const QStringList TekstyStatusu = {
@@ -47,6 +48,10 @@ public:
     // The check mark of "Po zakończeniu pokaż billing", and the modal billing view.
     virtual bool BillingPoZakonczeniu() const = 0;
     virtual void PokazBilling() = 0;
+
+    // The cycle has ended: `czytane` are the accounts it began to read, in list order,
+    // and their records are final. Must not throw: it runs on the cycle's every way out.
+    virtual void CyklZakonczony(const QVector<qsizetype> &czytane) { Q_UNUSED(czytane); }
 
     // Shows status text n, lets the window handle what is pending and repaints the list.
     void PokazStatus(int n)

@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString Blokada(const TKatalogTestu &kat) { return kat.Sciezka(QStringLiteral("kestrova.lock")); }
@@ -38,6 +40,17 @@ class TestBlokada : public QObject {
     Q_OBJECT
 
 private slots:
+    void blokadaPrywatna()
+    {
+        TKatalogTestu kat;
+        const mode_t umask = ::umask(0);
+        TBlokadaKatalogu blokada;
+        const bool zajete = blokada.Zajmij();
+        ::umask(umask);
+        QVERIFY(zajete);
+        QCOMPARE(QFileInfo(Blokada(kat)).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    }
+
     // A second window says so in a box and ends without writing anything; the first
     // keeps the directory and writes at its close.
     void dwaOkna()

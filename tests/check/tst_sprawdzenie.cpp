@@ -1,9 +1,11 @@
+#include "BazaHistorii.h"
 #include "FakeProvider.h"
 #include "Ini.h"
 #include "Kestrova.h"
 #include "KonfIni.h"
 #include "KontaPrzykladowe.h"
 #include "Komunikat.h"
+#include "Obserwacja.h"
 #include "DaneKont.h"
 
 #include "../model/Katalog.h"
@@ -15,6 +17,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <memory>
 #include <unistd.h>
 
@@ -196,9 +199,9 @@ private slots:
         QCOMPARE(a.size(), 5);
         for (const auto &k : a)
             QCOMPARE(Klucze(k.toObject()),
-                     QStringList({"balance_cents", "calls", "domain", "error", "free_days", "free_seconds_left",
-                                  "free_until", "name", "read_at", "returning", "selected", "status", "user",
-                                  "warnings"}));
+                     QStringList({"balance_cents", "calls", "domain", "error", "forecast_empty_on", "free_days",
+                                  "free_seconds_left", "free_until", "name", "read_at", "returning", "selected",
+                                  "status", "user", "warnings"}));
 
         const QJsonObject alfa = a[0].toObject();
         QCOMPARE(alfa["name"].toString(), QStringLiteral("Alfa dom"));
@@ -217,6 +220,8 @@ private slots:
         QCOMPARE(alfa["free_seconds_left"].toInt(), 300 * 60 - 600);
         QCOMPARE(alfa["calls"].toInt(), 2);
         QCOMPARE(alfa["warnings"].toArray(), QJsonArray());
+        // One reading is no trend.
+        QCOMPARE(alfa["forecast_empty_on"], QJsonValue());
         // The free call of ten minutes comes back seven days after its day.
         const qint64 wiek = QDate::fromString(gDzis, QStringLiteral("yy-MM-dd")).addYears(100).daysTo(dzien);
         const QJsonArray powroty = alfa["returning"].toArray();
@@ -449,6 +454,113 @@ private slots:
                                 "  dni   b/d  b/d  b/d  b/d  b/d  b/d  b/d    Σ\n"
                                 "  +min                                     b/d\n")
                      .arg(kwota));
+    }
+
+    // Every reading of a check becomes a row, a failed one without figures; a renamed
+    // account keeps its rows; with the history off nothing is written.
+    void historia()
+    {
+        TKatalogTestu kat;
+        TKonto alfa = Konto("Alfa dom", "alfa.localhost");
+        const TKonto beta = Konto("Beta", "beta.localhost");
+        Przygotuj(kat, {alfa, beta});
+        const QString plik = kat.Sciezka(QStringLiteral("historia.sqlite"));
+        const QDateTime przed = QDateTime::currentDateTime().addSecs(-1);
+        {
+            TKestrova program({QStringLiteral("--sprawdz")});
+            QVERIFY(program.Koniec());
+            QCOMPARE(program.Kod(), 2);
+        }
+        struct stat st = {};
+        QCOMPARE(::stat(QFile::encodeName(plik).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+        THistoria historia(plik);
+        const QVector<TOdczyt> a = historia.Odczyty(KluczKonta(alfa));
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].Konto, Domena("alfa.localhost") + QStringLiteral("/jan"));
+        QCOMPARE(a[0].Nazwa, QStringLiteral("Alfa dom"));
+        QVERIFY2(a[0].Czas >= przed && a[0].Czas <= QDateTime::currentDateTime(), qPrintable(a[0].Czas.toString()));
+        QCOMPARE(a[0].Saldo, 1234);
+        QCOMPARE(a[0].Dni, 87);
+        QCOMPARE(a[0].SekPozostalo, 300 * 60 - 600);
+        QCOMPARE(a[0].Sek7Dni, 600);
+        QCOMPARE(a[0].Koszt7Dni, 29);
+        QCOMPARE(a[0].Blad, std::nullopt);
+        const QVector<TOdczyt> b = historia.Odczyty(KluczKonta(beta));
+        QCOMPARE(b.size(), 1);
+        QVERIFY(b[0].Blad && !b[0].Blad->isEmpty());
+        QCOMPARE(b[0].Saldo, std::nullopt);
+        QCOMPARE(b[0].Dni, std::nullopt);
+        QCOMPARE(b[0].SekPozostalo, std::nullopt);
+        QCOMPARE(b[0].Sek7Dni, std::nullopt);
+        QCOMPARE(b[0].Koszt7Dni, std::nullopt);
+
+        alfa.Nazwa = QStringLiteral("Alfa praca");
+        Przygotuj(kat, {alfa, beta});
+        {
+            TKestrova program({QStringLiteral("--sprawdz"), QStringLiteral("--wymus")});
+            QVERIFY(program.Koniec());
+        }
+        const QVector<TOdczyt> po = historia.Odczyty(KluczKonta(alfa));
+        QCOMPARE(po.size(), 2);
+        QCOMPARE(po[0].Nazwa, QStringLiteral("Alfa dom"));
+        QCOMPARE(po[1].Nazwa, QStringLiteral("Alfa praca"));
+
+        TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
+        ZapiszObserwacje(ini, TObserwacja{false});
+        ini.Zapisz();
+        {
+            TKestrova program({QStringLiteral("--sprawdz"), QStringLiteral("--wymus")});
+            QVERIFY(program.Koniec());
+            QCOMPARE(program.Kod(), 2);
+        }
+        QCOMPARE(historia.Odczyty(KluczKonta(alfa)).size(), 2);
+        QCOMPARE(historia.Odczyty(KluczKonta(beta)).size(), 2);
+    }
+
+    // A corrupt history is moved aside with a word on standard error; the check goes
+    // on as without it and starts a new one.
+    void historiaUszkodzona()
+    {
+        TKatalogTestu kat;
+        const TKonto alfa = Konto("Alfa dom", "alfa.localhost");
+        Przygotuj(kat, {alfa});
+        kat.Zapisz(QStringLiteral("historia.sqlite"), QByteArray(4096, 'x'));
+        TKestrova program({QStringLiteral("--sprawdz")});
+        QVERIFY(program.Koniec());
+        QCOMPARE(program.Kod(), 0);
+        QVERIFY2(program.Bledy().contains(QStringLiteral("historia.sqlite.bak")), qPrintable(program.Bledy()));
+        QCOMPARE(kat.Czytaj(QStringLiteral("historia.sqlite.bak")), QByteArray(4096, 'x'));
+        THistoria historia(kat.Sciezka(QStringLiteral("historia.sqlite")));
+        QCOMPARE(historia.Odczyty(KluczKonta(alfa)).size(), 1);
+    }
+
+    // The forecast of a balance that fell a euro a day reaches zero when the last
+    // balance runs out at that pace; an account without history has none.
+    void prognozaWJson()
+    {
+        TKatalogTestu kat;
+        const TKonto alfa = Konto("Alfa dom", "alfa.localhost");
+        const TKonto gamma = Konto("Gamma", "gamma.localhost");
+        Przygotuj(kat, {alfa, gamma}, {Odczytane(Teraz(), 1000, 40), Odczytane(Teraz(), 80, 3)});
+        const QDateTime ostatni = QDateTime::currentDateTime().addSecs(-3600);
+        QVector<TOdczyt> wiersze;
+        for (int d = 20; d >= 0; --d)
+            wiersze << TOdczyt{KluczKonta(alfa), alfa.Nazwa, ostatni.addDays(-d), 1000 + 100 * d, 40, 0, 0, 0, {}};
+        THistoria(kat.Sciezka(QStringLiteral("historia.sqlite"))).Dopisz(wiersze);
+
+        TKestrova program({QStringLiteral("--sprawdz"), QStringLiteral("--raport"), QStringLiteral("--json")});
+        QVERIFY(program.Koniec());
+        const QJsonArray a = Json(program)["accounts"].toArray();
+        QCOMPARE(a.size(), 2);
+        QCOMPARE(a[0]["forecast_empty_on"].toString(), ostatni.addDays(10).date().toString(Qt::ISODate));
+        QCOMPARE(a[1]["forecast_empty_on"], QJsonValue());
+
+        TKestrova tekst({QStringLiteral("--sprawdz"), QStringLiteral("--raport")});
+        QVERIFY(tekst.Koniec());
+        QVERIFY2(tekst.Wyjscie().contains(QStringLiteral("  Przy obecnym zużyciu saldo wystarczy do ok. ")
+                                          + ostatni.addDays(10).date().toString(QStringLiteral("yyyy.MM.dd")) + u'\n'),
+                 qPrintable(tekst.Wyjscie()));
     }
 
     void sygnal_data()

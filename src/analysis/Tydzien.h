@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Konf.h"
+#include "KontoSts.h"
+#include "Maski.h"
+
+#include <cstdint>
+
+// What the calls of the seven-day window (the reading day and the six before it,
+// and any call dated later) add up to.
+struct TTydzien {
+    std::int32_t SekDarmowe = 0; // free seconds used, counted as the allowance counts them
+    std::int32_t Koszt = 0;      // euro cents that the calls cost
+};
+
+TTydzien PoliczTydzien(const TKontoSts &sts, const TKonf &konf, const TMaski &maski);

@@ -1,0 +1,268 @@
+#include "HistoriaForm.h"
+
+#include "BazaHistorii.h"
+#include "Blad.h"
+#include "Czcionki.h"
+#include "CsvHistorii.h"
+#include "Pliki.h"
+#include "Prognoza.h"
+#include "RaportBledu.h"
+#include "WynDataSave.h"
+#include "WynSaveDialog.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTimeAxis>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor gKolorSalda(0, 0, 128);
+const QColor gKolorMinut(0, 128, 0);
+
+// The first moment of the range that ends at `teraz`; invalid for everything.
+QDateTime PoczatekZakresu(int zakres, const QDateTime &teraz)
+{
+    switch (zakres) {
+    case THistoriaForm::z30Dni:
+        return teraz.addDays(-30);
+    case THistoriaForm::z90Dni:
+        return teraz.addDays(-90);
+    case THistoriaForm::zRok:
+        return teraz.addYears(-1);
+    default:
+        return {};
+    }
+}
+
+// From 0 to a round value a little above the highest one, in at most eight steps of 1, 2 or 5
+// times a power of ten.
+void UstawOs(QValueAxis *os, double najwiecej)
+{
+    const double szczyt = najwiecej > 0 ? najwiecej * 1.05 : 1.0;
+    double krok = std::pow(10.0, std::floor(std::log10(szczyt / 8)));
+    for (const double mnoznik : {1.0, 2.0, 5.0, 10.0})
+        if (szczyt / (krok * mnoznik) <= 8) {
+            krok *= mnoznik;
+            break;
+        }
+    const double kroki = std::ceil(szczyt / krok);
+    os->setRange(0, kroki * krok);
+    os->setTickCount(int(kroki) + 1);
+}
+
+} // namespace
+
+THistoriaForm::THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *rodzic)
+    : TWynDialog(rodzic), FHistoria(historia), FKlucz(KluczKonta(konto)), FNazwa(NazwaKonta(konto))
+{
+    setObjectName(QStringLiteral("HistoriaForm"));
+    setWindowTitle(QStringLiteral("Historia konta ") + FNazwa);
+    setFont(Czcionka(QStringLiteral("Tahoma"), 8));
+    setSizeGripEnabled(true);
+
+    auto *zakres = new QLabel(QStringLiteral("Zakres:"), this);
+    cbZakres = new QComboBox(this);
+    cbZakres->setObjectName(QStringLiteral("cbZakres"));
+    cbZakres->addItems({QStringLiteral("30 dni"), QStringLiteral("90 dni"), QStringLiteral("Rok"),
+                        QStringLiteral("Wszystko")});
+    zakres->setBuddy(cbZakres);
+    bbZapiszCsv = new QPushButton(QStringLiteral("Zapisz jako CSV..."), this);
+    bbZapiszCsv->setObjectName(QStringLiteral("bbZapiszCsv"));
+    connect(bbZapiszCsv, &QPushButton::clicked, this, &THistoriaForm::bbZapiszCsvClick);
+
+    FWykres = new QChart;
+    // The axes name the lines in their colours: a legend would name every run of
+    // readings between two failures anew.
+    FWykres->legend()->hide();
+    FWykres->setLocalizeNumbers(true);
+    FWykres->setMargins(QMargins(2, 2, 2, 2));
+    FOsCzasu = new QDateTimeAxis(FWykres);
+    FOsCzasu->setFormat(QStringLiteral("yyyy.MM.dd"));
+    // A time axis first shown without a range of its own never draws its labels.
+    FOsCzasu->setRange(QDateTime::currentDateTime().addDays(-30), QDateTime::currentDateTime());
+    FOsSalda = new QValueAxis(FWykres);
+    FOsSalda->setTitleText(QStringLiteral("Saldo (€)"));
+    FOsSalda->setLabelFormat(QStringLiteral("%.2f"));
+    FOsSalda->setLabelsColor(gKolorSalda);
+    FOsSalda->setTitleBrush(gKolorSalda);
+    FOsMinut = new QValueAxis(FWykres);
+    FOsMinut->setTitleText(QStringLiteral("Darmowe minuty"));
+    FOsMinut->setLabelFormat(QStringLiteral("%.0f"));
+    FOsMinut->setLabelsColor(gKolorMinut);
+    FOsMinut->setTitleBrush(gKolorMinut);
+    FOsMinut->setGridLineVisible(false); // its steps need not meet the balance's
+    FWykres->addAxis(FOsCzasu, Qt::AlignBottom);
+    FWykres->addAxis(FOsSalda, Qt::AlignLeft);
+    FWykres->addAxis(FOsMinut, Qt::AlignRight);
+    chHistoria = new QChartView(FWykres, this);
+    chHistoria->setObjectName(QStringLiteral("chHistoria"));
+    chHistoria->setRenderHint(QPainter::Antialiasing);
+
+    lPrognoza = new QLabel(this);
+    lPrognoza->setObjectName(QStringLiteral("lPrognoza"));
+    lDarmowe = new QLabel(this);
+    lDarmowe->setObjectName(QStringLiteral("lDarmowe"));
+    bbZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
+    bbZamknij->setObjectName(QStringLiteral("bbZamknij"));
+    connect(bbZamknij, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *gora = new QHBoxLayout;
+    gora->addWidget(zakres);
+    gora->addWidget(cbZakres);
+    gora->addStretch(1);
+    gora->addWidget(bbZapiszCsv);
+    auto *dol = new QHBoxLayout;
+    auto *teksty = new QVBoxLayout;
+    teksty->addWidget(lPrognoza);
+    teksty->addWidget(lDarmowe);
+    dol->addLayout(teksty, 1);
+    dol->addWidget(bbZamknij, 0, Qt::AlignBottom);
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(6, 6, 6, 6);
+    uklad->addLayout(gora);
+    uklad->addWidget(chHistoria, 1);
+    uklad->addLayout(dol);
+
+    sd = new TWynSaveDialog(this);
+    sd->setObjectName(QStringLiteral("sd"));
+    sd->UstawDefaultExt(QStringLiteral("csv"));
+    sd->UstawFilter(QStringLiteral("Pliki CSV|*.csv|Wszystkie pliki|*.*"));
+
+    resize(640, 420);
+
+    WynDataSave1 = new TWynDataSave(this);
+    WynDataSave1->setObjectName(QStringLiteral("WynDataSave1"));
+    WynDataSave1->Wlasciwosci() << QStringLiteral("cbZakres.currentIndex") << QStringLiteral("sd.InitialDir");
+
+    // Connected after the component, whose read pass may set the range before the first showing.
+    connect(cbZakres, &QComboBox::currentIndexChanged, this, [this] {
+        if (isVisible())
+            Wczytaj();
+    });
+}
+
+void THistoriaForm::showEvent(QShowEvent *e)
+{
+    TWynDialog::showEvent(e);
+    Wczytaj();
+}
+
+QDateTime THistoriaForm::Od() const { return FOsCzasu->min(); }
+QDateTime THistoriaForm::Do() const { return FOsCzasu->max(); }
+
+void THistoriaForm::Wczytaj()
+{
+    const QDateTime teraz = Teraz();
+    const QDateTime od = PoczatekZakresu(cbZakres->currentIndex(), teraz);
+    try {
+        FOdczyty = FHistoria.Odczyty(FKlucz, od);
+        const QDateTime odPrognozy = teraz.addDays(-DniPrognozy);
+        if (od.isValid() && od <= odPrognozy) {
+            const auto pierwszy = std::lower_bound(FOdczyty.cbegin(), FOdczyty.cend(), odPrognozy,
+                                                   [](const TOdczyt &o, const QDateTime &t) { return o.Czas < t; });
+            Prognozuj(QVector<TOdczyt>(pierwszy, FOdczyty.cend()), teraz);
+        } else
+            Prognozuj(FHistoria.Odczyty(FKlucz, odPrognozy), teraz);
+    } catch (const std::exception &e) {
+        FOdczyty.clear();
+        Prognozuj({}, teraz);
+        PokazBlad(e, this);
+    }
+    const QDateTime poczatek = od.isValid() ? od : (FOdczyty.isEmpty() ? teraz.addDays(-30) : FOdczyty.first().Czas);
+    Rysuj(poczatek, std::max(teraz, FOdczyty.isEmpty() ? teraz : FOdczyty.last().Czas));
+}
+
+void THistoriaForm::Prognozuj(const QVector<TOdczyt> &ostatnie, const QDateTime &teraz)
+{
+    lPrognoza->setText(TekstPrognozy(PrognozaSalda(ostatnie, teraz)));
+    const auto koniec = KoniecDarmowychRozmow(ostatnie);
+    lDarmowe->setText(koniec ? QStringLiteral("Darmowe rozmowy skończą się ") + koniec->toString(QStringLiteral("yyyy.MM.dd"))
+                             : QString());
+}
+
+void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)
+{
+    // One line per run of successful readings, so a failed one leaves a gap: a line
+    // series draws no break. The series are kept from one range to the next, since
+    // making and removing some hundred of them costs more than the whole drawing.
+    QList<QPointF> saldo, minuty;
+    double maksSaldo = 0, maksMinut = 0;
+    qsizetype uzyte = 0;
+    const auto dodaj = [&](QVector<QLineSeries *> &serie, QList<QPointF> &punkty, const QColor &kolor,
+                           QValueAxis *os) {
+        if (uzyte == serie.size()) {
+            auto *nowa = new QLineSeries;
+            nowa->setColor(kolor);
+            FWykres->addSeries(nowa);
+            nowa->attachAxis(FOsCzasu);
+            nowa->attachAxis(os);
+            serie.append(nowa);
+        }
+        QLineSeries *seria = serie[uzyte];
+        seria->replace(punkty);
+        // A reading alone between failures is a point, not a line.
+        seria->setPointsVisible(punkty.size() == 1);
+        seria->setVisible(true);
+        punkty.clear();
+    };
+    const auto zamknij = [&] {
+        if (saldo.isEmpty())
+            return;
+        dodaj(FSerieSalda, saldo, gKolorSalda, FOsSalda);
+        dodaj(FSerieMinut, minuty, gKolorMinut, FOsMinut);
+        ++uzyte;
+    };
+    for (const TOdczyt &o : FOdczyty) {
+        if (!o.Udany() || !o.Saldo) {
+            zamknij();
+            continue;
+        }
+        const double x = double(o.Czas.toMSecsSinceEpoch());
+        const double s = *o.Saldo / 100.0;
+        const double m = o.SekPozostalo.value_or(0) / 60.0;
+        saldo.append({x, s});
+        minuty.append({x, m});
+        maksSaldo = std::max(maksSaldo, s);
+        maksMinut = std::max(maksMinut, m);
+    }
+    zamknij();
+    for (QVector<QLineSeries *> *serie : {&FSerieSalda, &FSerieMinut})
+        for (qsizetype i = uzyte; i < serie->size(); ++i) {
+            (*serie)[i]->clear();
+            (*serie)[i]->setVisible(false);
+        }
+    FOsCzasu->setRange(od, doKiedy);
+    UstawOs(FOsSalda, maksSaldo);
+    UstawOs(FOsMinut, maksMinut);
+}
+
+void THistoriaForm::bbZapiszCsvClick()
+{
+    if (sd->FileName().isEmpty())
+        sd->UstawFileName(FNazwa + QStringLiteral(".csv"));
+    if (!sd->Execute(this))
+        return;
+    try {
+        ZapiszPlik(sd->FileName(), CsvOdczytow(FHistoria.Odczyty(FKlucz)));
+    } catch (const std::exception &e) {
+        PokazBlad(e, this);
+    }
+}
+
+void PokazHistorie(QWidget *rodzic, const TKonto &konto)
+{
+    THistoria historia;
+    historia.Komunikat = [rodzic](const QString &tekst) { PokazBlad(EBlad(tekst), rodzic); };
+    THistoriaForm okno(historia, konto, rodzic);
+    okno.exec();
+}

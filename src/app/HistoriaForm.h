@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Konto.h"
+#include "Odczyt.h"
+#include "WynDialog.h"
+
+#include <QDateTime>
+#include <QVector>
+#include <functional>
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QDateTimeAxis;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QValueAxis;
+class THistoria;
+class TWynDataSave;
+class TWynSaveDialog;
+
+// The history of one account: its balance and free minutes left over time for a chosen
+// range, the forecast of the balance and the end of the free calls, and the export of
+// all its rows as CSV.
+class THistoriaForm : public TWynDialog {
+    Q_OBJECT
+public:
+    enum TZakres { z30Dni, z90Dni, zRok, zWszystko };
+
+    THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *rodzic = nullptr);
+
+    // The clock; tests set it before the window is shown.
+    std::function<QDateTime()> Teraz = [] { return QDateTime::currentDateTime(); };
+
+    // Reads the rows of the chosen range and draws them.
+    void Wczytaj();
+    void bbZapiszCsvClick();
+
+    // The rows drawn, and the first and last moment of the time axis.
+    const QVector<TOdczyt> &Odczyty() const { return FOdczyty; }
+    QDateTime Od() const;
+    QDateTime Do() const;
+
+    QComboBox *cbZakres;
+    QChartView *chHistoria;
+    QLabel *lPrognoza;
+    QLabel *lDarmowe;
+    QPushButton *bbZapiszCsv;
+    QPushButton *bbZamknij;
+    TWynSaveDialog *sd;
+    TWynDataSave *WynDataSave1;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void Rysuj(const QDateTime &od, const QDateTime &doKiedy);
+    void Prognozuj(const QVector<TOdczyt> &ostatnie, const QDateTime &teraz);
+
+    THistoria &FHistoria;
+    QString FKlucz;
+    QString FNazwa;
+    QVector<TOdczyt> FOdczyty;
+    QChart *FWykres;
+    QDateTimeAxis *FOsCzasu;
+    QValueAxis *FOsSalda;
+    QValueAxis *FOsMinut;
+    QVector<QLineSeries *> FSerieSalda; // the lines of the runs; those beyond the range hidden
+    QVector<QLineSeries *> FSerieMinut;
+};
+
+// Shows the history of an account modally.
+void PokazHistorie(QWidget *rodzic, const TKonto &konto);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Odczyt.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+class QSqlDatabase;
+class QSqlError;
+
+// historia.sqlite in the program's directory.
+QString PlikHistorii();
+
+// The reading history: table odczyty in an SQLite database in WAL mode, opened at the
+// first use. A database that cannot be opened or is found corrupt is moved aside as
+// <name>.bak, the user is told through Komunikat, and a new one is started; any other
+// failure (a lock held too long, a full disk) raises EBlad and leaves the file as it was.
+// One object is one connection: use it on one thread.
+class THistoria {
+public:
+    explicit THistoria(QString plik = PlikHistorii());
+    ~THistoria();
+    THistoria(const THistoria &) = delete;
+    THistoria &operator=(const THistoria &) = delete;
+
+    std::function<void(const QString &tekst)> Komunikat;
+
+    // All rows in one transaction: all of them are kept or none.
+    void Dopisz(const QVector<TOdczyt> &odczyty);
+
+    // The account's rows from `od` on (all when `od` is invalid), oldest first.
+    QVector<TOdczyt> Odczyty(const QString &konto, const QDateTime &od = {});
+
+private:
+    void Otworz();
+    QSqlError Polacz(); // opens and sets up the connection; an invalid error when it worked
+    void Zamknij();
+    // Runs `krok` on the open database; a corrupt one is moved aside and `krok` runs
+    // once more on the new one.
+    template <typename F> auto Wykonaj(F &&krok);
+    [[noreturn]] void Zglos(const QString &co, const QSqlError &blad);
+    void OdlozUszkodzona(const QString &przyczyna);
+    QSqlDatabase Baza() const;
+
+    QString FPlik;
+    QString FPolaczenie;
+    bool FOtwarta = false;
+};

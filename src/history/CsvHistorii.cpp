@@ -1,0 +1,37 @@
+#include "CsvHistorii.h"
+
+#include "Liczby.h"
+
+namespace {
+
+// A text field in quotes when it holds the separator, a quote or a line break.
+QString Pole(const QString &tekst)
+{
+    if (!tekst.contains(u';') && !tekst.contains(u'"') && !tekst.contains(u'\n') && !tekst.contains(u'\r'))
+        return tekst;
+    QString w = tekst;
+    return u'"' + w.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString Liczba(const std::optional<std::int32_t> &v) { return v ? QString::number(*v) : QString(); }
+
+QString Kwota(const std::optional<std::int32_t> &v, const QLocale &lok) { return v ? TekstKwoty(*v, lok) : QString(); }
+
+} // namespace
+
+QByteArray CsvOdczytow(const QVector<TOdczyt> &odczyty, const QLocale &lok)
+{
+    QString tekst = QStringLiteral("czas;nazwa;saldo;dni;sek_pozostalo;sek_7dni;koszt_7dni;blad\r\n");
+    for (const TOdczyt &o : odczyty) {
+        const QStringList pola{o.Czas.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                               Pole(o.Nazwa),
+                               Kwota(o.Saldo, lok),
+                               Liczba(o.Dni),
+                               Liczba(o.SekPozostalo),
+                               Liczba(o.Sek7Dni),
+                               Kwota(o.Koszt7Dni, lok),
+                               Pole(o.Blad.value_or(QString()))};
+        tekst += pola.join(u';') + QStringLiteral("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + tekst.toUtf8();
+}

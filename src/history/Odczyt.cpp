@@ -1,0 +1,28 @@
+#include "Odczyt.h"
+
+#include "DataCzas.h"
+#include "Tydzien.h"
+
+QString KluczKonta(const TKonto &konto)
+{
+    return konto.Betamax + u'/' + DekodujTekst(konto.login);
+}
+
+TOdczyt OdczytKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, const TMaski &maski)
+{
+    TOdczyt o;
+    o.Konto = KluczKonta(konto);
+    o.Nazwa = NazwaKonta(konto);
+    o.Czas = DataCzasDoQt(sts.DataOdczytu);
+    if (sts.CzytSts != csOdczytano) {
+        o.Blad = sts.BladTxt;
+        return o;
+    }
+    const TTydzien tydzien = PoliczTydzien(sts, konf, maski);
+    o.Saldo = sts.ileKasyLeft;
+    o.Dni = sts.ileDaysLeft;
+    o.SekPozostalo = sts.ileSecLeft;
+    o.Sek7Dni = tydzien.SekDarmowe;
+    o.Koszt7Dni = tydzien.Koszt;
+    return o;
+}

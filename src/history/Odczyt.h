@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Konf.h"
+#include "Konto.h"
+#include "KontoSts.h"
+#include "Maski.h"
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// One row of the history: an account's reading at one time. A failed reading has
+// Blad set and no figures.
+struct TOdczyt {
+    QString Konto; // "domain/user": a rename keeps the history
+    QString Nazwa; // the name shown at that time
+    QDateTime Czas;
+    std::optional<std::int32_t> Saldo;        // euro cents
+    std::optional<std::int32_t> Dni;          // days of free calls left
+    std::optional<std::int32_t> SekPozostalo; // free seconds left
+    std::optional<std::int32_t> Sek7Dni;      // free seconds used in the last seven days
+    std::optional<std::int32_t> Koszt7Dni;    // cents the calls of the last seven days cost
+    std::optional<QString> Blad;
+
+    bool Udany() const { return !Blad; }
+    bool operator==(const TOdczyt &) const = default;
+};
+
+// The key the history keeps an account under.
+QString KluczKonta(const TKonto &konto);
+
+// The row of an account's last reading as its status record holds it.
+TOdczyt OdczytKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, const TMaski &maski);

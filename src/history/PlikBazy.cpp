@@ -1,0 +1,79 @@
+#include "PlikBazy.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The files SQLite keeps beside a database.
+const QStringList gPrzyrostki = {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+
+// Opens without following a link or blocking on a FIFO, and makes the file private.
+// Without O_CREAT a missing file is no fault.
+TStanPliku UstawPrywatny(const QString &plik, int tryb, QString &przyczyna)
+{
+    const int fd = ::open(QFile::encodeName(plik).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | tryb,
+                          0600);
+    if (fd < 0) {
+        const int blad = errno;
+        if (blad == ENOENT && !(tryb & O_CREAT))
+            return TStanPliku::Gotowy;
+        przyczyna = blad == ELOOP ? QStringLiteral("to dowiązanie symboliczne")
+                                  : QString::fromLocal8Bit(std::strerror(blad));
+        // Only what the file itself is says it is of no use; the rest may pass.
+        const bool plikTaki = blad == ELOOP || blad == EACCES || blad == EPERM || blad == EISDIR;
+        return plikTaki ? TStanPliku::Nieuzyteczny : TStanPliku::Niedostepny;
+    }
+    struct stat st = {};
+    TStanPliku stan = TStanPliku::Gotowy;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        przyczyna = QStringLiteral("to nie jest zwykły plik");
+        stan = TStanPliku::Nieuzyteczny;
+    } else if (::fchmod(fd, 0600) != 0) {
+        przyczyna = QString::fromLocal8Bit(std::strerror(errno));
+        stan = TStanPliku::Nieuzyteczny;
+    }
+    ::close(fd);
+    return stan;
+}
+
+// rename(2) itself: it moves a link as the link, also one that leads nowhere.
+bool Przenies(const QString &z, const QString &na)
+{
+    return ::rename(QFile::encodeName(z).constData(), QFile::encodeName(na).constData()) == 0;
+}
+
+} // namespace
+
+TStanPliku PrzygotujPlikBazy(const QString &plik, QString &przyczyna)
+{
+    for (const QString &p : gPrzyrostki) {
+        const QString nazwa = plik + p;
+        QString pominieta;
+        if (UstawPrywatny(nazwa, 0, pominieta) == TStanPliku::Nieuzyteczny)
+            QFile::remove(nazwa); // a link or a stranger: SQLite makes its own again
+    }
+    return UstawPrywatny(plik, O_CREAT, przyczyna);
+}
+
+QString OdlozBaze(const QString &plik)
+{
+    const QString kopia = plik + QStringLiteral(".bak");
+    for (const QString &p : gPrzyrostki)
+        QFile::remove(kopia + p);
+    QFile::remove(kopia);
+    if (!Przenies(plik, kopia))
+        return {};
+    // The shared-memory index is rebuilt from the log; the log itself goes with the copy.
+    QFile::remove(plik + QStringLiteral("-shm"));
+    for (const QString &p : {QStringLiteral("-wal"), QStringLiteral("-journal")})
+        Przenies(plik + p, kopia + p);
+    return kopia;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "DaneKont.h"
+#include "Maski.h"
+
+#include <QVector>
+
+class THistoria;
+
+// Appends one row per account that a read cycle read (`konta`, their records final), in
+// one transaction. Raises EBlad when the rows cannot be written.
+void ZapiszCykl(THistoria &historia, const TDaneKont &dane, const TMaski &maski, const QVector<qsizetype> &konta);

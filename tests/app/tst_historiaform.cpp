@@ -1,0 +1,222 @@
+#include "BazaHistorii.h"
+#include "HistoriaForm.h"
+#include "Komunikat.h"
+#include "KontaPrzykladowe.h"
+#include "ListaRysowana.h"
+#include "MainForm.h"
+
+#include "../dialogs/OknoModalne.h"
+#include "../model/Katalog.h"
+#include "../provider/KlientPozorny.h"
+#include "../provider/StronaRozmow.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+namespace {
+
+const QDateTime gTeraz(QDate(2026, 12, 31), QTime(12, 0));
+
+// 400 days of readings at 6:00 and 18:00, the balance falling by 10 cents each; the
+// readings of 10 and 100 days ago failed.
+QVector<TOdczyt> Historia(const QString &klucz)
+{
+    QVector<TOdczyt> w;
+    for (int d = 400; d >= 0; --d)
+        for (const int godz : {6, 18}) {
+            const QDateTime czas(gTeraz.date().addDays(-d), QTime(godz, 0));
+            if (czas > gTeraz)
+                continue;
+            if (d == 10 || d == 100)
+                w << TOdczyt{klucz, QStringLiteral("Dom"), czas, {}, {}, {}, {}, {}, QStringLiteral("Przekroczony czas")};
+            else
+                w << TOdczyt{klucz, QStringLiteral("Dom"), czas, 1000 + 10 * (2 * d + (godz == 6)), 30, 6000, 0, 0, {}};
+        }
+    return w;
+}
+
+} // namespace
+
+class TestHistoriaForm : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void zakresy_data()
+    {
+        QTest::addColumn<int>("zakres");
+        QTest::addColumn<QDateTime>("od");
+        QTest::addColumn<int>("wierszy");
+        QTest::addColumn<int>("serii");
+        // Two a day; the failures of days 10 and 100 split the lines.
+        QTest::newRow("30 dni") << int(THistoriaForm::z30Dni) << gTeraz.addDays(-30) << 60 << 4;
+        QTest::newRow("90 dni") << int(THistoriaForm::z90Dni) << gTeraz.addDays(-90) << 180 << 4;
+        QTest::newRow("rok") << int(THistoriaForm::zRok) << gTeraz.addYears(-1) << 730 << 6;
+        QTest::newRow("wszystko") << int(THistoriaForm::zWszystko) << QDateTime(gTeraz.date().addDays(-400), QTime(6, 0))
+                                  << 801 << 6;
+    }
+
+    // Each range shows its own readings, from its start to now, with a gap per failure.
+    void zakresy()
+    {
+        QFETCH(int, zakres);
+        QFETCH(QDateTime, od);
+        TKatalogTestu kat;
+        const TKonto konto = KontoTestowe(QStringLiteral("Dom"), QStringLiteral("dom.example"));
+        THistoria historia;
+        historia.Dopisz(Historia(KluczKonta(konto)));
+        THistoriaForm okno(historia, konto);
+        okno.Teraz = [] { return gTeraz; };
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.cbZakres->setCurrentIndex(zakres);
+        QCOMPARE(okno.Od(), od);
+        QCOMPARE(okno.Do(), gTeraz);
+        QTEST(int(okno.Odczyty().size()), "wierszy");
+        QVERIFY(okno.Odczyty().first().Czas >= od);
+        int serii = 0, punktow = 0;
+        for (const QAbstractSeries *s : okno.chHistoria->chart()->series())
+            if (s->isVisible()) {
+                ++serii;
+                punktow += static_cast<const QLineSeries *>(s)->count();
+            }
+        QTEST(serii, "serii");
+        int udanych = 0;
+        for (const TOdczyt &o : okno.Odczyty())
+            udanych += o.Udany();
+        QCOMPARE(punktow, 2 * udanych);
+        QCOMPARE(okno.windowTitle(), QStringLiteral("Historia konta Dom"));
+        // Ten cents every twelve hours: the 1010 cents of this morning last 50.5 days.
+        const QDate pusto = QDateTime(gTeraz.date(), QTime(6, 0)).addSecs(qint64(50.5 * 86400)).date();
+        QCOMPARE(okno.lPrognoza->text(),
+                 QStringLiteral("Przy obecnym zużyciu saldo wystarczy do ok. ") + pusto.toString(QStringLiteral("yyyy.MM.dd")));
+        QCOMPARE(okno.lDarmowe->text(), QStringLiteral("Darmowe rozmowy skończą się ")
+                                            + gTeraz.date().addDays(30).toString(QStringLiteral("yyyy.MM.dd")));
+    }
+
+    // An account without history: empty axes and no forecast, no end of free calls.
+    void bezHistorii()
+    {
+        TKatalogTestu kat;
+        THistoria historia;
+        THistoriaForm okno(historia, KontoTestowe(QStringLiteral("Nowe"), QStringLiteral("nowe.example")));
+        okno.Teraz = [] { return gTeraz; };
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(okno.Odczyty().isEmpty());
+        for (const QAbstractSeries *s : okno.chHistoria->chart()->series())
+            QVERIFY(!s->isVisible());
+        QCOMPARE(okno.Od(), gTeraz.addDays(-30));
+        QCOMPARE(okno.lPrognoza->text(), QString());
+        QCOMPARE(okno.lDarmowe->text(), QString());
+    }
+
+    // The chosen range and the window's place and size come back at the next opening.
+    void stanOkna()
+    {
+        TKatalogTestu kat;
+        const TKonto konto = KontoTestowe(QStringLiteral("Dom"), QStringLiteral("dom.example"));
+        THistoria historia;
+        {
+            THistoriaForm okno(historia, konto);
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            okno.cbZakres->setCurrentIndex(THistoriaForm::zRok);
+            okno.setGeometry(40, 50, 700, 480);
+            okno.close();
+        }
+        THistoriaForm okno(historia, konto);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCOMPARE(okno.cbZakres->currentIndex(), int(THistoriaForm::zRok));
+        QCOMPARE(okno.size(), QSize(700, 480));
+    }
+
+    // Ctrl+H opens the selected account's history, the list's own menu that of the
+    // account under the pointer; the menu bar is as it was.
+    void otwieranie()
+    {
+        TKatalogTestu kat;
+        {
+            TDaneKont dane;
+            dane.FKonta = {KontoTestowe(QStringLiteral("Pierwsze"), QStringLiteral("a.example")),
+                           KontoTestowe(QStringLiteral("Drugie"), QStringLiteral("b.example"))};
+            dane.ZapiszKonta();
+        }
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.TimerParam->stop();
+        QCOMPARE(okno.MainMenu1->actions().size(), 3);
+
+        QString tytul;
+        const auto zapamietaj = [&](THistoriaForm &h) {
+            tytul = h.windowTitle();
+            h.reject();
+        };
+        okno.lbKonta->SetItemIndex(0);
+        okno.lbKonta->setFocus();
+        PoOtwarciu<THistoriaForm>(zapamietaj);
+        QTest::keyClick(okno.lbKonta, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(tytul, QStringLiteral("Historia konta Pierwsze"));
+
+        tytul.clear();
+        emit okno.lbKonta->customContextMenuRequested(okno.lbKonta->ItemRect(1).center());
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Historia konta..."));
+        PoOtwarciu<THistoriaForm>(zapamietaj);
+        menu->actions().first()->trigger();
+        QCOMPARE(tytul, QStringLiteral("Historia konta Drugie"));
+        menu->close();
+        // Below the last item there is no account to ask about.
+        emit okno.lbKonta->customContextMenuRequested(okno.lbKonta->ItemRect(1).bottomLeft() + QPoint(5, 20));
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(okno.lbKonta->ItemIndex(), 0);
+    }
+
+    // A cycle of the window adds a row per account read, a failed one without figures.
+    void cyklOkna()
+    {
+        TKatalogTestu kat;
+        const TKonto dobre = KontoTestowe(QStringLiteral("Dobre"), QStringLiteral("a.example"));
+        const TKonto zle = KontoTestowe(QStringLiteral("Złe"), QStringLiteral("b.example"));
+        {
+            TDaneKont dane;
+            dane.FKonta = {dobre, zle};
+            dane.ZapiszKonta();
+        }
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.TimerParam->stop();
+        okno.FDane.FKonf.IloscProbCzytD = 0;
+        TSerwerPozorny serwer;
+        serwer.Odpowiedz = [](const TZadanie &z) {
+            if (z.Adres.contains(u"b.example") && z.Metoda == u"GET")
+                throw EBlad(QStringLiteral("Przekroczony czas"));
+            return z.Adres.endsWith(u"calls.php") ? StronaRozmow(WierszePrzykladowe(2)) : QString();
+        };
+        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        okno.CzytajDane(false);
+
+        THistoria historia;
+        const QVector<TOdczyt> a = historia.Odczyty(KluczKonta(dobre));
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].Saldo, 1234);
+        QCOMPARE(a[0].Blad, std::nullopt);
+        const QVector<TOdczyt> b = historia.Odczyty(KluczKonta(zle));
+        QCOMPARE(b.size(), 1);
+        QCOMPARE(b[0].Blad, okno.FDane.FKontaSts[1].BladTxt);
+        QCOMPARE(b[0].Saldo, std::nullopt);
+    }
+};
+
+QTEST_MAIN(TestHistoriaForm)
+#include "tst_historiaform.moc"

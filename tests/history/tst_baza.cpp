@@ -1,0 +1,164 @@
+#include "BazaHistorii.h"
+#include "Blad.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+TOdczyt Wiersz(int saldo, const QDateTime &czas = QDateTime(QDate(2026, 12, 31), QTime(8, 0)))
+{
+    return {QStringLiteral("acme.example/jan"), QStringLiteral("Dom"), czas, saldo, 30, 18000, 0, 0, {}};
+}
+
+unsigned Prawa(const QString &plik)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(plik).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+QByteArray Czytaj(const QString &plik)
+{
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Zapisz(const QString &plik, const QByteArray &dane)
+{
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(dane);
+}
+
+} // namespace
+
+class TestBaza : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    QString Plik() const { return FDir->filePath(QStringLiteral("historia.sqlite")); }
+
+private Q_SLOTS:
+    void init() { FDir = std::make_unique<QTemporaryDir>(); }
+
+    // Rows come back in time order with their nulls; the range starts where asked; other
+    // accounts' rows stay apart. A failure without a text stays a failure, a row without
+    // a name is kept.
+    void wiersze()
+    {
+        const QDateTime t(QDate(2026, 12, 1), QTime(6, 0));
+        TOdczyt blad{QStringLiteral("acme.example/jan"), QStringLiteral("Dom"), t.addDays(2), {}, {}, {}, {}, {},
+                     QStringLiteral("Przerwano")};
+        TOdczyt inne = Wiersz(5, t);
+        inne.Konto = QStringLiteral("inny.example/jan");
+        {
+            THistoria h(Plik());
+            h.Dopisz({Wiersz(300, t.addDays(1)), Wiersz(400, t), inne});
+            h.Dopisz({blad});
+            h.Dopisz({TOdczyt{QStringLiteral("bez/tekstow"), QString(), t, {}, {}, {}, {}, {}, QString()}});
+        }
+        THistoria h(Plik());
+        const QVector<TOdczyt> w = h.Odczyty(QStringLiteral("acme.example/jan"));
+        QCOMPARE(w, (QVector<TOdczyt>{Wiersz(400, t), Wiersz(300, t.addDays(1)), blad}));
+        QCOMPARE(h.Odczyty(QStringLiteral("acme.example/jan"), t.addSecs(1)).size(), 2);
+        QCOMPARE(h.Odczyty(QStringLiteral("inny.example/jan")), QVector<TOdczyt>{inne});
+        QCOMPARE(h.Odczyty(QStringLiteral("nikt/nikt")), QVector<TOdczyt>());
+        const QVector<TOdczyt> bez = h.Odczyty(QStringLiteral("bez/tekstow"));
+        QCOMPARE(bez.size(), 1);
+        QVERIFY(!bez[0].Udany());
+        QCOMPARE(bez[0].Nazwa, QString());
+    }
+
+    // Private whatever the umask, also a file that was there before; the log and the
+    // index that SQLite adds beside it as well.
+    void prawa()
+    {
+        const mode_t maska = ::umask(0);
+        Zapisz(Plik(), {});
+        QFile::setPermissions(Plik(), QFileDevice::Permissions(0x6644));
+        {
+            THistoria h(Plik());
+            h.Dopisz({Wiersz(1)});
+            QCOMPARE(Prawa(Plik()), 0600u);
+            QCOMPARE(Prawa(Plik() + QStringLiteral("-wal")), 0600u);
+            QCOMPARE(Prawa(Plik() + QStringLiteral("-shm")), 0600u);
+        }
+        ::umask(maska);
+    }
+
+    // A database that is a link is never written through: the link goes aside, the
+    // file it named keeps its bytes, and a new database starts. A link in place of the
+    // log is removed.
+    void dowiazanie()
+    {
+        const QString cel = FDir->filePath(QStringLiteral("cel"));
+        const QString celLogu = FDir->filePath(QStringLiteral("cel-logu"));
+        Zapisz(cel, "nie ruszać");
+        Zapisz(celLogu, "też nie");
+        QVERIFY(QFile::link(cel, Plik()));
+        QVERIFY(QFile::link(celLogu, Plik() + QStringLiteral("-wal")));
+        THistoria h(Plik());
+        QStringList komunikaty;
+        h.Komunikat = [&](const QString &t) { komunikaty << t; };
+        h.Dopisz({Wiersz(1)});
+        QCOMPARE(h.Odczyty(Wiersz(1).Konto).size(), 1);
+        QCOMPARE(Czytaj(cel), QByteArray("nie ruszać"));
+        QCOMPARE(Czytaj(celLogu), QByteArray("też nie"));
+        QVERIFY(!QFileInfo(Plik()).isSymLink());
+        QVERIFY(!QFileInfo(Plik() + QStringLiteral("-wal")).isSymLink());
+        QCOMPARE(QFileInfo(Plik() + QStringLiteral(".bak")).symLinkTarget(), cel);
+        QCOMPARE(komunikaty.size(), 1);
+        QVERIFY2(komunikaty[0].contains(QStringLiteral("historia.sqlite.bak")), qPrintable(komunikaty[0]));
+    }
+
+    // A file that is no database goes aside whole, replacing an older copy; the rows
+    // go to a new database.
+    void uszkodzona()
+    {
+        Zapisz(Plik() + QStringLiteral(".bak"), "stara kopia");
+        Zapisz(Plik(), QByteArray(8192, '\x5a'));
+        THistoria h(Plik());
+        QStringList komunikaty;
+        h.Komunikat = [&](const QString &t) { komunikaty << t; };
+        h.Dopisz({Wiersz(7)});
+        QCOMPARE(Czytaj(Plik() + QStringLiteral(".bak")), QByteArray(8192, '\x5a'));
+        QCOMPARE(h.Odczyty(Wiersz(7).Konto), QVector<TOdczyt>{Wiersz(7)});
+        QCOMPARE(komunikaty.size(), 1);
+    }
+
+    // A database another program holds locked is no corrupt one: the write fails with
+    // a message, nothing is moved, and the next write after the lock has gone works.
+    void zablokowana()
+    {
+        { THistoria(Plik()).Dopisz({Wiersz(1)}); }
+        const QString nazwa = QStringLiteral("blokada");
+        {
+            QSqlDatabase obca = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazwa);
+            obca.setDatabaseName(Plik());
+            QVERIFY(obca.open());
+            QSqlQuery q(obca);
+            QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO odczyty (konto, nazwa, czas) VALUES ('x', 'x', 'x')")));
+
+            THistoria h(Plik());
+            bool zgloszone = false;
+            h.Komunikat = [&](const QString &) { zgloszone = true; };
+            QVERIFY_THROWS_EXCEPTION(EBlad, h.Dopisz({Wiersz(2)}));
+            QVERIFY(!zgloszone);
+            QVERIFY(!QFile::exists(Plik() + QStringLiteral(".bak")));
+            QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+            h.Dopisz({Wiersz(3)});
+            QCOMPARE(h.Odczyty(Wiersz(1).Konto).size(), 2);
+            obca.close();
+        }
+        QSqlDatabase::removeDatabase(nazwa);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBaza)
+#include "tst_baza.moc"
