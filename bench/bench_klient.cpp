@@ -1,7 +1,8 @@
 // How long the event loop stands still during a request: the longest gap between two
 // ticks of a 10 ms timer, while a slow provider thinks and while a call list of
 // 100,000 rows comes in (whose size in bytes is reported too); and how long a
-// request takes to give up once aborted.
+// request takes to give up once aborted, on a listener that never starts TLS, and
+// on a closed port.
 
 #include "FakeProvider.h"
 #include "KlientCurl.h"
@@ -15,6 +16,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +120,57 @@ void BM_PrzerwanieZapytania(benchmark::State &state)
     state.counters["longest_abort_ms"] = double(najdluzej);
 }
 BENCHMARK(BM_PrzerwanieZapytania)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A listener that never accepts: the handshake completes, TLS never starts, and the
+// connect limit ends the request.
+void BM_BrakUzgodnieniaTls(benchmark::State &state)
+{
+    const int gniazdo = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t dlugosc = sizeof adres;
+    if (gniazdo < 0 || bind(gniazdo, reinterpret_cast<sockaddr *>(&adres), sizeof adres) != 0
+        || listen(gniazdo, 8) != 0 || getsockname(gniazdo, reinterpret_cast<sockaddr *>(&adres), &dlugosc) != 0) {
+        state.SkipWithError("no listener");
+        if (gniazdo >= 0)
+            close(gniazdo);
+        return;
+    }
+    const QString url = u"https://myaccount.acme.localhost:%1/"_qs.arg(ntohs(adres.sin_port));
+    for (auto _ : state) {
+        TKlientCurl klient;
+        try {
+            klient.Get(url);
+        } catch (const EBlad &) {
+        }
+    }
+    close(gniazdo);
+}
+BENCHMARK(BM_BrakUzgodnieniaTls)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A port nobody listens on: refused at once.
+void BM_ZamknietyPort(benchmark::State &state)
+{
+    quint16 port = 0;
+    {
+        FakeProvider fp(gFixture);
+        port = fp.port();
+    }
+    if (port == 0) {
+        state.SkipWithError("no free port");
+        return;
+    }
+    const QString url = u"https://myaccount.acme.localhost:%1/clx/calls.php"_qs.arg(port);
+    for (auto _ : state) {
+        TKlientCurl klient;
+        try {
+            klient.Get(url);
+        } catch (const EBlad &) {
+        }
+    }
+}
+BENCHMARK(BM_ZamknietyPort)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

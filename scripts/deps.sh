@@ -12,6 +12,7 @@ kestrova_deps=(
   dbus-daemon
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+  tzdata
 )
 
 kestrova_install_deps() {

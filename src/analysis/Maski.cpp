@@ -84,8 +84,8 @@ bool PasujeDoMaski(QStringView numer, QStringView maskaWejscie)
             poczatki.push_back(j + 1);
 
     // dalej[i]: some match of the next segment starts at position i or later.
-    QVarLengthArray<char, 256> dalej(n + 1, 0);
-    QVarLengthArray<char, 256> biezacy(n + 1, 0);
+    QVarLengthArray<bool, 256> dalej(n + 1, false);
+    QVarLengthArray<bool, 256> biezacy(n + 1, false);
     for (qsizetype k = poczatki.size() - 1; k >= 0; --k) {
         const qsizetype start = poczatki[k];
         const bool ostatni = k + 1 == poczatki.size();
@@ -111,7 +111,7 @@ bool PasujeDoMaski(QStringView numer, QStringView maskaWejscie)
         }
         if (k == 0)
             return biezacy[0];
-        dalej[n] = 0;
+        dalej[n] = false;
         for (qsizetype i = n - 1; i >= 0; --i)
             dalej[i] = biezacy[i] || dalej[i + 1];
     }

@@ -598,7 +598,7 @@ void TMainForm::lbKontaMouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers
     const int index = lbKonta->ItemAtPos(punkt);
     if (index < 0)
         return;
-    const QRect pole(lbKonta->ItemRect(index).topLeft() + QPoint(4, 26), IkonyListy().ilCB[0].size());
+    const QRect pole = PoleWyboru().translated(lbKonta->ItemRect(index).topLeft());
     if (pole.contains(punkt))
         ZmienWybor(index);
 }

@@ -142,6 +142,11 @@ int TekstX()
     return IkonyListy().ilSts[0].width() + 8;
 }
 
+QRect PoleWyboru()
+{
+    return {QPoint(4, 26), IkonyListy().ilCB[0].size()};
+}
+
 void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
 {
     const TKontoSts &sts = poz.sts;
@@ -170,7 +175,7 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
         p.setPen(Zielony);
         Pisz(p, (textX - Szerokosc(p, licznik)) / 2, 19, licznik);
     } else {
-        p.drawImage(4, 26, ikony.ilCB[poz.konto.Wybrane ? 1 : 0]);
+        p.drawImage(PoleWyboru().topLeft(), ikony.ilCB[poz.konto.Wybrane ? 1 : 0]);
     }
 
     p.setPen(stare ? Czerwony : Niebieski);

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 
 inline constexpr int WysokoscPozycji = 72;
@@ -27,3 +28,6 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &pozycja);
 
 // The left edge of every text of an item.
 int TekstX();
+
+// Where an item's check box is drawn, relative to the item's top left corner; a click there toggles it.
+QRect PoleWyboru();

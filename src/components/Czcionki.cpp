@@ -6,9 +6,9 @@
 void ZarejestrujCzcionki()
 {
     const QStringList bezszeryfowe{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), bezszeryfowe);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), bezszeryfowe);
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+    QFont::insertSubstitutions(Tahoma, bezszeryfowe);
+    QFont::insertSubstitutions(MsSansSerif, bezszeryfowe);
+    QFont::insertSubstitutions(CourierNew,
                                {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }
 

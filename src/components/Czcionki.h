@@ -17,4 +17,7 @@ QFont Czcionka(const QString &rodzina, int punkty, bool pogrubiona = false, bool
 // loses its weight; DejaVu Sans Bold keeps it. A real Tahoma is kept.
 QFont CzcionkaBezWygladzania(const QFont &czcionka);
 
+// The faces the layout names.
 inline const QString Tahoma = QStringLiteral("Tahoma");
+inline const QString CourierNew = QStringLiteral("Courier New");
+inline const QString MsSansSerif = QStringLiteral("MS Sans Serif");

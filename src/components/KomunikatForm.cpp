@@ -1,5 +1,7 @@
 #include "KomunikatForm.h"
 
+#include "Czcionki.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -34,7 +36,7 @@ TKomunikatForm::TKomunikatForm()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(QFont(MsSansSerif, 8));
 
     PanelMain = new QFrame(this);
     PanelMain->setObjectName(QStringLiteral("PanelMain"));

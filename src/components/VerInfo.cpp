@@ -27,10 +27,10 @@ QByteArray BlokZPliku(const QString &nazwa)
 {
     if (RozmiarBlokuWersji(nazwa) == 0)
         throw ENoVerInfoError(BrakWersji);
-    QByteArray blok;
-    if (!CzytajBlokWersji(nazwa, blok))
+    auto blok = CzytajBlokWersji(nazwa);
+    if (!blok)
         throw EVerInfoError(BrakWersji);
-    return blok;
+    return *std::move(blok);
 }
 
 } // namespace

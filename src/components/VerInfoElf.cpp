@@ -1,8 +1,10 @@
 #include "VerInfoElf.h"
 
 #include <QFile>
+#include <QtEndian>
+#include <cstring>
+#include <elf.h>
 #include <limits>
-#include <optional>
 
 namespace {
 
@@ -10,14 +12,6 @@ struct TMiejsce {
     quint64 przesuniecie = 0;
     quint64 rozmiar = 0;
 };
-
-quint64 Liczba(const QByteArray &b, qsizetype gdzie, int bajty)
-{
-    quint64 v = 0;
-    for (int i = bajty - 1; i >= 0; --i)
-        v = v << 8 | static_cast<unsigned char>(b[gdzie + i]);
-    return v;
-}
 
 QByteArray Czytaj(QFile &f, quint64 gdzie, quint64 ile)
 {
@@ -27,47 +21,64 @@ QByteArray Czytaj(QFile &f, quint64 gdzie, quint64 ile)
     return quint64(b.size()) == ile ? b : QByteArray();
 }
 
-// Little-endian ELF, 32 or 64 bits: the section headers and the names' table.
+// A structure of the file at `gdzie` in `b`, which the caller has checked is long enough.
+template <class T>
+T Struktura(const QByteArray &b, quint64 gdzie)
+{
+    T s;
+    std::memcpy(&s, b.constData() + gdzie, sizeof s);
+    return s;
+}
+
+// The section headers and the names' table of a little-endian ELF file whose class the
+// header and section structures give.
+template <class Naglowek, class Sekcja>
 std::optional<TMiejsce> ZnajdzSekcje(QFile &f)
 {
-    const QByteArray n = Czytaj(f, 0, 52);
-    if (n.size() < 52 || !n.startsWith("\x7f" "ELF") || n[5] != 1)
+    const QByteArray b = Czytaj(f, 0, sizeof(Naglowek));
+    if (b.isEmpty())
         return std::nullopt;
-    const bool b64 = n[4] == 2;
-    if (!b64 && n[4] != 1)
-        return std::nullopt;
-    const QByteArray nag = b64 ? Czytaj(f, 0, 64) : n;
-    if (nag.isEmpty())
-        return std::nullopt;
-    const quint64 shoff = b64 ? Liczba(nag, 0x28, 8) : Liczba(nag, 0x20, 4);
-    const quint64 shentsize = Liczba(nag, b64 ? 0x3A : 0x2E, 2);
-    const quint64 shnum = Liczba(nag, b64 ? 0x3C : 0x30, 2);
-    const quint64 shstrndx = Liczba(nag, b64 ? 0x3E : 0x32, 2);
-    const quint64 minimum = b64 ? 64 : 40;
-    if (shnum == 0 || shentsize < minimum || shstrndx >= shnum)
+    const auto nag = Struktura<Naglowek>(b, 0);
+    const quint64 shoff = qFromLittleEndian(nag.e_shoff);
+    const quint64 shentsize = qFromLittleEndian(nag.e_shentsize);
+    const quint64 shnum = qFromLittleEndian(nag.e_shnum);
+    const quint64 shstrndx = qFromLittleEndian(nag.e_shstrndx);
+    if (shnum == 0 || shentsize < sizeof(Sekcja) || shstrndx >= shnum)
         return std::nullopt;
     const QByteArray sekcje = Czytaj(f, shoff, shnum * shentsize);
     if (sekcje.isEmpty())
         return std::nullopt;
 
-    auto sekcja = [&](quint64 i) {
-        const qsizetype p = qsizetype(i * shentsize);
-        return std::pair{TMiejsce{b64 ? Liczba(sekcje, p + 0x18, 8) : Liczba(sekcje, p + 0x10, 4),
-                                  b64 ? Liczba(sekcje, p + 0x20, 8) : Liczba(sekcje, p + 0x14, 4)},
-                         Liczba(sekcje, p + 4, 4)};
+    auto sekcja = [&](quint64 i) { return Struktura<Sekcja>(sekcje, i * shentsize); };
+    auto miejsce = [](const Sekcja &s) {
+        return TMiejsce{qFromLittleEndian(s.sh_offset), qFromLittleEndian(s.sh_size)};
     };
-    const auto [tablicaNazw, typTablicy] = sekcja(shstrndx);
+    const TMiejsce tablicaNazw = miejsce(sekcja(shstrndx));
     const QByteArray nazwy = Czytaj(f, tablicaNazw.przesuniecie, tablicaNazw.rozmiar);
     const QByteArray szukana(SekcjaWersji, sizeof SekcjaWersji); // with its terminating zero
     for (quint64 i = 0; i < shnum; ++i) {
-        const quint64 nazwa = Liczba(sekcje, qsizetype(i * shentsize), 4);
-        const auto [miejsce, typ] = sekcja(i);
-        constexpr quint64 bezDanych = 8; // SHT_NOBITS
-        if (typ != bezDanych && nazwa < quint64(nazwy.size())
+        const Sekcja s = sekcja(i);
+        const quint64 nazwa = qFromLittleEndian(s.sh_name);
+        if (qFromLittleEndian(s.sh_type) != SHT_NOBITS && nazwa < quint64(nazwy.size())
             && nazwy.mid(qsizetype(nazwa), szukana.size()) == szukana)
-            return miejsce;
+            return miejsce(s);
     }
     return std::nullopt;
+}
+
+std::optional<TMiejsce> ZnajdzSekcje(QFile &f)
+{
+    const QByteArray id = Czytaj(f, 0, EI_NIDENT);
+    if (id.isEmpty() || !id.startsWith(ELFMAG) || id[EI_DATA] != ELFDATA2LSB)
+        return std::nullopt;
+    switch (id[EI_CLASS]) {
+    case ELFCLASS32:
+        return ZnajdzSekcje<Elf32_Ehdr, Elf32_Shdr>(f);
+    case ELFCLASS64:
+        return ZnajdzSekcje<Elf64_Ehdr, Elf64_Shdr>(f);
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -81,14 +92,16 @@ qint64 RozmiarBlokuWersji(const QString &plik)
     return m && m->rozmiar <= quint64(std::numeric_limits<qint64>::max()) ? qint64(m->rozmiar) : 0;
 }
 
-bool CzytajBlokWersji(const QString &plik, QByteArray &blok)
+std::optional<QByteArray> CzytajBlokWersji(const QString &plik)
 {
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly))
-        return false;
+        return std::nullopt;
     const auto m = ZnajdzSekcje(f);
     if (!m || m->rozmiar == 0)
-        return false;
-    blok = Czytaj(f, m->przesuniecie, m->rozmiar);
-    return !blok.isEmpty();
+        return std::nullopt;
+    QByteArray blok = Czytaj(f, m->przesuniecie, m->rozmiar);
+    if (blok.isEmpty())
+        return std::nullopt;
+    return blok;
 }

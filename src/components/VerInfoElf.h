@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "VerInfoBlok.h"
 
@@ -11,5 +12,5 @@ inline constexpr char SekcjaWersji[] = KESTROVA_SEKCJA_WERSJI;
 // file or has no such section.
 qint64 RozmiarBlokuWersji(const QString &plik);
 
-// The version block itself; false when it cannot be read whole.
-bool CzytajBlokWersji(const QString &plik, QByteArray &blok);
+// The version block itself; none when it cannot be read whole.
+std::optional<QByteArray> CzytajBlokWersji(const QString &plik);

@@ -1,5 +1,6 @@
 #include "WynDataSave.h"
 
+#include "Blad.h"
 #include "Ini.h"
 #include "Pliki.h"
 #include "Przytnij.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
+#include <optional>
 
 namespace {
 
@@ -19,29 +21,31 @@ bool Rozciagliwa(const QWidget *f)
     return f->minimumSize() != f->maximumSize() && !f->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
 }
 
-int StanOkna(const QWidget *f)
+// The window state as the settings file keeps it.
+enum class TStanOkna : int { Normalny = 0, Zminimalizowany = 1, Zmaksymalizowany = 2 };
+
+TStanOkna StanOkna(const QWidget *f)
 {
     if (f->isMinimized())
-        return 1;
+        return TStanOkna::Zminimalizowany;
     if (f->isMaximized())
-        return 2;
-    return 0;
+        return TStanOkna::Zmaksymalizowany;
+    return TStanOkna::Normalny;
 }
 
-void UstawStanOkna(QWidget *f, int stan)
+// A stored number that names no state leaves the window as it is.
+void UstawStanOkna(QWidget *f, int zapisany)
 {
     const Qt::WindowStates bez = f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
-    switch (stan) {
-    case 0:
+    switch (TStanOkna(zapisany)) {
+    case TStanOkna::Normalny:
         f->setWindowState(bez);
         break;
-    case 1:
+    case TStanOkna::Zminimalizowany:
         f->setWindowState(bez | Qt::WindowMinimized);
         break;
-    case 2:
+    case TStanOkna::Zmaksymalizowany:
         f->setWindowState(bez | Qt::WindowMaximized);
-        break;
-    default:
         break;
     }
 }
@@ -103,21 +107,23 @@ bool TWynDataSave::OdswiezNazwy()
     return !FSekcjaIni.isEmpty();
 }
 
+// Creates and removes a file of its own in the settings file's folder. The names
+// tried are bounded, so a folder full of them answers "no" instead of searching on.
 bool TWynDataSave::KatalogZapisywalny() const
 {
+    constexpr int IleNazw = 1000;
     const QString katalog = QFileInfo(FNazwaPlikuIni).absolutePath();
-    QString proba;
-    for (int n = 0;; ++n) {
-        proba = katalog + QStringLiteral("/Temp%1.tmp").arg(n);
-        if (!QFileInfo::exists(proba))
-            break;
+    for (int n = 0; n < IleNazw; ++n) {
+        QFile plik(katalog + QStringLiteral("/Temp%1.tmp").arg(n));
+        if (plik.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            plik.close();
+            plik.remove();
+            return true;
+        }
+        if (!plik.exists())
+            return false;
     }
-    QFile plik(proba);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    plik.close();
-    plik.remove();
-    return true;
+    return false;
 }
 
 void TWynDataSave::PrzywrocPolozenie(const TIniPlik &ini)
@@ -139,7 +145,7 @@ void TWynDataSave::PrzywrocPolozenie(const TIniPlik &ini)
         f->setGeometry(g);
         g.moveLeft(ini.CzytajInt(FSekcjaIni, n + QStringLiteral(".Left"), g.left()));
         f->setGeometry(g);
-        UstawStanOkna(f, ini.CzytajInt(FSekcjaIni, n + QStringLiteral(".State"), StanOkna(f)));
+        UstawStanOkna(f, ini.CzytajInt(FSekcjaIni, n + QStringLiteral(".State"), int(StanOkna(f))));
     }
 }
 
@@ -154,33 +160,17 @@ void TWynDataSave::ZapiszPolozenie(TIniPlik &ini)
     ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".Height"), g.height());
     ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".Top"), g.top());
     ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".Left"), g.left());
-    ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".State"), StanOkna(f));
+    ini.ZapiszInt(FSekcjaIni, n + QStringLiteral(".State"), int(StanOkna(f)));
 }
 
 void TWynDataSave::CzytajWsz()
 {
     if (BeforeCzytajWsz)
         BeforeCzytajWsz(*this);
-    if (OdswiezNazwy() && parent() && QFileInfo::exists(FNazwaPlikuIni)) {
-        const TIniPlik ini(FNazwaPlikuIni);
-        PrzywrocPolozenie(ini);
-        if (ini.SekcjaIstnieje(FSekcjaIni)) {
-            const QStringList klucze = ini.Klucze(FSekcjaIni);
-            for (const QString &wpis : std::as_const(FWlasciwosci)) {
-                TWlasciwoscFormy w;
-                if (!ZnajdzWlasciwosc(parent(), wpis, w))
-                    continue;
-                const QString klucz = w.Klucz();
-                for (const QString &k : klucze)
-                    if (k.compare(klucz, Qt::CaseInsensitive) == 0) {
-                        UstawWlasciwosc(w, Przytnij(ini.CzytajTekst(FSekcjaIni, k)).toString());
-                        break;
-                    }
-            }
-        }
-    }
     if (OdswiezNazwy()) {
         TIniPlik ini(FNazwaPlikuIni);
+        if (parent() && QFileInfo::exists(FNazwaPlikuIni))
+            CzytajFormeIWlasciwosci(ini);
         if (OnCzytajZmienne)
             OnCzytajZmienne(*this, ini);
     }
@@ -188,36 +178,60 @@ void TWynDataSave::CzytajWsz()
         AfterCzytajWsz(*this);
 }
 
+void TWynDataSave::CzytajFormeIWlasciwosci(const TIniPlik &ini)
+{
+    PrzywrocPolozenie(ini);
+    if (!ini.SekcjaIstnieje(FSekcjaIni))
+        return;
+    const QStringList klucze = ini.Klucze(FSekcjaIni);
+    for (const QString &wpis : std::as_const(FWlasciwosci)) {
+        const auto w = ZnajdzWlasciwosc(parent(), wpis);
+        if (!w)
+            continue;
+        const QString klucz = w->Klucz();
+        for (const QString &k : klucze)
+            if (k.compare(klucz, Qt::CaseInsensitive) == 0) {
+                UstawWlasciwosc(*w, Przytnij(ini.CzytajTekst(FSekcjaIni, k)).toString());
+                break;
+            }
+    }
+}
+
 void TWynDataSave::ZapiszWsz()
 {
     if (BeforeZapiszWsz)
         BeforeZapiszWsz(*this);
-    if (OdswiezNazwy() && parent() && KatalogZapisywalny()) {
+    if (OdswiezNazwy() && KatalogZapisywalny()) {
         TIniPlik ini(FNazwaPlikuIni);
-        bool zmiany = false;
-        if (FZachowajPozFormy || FZachowajSizeFormy) {
-            ZapiszPolozenie(ini);
-            zmiany = Forma() != nullptr;
-        }
-        for (const QString &wpis : std::as_const(FWlasciwosci)) {
-            TWlasciwoscFormy w;
-            if (!ZnajdzWlasciwosc(parent(), wpis, w))
-                continue;
-            if (const auto tekst = TekstWlasciwosci(w)) {
-                ini.ZapiszTekst(FSekcjaIni, w.Klucz(), *tekst);
-                zmiany = true;
-            }
+        bool zmiany = parent() && ZapiszFormeIWlasciwosci(ini);
+        if (OnZapiszZmienne) {
+            OnZapiszZmienne(*this, ini);
+            zmiany = true;
         }
         if (zmiany)
             ini.Zapisz();
     }
-    if (OdswiezNazwy() && KatalogZapisywalny() && OnZapiszZmienne) {
-        TIniPlik ini(FNazwaPlikuIni);
-        OnZapiszZmienne(*this, ini);
-        ini.Zapisz();
-    }
     if (AfterZapiszWsz)
         AfterZapiszWsz(*this);
+}
+
+bool TWynDataSave::ZapiszFormeIWlasciwosci(TIniPlik &ini)
+{
+    bool zmiany = false;
+    if (FZachowajPozFormy || FZachowajSizeFormy) {
+        ZapiszPolozenie(ini);
+        zmiany = Forma() != nullptr;
+    }
+    for (const QString &wpis : std::as_const(FWlasciwosci)) {
+        const auto w = ZnajdzWlasciwosc(parent(), wpis);
+        if (!w)
+            continue;
+        if (const auto tekst = TekstWlasciwosci(*w)) {
+            ini.ZapiszTekst(FSekcjaIni, w->Klucz(), *tekst);
+            zmiany = true;
+        }
+    }
+    return zmiany;
 }
 
 bool TWynDataSave::eventFilter(QObject *obiekt, QEvent *zdarzenie)
@@ -228,22 +242,18 @@ bool TWynDataSave::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     // and before the write; QObject::event is public where QWidget's is not.
     QObject *forma = obiekt;
     if (zdarzenie->type() == QEvent::Show && !zdarzenie->spontaneous()) {
-        std::exception_ptr blad;
+        // The report waits until the form has handled its show.
+        std::optional<EBlad> blad;
         if (FAktywny) {
             try {
                 CzytajWsz();
-            } catch (const std::exception &) {
-                blad = std::current_exception();
+            } catch (const std::exception &e) {
+                blad.emplace(TekstBledu(e));
             }
         }
         forma->event(zdarzenie);
-        if (blad) {
-            try {
-                std::rethrow_exception(blad);
-            } catch (const std::exception &e) {
-                PokazBlad(e, Forma());
-            }
-        }
+        if (blad)
+            PokazBlad(*blad, Forma());
         return true;
     }
     if (zdarzenie->type() == QEvent::Close) {

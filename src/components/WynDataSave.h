@@ -75,6 +75,8 @@ private:
     bool KatalogZapisywalny() const;
     void PrzywrocPolozenie(const TIniPlik &ini);
     void ZapiszPolozenie(TIniPlik &ini);
+    void CzytajFormeIWlasciwosci(const TIniPlik &ini);
+    bool ZapiszFormeIWlasciwosci(TIniPlik &ini); // true when it wrote anything
 
     QStringList FWlasciwosci;
     QString FNazwaPlikuIni;

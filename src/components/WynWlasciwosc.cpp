@@ -110,11 +110,11 @@ QString TWlasciwoscFormy::Klucz() const
     return obiekt->objectName() + u'.' + QLatin1String(wlasciwosc.name());
 }
 
-bool ZnajdzWlasciwosc(const QObject *forma, const QString &wpis, TWlasciwoscFormy &wynik)
+std::optional<TWlasciwoscFormy> ZnajdzWlasciwosc(const QObject *forma, const QString &wpis)
 {
     const qsizetype kropka = wpis.indexOf(u'.');
     if (kropka <= 0 || kropka == wpis.size() - 1)
-        return false;
+        return std::nullopt;
     const QString nazwaObiektu = wpis.left(kropka);
     const QString nazwaWlasciwosci = wpis.mid(kropka + 1);
 
@@ -125,16 +125,14 @@ bool ZnajdzWlasciwosc(const QObject *forma, const QString &wpis, TWlasciwoscForm
             break;
         }
     if (!obiekt)
-        return false;
+        return std::nullopt;
     // The class's own properties before those it inherits, so that "Checked" of a
     // subclass wins over Qt's "checked".
     for (const QMetaObject *mo = obiekt->metaObject(); mo; mo = mo->superClass())
         for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
-            if (Rowne(nazwaWlasciwosci, mo->property(i).name())) {
-                wynik = {obiekt, mo->property(i)};
-                return true;
-            }
-    return false;
+            if (Rowne(nazwaWlasciwosci, mo->property(i).name()))
+                return TWlasciwoscFormy{obiekt, mo->property(i)};
+    return std::nullopt;
 }
 
 std::optional<QString> TekstWlasciwosci(const TWlasciwoscFormy &w)

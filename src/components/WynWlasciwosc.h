@@ -17,7 +17,7 @@ struct TWlasciwoscFormy {
 // properties of that name (its own class first, then the classes it derives from),
 // both compared without regard to letter case. Nothing for
 // an entry without "." or with an empty part, for the form itself, for a nested path.
-bool ZnajdzWlasciwosc(const QObject *forma, const QString &wpis, TWlasciwoscFormy &wynik);
+std::optional<TWlasciwoscFormy> ZnajdzWlasciwosc(const QObject *forma, const QString &wpis);
 
 // The property's value as stored in the settings file, trimmed. No value at all for
 // the kinds that are not stored, and for an empty text of a kind that stores none.

@@ -30,7 +30,7 @@ TWynMemo *Memo(QWidget *rodzic, const char *nazwa, const QColor &tlo)
     auto *m = new TWynMemo(rodzic);
     m->setObjectName(QLatin1String(nazwa));
     m->setReadOnly(true);
-    m->setFont(Czcionka(QStringLiteral("Courier New"), 8));
+    m->setFont(Czcionka(CourierNew, 8));
     m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -56,7 +56,7 @@ TDaneForm::TDaneForm(QWidget *rodzic)
 {
     setObjectName(QStringLiteral("DaneForm"));
     setWindowTitle(QStringLiteral("Lista rozmów"));
-    setFont(Czcionka(QStringLiteral("Tahoma"), 8));
+    setFont(Czcionka(Tahoma, 8));
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));

@@ -80,7 +80,7 @@ TKontaForm::TKontaForm(QWidget *rodzic)
 {
     setObjectName(QStringLiteral("KontaForm"));
     setWindowTitle(QStringLiteral("Konta"));
-    setFont(Czcionka(QStringLiteral("Tahoma"), 8));
+    setFont(Czcionka(Tahoma, 8));
 
     const int szerokoscPanelu = SzerokoscListy + 2 * OdstepPanelu;
     const int wysokoscPanelu = WysokoscPaska + WysokoscListy + 2 * OdstepPanelu;
@@ -113,7 +113,7 @@ TKontaForm::TKontaForm(QWidget *rodzic)
 
     lbKonta = Nazwany(new TListaKont(Panel1), "lbKonta");
     lbKonta->setGeometry(OdstepPanelu, OdstepPanelu + WysokoscPaska, SzerokoscListy, WysokoscListy);
-    lbKonta->setFont(Czcionka(QStringLiteral("Courier New"), 8));
+    lbKonta->setFont(Czcionka(CourierNew, 8));
     lbKonta->setSelectionMode(QAbstractItemView::SingleSelection);
     lbKonta->setUniformItemSizes(true);
     lbKonta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

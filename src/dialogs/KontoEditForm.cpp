@@ -24,6 +24,10 @@ constexpr int SzerokoscEtykiety = 137;
 constexpr int xPola = 152;
 constexpr int SzerokoscPola = 153;
 constexpr int WysokoscPola = 22;
+constexpr int SzerokoscPrzycisku = 97;
+constexpr int WysokoscPrzycisku = 25;
+constexpr int OdstepPrzyciskow = 8; // between the buttons and from the right edge
+constexpr int OdstepPodPanelem = 6;
 
 void Wiersz(QWidget *panel, int nr, const QString &etykieta, QWidget *pole)
 {
@@ -33,7 +37,7 @@ void Wiersz(QWidget *panel, int nr, const QString &etykieta, QWidget *pole)
     l->setGeometry(xEtykiety, y, SzerokoscEtykiety, WysokoscPola);
     l->setBuddy(pole);
     pole->setGeometry(xPola, y, SzerokoscPola, WysokoscPola);
-    pole->setFont(Czcionka(QStringLiteral("Courier New"), 8));
+    pole->setFont(Czcionka(CourierNew, 8));
 }
 
 } // namespace
@@ -51,7 +55,7 @@ TKontoEditForm::TKontoEditForm(QWidget *rodzic)
 {
     setObjectName(QStringLiteral("KontoEditForm"));
     setWindowTitle(QStringLiteral("Edycja konta"));
-    setFont(Czcionka(QStringLiteral("Tahoma"), 8));
+    setFont(Czcionka(Tahoma, 8));
     setFixedSize(SzerokoscKlienta + 2 * Obramowanie, WysokoscKlienta + 2 * Obramowanie);
 
     Panel1 = Nazwany(new QFrame(this), "Panel1");
@@ -76,14 +80,15 @@ TKontoEditForm::TKontoEditForm(QWidget *rodzic)
     Wiersz(Panel1, 3, QStringLiteral("Hasło:"), ePass);
 
     // Created in tab order: the fields, then OK, then Anuluj.
-    const int yPrzyciskow = Obramowanie + WysokoscPanelu + 6;
-    const int xAnuluj = width() - Obramowanie - 8 - 97;
+    const int yPrzyciskow = Obramowanie + WysokoscPanelu + OdstepPodPanelem;
+    const int xAnuluj = width() - Obramowanie - OdstepPrzyciskow - SzerokoscPrzycisku;
     bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
                    "bbOK");
-    bbOK->setGeometry(xAnuluj - 8 - 97, yPrzyciskow, 97, 25);
+    bbOK->setGeometry(xAnuluj - OdstepPrzyciskow - SzerokoscPrzycisku, yPrzyciskow, SzerokoscPrzycisku,
+                      WysokoscPrzycisku);
     bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                                        QStringLiteral("Anuluj"), this), "bbAnuluj");
-    bbAnuluj->setGeometry(xAnuluj, yPrzyciskow, 97, 25);
+    bbAnuluj->setGeometry(xAnuluj, yPrzyciskow, SzerokoscPrzycisku, WysokoscPrzycisku);
     bbOK->setDefault(true);
     connect(bbOK, &QPushButton::clicked, this, &TKontoEditForm::bbOKClick);
     connect(bbAnuluj, &QPushButton::clicked, this, &TKontoEditForm::bbAnulujClick);

@@ -22,7 +22,7 @@ constexpr int Obramowanie = 1;
 
 QFont Tahoma8(bool pogrubiona = false, bool podkreslona = false)
 {
-    QFont f = Czcionka(QStringLiteral("Tahoma"), 8, pogrubiona);
+    QFont f = Czcionka(Tahoma, 8, pogrubiona);
     f.setUnderline(podkreslona);
     return f;
 }

@@ -1,6 +1,7 @@
 #include "NumeryForm.h"
 
 #include "Cp1250.h"
+#include "Czcionki.h"
 #include "Kolory.h"
 #include "KonfFormSekcja.h"
 #include "Nazwany.h"
@@ -101,7 +102,7 @@ TNumeryForm::TNumeryForm(TMaski &maski, QWidget *rodzic)
 
     mListaMasek = Tekst(PanelMain2, "mListaMasek", QColor(255, 251, 240));
     QFont staloszerokosciowa = font(); // the window's size, a fixed pitch for the columns
-    staloszerokosciowa.setFamily(QStringLiteral("Courier New"));
+    staloszerokosciowa.setFamily(CourierNew);
     staloszerokosciowa.setStyleHint(QFont::TypeWriter);
     mListaMasek->setFont(staloszerokosciowa);
     mListaMasek->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

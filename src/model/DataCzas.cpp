@@ -1,5 +1,7 @@
 #include "DataCzas.h"
 
+#include "Zegar.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <climits>
@@ -126,7 +128,7 @@ QDateTime DataCzasDoQt(TDateTime dt)
     return QDateTime(d, t);
 }
 
-TDateTime Teraz() { return DataCzasZQt(QDateTime::currentDateTime()); }
+TDateTime Teraz() { return DataCzasZQt(TZegar::Biezacy().Teraz()); }
 
 // Wall-clock arithmetic: no time-zone lookup, and no shift of a time that falls
 // into a daylight-saving gap.
@@ -157,7 +159,7 @@ double MilisekundyMiedzy(TDateTime a, TDateTime b) { return std::round(std::fabs
 
 QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lok)
 {
-    QDate d(1899, 12, 30);
+    QDate d = Poczatek();
     QTime t(0, 0);
     Rozbij(dt, d, t);
     int rok = 0, miesiac = 0, dzien = 0;
@@ -227,22 +229,18 @@ QString DataCzasRegionalnie(TDateTime dt, const QLocale &lok)
     return s;
 }
 
-bool DataCzasZRegionalnego(const QString &tekst, TDateTime &wynik, const QLocale &lok)
+std::optional<TDateTime> DataCzasZRegionalnego(const QString &tekst, const QLocale &lok)
 {
     const QString t = tekst.trimmed();
     if (t.isEmpty())
-        return false;
+        return std::nullopt;
     const QDateTime z = lok.toDateTime(t, FormatDaty(lok) + u' ' + FormatCzasu(lok));
-    if (z.isValid()) {
-        wynik = DataCzasZQt(z);
-        return true;
-    }
+    if (z.isValid())
+        return DataCzasZQt(z);
     const QDate d = lok.toDate(t, FormatDaty(lok));
-    if (d.isValid()) {
-        wynik = DataCzasZQt(QDateTime(d, QTime(0, 0)));
-        return true;
-    }
-    return false;
+    if (d.isValid())
+        return DataCzasZQt(QDateTime(d, QTime(0, 0)));
+    return std::nullopt;
 }
 
 QString CzasIso(const QDateTime &czas)

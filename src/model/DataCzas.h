@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <optional>
 
 // A date-time as the program keeps it: days since 30 December 1899, local time,
 // with the time of day as the fraction.
@@ -10,7 +11,7 @@ using TDateTime = double;
 
 TDateTime DataCzasZQt(const QDateTime &dt);
 QDateTime DataCzasDoQt(TDateTime dt);
-TDateTime Teraz();
+TDateTime Teraz(); // by TZegar's current clock
 TDateTime ZbudujDataCzas(int rok, int miesiac, int dzien, int godz = 0, int min = 0, int sek = 0);
 
 // The calendar day of a date-time, as a whole number of days since the origin.
@@ -29,7 +30,7 @@ QString FormatujDataCzas(const QString &wzorzec, TDateTime dt, const QLocale &lo
 // The regional short date, a blank and the long time, the time left out at midnight;
 // and its reverse, which also takes the date alone.
 QString DataCzasRegionalnie(TDateTime dt, const QLocale &lok = QLocale());
-bool DataCzasZRegionalnego(const QString &tekst, TDateTime &wynik, const QLocale &lok = QLocale());
+std::optional<TDateTime> DataCzasZRegionalnego(const QString &tekst, const QLocale &lok = QLocale());
 
 // A date-time in ISO 8601 with the local offset: "2026-12-31T08:15:02+01:00".
 QString CzasIso(const QDateTime &czas);

@@ -30,9 +30,8 @@ void NaKluczach(TKonf &k, F &&f)
 
 void CzytajUstawienia(const TIniPlik &ini, TKonf &konf, TDateTime &lastCzyt)
 {
-    TDateTime d = 0;
-    if (DataCzasZRegionalnego(ini.CzytajTekst(gDane, QStringLiteral("FLastCzyt")), d))
-        lastCzyt = d;
+    if (const auto d = DataCzasZRegionalnego(ini.CzytajTekst(gDane, QStringLiteral("FLastCzyt"))))
+        lastCzyt = *d;
     konf = KonfDomyslna;
     NaKluczach(konf, [&](const QString &klucz, auto &pole) {
         using T = std::decay_t<decltype(pole)>;

@@ -16,6 +16,7 @@
 #include "WynLabel.h"
 
 #include "../model/Katalog.h"
+#include "../model/ZegarTestowy.h"
 #include "../provider/KlientPozorny.h"
 #include "../provider/StronaRozmow.h"
 
@@ -323,6 +324,8 @@ private slots:
             return Strony(z);
         };
         okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        const TDateTime teraz = ZbudujDataCzas(2026, 3, 5, 12);
+        const TZegarTestowy zegar(teraz);
         QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
 
         QCOMPARE(serwer.Zadania.size(), 6);
@@ -335,7 +338,7 @@ private slots:
         QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csOdczytano);
         QCOMPARE(okno.FDane.FKontaSts[1], niewybrane);
         QCOMPARE(okno.FDane.FKontaSts[2].CzytSts, csOdczytano);
-        QVERIFY(std::abs(okno.FDane.FLastCzyt - Teraz()) < 1.0 / 24 / 60);
+        QCOMPARE(okno.FDane.FLastCzyt, teraz);
     }
 
     void przerwanie()

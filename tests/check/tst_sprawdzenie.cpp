@@ -507,7 +507,9 @@ private slots:
         QCOMPARE(po[1].Nazwa, QStringLiteral("Alfa praca"));
 
         TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
-        ZapiszObserwacje(ini, TObserwacja{false});
+        TObserwacja bezHistorii;
+        bezHistorii.Historia = false;
+        ZapiszObserwacje(ini, bezHistorii);
         ini.Zapisz();
         {
             TKestrova program({QStringLiteral("--sprawdz"), QStringLiteral("--wymus")});

@@ -2,6 +2,7 @@
 #include "Potwierdz.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -77,7 +78,9 @@ private slots:
         QTimer czasomierz;
         czasomierz.setSingleShot(true);
         czasomierz.start(1);
-        QThread::msleep(5);
+        const QDeadlineTimer nalezny(2);
+        while (!nalezny.hasExpired())
+            QThread::usleep(100);
         TKomunikatForm *k = nullptr;
         PokazKomunikat(k, QStringLiteral("Czytam dane..."));
         QVERIFY(czasomierz.isActive()); // due, yet not run

@@ -352,6 +352,22 @@ private slots:
         QCOMPARE(QDir(FKatalog->path()).entryList(QDir::Files), QStringList({"Temp0.tmp", QFileInfo(Ini()).fileName()}));
     }
 
+    // Every probe name taken: the folder counts as not writable rather than being searched on.
+    void sondaOgraniczona()
+    {
+        for (int n = 0; n < 1000; ++n) {
+            QFile zajety(FKatalog->filePath(QStringLiteral("Temp%1.tmp").arg(n)));
+            QVERIFY(zajety.open(QIODevice::WriteOnly));
+        }
+        TForma f(FDziennik);
+        f.show();
+        FDziennik.clear();
+        QVERIFY(f.close());
+        QCOMPARE(FDziennik, QStringList({"closeEvent", "BeforeZapiszWsz", "AfterZapiszWsz"}));
+        QVERIFY(!QFile::exists(Ini()));
+        QCOMPARE(QDir(FKatalog->path()).entryList(QDir::Files).size(), 1000);
+    }
+
     void bladLiczbyKonczyOdczyt()
     {
         ZapiszIni("[Forma]\r\nSkladnik.Rzecz=abc\r\nSkladnik.Liczba=9\r\n");

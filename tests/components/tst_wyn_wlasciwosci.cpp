@@ -11,10 +11,10 @@ class TstWynWlasciwosci : public QObject {
 
     static TWlasciwoscFormy Znajdz(QObject &forma, const QString &wpis)
     {
-        TWlasciwoscFormy w;
-        if (!ZnajdzWlasciwosc(&forma, wpis, w))
+        const auto w = ZnajdzWlasciwosc(&forma, wpis);
+        if (!w)
             qFatal("no property %s", qPrintable(wpis));
-        return w;
+        return *w;
     }
 
 private slots:
@@ -155,12 +155,12 @@ private slots:
         TSkladnikTestowy pierwszy(&forma, QStringLiteral("Podwojny"));
         TSkladnikTestowy drugi(&forma, QStringLiteral("PODWOJNY"));
         pierwszy.Liczba = 1;
-        TWlasciwoscFormy w;
-        QCOMPARE(ZnajdzWlasciwosc(&forma, wpis, w), !klucz.isEmpty());
+        const auto w = ZnajdzWlasciwosc(&forma, wpis);
+        QCOMPARE(w.has_value(), !klucz.isEmpty());
         if (!klucz.isEmpty())
-            QCOMPARE(w.Klucz(), klucz);
+            QCOMPARE(w->Klucz(), klucz);
         if (wpis.startsWith(u"podwojny"))
-            QCOMPARE(w.obiekt, &pierwszy);
+            QCOMPARE(w->obiekt, &pierwszy);
     }
 };
 

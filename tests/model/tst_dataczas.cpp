@@ -1,14 +1,20 @@
 #include "Katalog.h"
 
 #include "DataCzas.h"
+#include "ZegarTestowy.h"
 
 #include <climits>
 #include <cmath>
+
+#include <QTimeZone>
 
 class TestDataCzas : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A check that fails leaves the rest of its function undone, a default locale included.
+    void init() { QLocale::setDefault(QLocale::c()); }
+
     void dniOdPoczatku_data()
     {
         QTest::addColumn<double>("dni");
@@ -150,9 +156,9 @@ private Q_SLOTS:
         QFETCH(double, dt);
         QFETCH(QString, tekst);
         QCOMPARE(DataCzasRegionalnie(dt, lok), tekst);
-        double odczyt = -1;
-        QVERIFY(DataCzasZRegionalnego(tekst, odczyt, lok));
-        QVERIFY2(std::fabs(odczyt - dt) < 1e-9, qPrintable(QString::number(odczyt, 'f', 10)));
+        const auto odczyt = DataCzasZRegionalnego(tekst, lok);
+        QVERIFY(odczyt);
+        QVERIFY2(std::fabs(*odczyt - dt) < 1e-9, qPrintable(QString::number(*odczyt, 'f', 10)));
     }
 
     void domyslnyLokal()
@@ -162,10 +168,42 @@ private Q_SLOTS:
         QCOMPARE(DataCzasRegionalnie(dt), QString("5.03.2026 14:07:09"));
         QLocale::setDefault(Angielski());
         QCOMPARE(DataCzasRegionalnie(dt), QString("3/5/2026 2:07:09 PM"));
-        double odczyt = 0;
-        QVERIFY(DataCzasZRegionalnego("3/5/2026 2:07:09 PM", odczyt));
-        QCOMPARE(DataCzasDoQt(odczyt), QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
-        QLocale::setDefault(QLocale::c());
+        const auto odczyt = DataCzasZRegionalnego("3/5/2026 2:07:09 PM");
+        QVERIFY(odczyt);
+        QCOMPARE(DataCzasDoQt(*odczyt), QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+    }
+
+    void zegarZastepczy()
+    {
+        {
+            const TZegarTestowy zegar(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
+            QCOMPARE(Teraz(), ZbudujDataCzas(2001, 2, 3, 4, 5, 6));
+        }
+        QVERIFY(Teraz() > ZbudujDataCzas(2020, 1, 1)); // the system's clock again
+    }
+
+    // Clocks in Warsaw go from 2:00 to 3:00 on 29 March 2026; a wall-clock time inside
+    // that hour keeps its place in the day, its day and its weekday. Run with
+    // TZ=Europe/Warsaw by its own test entry.
+    void przerwaLetnia()
+    {
+        if (qgetenv("TZ") != "Europe/Warsaw")
+            QSKIP("needs TZ=Europe/Warsaw");
+        QCOMPARE(QTimeZone::systemTimeZoneId(), QByteArray("Europe/Warsaw"));
+        QVERIFY(!QTimeZone::systemTimeZone().isDaylightTime(QDateTime(QDate(2026, 3, 29), QTime(1, 59)).toUTC()));
+        QVERIFY(QTimeZone::systemTimeZone().isDaylightTime(QDateTime(QDate(2026, 3, 29), QTime(3, 0)).toUTC()));
+
+        const TDateTime wPrzerwie = ZbudujDataCzas(2026, 3, 29, 2, 30);
+        QCOMPARE(wPrzerwie, ZbudujDataCzas(2026, 3, 29) + 2.5 / 24);
+        QCOMPARE(FormatujDataCzas(QStringLiteral("yyyy.mm.dd hh:nn:ss"), wPrzerwie, Polski()),
+                 QStringLiteral("2026.03.29 02:30:00"));
+        QCOMPARE(DzienKalendarzowy(wPrzerwie), DzienKalendarzowy(ZbudujDataCzas(2026, 3, 29)));
+        QCOMPARE(DzienTygodnia(wPrzerwie), 0);
+        QCOMPARE(FormatujDataCzas(QStringLiteral("yyyy.mm.dd hh:nn"), DodajDni(wPrzerwie, 1), Polski()),
+                 QStringLiteral("2026.03.30 02:30"));
+        // The hours either side of the gap are an hour of wall clock but no time apart.
+        QVERIFY(std::fabs(ZbudujDataCzas(2026, 3, 29, 3) - ZbudujDataCzas(2026, 3, 29, 2) - 1.0 / 24) < 1e-9);
+        QCOMPARE(DataCzasZQt(QDateTime(QDate(2026, 3, 29), QTime(1, 0)).addSecs(3600)), ZbudujDataCzas(2026, 3, 29, 3));
     }
 
     void nieczytelne_data()
@@ -185,9 +223,7 @@ private Q_SLOTS:
     {
         QFETCH(QLocale, lok);
         QFETCH(QString, tekst);
-        double odczyt = 7.5;
-        QVERIFY(!DataCzasZRegionalnego(tekst, odczyt, lok));
-        QCOMPARE(odczyt, 7.5);
+        QVERIFY(!DataCzasZRegionalnego(tekst, lok));
     }
 };
 

@@ -30,7 +30,7 @@ private slots:
         QVERIFY(calosc.startsWith(bezObserwacji));
         QCOMPARE(calosc.mid(bezObserwacji.size()),
                  QByteArray("[Obserwacja]\r\nCoIleMinut=30\r\nPowiadomienia=0\r\nZasobnik=1\r\n"
-                            "ZamykanieDoZasobnika=1\r\n"));
+                            "ZamykanieDoZasobnika=1\r\nHistoria=1\r\n"));
         TObserwacja obs;
         CzytajObserwacje(TIniPlik::ZBajtow(calosc), obs);
         QCOMPARE(obs, (TObserwacja{30, false, true, true}));

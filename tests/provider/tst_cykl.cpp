@@ -1,6 +1,7 @@
 #include "Stanowisko.h"
 
 #include "../model/Katalog.h"
+#include "../model/ZegarTestowy.h"
 #include "StronaRozmow.h"
 
 #include <QtTest>
@@ -9,6 +10,7 @@ namespace {
 
 const TKontrolki gCzytanie{false, false, false, true};
 const TKontrolki gSpoczynek{true, true, true, false};
+const TDateTime gTeraz = ZbudujDataCzas(2026, 3, 5, 12);
 
 // Every account's pages answer; the logins listed in `zle` fail with "odmowa".
 void Odpowiadaj(TSerwerPozorny &serwer, std::function<bool(const TZadanie &)> zle = {})
@@ -142,7 +144,7 @@ private slots:
             zaznaczone << st.Okno.Zaznaczona;
             return z.Adres.endsWith(u"calls.php");
         });
-        const TDateTime przed = Teraz();
+        const TZegarTestowy zegar(gTeraz);
         st.Cykl.CzytajDane(false);
 
         QCOMPARE(st.Dane.FKontaSts.size(), 3);
@@ -161,7 +163,7 @@ private slots:
         QCOMPARE(st.Okno.Zaznaczona, 1);
         QCOMPARE(st.Okno.Kontrolki, gSpoczynek);
         QCOMPARE(st.Okno.Info.last(), QStringLiteral("...nic nie robie..."));
-        QVERIFY(st.Dane.FLastCzyt >= przed && st.Dane.FLastCzyt <= Teraz());
+        QCOMPARE(st.Dane.FLastCzyt, gTeraz);
         QCOMPARE(st.Cykl.FBiezaceKonto, 2);
     }
 
@@ -313,7 +315,8 @@ private slots:
         st.Dane.FKonf.OstrzCzCzyt = ostrzegaj;
         st.Dane.FKonf.ZapisujStanKont = zapisuj;
         st.Dane.FKonf.OstrzCzCzytWart = limit;
-        st.Dane.FLastCzyt = qIsNaN(minutTemu) ? 0 : Teraz() - minutTemu / (24 * 60);
+        const TZegarTestowy zegar(gTeraz);
+        st.Dane.FLastCzyt = qIsNaN(minutTemu) ? 0 : gTeraz - minutTemu / (24 * 60);
         const TDateTime ostatni = st.Dane.FLastCzyt;
         st.Sts().CzytSts = csOdczytano;
         st.Sts().ileKasyLeft = 42;
@@ -324,7 +327,7 @@ private slots:
         QCOMPARE(st.Okno.Pytania, pyta ? QStringList{PytanieZbytCzeste(limit)} : QStringList{});
         QCOMPARE(!st.Serwer.Zadania.isEmpty(), czyta);
         if (czyta) {
-            QVERIFY(st.Dane.FLastCzyt != ostatni);
+            QCOMPARE(st.Dane.FLastCzyt, gTeraz);
         } else {
             QCOMPARE(st.Dane.FLastCzyt, ostatni);
             QCOMPARE(st.Sts().ileKasyLeft, 42);

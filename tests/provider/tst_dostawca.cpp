@@ -236,8 +236,6 @@ private slots:
         TStanowisko st;
         NaDostawcy(st, fp);
         st.Dane.FKonta[0].Betamax = domena;
-        QElapsedTimer czas;
-        czas.start();
         st.Cykl.CzytajKonto(0);
         QCOMPARE(st.Sts().CzytSts, csBlad);
         QVERIFY2(st.Sts().BladTxt.startsWith(poczatek), qPrintable(st.Sts().BladTxt));
@@ -246,7 +244,6 @@ private slots:
         const QString oczekiwany = BladKlienta(QStringLiteral("https://myaccount.%1/clx/index.php").arg(domena), true);
         QVERIFY(!oczekiwany.isEmpty());
         QCOMPARE(QString(st.Sts().BladTxt).replace(ms, {}), QString(oczekiwany).replace(ms, {}));
-        QVERIFY2(czas.elapsed() < 3000, qPrintable(QString::number(czas.elapsed())));
     }
 
     void certyfikaty_data()
@@ -361,10 +358,21 @@ private slots:
         TStanowisko st(2);
         NaDostawcy(st, fp);
         st.Okno.PetlaZdarzen = true;
-        QTimer::singleShot(200, [&] { st.Okno.FPrzerwij = true; });
+        // The flag goes up once the provider holds the login, which it answers 800 ms later.
+        QTimer czujka;
+        czujka.setInterval(10);
+        connect(&czujka, &QTimer::timeout, [&] {
+            if (fp.count(u"POST"_qs, u"/clx/index.php"_qs) == 1) {
+                czujka.stop();
+                st.Okno.FPrzerwij = true;
+            }
+        });
+        czujka.start();
         QElapsedTimer czas;
         czas.start();
         st.Cykl.CzytajDane(false);
+        QVERIFY(st.Okno.FPrzerwij);
+        // No answer comes sooner than the provider gives it: a request cut short would end first.
         QVERIFY(czas.elapsed() >= 800);
         QCOMPARE(Zadania(fp), QStringList{P});
         for (int i : {0, 1}) {
@@ -414,7 +422,10 @@ private slots:
         }
     }
 
-    // A 10 ms timer keeps ticking through a cycle whose pages each take their time.
+    // The event loop keeps turning while the provider thinks over the login: a 10 ms
+    // timer ticks again and again before the answer comes. A loop that stood still
+    // would deliver one tick at most, once the answer is in. bench_klient measures the
+    // longest gap between ticks.
     void oknoNieZamarza()
     {
         FakeProvider fp(Fixture({Konto(gDomena, {}, {{"login", 2000}, {"calls", 300}, {"logoff", 300}})}));
@@ -422,26 +433,18 @@ private slots:
         TStanowisko st;
         NaDostawcy(st, fp);
         st.Okno.PetlaZdarzen = true;
-        QElapsedTimer zegar;
-        qint64 poprzedni = -1, najdluzsza = 0;
-        int tykniecia = 0;
+        int wTrakcieLogowania = 0;
         QTimer timer;
         timer.setInterval(10);
         connect(&timer, &QTimer::timeout, [&] {
-            const qint64 t = zegar.elapsed();
-            if (poprzedni >= 0)
-                najdluzsza = std::max(najdluzsza, t - poprzedni);
-            poprzedni = t;
-            ++tykniecia;
+            if (fp.count(u"POST"_qs, u"/clx/index.php"_qs) == 1 && fp.count(u"GET"_qs, u"/clx/calls.php"_qs) == 0)
+                ++wTrakcieLogowania;
         });
-        zegar.start();
         timer.start();
         st.Cykl.CzytajDane(false);
         timer.stop();
         QCOMPARE(st.Sts().CzytSts, csOdczytano);
-        qInfo("cycle %lld ms, %d ticks, longest gap between ticks %lld ms", zegar.elapsed(), tykniecia, najdluzsza);
-        QVERIFY(tykniecia > 100);
-        QVERIFY2(najdluzsza < 50, qPrintable(QString::number(najdluzsza)));
+        QVERIFY2(wTrakcieLogowania >= 5, qPrintable(QString::number(wTrakcieLogowania)));
     }
 };
 

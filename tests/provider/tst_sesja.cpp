@@ -5,6 +5,7 @@
 #include "StronaRozmow.h"
 
 #include "../model/PortfelPozorny.h"
+#include "../model/ZegarTestowy.h"
 
 #include <QtTest>
 
@@ -67,7 +68,8 @@ private slots:
         TStanowisko st;
         st.Dane.FKonta[0].Betamax = QStringLiteral("acme.localhost:8443");
         Uzyj(st.Serwer, {});
-        const TDateTime przed = Teraz();
+        const TDateTime teraz = ZbudujDataCzas(2026, 3, 5, 12);
+        const TZegarTestowy zegar(teraz);
         st.Cykl.CzytajKonto(0);
 
         QCOMPARE(Zadania(st.Serwer), (QStringList{
@@ -78,7 +80,7 @@ private slots:
         QCOMPARE(st.Okno.Info, (QStringList{"Logowanie...", "Pobieranie listy rozmów...", "Wylogowywanie..."}));
         QCOMPARE(st.Sts().CzytSts, csOdczytano);
         QCOMPARE(st.Sts().BladTxt, QString());
-        QVERIFY(st.Sts().DataOdczytu >= przed && st.Sts().DataOdczytu <= Teraz());
+        QCOMPARE(st.Sts().DataOdczytu, teraz);
         QCOMPARE(st.Sts().Pol.size(), 3);
         QCOMPARE(st.Sts().ileKasyLeft, 1234);
         QCOMPARE(st.Sts().ileDaysLeft, 27);
