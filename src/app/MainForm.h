@@ -38,8 +38,6 @@ public:
 
     TDaneKont FDane;
     TMaski FMaski;
-    // The system keyring; FDane.FPortfel points here unless a test gives another.
-    TPortfelSystemowy FPortfelSystemowy;
     TCyklCzytania FCykl;
     TObserwacja FObserwacja;
     THistoria FHistoria;
@@ -159,4 +157,6 @@ private:
     int FPolecenia = 0;      // commands on the stack whose dialogs edit the data
     bool FKoniec = false;    // the close ends the program, also with the close box going to the tray
     bool FPortfelZgloszony = false;
+    // The system keyring; FDane.FPortfel points here unless a test gives another.
+    TPortfelSystemowy FPortfelSystemowy;
 };

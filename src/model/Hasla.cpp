@@ -144,7 +144,7 @@ TPrzeniesienie HaslaDoPortfela(TDaneKont &dane)
     for (TKonto &k : dane.FKonta)
         if (k.pass.isEmpty() && k.KluczPortfela.isEmpty())
             k.KluczPortfela = KluczKonta(k);
-    const TPrzeniesienie w = PrzeniesDoPortfela(dane.FKonta, *dane.FPortfel);
+    TPrzeniesienie w = PrzeniesDoPortfela(dane.FKonta, *dane.FPortfel);
     if (w.Przeniesione > 0)
         dane.ZapiszKonta();
     return w;
@@ -153,7 +153,7 @@ TPrzeniesienie HaslaDoPortfela(TDaneKont &dane)
 TPrzeniesienie HaslaDoPliku(TDaneKont &dane)
 {
     QStringList doUsuniecia;
-    const TPrzeniesienie w = PrzeniesDoPliku(dane.FKonta, *dane.FPortfel, doUsuniecia);
+    TPrzeniesienie w = PrzeniesDoPliku(dane.FKonta, *dane.FPortfel, doUsuniecia);
     if (w.Przeniesione > 0)
         dane.ZapiszKonta();
     // Off only once the file holds them all: until then the keyring is still asked.

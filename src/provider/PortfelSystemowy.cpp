@@ -44,7 +44,7 @@ TOdpowiedzPortfela TPortfelSystemowy::Zapisz(const QString &klucz, const QString
 TOdpowiedzPortfela TPortfelSystemowy::Czytaj(const QString &klucz, QString &haslo)
 {
     QKeychain::ReadPasswordJob zadanie(gUsluga);
-    const TOdpowiedzPortfela odpowiedz = Wykonaj(zadanie, klucz);
+    TOdpowiedzPortfela odpowiedz = Wykonaj(zadanie, klucz);
     if (odpowiedz.Dobrze())
         haslo = zadanie.textData();
     return odpowiedz;
