@@ -10,6 +10,7 @@
 #include "Komunikat.h"
 #include "Obserwacja.h"
 #include "OknoSprawdzenia.h"
+#include "PlikDanych.h"
 #include "Pliki.h"
 #include "PortfelSystemowy.h"
 #include "RaportJson.h"
@@ -146,7 +147,7 @@ private:
         TBrakKomunikatu cisza;
         WczytajWynikiStartu(FDane, FMaski, cisza, [this](const std::exception &e) {
             Zglos(e);
-            FWynikiNieczytelne = true;
+            FWynikiNieczytelne = FWynikiNieczytelne || !dynamic_cast<const EStrataDanych *>(&e);
         });
         return PortfelNaStarcie();
     }

@@ -115,6 +115,10 @@ void TKomunikatOkno::Pokaz(const QString &tekst)
 
 void TKomunikatOkno::Odmaluj()
 {
-    if (FOkno)
-        FOkno->repaint();
+    // Called after every record of a file: a paint per record would cost more than the
+    // file itself, and a few paints a second keep the popup just as visible.
+    if (!FOkno || (FOdmalowane.isValid() && FOdmalowane.elapsed() < 40))
+        return;
+    FOkno->repaint();
+    FOdmalowane.start();
 }

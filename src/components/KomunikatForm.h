@@ -2,6 +2,7 @@
 
 #include "Komunikat.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QFrame;
@@ -40,4 +41,5 @@ public:
 
 private:
     TKomunikatForm *FOkno = nullptr;
+    QElapsedTimer FOdmalowane;
 };

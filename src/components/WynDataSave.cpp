@@ -115,7 +115,8 @@ bool TWynDataSave::KatalogZapisywalny() const
     const QString katalog = QFileInfo(FNazwaPlikuIni).absolutePath();
     for (int n = 0; n < IleNazw; ++n) {
         QFile plik(katalog + QStringLiteral("/Temp%1.tmp").arg(n));
-        if (plik.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // New only, so a link of that name is never followed; private like every file there.
+        if (plik.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             plik.close();
             plik.remove();
             return true;

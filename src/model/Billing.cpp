@@ -4,7 +4,7 @@
 #include "DaneKont.h"
 #include "Pliki.h"
 
-#include <QDir>
+#include <QFileInfo>
 
 QString PoprawNazwePliku(const QString &tekst, const QString &zamiennik)
 {
@@ -40,8 +40,11 @@ void TDaneKont::ZapiszBilling(qsizetype index)
     if (!FKonf.ZapisujLogPoCzyt || index < 0 || index >= FKonta.size() || index >= FKontaSts.size())
         return;
     const QString katalog = KatalogBillingow();
+    // A link in its place would send the files elsewhere: a directory of our own replaces it.
+    if (const QString bezUkosnika = katalog.chopped(1); QFileInfo(bezUkosnika).isSymLink())
+        UsunPlik(bezUkosnika);
     // A directory that cannot be made shows up as the failure to write the file.
-    QDir().mkpath(katalog);
+    UtworzKatalog(katalog);
     const QString nazwa = katalog + PoprawNazwePliku(NazwaKonta(FKonta[index]), QStringLiteral("_")) + QStringLiteral(".txt");
     ZapiszPlik(nazwa, TrescBillingu(FKontaSts[index]));
 }

@@ -124,6 +124,7 @@ void TCzytnikXml::CzytajPoczatek()
     while (FP < FK && ZnakNazwy(*FP))
         ++FP;
     FNazwa = QByteArrayView(nazwa, FP - nazwa);
+    FAtrybut = {};
     for (;;) {
         PominBiale();
         if (FP >= FK)
@@ -142,8 +143,11 @@ void TCzytnikXml::CzytajPoczatek()
         // An attribute: a name, "=", a quoted value; passed over.
         if (!PierwszyZnakNazwy(*FP) || !Bialy(FP[-1]))
             Blad("Error parsing attribute");
+        const char *atrybut = FP;
         while (FP < FK && ZnakNazwy(*FP))
             ++FP;
+        if (FAtrybut.isEmpty())
+            FAtrybut = QByteArrayView(atrybut, FP - atrybut);
         PominBiale();
         if (FP >= FK || *FP != '=')
             Blad("Error parsing attribute");
@@ -181,8 +185,18 @@ void TCzytnikXml::CzytajKoniec()
     FMaDziecko = true;
 }
 
+void TCzytnikXml::Pomin(TPominiety co)
+{
+    if (FPominiety == Nic)
+        FPominiety = co;
+    // The tree keeps comments and instructions as nodes: blanks beside them are not an
+    // element's only content.
+    FMaDziecko = FMaDziecko || co != TypDokumentu;
+}
+
 TCzytnikXml::TRodzaj TCzytnikXml::Nastepny()
 {
+    FPominiety = Nic;
     if (FZamknijPusty) {
         FZamknijPusty = false;
         --FGlebokosc;
@@ -214,6 +228,7 @@ TCzytnikXml::TRodzaj TCzytnikXml::Nastepny()
         if (Zaczyna(FP, FK, "<!--")) {
             FP += 4;
             PominDo("-->", "Error parsing comment");
+            Pomin(Komentarz);
             continue;
         }
         if (Zaczyna(FP, FK, "<![CDATA[")) {
@@ -229,7 +244,13 @@ TCzytnikXml::TRodzaj TCzytnikXml::Nastepny()
         }
         if (Zaczyna(FP, FK, "<?")) {
             FP += 2;
+            const char *cel = FP;
             PominDo("?>", "Error parsing document declaration/processing instruction");
+            // The declaration is "<?xml", in any case, followed by a blank or "?>".
+            const bool deklaracja = FGlebokosc == 0 && FP - cel >= 5 && QByteArrayView(cel, 3).compare("xml", Qt::CaseInsensitive) == 0
+                && (Bialy(cel[3]) || cel[3] == '?');
+            if (!deklaracja)
+                Pomin(Instrukcja);
             continue;
         }
         if (Zaczyna(FP, FK, "<!")) {
@@ -248,6 +269,7 @@ TCzytnikXml::TRodzaj TCzytnikXml::Nastepny()
             if (FP >= FK)
                 Blad("Error parsing document type declaration");
             ++FP;
+            Pomin(TypDokumentu);
             continue;
         }
         CzytajPoczatek();
@@ -257,10 +279,15 @@ TCzytnikXml::TRodzaj TCzytnikXml::Nastepny()
 
 void TCzytnikXml::DoKorzenia()
 {
+    TPominiety przed = Nic;
     for (;;) {
         const TRodzaj r = Nastepny();
-        if (r == Poczatek)
+        if (przed == Nic)
+            przed = FPominiety;
+        if (r == Poczatek) {
+            FPominiety = przed;
             return;
+        }
         if (r == KoniecDokumentu)
             Blad("No document element found");
     }

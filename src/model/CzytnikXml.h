@@ -15,11 +15,13 @@ inline bool TeSameNazwy(QByteArrayView a, QByteArrayView b)
 // Reads an XML document's elements and texts in document order without building a
 // tree, with the results of the tree reader of Xml.h: entities and character
 // references decoded, line ends as LF, comments, instructions, declarations and
-// attributes passed over, and a text of blanks only kept where it is an element's
+// attributes passed over (the first of them noted), and a text of blanks only kept where it is an element's
 // only content. A document that is not well formed raises EBlad naming the file.
 class TCzytnikXml {
 public:
     enum TRodzaj { Poczatek, Koniec, Tekst, KoniecDokumentu };
+    // What the reader passed over on its way to an event.
+    enum TPominiety { Nic, Komentarz, Instrukcja, TypDokumentu };
 
     TCzytnikXml(QByteArrayView dane, const QString &nazwaPliku);
 
@@ -29,6 +31,11 @@ public:
     QByteArrayView Nazwa() const { return FNazwa; }
     // The current text event's value, decoded.
     QString TekstWezla() const;
+    // The first thing passed over between the previous event and this one (after
+    // DoKorzenia: before the root). An XML declaration beside the root is none.
+    TPominiety Pominiety() const { return FPominiety; }
+    // The first attribute's name of the start tag just read, empty when it has none.
+    QByteArrayView Atrybut() const { return FAtrybut; }
     // Moves to the root element's start; raises EBlad when the document has none.
     void DoKorzenia();
     // Passes over the rest of the element whose start was just read, to its end.
@@ -41,6 +48,7 @@ public:
 private:
     [[noreturn]] void Blad(const char *opis) const;
     void PominBiale();
+    void Pomin(TPominiety co);
     void PominDo(QByteArrayView koniec, const char *opis);
     void CzytajPoczatek();
     void CzytajKoniec();
@@ -52,6 +60,8 @@ private:
     QString FNazwaPliku;
     QByteArrayView FNazwa;
     QByteArrayView FSurowy; // the raw text of a text event
+    QByteArrayView FAtrybut;
+    TPominiety FPominiety = Nic;
     bool FCdata = false;
     bool FZamknijPusty = false; // a self-closing element's end is due
     bool FMaDziecko = false;    // the open element already has a child node

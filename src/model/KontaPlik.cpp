@@ -9,27 +9,44 @@
 
 QString PlikKont() { return KatalogProgramu() + QStringLiteral("Konta.kes"); }
 
+namespace {
+
+void KontaDoXml(pugi::xml_document &doc, const TKonta &konta)
+{
+    pugi::xml_node korzen = doc.append_child("Konta");
+    for (qsizetype i = 0; i < konta.size(); ++i)
+        KontoDoXml(DodajElement(korzen, ("Konto_" + QByteArray::number(i)).constData()), konta[i]);
+}
+
+} // namespace
+
 QByteArray KontaDoBajtow(const TKonta &konta)
 {
     pugi::xml_document doc;
-    pugi::xml_node korzen = doc.append_child("Konta");
-    for (qsizetype i = 0; i < konta.size(); ++i)
-        KontoDoXml(DodajElement(korzen, QStringLiteral("Konto_%1").arg(i)), konta[i]);
+    KontaDoXml(doc, konta);
     return XmlDoBajtow(doc);
 }
 
-void KontaZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKonta &konta)
+QString KontaZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKonta &konta)
 {
     pugi::xml_document doc;
     XmlZBajtow(doc, dane, nazwaPliku);
+    TStraty straty;
+    straty.Dokument(dane, doc);
     const pugi::xml_node korzen = doc.document_element();
+    straty.Lista(korzen);
     for (const pugi::xml_node &e : korzen.children()) {
         if (e.type() != pugi::node_element)
             continue;
         TKonto k;
-        if (KontoZXml(e, k))
+        if (KontoZXml(e, k)) {
             konta.append(k);
+            straty.Rekord(e, {"Nazwa", "Betamax", "login", "pass", "Wybrane"});
+        } else {
+            straty.Dodaj(QStringLiteral("konto „%1” bez elementu Betamax, login lub pass").arg(QString::fromUtf8(e.name())));
+        }
     }
+    return straty.Opis();
 }
 
 void TDaneKont::WczytajKonta()
@@ -38,11 +55,12 @@ void TDaneKont::WczytajKonta()
     const QString nazwa = PlikKont();
     if (!QFileInfo::exists(nazwa))
         return;
-    CzytajPlikDanych(nazwa, [&](const QByteArray &dane) { KontaZBajtow(dane, nazwa, FKonta); });
+    CzytajPlikDanych(nazwa, [&](const QByteArray &dane) { return KontaZBajtow(dane, nazwa, FKonta); });
 }
 
 void TDaneKont::ZapiszKonta()
 {
-    // The file holds the passwords: only its owner may read it.
-    ZapiszPlik(PlikKont(), KontaDoBajtow(FKonta), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    pugi::xml_document doc;
+    KontaDoXml(doc, FKonta);
+    ZapiszPlik(PlikKont(), [&](QIODevice &plik) { return XmlDoPliku(doc, plik); });
 }

@@ -60,11 +60,11 @@ QString NazwaKonta(const TKonto &konto)
 
 void KontoDoXml(pugi::xml_node element, const TKonto &konto)
 {
-    DodajElement(element, QStringLiteral("Nazwa"), konto.Nazwa);
-    DodajElement(element, QStringLiteral("Betamax"), konto.Betamax);
-    DodajElement(element, QStringLiteral("login"), konto.login);
-    DodajElement(element, QStringLiteral("pass"), konto.pass);
-    DodajElement(element, QStringLiteral("Wybrane"), TekstBool(konto.Wybrane));
+    DodajElement(element, "Nazwa", konto.Nazwa);
+    DodajElement(element, "Betamax", konto.Betamax);
+    DodajElement(element, "login", konto.login);
+    DodajElement(element, "pass", konto.pass);
+    DodajElement(element, "Wybrane", TekstBool(konto.Wybrane));
 }
 
 bool KontoZXml(const pugi::xml_node &element, TKonto &konto)

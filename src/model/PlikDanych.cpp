@@ -1,15 +1,15 @@
 #include "PlikDanych.h"
 
-#include "Blad.h"
 #include "Pliki.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-void CzytajPlikDanych(const QString &nazwa, const std::function<void(const QByteArray &)> &czytaj)
+void CzytajPlikDanych(const QString &nazwa, const std::function<QString(const QByteArray &)> &czytaj)
 {
+    QString strata;
     try {
-        czytaj(CzytajPlik(nazwa));
+        strata = czytaj(CzytajPlik(nazwa));
     } catch (const EBlad &e) {
         const QString kopia = ZachowajKopie(nazwa);
         QString tekst = e.Tekst();
@@ -24,4 +24,15 @@ void CzytajPlikDanych(const QString &nazwa, const std::function<void(const QByte
             tekst += QStringLiteral("\nNieczytelny plik przeniesiono do %1.").arg(QDir::toNativeSeparators(kopia));
         throw EBlad(tekst);
     }
+    if (strata.isEmpty())
+        return;
+    const QString kopia = ZachowajKopie(nazwa);
+    QString tekst = QStringLiteral("Plik %1 zawiera dane, których program nie odczytuje (%2); "
+                                   "przy zamknięciu programu zostanie zapisany bez nich.")
+                        .arg(QDir::toNativeSeparators(nazwa), strata);
+    if (kopia.isEmpty())
+        tekst += QStringLiteral("\nNie udało się zachować kopii pliku.");
+    else
+        tekst += QStringLiteral("\nKopię pliku zachowano jako %1.").arg(QDir::toNativeSeparators(kopia));
+    throw EStrataDanych(tekst);
 }

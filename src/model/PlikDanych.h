@@ -1,10 +1,21 @@
 #pragma once
 
+#include "Blad.h"
+
 #include <QString>
 #include <functional>
+
+// A file read as far as the program uses it, of which something was left out and kept
+// in the copy: a notice to the user, not a failure of the reading.
+class EStrataDanych : public EBlad {
+public:
+    using EBlad::EBlad;
+};
 
 // Reads one of the program's XML data files. A fault in it (bad XML, a value that
 // does not convert, a file the program may not read) raises EBlad naming the file;
 // the unreadable file is first kept aside as <name>.bak so that the next write
 // cannot lose it, and the message says where it is. Whatever `czytaj` filled before the fault stays.
-void CzytajPlikDanych(const QString &nazwa, const std::function<void(const QByteArray &)> &czytaj);
+// `czytaj` returns what it left out of the file (empty when nothing): such a file is
+// kept aside the same way and EStrataDanych says so, with everything read in place.
+void CzytajPlikDanych(const QString &nazwa, const std::function<QString(const QByteArray &)> &czytaj);

@@ -6,22 +6,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
-namespace {
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
-// A short write says nothing of its cause: writing the rest again either goes on or
-// fails with the reason (a full disk, the file size limit).
-bool ZapiszCalosc(QSaveFile &plik, const QByteArray &dane)
+bool ZapiszCalosc(QIODevice &plik, QByteArrayView dane)
 {
+    // A short write says nothing of its cause: writing the rest again either goes on or
+    // fails with the reason (a full disk, the file size limit).
     for (qint64 zapisane = 0, n = 0; zapisane < dane.size(); zapisane += n)
-        if ((n = plik.write(dane.constData() + zapisane, dane.size() - zapisane)) <= 0)
+        if ((n = plik.write(dane.data() + zapisane, dane.size() - zapisane)) <= 0)
             return false;
     return true;
 }
-
-} // namespace
 
 bool UsunPlik(const QString &nazwa)
 {
@@ -30,42 +30,45 @@ bool UsunPlik(const QString &nazwa)
     QFileInfo fi(nazwa);
     if (!fi.exists() && !fi.isSymLink())
         return true;
-    QFile::setPermissions(nazwa, QFile::permissions(nazwa) | QFileDevice::WriteOwner);
+    // Changing the rights of a link would change its target's.
+    if (!fi.isSymLink())
+        QFile::setPermissions(nazwa, QFile::permissions(nazwa) | QFileDevice::WriteOwner);
     return QFile::remove(nazwa);
 }
 
-void ZapiszPlik(QSaveFile &plik, const QByteArray &dane, std::optional<QFileDevice::Permissions> prawa)
+void ZapiszPlik(QTemporaryFile &plik, const QString &nazwa, const TTresc &tresc)
 {
-    const QString nazwa = QDir::toNativeSeparators(plik.fileName());
-    auto blad = [&](const QString &opis) {
-        const QString przyczyna = plik.errorString();
-        // Discard the temporary now, not when the caller's object goes away.
-        plik.cancelWriting();
-        plik.commit();
-        return EBlad(QStringLiteral("Nie można zapisać pliku %1: %2 (%3)").arg(nazwa, opis, przyczyna));
+    const QString pokaz = QDir::toNativeSeparators(nazwa);
+    auto blad = [&](const QString &opis, const QString &przyczyna) {
+        plik.remove();
+        return EBlad(QStringLiteral("Nie można zapisać pliku %1: %2 (%3)").arg(pokaz, opis, przyczyna));
     };
-    // Unbuffered: a short write in the final flush would go unnoticed and commit a truncated file.
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw blad(QStringLiteral("nie można go utworzyć"));
-    if (prawa && !plik.setPermissions(*prawa))
-        throw blad(QStringLiteral("nie można ustawić praw dostępu"));
-    if (!ZapiszCalosc(plik, dane))
-        throw blad(QStringLiteral("zapis się nie powiódł"));
-    if (!plik.commit())
-        throw EBlad(QStringLiteral("Nie można zapisać pliku %1: zapis się nie powiódł (%2)")
-                        .arg(nazwa, plik.errorString()));
+    // The temporary is made new beside the file (never through a link) and private
+    // from the start, so nobody can open it before it is complete.
+    plik.setFileTemplate(nazwa + QStringLiteral(".XXXXXX"));
+    if (!plik.open())
+        throw blad(QStringLiteral("nie można go utworzyć"), plik.errorString());
+    if (::fchmod(plik.handle(), S_IRUSR | S_IWUSR) != 0)
+        throw blad(QStringLiteral("nie można ustawić praw dostępu"), qt_error_string(errno));
+    if (!tresc(plik) || !plik.flush())
+        throw blad(QStringLiteral("zapis się nie powiódł"), plik.errorString());
+    if (::fsync(plik.handle()) != 0)
+        throw blad(QStringLiteral("zapis się nie powiódł"), qt_error_string(errno));
+    // rename() replaces the name itself: a link there goes, its target stays untouched.
+    if (::rename(QFile::encodeName(plik.fileName()).constData(), QFile::encodeName(nazwa).constData()) != 0)
+        throw blad(QStringLiteral("zapis się nie powiódł"), qt_error_string(errno));
+    plik.setAutoRemove(false);
 }
 
-void ZapiszPlik(const QString &nazwa, const QByteArray &dane, std::optional<QFileDevice::Permissions> prawa)
+void ZapiszPlik(const QString &nazwa, const TTresc &tresc)
 {
-    // A read-only file is replaced too, as if it had been deleted first; QSaveFile
-    // refuses to replace a file that its user may not write.
-    const QFileInfo fi(nazwa);
-    if (fi.isFile() && !fi.isWritable())
-        QFile::setPermissions(nazwa, QFile::permissions(nazwa) | QFileDevice::WriteOwner);
-    QSaveFile plik(nazwa);
-    plik.setDirectWriteFallback(false);
-    ZapiszPlik(plik, dane, prawa);
+    QTemporaryFile plik;
+    ZapiszPlik(plik, nazwa, tresc);
+}
+
+void ZapiszPlik(const QString &nazwa, const QByteArray &dane)
+{
+    ZapiszPlik(nazwa, [&](QIODevice &plik) { return ZapiszCalosc(plik, dane); });
 }
 
 QByteArray CzytajPlik(const QString &nazwa)
@@ -84,7 +87,7 @@ QString ZachowajKopie(const QString &nazwa)
     const QString kopia = nazwa + QStringLiteral(".bak");
     // The copy of the accounts file holds the passwords, whatever the original's rights were.
     try {
-        ZapiszPlik(kopia, CzytajPlik(nazwa), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ZapiszPlik(kopia, CzytajPlik(nazwa));
     } catch (const EBlad &) {
         // A file the program may not even read is moved aside whole: that needs no
         // right to read it, and the next write cannot replace it then.
@@ -115,7 +118,7 @@ QString KatalogProgramu(const QString &katalogPliku)
     auto zUkosnikiem = [](QString k) { return k.endsWith(u'/') ? k : k + u'/'; };
     const QString zmienna = qEnvironmentVariable("KESTROVA_DIR");
     if (!zmienna.isEmpty()) {
-        QDir().mkpath(zmienna);
+        UtworzKatalog(zmienna);
         return zUkosnikiem(QDir(zmienna).absolutePath());
     }
     // Only a portable copy keeps its files beside the program: a merely writable
@@ -127,9 +130,23 @@ QString KatalogProgramu(const QString &katalogPliku)
             return zUkosnikiem(katalogPliku);
     }
     const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!QFileInfo::exists(dane) && QDir().mkpath(dane))
-        QFile::setPermissions(dane, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    UtworzKatalog(dane);
     return zUkosnikiem(dane);
+}
+
+bool UtworzKatalog(const QString &katalog)
+{
+    const QString sciezka = QDir(katalog).absolutePath();
+    if (QFileInfo(sciezka).isDir())
+        return true;
+    const QString nad = QFileInfo(sciezka).path();
+    if (nad != sciezka && !UtworzKatalog(nad))
+        return false;
+    // mkdir() leaves out what the umask forbids, chmod() sets the rights exactly.
+    const QByteArray n = QFile::encodeName(sciezka);
+    if (::mkdir(n.constData(), S_IRWXU) == 0)
+        return ::chmod(n.constData(), S_IRWXU) == 0;
+    return errno == EEXIST && QFileInfo(sciezka).isDir();
 }
 
 QString PlikUstawien() { return KatalogProgramu() + NazwaPlikuUstawien(); }

@@ -1,23 +1,33 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileDevice>
 #include <QString>
-#include <optional>
+#include <functional>
 
-class QSaveFile;
+class QIODevice;
+class QTemporaryFile;
 
 // Deletes a file; true at once when the name is empty or there is no such file.
-// A missing write permission (the read-only attribute here) is cleared first.
+// A missing write permission (the read-only attribute here) is cleared first; a
+// symbolic link is removed itself, and its target is left alone.
 bool UsunPlik(const QString &nazwa);
 
-// Writes the whole file through a temporary that replaces it only when complete,
-// so a failed write leaves the previous file as it was. Raises EBlad on failure.
-// A read-only file is replaced as well.
-void ZapiszPlik(const QString &nazwa, const QByteArray &dane,
-                std::optional<QFileDevice::Permissions> prawa = std::nullopt);
-void ZapiszPlik(QSaveFile &plik, const QByteArray &dane,
-                std::optional<QFileDevice::Permissions> prawa = std::nullopt);
+// Writes the whole file through a temporary beside it that replaces it only when
+// complete, so a failed write leaves the previous file as it was. Raises EBlad on
+// failure. The file is private to its owner (0600) whatever the umask. What stood
+// under the name goes as if deleted: a read-only file is replaced, and a symbolic
+// link is replaced by the file, never written through.
+void ZapiszPlik(const QString &nazwa, const QByteArray &dane);
+// The same for content written straight into the file, so a large one needs no copy
+// in memory: `tresc` returns false when a write failed.
+using TTresc = std::function<bool(QIODevice &plik)>;
+void ZapiszPlik(const QString &nazwa, const TTresc &tresc);
+// The same through the given temporary, which the write opens.
+void ZapiszPlik(QTemporaryFile &tymczasowy, const QString &nazwa, const TTresc &tresc);
+
+// Writes all of dane, again after a short write, so that a failure names its cause
+// (a full disk, the file size limit); false when it fails.
+bool ZapiszCalosc(QIODevice &plik, QByteArrayView dane);
 
 // Reads the whole file; raises EBlad when it cannot be read.
 QByteArray CzytajPlik(const QString &nazwa);
@@ -33,6 +43,10 @@ QString ZachowajKopie(const QString &nazwa);
 QString KatalogProgramu();
 // The same rule for a program file that lies in katalogPliku.
 QString KatalogProgramu(const QString &katalogPliku);
+
+// Makes the directory and every missing one above it, each private to its owner
+// (0700) whatever the umask; directories that exist are left as they are.
+bool UtworzKatalog(const QString &katalog);
 
 // The settings file: the program file's name with ".ini", in KatalogProgramu().
 QString PlikUstawien();

@@ -27,7 +27,7 @@ void TDaneKont::WczytajStanKont(IKomunikat &komunikat)
         return;
     komunikat.Pokaz(QStringLiteral("Czytam dane..."));
     TUkryjNaKoniec ukryj{komunikat};
-    CzytajPlikDanych(nazwa, [&](const QByteArray &dane) { StanZBajtow(dane, nazwa, FKontaSts, komunikat); });
+    CzytajPlikDanych(nazwa, [&](const QByteArray &dane) { return StanZBajtow(dane, nazwa, FKontaSts, komunikat); });
 }
 
 void TDaneKont::ZapiszStanKont(IKomunikat &komunikat)

@@ -7,6 +7,7 @@
 #include "Liczby.h"
 #include "PisarzXml.h"
 #include "Wartosci.h"
+#include "Xml.h"
 
 #include <algorithm>
 #include <array>
@@ -21,69 +22,121 @@ namespace {
 constexpr std::array<QByteArrayView, 6> gPolaRekordu = {"DataOdczytu", "CzytSts", "BladTxt", "ileSecLeft", "ileKasyLeft", "ileDaysLeft"};
 constexpr std::array<QByteArrayView, 4> gPolaRozmowy = {"Data", "Numer", "CzasTrw", "Koszt"};
 
-// An element's text: its first text child; nested elements are passed over.
-QString TekstElementu(TCzytnikXml &c)
+// Notes in straty what the reader passed over inside rodzic (empty: beside the root).
+void Pominiete(const TCzytnikXml &c, QByteArrayView rodzic, TStraty &straty)
 {
+    switch (c.Pominiety()) {
+    case TCzytnikXml::Nic:
+        break;
+    case TCzytnikXml::Komentarz:
+        straty.Obcy(TStraty::wKomentarz, {}, {}, rodzic);
+        break;
+    case TCzytnikXml::Instrukcja:
+        straty.Obcy(TStraty::wInstrukcja, {}, {}, rodzic);
+        break;
+    case TCzytnikXml::TypDokumentu:
+        straty.Obcy(TStraty::wTypDokumentu, {}, {}, rodzic);
+        break;
+    }
+}
+
+void Atrybuty(const TCzytnikXml &c, TStraty &straty)
+{
+    if (!c.Atrybut().isEmpty())
+        straty.Atrybut(c.Atrybut(), c.Nazwa());
+}
+
+// The text of the value element just started: its first text child. Anything else in
+// it (nested elements, a second text, a comment) is passed over and noted.
+QString TekstElementu(TCzytnikXml &c, QByteArrayView rodzic, TStraty &straty)
+{
+    const QByteArrayView nazwa = c.Nazwa();
+    Atrybuty(c, straty);
     QString tekst;
-    bool jest = false;
+    int teksty = 0;
+    bool inne = false;
     for (;;) {
-        switch (c.Nastepny()) {
+        const TCzytnikXml::TRodzaj r = c.Nastepny();
+        inne = inne || c.Pominiety() != TCzytnikXml::Nic;
+        switch (r) {
         case TCzytnikXml::Poczatek:
+            inne = true;
             c.PominElement();
             break;
         case TCzytnikXml::Tekst:
-            if (!jest)
+            if (teksty++ == 0)
                 tekst = c.TekstWezla();
-            jest = true;
             break;
         default:
+            if (inne || teksty > 1)
+                straty.NieTekst(nazwa, rodzic);
             return tekst;
         }
     }
 }
 
 // Calls f with the name of each child element of the element just started, up to its
-// end; f must read the child to its end.
+// end; f must read the child to its end. Whatever else the element holds is noted.
 template<typename F>
-void KazdeDziecko(TCzytnikXml &c, F &&f)
+void KazdeDziecko(TCzytnikXml &c, TStraty &straty, F &&f)
 {
+    const QByteArrayView rodzic = c.Nazwa();
     for (;;) {
         const TCzytnikXml::TRodzaj r = c.Nastepny();
+        Pominiete(c, rodzic, straty);
         if (r == TCzytnikXml::Koniec || r == TCzytnikXml::KoniecDokumentu)
             return;
         if (r == TCzytnikXml::Poczatek)
             f(c.Nazwa());
+        else if (!straty.Sa())
+            straty.Obcy(TStraty::wTekst, c.TekstWezla(), {}, rodzic);
     }
 }
 
 // The texts of an element's first children of the given names, empty for those absent.
-// inne gets every other child element.
+// inne gets every other child element and returns whether it is one it reads; the rest
+// are passed over and noted, as are the element's attributes.
 template<std::size_t N, typename F>
-void CzytajPola(TCzytnikXml &c, const std::array<QByteArrayView, N> &nazwy, std::array<QString, N> &teksty, F &&inne)
+void CzytajPola(TCzytnikXml &c, const std::array<QByteArrayView, N> &nazwy, std::array<QString, N> &teksty, TStraty &straty, F &&inne)
 {
     std::array<bool, N> jest{};
     teksty.fill(QString());
-    KazdeDziecko(c, [&](QByteArrayView nazwa) {
+    Atrybuty(c, straty);
+    const QByteArrayView rodzic = c.Nazwa();
+    KazdeDziecko(c, straty, [&](QByteArrayView nazwa) {
         const auto it = std::find_if(nazwy.begin(), nazwy.end(), [&](QByteArrayView n) { return TeSameNazwy(n, nazwa); });
         const std::size_t i = std::size_t(it - nazwy.begin());
         if (it != nazwy.end() && !jest[i]) {
             jest[i] = true;
-            teksty[i] = TekstElementu(c);
-        } else {
-            inne(nazwa);
+            teksty[i] = TekstElementu(c, rodzic, straty);
+            return;
         }
+        if (it != nazwy.end())
+            straty.Drugi(nazwa, rodzic);
+        else if (inne(nazwa))
+            return;
+        else
+            straty.Nieznany(nazwa, rodzic);
+        c.PominElement();
     });
 }
 
 using TTekstyRozmowy = std::array<QString, 4>;
 
-// The texts of the calls of a Pol element, whatever the names of its children.
-QVector<TTekstyRozmowy> TekstyRozmow(TCzytnikXml &c)
+// The texts of the calls of a Pol element, whatever the names of its children. What the
+// list itself holds besides calls is noted before what the calls hold, each call's
+// number cut short after the rest of the call.
+QVector<TTekstyRozmowy> TekstyRozmow(TCzytnikXml &c, TStraty &straty)
 {
     QVector<TTekstyRozmowy> teksty;
-    KazdeDziecko(c, [&](QByteArrayView) {
-        CzytajPola(c, gPolaRozmowy, teksty.emplace_back(), [&](QByteArrayView) { c.PominElement(); });
+    TStraty wRozmowach;
+    KazdeDziecko(c, straty, [&](QByteArrayView nazwa) {
+        TTekstyRozmowy &t = teksty.emplace_back();
+        CzytajPola(c, gPolaRozmowy, t, wRozmowach, [](QByteArrayView) { return false; });
+        if (t[1].size() > MaksDlugoscNumeru)
+            wRozmowach.Dodaj(QStringLiteral("numer dłuższy niż %1 znaków w „%2”").arg(MaksDlugoscNumeru).arg(QString::fromUtf8(nazwa)));
     });
+    straty.Dodaj(wRozmowach.Opis());
     return teksty;
 }
 
@@ -160,19 +213,31 @@ QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat)
 
 namespace {
 
-// Fills one record from the reader standing at the record's start.
-void CzytajRekord(TCzytnikXml &c, TKontoSts &s)
+// Fills one record from the reader standing at the record's start; returns what it
+// left out, in the order a reader of the whole tree would name it: the code, then the
+// record's own content, then its list of calls.
+QString CzytajRekord(TCzytnikXml &c, TKontoSts &s)
 {
+    const QByteArrayView nazwa = c.Nazwa();
+    TStraty straty;
+    TStraty wLiscie;
     std::array<QString, 6> teksty;
     std::optional<QVector<TTekstyRozmowy>> pol;
-    CzytajPola(c, gPolaRekordu, teksty, [&](QByteArrayView nazwa) {
-        if (!pol && TeSameNazwy(nazwa, "Pol"))
-            pol = TekstyRozmow(c);
-        else
+    CzytajPola(c, gPolaRekordu, teksty, straty, [&](QByteArrayView nazwaPola) {
+        if (!TeSameNazwy(nazwaPola, "Pol"))
+            return false;
+        if (pol) {
+            straty.Drugi(nazwaPola, nazwa);
             c.PominElement();
+        } else {
+            Atrybuty(c, straty);
+            pol = TekstyRozmow(c, wLiscie);
+        }
+        return true;
     });
     s.DataOdczytu = WartoscReal(teksty[0]);
-    s.CzytSts = std::uint8_t(WartoscInt(teksty[1]) & 0xFF);
+    const std::int32_t kod = WartoscInt(teksty[1]);
+    s.CzytSts = std::uint8_t(kod & 0xFF);
     if (s.CzytSts == csCzytanie)
         s.CzytSts = csNieCzytano;
     s.BladTxt = WartoscTekst(teksty[2]);
@@ -181,32 +246,68 @@ void CzytajRekord(TCzytnikXml &c, TKontoSts &s)
     s.ileDaysLeft = WartoscInt(teksty[5]);
     if (pol)
         PolZTekstow(*pol, s.Pol);
+
+    TStraty wynik;
+    if (kod < 0 || kod > 0xFF)
+        wynik.Dodaj(QStringLiteral("kod stanu %1 w „%2”").arg(kod).arg(QString::fromUtf8(nazwa)));
+    wynik.Dodaj(straty.Opis());
+    wynik.Dodaj(wLiscie.Opis());
+    return wynik.Opis();
 }
 
 } // namespace
 
-void StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat)
+QString StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat)
 {
     sts.clear();
-    // A first pass checks the whole document and finds each record's bytes, as a tree
-    // reader would before anything is filled.
+    // The bytes are checked beside the first pass, which checks the whole document, notes
+    // what stands beside the root element and in it, and finds each record's bytes, as a
+    // tree reader would before anything is filled. Only the first root holds records.
+    TStraty bajty;
+    std::jthread watekBajtow([&] { bajty.Bajty(dane); });
+    TStraty poza;
+    TStraty wKorzeniu;
     QVector<QByteArrayView> rekordy;
     {
         TCzytnikXml c(dane, nazwaPliku);
         c.DoKorzenia();
+        const QByteArrayView korzen = c.Nazwa();
+        Pominiete(c, {}, poza);
+        Atrybuty(c, poza);
+        bool wPierwszym = true;
         qsizetype poczatek = 0;
-        for (TCzytnikXml::TRodzaj r = c.Nastepny(); r != TCzytnikXml::KoniecDokumentu; r = c.Nastepny()) {
-            if (r == TCzytnikXml::Poczatek && c.Glebokosc() == 2)
+        for (;;) {
+            const TCzytnikXml::TRodzaj r = c.Nastepny();
+            const int g = c.Glebokosc();
+            // The depth of what was passed over on the way to this event.
+            const int gPominietego = r == TCzytnikXml::Poczatek ? g - 1 : r == TCzytnikXml::Koniec ? g + 1 : g;
+            if (gPominietego == 0)
+                Pominiete(c, {}, poza);
+            else if (gPominietego == 1 && wPierwszym)
+                Pominiete(c, korzen, wKorzeniu);
+            if (r == TCzytnikXml::KoniecDokumentu)
+                break;
+            if (!wPierwszym) {
+                if (r == TCzytnikXml::Poczatek && g == 1)
+                    poza.Obcy(TStraty::wElement, {}, c.Nazwa(), {});
+            } else if (r == TCzytnikXml::Poczatek && g == 2) {
                 poczatek = c.PoczatekZnacznika();
-            if (r == TCzytnikXml::Koniec && c.Glebokosc() == 1)
+            } else if (r == TCzytnikXml::Koniec && g == 1) {
                 rekordy.append(QByteArrayView(dane).sliced(poczatek, c.Pozycja() - poczatek));
+            } else if (r == TCzytnikXml::Koniec && g == 0) {
+                wPierwszym = false;
+            } else if (r == TCzytnikXml::Tekst && g == 1 && !wKorzeniu.Sa()) {
+                wKorzeniu.Obcy(TStraty::wTekst, c.TekstWezla(), {}, korzen);
+            }
         }
     }
     sts.resize(rekordy.size());
 
     // The records are independent: they are filled on all cores, each into its own slot,
-    // while this thread waits. The first fault by index decides, as it would in order.
+    // while this thread waits. The first fault by index decides, as it would in order,
+    // and so does the first record that left something out.
     std::vector<std::exception_ptr> bledy(std::size_t(rekordy.size()));
+    std::vector<QString> straty(std::size_t(rekordy.size()));
     std::atomic<qsizetype> nastepny{0};
     // Taken once here: the threads must not each ask the list to detach.
     TKontoSts *const rekord = sts.data();
@@ -215,7 +316,7 @@ void StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &s
             try {
                 TCzytnikXml c(rekordy[k], nazwaPliku);
                 c.DoKorzenia();
-                CzytajRekord(c, rekord[k]);
+                straty[std::size_t(k)] = CzytajRekord(c, rekord[k]);
             } catch (...) {
                 bledy[std::size_t(k)] = std::current_exception();
             }
@@ -237,4 +338,11 @@ void StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &s
         }
         komunikat.Odmaluj();
     }
+    watekBajtow.join();
+    TStraty wynik = bajty;
+    wynik.Dodaj(poza.Opis());
+    wynik.Dodaj(wKorzeniu.Opis());
+    for (const QString &s : straty)
+        wynik.Dodaj(s);
+    return wynik.Opis();
 }

@@ -1,6 +1,7 @@
 #include "StartDanych.h"
 
 #include "Analiza.h"
+#include "PlikDanych.h"
 
 namespace {
 
@@ -8,6 +9,10 @@ template <typename F> bool ZRaportem(const TRaportBledu &raport, F &&krok)
 {
     try {
         krok();
+        return true;
+    } catch (const EStrataDanych &e) {
+        // Everything usable was read; the user is told what was kept aside.
+        raport(e);
         return true;
     } catch (const std::exception &e) {
         raport(e);

@@ -256,6 +256,21 @@ private Q_SLOTS:
         QCOMPARE(katalog.Czytaj("NrLista.kes"), QByteArray());
     }
 
+    void zapisNieIdziePrzezDowiazanie()
+    {
+        TKatalogTestu katalog;
+        QTemporaryDir obcy;
+        QFile cel(obcy.filePath("cel"));
+        QVERIFY(cel.open(QIODevice::WriteOnly) && cel.write("cudzy") == 5);
+        cel.close();
+        QVERIFY(QFile::link(cel.fileName(), katalog.Sciezka("NrLista.kes")));
+        ZapiszMaski({"+48*"});
+        QVERIFY(!QFileInfo(katalog.Sciezka("NrLista.kes")).isSymLink());
+        QCOMPARE(katalog.Czytaj("NrLista.kes"), QByteArray("+48*\r\n"));
+        QVERIFY(cel.open(QIODevice::ReadOnly));
+        QCOMPARE(cel.readAll(), QByteArray("cudzy"));
+    }
+
     void nieudanyZapisToBlad()
     {
         TKatalogTestu katalog;

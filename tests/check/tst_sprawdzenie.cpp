@@ -675,6 +675,22 @@ private slots:
         QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("kestrova.ini"))));
     }
 
+    // Files the reader could use but not whole are kept aside and said so; what was read
+    // counts as read.
+    void plikiZeStratami()
+    {
+        TKatalogTestu kat;
+        Przygotuj(kat, {Konto("Alfa dom", "alfa.localhost")}, {Odczytane(Teraz() - 2.0 / 24 / 60, 1234, 20)});
+        for (const char *plik : {"Konta.kes", "KontaSts.kes"})
+            kat.Zapisz(plik, kat.Czytaj(plik) + "<!-- notatka -->");
+        TKestrova program({QStringLiteral("--sprawdz"), QStringLiteral("--raport")});
+        QVERIFY(program.Koniec());
+        QCOMPARE(program.Kod(), 0);
+        QVERIFY2(program.Bledy().contains(QStringLiteral("Konta.kes.bak")), qPrintable(program.Bledy()));
+        QVERIFY2(program.Bledy().contains(QStringLiteral("KontaSts.kes.bak")), qPrintable(program.Bledy()));
+        QVERIFY2(program.Wyjscie().startsWith(QStringLiteral("Alfa dom\n")), qPrintable(program.Wyjscie()));
+    }
+
     void nieczytelneWyniki_data()
     {
         QTest::addColumn<QStringList>("argumenty");

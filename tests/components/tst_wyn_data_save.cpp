@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A form with its own show and close handlers that log what they saw.
@@ -366,6 +368,39 @@ private slots:
         QCOMPARE(FDziennik, QStringList({"closeEvent", "BeforeZapiszWsz", "AfterZapiszWsz"}));
         QVERIFY(!QFile::exists(Ini()));
         QCOMPARE(QDir(FKatalog->path()).entryList(QDir::Files).size(), 1000);
+    }
+
+    // The settings file as a link, to a file or to a directory: the write replaces the
+    // link with a private file of its own and leaves the target alone.
+    void zapisNieIdziePrzezDowiazanie_data()
+    {
+        QTest::addColumn<QString>("cel");
+        QTest::newRow("do pliku") << "plik";
+        QTest::newRow("do katalogu") << "katalog";
+    }
+    void zapisNieIdziePrzezDowiazanie()
+    {
+        QFETCH(QString, cel);
+        QTemporaryDir obcy;
+        QVERIFY(QDir(obcy.path()).mkdir("katalog"));
+        QFile plik(obcy.filePath("plik"));
+        QVERIFY(plik.open(QIODevice::WriteOnly) && plik.write("[Forma]\r\n") == 9);
+        plik.close();
+        QVERIFY(QFile::link(obcy.filePath(cel), Ini()));
+        TForma f(FDziennik);
+        f.show();
+        const mode_t stara = ::umask(0);
+        const bool zamknieta = f.close();
+        ::umask(stara);
+        QVERIFY(zamknieta);
+        QVERIFY(!QFileInfo(Ini()).isSymLink());
+        QVERIFY(Plik().contains("Klucz=zapisana"));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(Ini()).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, 0600u);
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        QCOMPARE(plik.readAll(), QByteArray("[Forma]\r\n"));
+        QVERIFY(QDir(obcy.filePath("katalog")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 
     void bladLiczbyKonczyOdczyt()

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 // A fresh program directory for one test, through KESTROVA_DIR.
 class TKatalogTestu {
 public:
@@ -26,6 +29,23 @@ public:
 
 private:
     QTemporaryDir FDir;
+};
+
+// Lowers the file size limit so that the kernel refuses writes beyond it.
+class TLimitRozmiaru {
+public:
+    explicit TLimitRozmiaru(rlim_t bajty)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &FStary);
+        rlimit nowy = FStary;
+        nowy.rlim_cur = bajty;
+        ::setrlimit(RLIMIT_FSIZE, &nowy);
+    }
+    ~TLimitRozmiaru() { ::setrlimit(RLIMIT_FSIZE, &FStary); }
+
+private:
+    rlimit FStary{};
 };
 
 inline QLocale Polski() { return QLocale(QLocale::Polish, QLocale::Poland); }

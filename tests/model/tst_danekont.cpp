@@ -1,6 +1,56 @@
-#include <QtTest>
+#include "Katalog.h"
 
 #include "DaneKont.h"
+#include "Ini.h"
+#include "KonfIni.h"
+#include "Komunikat.h"
+#include "Pliki.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace {
+
+int Prawa(const QString &nazwa)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(nazwa).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Every file the close and a reading write, each through its own writer.
+enum TZapis { zKonta, zStan, zUstawienia, zBilling };
+
+void Zapisz(TZapis zapis)
+{
+    TDaneKont d;
+    d.FKonf.ZapisujLogPoCzyt = true;
+    d.FKonta = {TKonto{"A", "", "", "x.pl", true}};
+    TKontoSts s;
+    s.InfoLinie = QStringList{"i"};
+    d.FKontaSts = {s};
+    TBrakKomunikatu komunikat;
+    switch (zapis) {
+    case zKonta:
+        d.ZapiszKonta();
+        break;
+    case zStan:
+        d.ZapiszStanKont(komunikat);
+        break;
+    case zUstawienia: {
+        TIniPlik ini(PlikUstawien());
+        ZapiszUstawienia(ini, d.FKonf, d.FLastCzyt);
+        ini.Zapisz();
+        break;
+    }
+    case zBilling:
+        d.ZapiszBilling(0);
+        break;
+    }
+}
+
+} // namespace
 
 class TestDaneKont : public QObject {
     Q_OBJECT
@@ -72,6 +122,64 @@ private Q_SLOTS:
         d.WyczyscSts(7);
         d.WyczyscSts(1);
         QCOMPARE(d.FKontaSts[1], TKontoSts{});
+    }
+
+    void plikiPrywatnePrzyLuznejMasce()
+    {
+        TKatalogTestu k;
+        const mode_t stara = ::umask(0);
+        for (TZapis z : {zKonta, zStan, zUstawienia, zBilling})
+            Zapisz(z);
+        ::umask(stara);
+        const QString ini = QFileInfo(PlikUstawien()).fileName();
+        for (const QString &plik : {QStringLiteral("Konta.kes"), QStringLiteral("KontaSts.kes"), ini,
+                                    QStringLiteral("Billingi/A.txt")})
+            QVERIFY2(Prawa(k.Sciezka(plik)) == 0600, qPrintable(plik));
+        QCOMPARE(Prawa(k.Sciezka("Billingi")), 0700);
+    }
+
+    // No save writes through a link that stands in the data directory, be it to a file
+    // or to a directory: the link is replaced by the file.
+    void zapisyNieIdaPrzezDowiazania_data()
+    {
+        QTest::addColumn<int>("zapis");
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QString>("cel");
+        const QString ini = QFileInfo(PlikUstawien()).fileName();
+        for (const QString &cel : {QStringLiteral("plik"), QStringLiteral("katalog")}) {
+            QTest::addRow("Konta.kes do: %s", qPrintable(cel)) << int(zKonta) << "Konta.kes" << cel;
+            QTest::addRow("KontaSts.kes do: %s", qPrintable(cel)) << int(zStan) << "KontaSts.kes" << cel;
+            QTest::addRow("ustawienia do: %s", qPrintable(cel)) << int(zUstawienia) << ini << cel;
+            QTest::addRow("billing do: %s", qPrintable(cel)) << int(zBilling) << "Billingi/A.txt" << cel;
+        }
+        QTest::newRow("katalog billingów do katalogu") << int(zBilling) << "Billingi" << "katalog";
+    }
+    void zapisyNieIdaPrzezDowiazania()
+    {
+        QFETCH(int, zapis);
+        QFETCH(QString, plik);
+        QFETCH(QString, cel);
+        TKatalogTestu k;
+        QTemporaryDir obcy;
+        QVERIFY(QDir(obcy.path()).mkdir("katalog"));
+        {
+            QFile f(obcy.filePath("plik"));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("cudzy") == 5);
+        }
+        QVERIFY(QDir().mkpath(k.Sciezka("Billingi")));
+        if (plik == "Billingi")
+            QVERIFY(QDir(k.Sciezka(".")).rmdir("Billingi"));
+        QVERIFY(QFile::link(obcy.filePath(cel), k.Sciezka(plik)));
+
+        Zapisz(TZapis(zapis));
+        QVERIFY(!QFileInfo(k.Sciezka(plik)).isSymLink());
+        QVERIFY(plik == "Billingi" ? QFileInfo(k.Sciezka("Billingi/A.txt")).isFile() : QFileInfo(k.Sciezka(plik)).isFile());
+        QFile f(obcy.filePath("plik"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("cudzy"));
+        QVERIFY(QDir(obcy.filePath("katalog")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QCOMPARE(QDir(obcy.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"katalog", "plik"}));
     }
 };
 

@@ -129,7 +129,9 @@ private Q_SLOTS:
                    " <Konto_5><Betamax>f.pl</Betamax><LOGIN>9E</LOGIN><pass>9D</pass></Konto_5>\n"
                    "</Cokolwiek>\n");
         TDaneKont d;
-        d.WczytajKonta();
+        // Skipped accounts and elements are lost at the next write: the file is kept aside.
+        QVERIFY_THROWS_EXCEPTION(EBlad, d.WczytajKonta());
+        QVERIFY(QFileInfo::exists(kat.Sciezka("Konta.kes.bak")));
         const TKonta oczekiwane = {
             TKonto{"", "9E", "9D", "a.pl", true},
             TKonto{"N", "", "", "b.pl", false},
@@ -141,6 +143,64 @@ private Q_SLOTS:
         const QByteArray zapisany = kat.Czytaj("Konta.kes");
         QVERIFY(zapisany.contains("<Konto_0>") && zapisany.contains("<Konto_3>"));
         QVERIFY(!zapisany.contains("Konto_7") && !zapisany.contains("<inne>"));
+    }
+
+    // What the reader drops or replaces would be gone after the next write, so the file
+    // is kept aside first and the message says so; every account read stays.
+    void stratyZachowujaKopie_data()
+    {
+        QTest::addColumn<QByteArray>("plik");
+        QTest::addColumn<bool>("strata");
+        const QByteArray konto = "<Betamax>a.pl</Betamax><login>9E</login><pass>9D</pass>";
+        auto plik = [&](const QByteArray &przed, const QByteArray &wKoncie, const QByteArray &po = {}) {
+            return przed + "<Konta><Konto_0><Nazwa>N</Nazwa>" + konto + wKoncie + "</Konto_0>" + po + "</Konta>";
+        };
+        QTest::newRow("bajty spoza UTF-8") << plik({}, {}).replace("N<", "N\xff<") << true;
+        QTest::newRow("nieznana encja") << plik({}, {}).replace(">N<", ">&nbsp;<") << true;
+        QTest::newRow("encja z DOCTYPE") << plik("<!DOCTYPE Konta [<!ENTITY e \"x\">]>", {}) << true;
+        QTest::newRow("odwołanie do znaku 0") << plik({}, {}).replace(">N<", ">a&#0;b<") << true;
+        QTest::newRow("komentarz") << plik({}, "<!-- stare hasło: 9C -->") << true;
+        QTest::newRow("instrukcja") << plik("<?program x?>", {}) << true;
+        QTest::newRow("atrybut") << plik({}, {}).replace("<Konto_0>", "<Konto_0 id=\"7\">") << true;
+        QTest::newRow("nieznany element") << plik({}, "<Uwagi>tajne</Uwagi>") << true;
+        QTest::newRow("drugi element o tej nazwie") << plik({}, "<Nazwa>druga</Nazwa>") << true;
+        QTest::newRow("element w wartości") << plik({}, {}).replace(">N<", ">a<b/>c<") << true;
+        QTest::newRow("tekst między kontami") << plik({}, {}, "notatka") << true;
+        QTest::newRow("konto bez hasła") << plik({}, {}, "<Konto_1><Betamax>b.pl</Betamax><login/></Konto_1>") << true;
+        QTest::newRow("drugi element główny") << plik({}, {}) + "<Konta/>" << true;
+
+        QTest::newRow("wcięcia i końce linii") << plik({}, "\r\n    ", "\r\n  \r\n") << false;
+        QTest::newRow("deklaracja XML po BOM") << plik("\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n", {}) << false;
+        QTest::newRow("encje i odwołania") << plik({}, {}).replace(">N<", ">&lt;&amp;&gt;&quot;&apos;&#13;&#x141;<") << false;
+        QTest::newRow("CDATA") << plik({}, {}).replace(">N<", "><![CDATA[a<b]]><") << false;
+        QTest::newRow("inne nazwy i Wybrane jako 1")
+            << QByteArray("<Lista><k>" + konto + "<Wybrane>1</Wybrane></k></Lista>") << false;
+    }
+    void stratyZachowujaKopie()
+    {
+        QFETCH(QByteArray, plik);
+        QFETCH(bool, strata);
+        TKatalogTestu kat;
+        kat.Zapisz("Konta.kes", plik);
+        TDaneKont d;
+        try {
+            d.WczytajKonta();
+            QVERIFY2(!strata, "the loss must be reported");
+        } catch (const EBlad &e) {
+            QVERIFY2(strata, qPrintable(e.Tekst()));
+            QVERIFY2(e.Tekst().contains(kat.Sciezka("Konta.kes")), qPrintable(e.Tekst()));
+            QVERIFY2(e.Tekst().contains("zachowano jako " + kat.Sciezka("Konta.kes.bak")), qPrintable(e.Tekst()));
+        }
+        QCOMPARE(d.FKonta.size(), 1);
+        QCOMPARE(d.FKonta[0].Betamax, QString("a.pl"));
+        QCOMPARE(QFileInfo::exists(kat.Sciezka("Konta.kes.bak")), strata);
+        if (strata) {
+            QCOMPARE(kat.Czytaj("Konta.kes.bak"), plik);
+            QCOMPARE(QFileInfo(kat.Sciezka("Konta.kes.bak")).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                     QFileDevice::Permissions());
+            d.ZapiszKonta();
+            QCOMPARE(kat.Czytaj("Konta.kes.bak"), plik);
+        }
     }
 
     // A fault in the file keeps what was read before it and a copy of the file.
@@ -211,6 +271,33 @@ private Q_SLOTS:
             QVERIFY2(e.Tekst().contains("Konta.kes"), qPrintable(e.Tekst()));
         }
         QCOMPARE(d.FKonta.size(), 1);
+    }
+
+    // The accounts go into the file piece by piece: a piece the disk refuses leaves the
+    // previous file whole.
+    void pelnyDyskZostawiaPoprzedniPlik()
+    {
+        TKatalogTestu kat;
+        kat.Zapisz("Konta.kes", "poprzedni");
+        TDaneKont d;
+        for (int i = 0; i < 2000; ++i)
+            d.FKonta.append(Konto(QString::number(i), "voip.pl", "login", "hasło"));
+        bool blad = false;
+        {
+            TLimitRozmiaru limit(100000);
+            try {
+                d.ZapiszKonta();
+            } catch (const EBlad &) {
+                blad = true;
+            }
+        }
+        QVERIFY(blad);
+        QCOMPARE(kat.Czytaj("Konta.kes"), QByteArray("poprzedni"));
+        QCOMPARE(QDir(kat.Sciezka(".")).entryList(QDir::Files), QStringList{"Konta.kes"});
+        d.ZapiszKonta();
+        TDaneKont e;
+        e.WczytajKonta();
+        QCOMPARE(e.FKonta, d.FKonta);
     }
 };
 

@@ -7,26 +7,24 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
-#include <csignal>
 #include <functional>
 #include <optional>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// A save file whose writes stop after a given number of bytes.
-class TPlikZawodny : public QSaveFile {
+// A temporary whose writes stop after a given number of bytes.
+class TPlikZawodny : public QTemporaryFile {
 public:
-    TPlikZawodny(const QString &nazwa, qint64 limit) : QSaveFile(nazwa), FLimit(limit) {}
+    explicit TPlikZawodny(qint64 limit) : FLimit(limit) {}
 
 protected:
     qint64 writeData(const char *dane, qint64 ile) override
@@ -34,7 +32,7 @@ protected:
         const qint64 wolne = std::min(ile, FLimit - FZapisane);
         if (wolne <= 0)
             return -1;
-        const qint64 zapisane = QSaveFile::writeData(dane, wolne);
+        const qint64 zapisane = QTemporaryFile::writeData(dane, wolne);
         if (zapisane > 0)
             FZapisane += zapisane;
         return zapisane;
@@ -90,23 +88,6 @@ private:
     bool FNiezmienny = false;
 };
 
-// Lowers the file size limit so that the kernel refuses writes beyond it.
-class TLimitRozmiaru {
-public:
-    explicit TLimitRozmiaru(rlim_t bajty)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &FStary);
-        rlimit nowy = FStary;
-        nowy.rlim_cur = bajty;
-        ::setrlimit(RLIMIT_FSIZE, &nowy);
-    }
-    ~TLimitRozmiaru() { ::setrlimit(RLIMIT_FSIZE, &FStary); }
-
-private:
-    rlimit FStary{};
-};
-
 // Runs f as an ordinary user, for whom permission bits count: root may write any
 // file. The directory is opened to that user first.
 bool JakoZwyklyUzytkownik(const QString &katalog, const std::function<bool()> &f)
@@ -123,6 +104,16 @@ bool JakoZwyklyUzytkownik(const QString &katalog, const std::function<bool()> &f
     int status = 0;
     return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// Sets the umask for as long as it lives.
+class TMaska {
+public:
+    explicit TMaska(mode_t maska) : FStara(::umask(maska)) {}
+    ~TMaska() { ::umask(FStara); }
+
+private:
+    mode_t FStara;
+};
 
 int Prawa(const QString &nazwa)
 {
@@ -150,6 +141,14 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(k.Sciezka("tylko_do_odczytu.kes"), QFileDevice::ReadOwner));
         QVERIFY(UsunPlik(k.Sciezka("tylko_do_odczytu.kes")));
         QVERIFY(!QFileInfo::exists(k.Sciezka("tylko_do_odczytu.kes")));
+
+        // A link goes, and its target keeps its rights.
+        k.Zapisz("cel.kes", "x");
+        QVERIFY(QFile::setPermissions(k.Sciezka("cel.kes"), QFileDevice::ReadOwner));
+        QVERIFY(QFile::link(k.Sciezka("cel.kes"), k.Sciezka("do_celu.kes")));
+        QVERIFY(UsunPlik(k.Sciezka("do_celu.kes")));
+        QVERIFY(!QFileInfo(k.Sciezka("do_celu.kes")).isSymLink());
+        QCOMPARE(Prawa(k.Sciezka("cel.kes")), 0400);
 
         // A dangling link is a file name that exists.
         QVERIFY(QFile::link(k.Sciezka("nie_ma"), k.Sciezka("lacze.kes")));
@@ -206,7 +205,7 @@ private Q_SLOTS:
             if (!QFile::setPermissions(nazwa, QFileDevice::ReadOwner) || QFileInfo(nazwa).isWritable())
                 return false;
             try {
-                ZapiszPlik(nazwa, "nowy", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                ZapiszPlik(nazwa, "nowy");
             } catch (const EBlad &) {
                 return false;
             }
@@ -217,20 +216,69 @@ private Q_SLOTS:
         QCOMPARE(Prawa(nazwa), 0600);
     }
 
-    void zapiszPlikZPrawami()
+    // Results and settings say which accounts a person holds: whatever the umask, every
+    // file is its owner's alone, also one that was open to others before.
+    void prawaPrzyLuznejMasce()
     {
         TKatalogTestu k;
-        const QString nazwa = k.Sciezka("Konta.kes");
-        const auto wlasciciel = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-        ZapiszPlik(nazwa, "tajne", wlasciciel);
-        QCOMPARE(Prawa(nazwa), 0600);
+        const TMaska maska(0);
+        const QString nowy = k.Sciezka("nowy.kes");
+        ZapiszPlik(nowy, "tajne");
+        QCOMPARE(Prawa(nowy), 0600);
 
-        // A file that was open to others becomes private when it is written again.
-        QVERIFY(QFile::setPermissions(nazwa, wlasciciel | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-        QCOMPARE(Prawa(nazwa), 0644);
-        ZapiszPlik(nazwa, "tajne 2", wlasciciel);
-        QCOMPARE(Prawa(nazwa), 0600);
-        QCOMPARE(k.Czytaj("Konta.kes"), QByteArray("tajne 2"));
+        k.Zapisz("otwarty.kes", "stary");
+        QVERIFY(::chmod(QFile::encodeName(k.Sciezka("otwarty.kes")).constData(), 0666) == 0);
+        ZapiszPlik(k.Sciezka("otwarty.kes"), "tajne 2");
+        QCOMPARE(Prawa(k.Sciezka("otwarty.kes")), 0600);
+        QCOMPARE(k.Czytaj("otwarty.kes"), QByteArray("tajne 2"));
+
+        QCOMPARE(ZachowajKopie(k.Sciezka("otwarty.kes")), k.Sciezka("otwarty.kes.bak"));
+        QCOMPARE(Prawa(k.Sciezka("otwarty.kes.bak")), 0600);
+
+        // The data directory and every directory made above it.
+        qputenv("KESTROVA_DIR", QFile::encodeName(k.Sciezka("a/b")));
+        QCOMPARE(KatalogProgramu(), k.Sciezka("a/b/"));
+        QCOMPARE(Prawa(k.Sciezka("a")), 0700);
+        QCOMPARE(Prawa(k.Sciezka("a/b")), 0700);
+    }
+
+    // A link in the data directory is replaced by the file; what it pointed at stays as it was.
+    void zapisNieIdziePrzezDowiazanie_data()
+    {
+        QTest::addColumn<QString>("cel");
+        QTest::newRow("do pliku") << "cel.txt";
+        QTest::newRow("do katalogu") << "katalog";
+        QTest::newRow("do pliku, którego nie ma") << "brak.txt";
+    }
+    void zapisNieIdziePrzezDowiazanie()
+    {
+        QFETCH(QString, cel);
+        TKatalogTestu k;
+        QTemporaryDir obcy;
+        QVERIFY(QDir(obcy.path()).mkdir("katalog"));
+        {
+            QFile f(obcy.filePath("cel.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("cudzy\n") == 6);
+        }
+        QVERIFY(QFile::setPermissions(obcy.filePath("cel.txt"), QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        const QString lacze = k.Sciezka("KontaSts.kes");
+        QVERIFY(QFile::link(obcy.filePath(cel), lacze));
+
+        ZapiszPlik(lacze, "nowy");
+        const QFileInfo fi(lacze);
+        QVERIFY(!fi.isSymLink());
+        QVERIFY(fi.isFile());
+        QCOMPARE(k.Czytaj("KontaSts.kes"), QByteArray("nowy"));
+        QCOMPARE(Prawa(lacze), 0600);
+        QCOMPARE(QDir(obcy.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"cel.txt", "katalog"}));
+        QVERIFY(QDir(obcy.filePath("katalog")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QFile f(obcy.filePath("cel.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("cudzy\n"));
+        QCOMPARE(Prawa(obcy.filePath("cel.txt")), 0404);
+        QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"KontaSts.kes"});
     }
 
     void zapisDoKataloguKtoregoNieMa_data()
@@ -283,8 +331,10 @@ private Q_SLOTS:
         QFETCH(qint64, limit);
         TKatalogTestu k;
         k.Zapisz("dane.kes", "poprzedni");
-        TPlikZawodny plik(k.Sciezka("dane.kes"), limit);
-        QVERIFY_THROWS_EXCEPTION(EBlad, ZapiszPlik(plik, "nowa zawartość"));
+        TPlikZawodny plik(limit);
+        QVERIFY_THROWS_EXCEPTION(EBlad, ZapiszPlik(plik, k.Sciezka("dane.kes"), [](QIODevice &d) {
+            return ZapiszCalosc(d, "nowa zawartość");
+        }));
         QCOMPARE(k.Czytaj("dane.kes"), QByteArray("poprzedni"));
         QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
     }
@@ -361,7 +411,7 @@ private Q_SLOTS:
         const QString nazwa = k.Sciezka("Konta.kes");
         const bool ok = JakoZwyklyUzytkownik(k.Sciezka("."), [&] {
             try {
-                CzytajPlikDanych(nazwa, [](const QByteArray &) {});
+                CzytajPlikDanych(nazwa, [](const QByteArray &) { return QString(); });
             } catch (const EBlad &e) {
                 return e.Tekst().contains(nazwa) && e.Tekst().contains("przeniesiono do " + nazwa + ".bak");
             }

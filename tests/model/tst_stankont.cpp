@@ -5,6 +5,8 @@
 #include "Komunikat.h"
 #include "StanKontPlik.h"
 
+#include <QFileInfo>
+
 // Records what the status file's loader and writer tell the user.
 class TZapisKomunikatow final : public IKomunikat {
 public:
@@ -153,7 +155,9 @@ private Q_SLOTS:
                     "</X>").toUtf8());
         TDaneKont d;
         TBrakKomunikatu k;
-        d.WczytajStanKont(k);
+        // The number cut short and the code beyond 8 bits change the file: it is kept aside.
+        QVERIFY_THROWS_EXCEPTION(EBlad, d.WczytajStanKont(k));
+        QVERIFY(QFileInfo::exists(kat.Sciezka("KontaSts.kes.bak")));
         QCOMPARE(d.FKontaSts.size(), 4);
         QCOMPARE(d.FKontaSts[0].CzytSts, csNieCzytano);
         QCOMPARE(d.FKontaSts[0].BladTxt, QString("był w trakcie"));
@@ -165,6 +169,46 @@ private Q_SLOTS:
         QCOMPARE(d.FKontaSts[2].Pol[0].Numer, dlugi.left(255));
         QCOMPARE(d.FKontaSts[2].Pol[1], (TPolaczenie{0, "", 9, 0}));
         QCOMPARE(d.FKontaSts[3], TKontoSts{});
+    }
+
+    void stratyZachowujaKopie_data()
+    {
+        QTest::addColumn<QByteArray>("wRekordzie");
+        QTest::addColumn<bool>("strata");
+        QTest::newRow("komentarz") << QByteArray("<!-- x -->") << true;
+        QTest::newRow("nieznany element") << QByteArray("<Uwagi>u</Uwagi>") << true;
+        QTest::newRow("drugi BladTxt") << QByteArray("<BladTxt>b</BladTxt>") << true;
+        QTest::newRow("element w połączeniu") << QByteArray("<Pol><poz_0><Numer>1</Numer><Opis>o</Opis></poz_0></Pol>") << true;
+        QTest::newRow("atrybut listy połączeń") << QByteArray("<Pol n=\"1\"/>") << true;
+        QTest::newRow("tekst w liście połączeń") << QByteArray("<Pol>x<poz_0/></Pol>") << true;
+        QTest::newRow("numer dłuższy niż 255") << "<Pol><poz_0><Numer>" + QByteArray(256, '7') + "</Numer></poz_0></Pol>" << true;
+        QTest::newRow("bajty spoza UTF-8") << QByteArray("<BladTxt>\xc3</BladTxt>") << true;
+        QTest::newRow("numer z 255 znaków") << "<Pol>\r\n<poz_0><Numer>" + QString(255, u'ł').toUtf8() + "</Numer></poz_0></Pol>" << false;
+        QTest::newRow("odstępy") << QByteArray("\r\n  <Pol>\r\n  </Pol>\r\n") << false;
+    }
+    void stratyZachowujaKopie()
+    {
+        QFETCH(QByteArray, wRekordzie);
+        QFETCH(bool, strata);
+        TKatalogTestu kat;
+        const QByteArray plik = "<KontaSts><KontoSts_0><CzytSts>2</CzytSts><BladTxt>a</BladTxt>" + wRekordzie
+                                + "</KontoSts_0></KontaSts>";
+        kat.Zapisz("KontaSts.kes", plik);
+        TDaneKont d;
+        TZapisKomunikatow k;
+        try {
+            d.WczytajStanKont(k);
+            QVERIFY2(!strata, "the loss must be reported");
+        } catch (const EBlad &e) {
+            QVERIFY2(strata, qPrintable(e.Tekst()));
+            QVERIFY2(e.Tekst().contains("zachowano jako " + kat.Sciezka("KontaSts.kes.bak")), qPrintable(e.Tekst()));
+        }
+        QCOMPARE(k.ukrycia, 1);
+        QCOMPARE(d.FKontaSts.size(), 1);
+        QCOMPARE(d.FKontaSts[0].CzytSts, csOdczytano);
+        QCOMPARE(QFileInfo::exists(kat.Sciezka("KontaSts.kes.bak")), strata);
+        if (strata)
+            QCOMPARE(kat.Czytaj("KontaSts.kes.bak"), plik);
     }
 
     void bladWartosci()
