@@ -10,6 +10,7 @@ kestrova_deps=(
   xvfb xauth
   desktop-file-utils appstream lintian file
   dbus-daemon
+  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   tzdata
 )

@@ -3,10 +3,12 @@
 #include "AboutForm.h"
 #include "Analiza.h"
 #include "Autor.h"
+#include "Bezpieczenstwo.h"
 #include "BitBtnWithColor.h"
 #include "Blad.h"
 #include "Czcionki.h"
 #include "DaneForm.h"
+#include "Hasla.h"
 #include "Dziennik.h"
 #include "HistoriaForm.h"
 #include "IkonyListy.h"
@@ -90,10 +92,12 @@ TMainForm::TMainForm(QWidget *parent)
     WynDataSave1->OnCzytajZmienne = [this](TWynDataSave &, TIniPlik &ini) {
         CzytajUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
         CzytajObserwacje(ini, FObserwacja);
+        CzytajBezpieczenstwo(ini, FDane.FKonf, FDane.FPortfel);
     };
     WynDataSave1->OnZapiszZmienne = [this](TWynDataSave &, TIniPlik &ini) {
         ZapiszUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
         ZapiszObserwacje(ini, FObserwacja);
+        ZapiszBezpieczenstwo(ini, FDane.FKonf);
         UzupelnijUstawieniaAktualizacji(ini);
     };
     WynDataSave1->AfterCzytajWsz = [this](TWynDataSave &) { WynDataSave1AfterCzytajWsz(); };
@@ -106,6 +110,7 @@ TMainForm::TMainForm(QWidget *parent)
     ZbudujZasobnik();
 
     FDane.OdswiezListe = [this] { OdswiezListe(); };
+    FDane.FPortfel = &FPortfelSystemowy;
     FHistoria.Komunikat = [this](const QString &tekst) { PokazBlad(EBlad(tekst), this); };
     FormCreate();
 }
@@ -350,9 +355,36 @@ void TMainForm::WynDataSave1AfterCzytajWsz()
         Pokabilling1->setEnabled(true);
         OdswiezListe();
     }
+    ZRaportem(this, [this] { PortfelNaStarcie(); });
     TimerParam->start();
     FPlan->Uruchom();
     UstawZasobnik();
+}
+
+void TMainForm::PortfelNaStarcie()
+{
+    if (!FDane.FKonf.Portfel || !FDane.FPortfel)
+        return;
+    const TPrzeniesienie w = HaslaDoPortfela(FDane);
+    if (!w.Calosc)
+        ZglosPortfel(w.Blad);
+    else if (w.Przeniesione == 0
+             && std::any_of(FDane.FKonta.cbegin(), FDane.FKonta.cend(), [](const TKonto &k) { return k.pass.isEmpty(); })
+             && !PortfelOdpowiada(*FDane.FPortfel))
+        ZglosPortfel();
+}
+
+void TMainForm::ZglosPortfel(const QString &blad)
+{
+    if (FPortfelZgloszony || FZamknieta)
+        return;
+    FPortfelZgloszony = true;
+    QString tekst = QStringLiteral("Portfel systemowy jest zamknięty lub niedostępny. Konta, których hasła są w "
+                                   "portfelu, nie zostaną przeczytane; hasła, które są jeszcze w pliku Konta.kes, "
+                                   "zostają tam.");
+    if (!blad.isEmpty() && blad != TekstHaslaNiedostepnego)
+        tekst += QStringLiteral("\n\n") + blad;
+    PokazBlad(EBlad(tekst), this);
 }
 
 void TMainForm::showEvent(QShowEvent *e)
@@ -481,10 +513,15 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
             }
         } koniec{*this};
         const auto zasobnik = qScopeGuard([this] { UstawZasobnik(); });
+        NowyOdczytHasel(FDane);
         FCykl.CzytajDane(zOstrzezeniem);
     }
     if (FZamknieta)
         return;
+    const qsizetype n = std::min(FDane.FKonta.size(), FDane.FKontaSts.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (FDane.FKonta[i].Wybrane && FDane.FKontaSts[i].BladTxt == TekstHaslaNiedostepnego)
+            ZglosPortfel();
     // Only a cycle that ran to its end: an abort is the user's own doing.
     const bool odbylSie = FDane.FLastCzyt != poprzedni && !FPrzerwij;
     if (powiadom && odbylSie && FObserwacja.Powiadomienia)
@@ -632,13 +669,18 @@ void TMainForm::CyklZakonczony(const QVector<qsizetype> &czytane)
 
 void TMainForm::EdytujKonta()
 {
+    const TKonta stare = FDane.FKonta;
     if (!::EdytujKonta(this, FDane.FKonta))
         return;
     // The records and the list follow the new accounts even when the file cannot be
     // written; the error is reported after that.
     std::exception_ptr blad;
+    TPrzeniesienie portfel;
     try {
-        FDane.ZapiszKonta();
+        if (FDane.FKonf.Portfel && FDane.FPortfel)
+            portfel = HaslaPoEdycji(stare, FDane);
+        else
+            FDane.ZapiszKonta();
     } catch (...) {
         blad = std::current_exception();
     }
@@ -647,16 +689,48 @@ void TMainForm::EdytujKonta()
     UstawZasobnik();
     if (blad)
         std::rethrow_exception(blad);
+    if (!portfel.Calosc)
+        throw EBlad(QStringLiteral("Nie wszystkie hasła trafiły do portfela systemowego (%1). Nowe hasła zostają w "
+                                   "pliku Konta.kes, a hasło konta o zmienionej nazwie zostaje pod starą nazwą.")
+                        .arg(portfel.Blad));
 }
 
 void TMainForm::EdytujKonfiguracje()
 {
+    const bool portfel = FDane.FKonf.Portfel;
     if (!EdytujKonf(this, FDane.FKonf, FObserwacja))
         return;
     PrzeliczWszystkie(FDane.FKontaSts, FDane.FKonf, FMaski);
     OdswiezListe();
     FPlan->Uruchom();
     UstawZasobnik();
+    if (FDane.FKonf.Portfel != portfel && FDane.FPortfel)
+        PrzeniesHasla(portfel);
+}
+
+void TMainForm::PrzeniesHasla(bool zPortfela)
+{
+    if (zPortfela) {
+        // Off only once every password is back in the file.
+        FDane.FKonf.Portfel = true;
+        const TPrzeniesienie w = HaslaDoPliku(FDane);
+        if (!w.Calosc)
+            throw EBlad(QStringLiteral("Nie wszystkie hasła udało się odczytać z portfela systemowego (%1). Zostają "
+                                       "w portfelu, a ustawienie pozostaje włączone.")
+                            .arg(w.Blad));
+        return;
+    }
+    const TPrzeniesienie w = HaslaDoPortfela(FDane);
+    if (w.Calosc)
+        return;
+    // Nothing went in: the keyring does not take passwords, so they stay where they were.
+    if (w.Przeniesione == 0)
+        FDane.FKonf.Portfel = false;
+    throw EBlad(QStringLiteral("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
+                               "Konta.kes%2.")
+                    .arg(w.Blad, w.Przeniesione == 0 ? QStringLiteral(", a hasła nie są przechowywane w portfelu")
+                                                     : QStringLiteral(" i zostaną przeniesione przy następnym "
+                                                                      "uruchomieniu")));
 }
 
 void TMainForm::PokazMaski()

@@ -6,6 +6,7 @@
 #include "Maski.h"
 #include "Obserwacja.h"
 #include "OknoCzytania.h"
+#include "PortfelSystemowy.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -127,6 +128,12 @@ private:
     void FormCreate();
     void WynDataSave1AfterCzytajWsz();
     void PokazDziennikZamkniecia();
+    // With the setting on: the passwords still in Konta.kes go into the keyring.
+    void PortfelNaStarcie();
+    // Says once per run that the keyring does not answer.
+    void ZglosPortfel(const QString &blad = {});
+    // The setting changed in the configuration dialog: the passwords follow it.
+    void PrzeniesHasla(bool zPortfela);
     void FormClose();
     void Panel5Resize();
     void bbCzytajDaneClick();
@@ -149,4 +156,7 @@ private:
     int FCykle = 0;          // read cycles on the stack
     int FPolecenia = 0;      // commands on the stack whose dialogs edit the data
     bool FKoniec = false;    // the close ends the program, also with the close box going to the tray
+    bool FPortfelZgloszony = false;
+    // The system keyring; FDane.FPortfel points here unless a test gives another.
+    TPortfelSystemowy FPortfelSystemowy;
 };

@@ -1,8 +1,10 @@
 #include "Sprawdzenie.h"
 
 #include "BazaHistorii.h"
+#include "Bezpieczenstwo.h"
 #include "BlokadaKatalogu.h"
 #include "CyklCzytania.h"
+#include "Hasla.h"
 #include "Ini.h"
 #include "KonfIni.h"
 #include "Komunikat.h"
@@ -10,6 +12,7 @@
 #include "OknoSprawdzenia.h"
 #include "PlikDanych.h"
 #include "Pliki.h"
+#include "PortfelSystemowy.h"
 #include "RaportJson.h"
 #include "RaportTekst.h"
 #include "StartDanych.h"
@@ -67,6 +70,7 @@ bool ZapiszWyniki(TDaneKont &dane)
     krok([&] {
         TIniPlik ini(PlikUstawien());
         ZapiszUstawienia(ini, dane.FKonf, dane.FLastCzyt);
+        ZapiszBezpieczenstwo(ini, dane.FKonf);
         ini.Zapisz();
     });
     krok([&] {
@@ -129,10 +133,12 @@ private:
     {
         if (!WczytajPlikiStartu(FDane, FMaski, Zglos))
             return false;
+        FDane.FPortfel = &FPortfel;
         try {
             const TIniPlik ini(PlikUstawien());
             CzytajUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
             CzytajObserwacje(ini, FObserwacja);
+            CzytajBezpieczenstwo(ini, FDane.FKonf, FDane.FPortfel);
         } catch (const std::exception &e) {
             // Without the user's limits no warning could be told.
             Zglos(e);
@@ -143,6 +149,25 @@ private:
             Zglos(e);
             FWynikiNieczytelne = FWynikiNieczytelne || !dynamic_cast<const EStrataDanych *>(&e);
         });
+        return PortfelNaStarcie();
+    }
+
+    // With the setting on, the passwords still in Konta.kes go into the keyring, as the
+    // window's start does. False when the accounts file could not be written.
+    bool PortfelNaStarcie()
+    {
+        if (!FDane.FKonf.Portfel)
+            return true;
+        try {
+            const TPrzeniesienie w = HaslaDoPortfela(FDane);
+            if (!w.Calosc)
+                PiszBlad(QStringLiteral("portfel systemowy jest zamknięty lub niedostępny (%1): hasła z Konta.kes "
+                                        "zostają tam, konta z hasłem w portfelu nie zostaną przeczytane")
+                             .arg(w.Blad));
+        } catch (const std::exception &e) {
+            Zglos(e);
+            return false;
+        }
         return true;
     }
 
@@ -222,6 +247,7 @@ private:
     TMaski FMaski;
     TObserwacja FObserwacja;
     THistoria FHistoria;
+    TPortfelSystemowy FPortfel;
     TOknoSprawdzenia *FOkno = nullptr;
     TCyklCzytania *FCykl = nullptr;
     bool FKoniec = false;

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int SzerokoscPanelu = 425;
-constexpr int WysokoscPanelu = 469;
+constexpr int WysokoscPanelu = 493;
 constexpr int WysokoscWiersza = 21;
 constexpr int LewaKolumna = 8;
 constexpr int SzerokoscLewej = 281;
@@ -106,13 +106,14 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     cbOstrzDni = Pole(p, 292, QStringLiteral("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"), "cbOstrzDni");
     eOstrzDniWart = Edycja(p, 292, "eOstrzDniWart");
     cbZapStanKont = Pole(p, 316, QStringLiteral("Pamiętaj stan kont"), "cbZapStanKont");
+    cbPortfel = Pole(p, 340, QStringLiteral("Przechowuj hasła w systemowym portfelu"), "cbPortfel", 409);
 
-    Sekcja(p, 344, QStringLiteral("Obserwacja"));
-    Etykieta(p, 368, QStringLiteral("Czytaj dane co (min, 0 = nie czytaj samodzielnie):"));
-    eCoIleMinut = Edycja(p, 368, "eCoIleMinut");
-    cbPowiadomienia = Pole(p, 392, QStringLiteral("Powiadamiaj o błędach i ostrzeżeniach"), "cbPowiadomienia", 409);
-    cbZasobnik = Pole(p, 416, QStringLiteral("Pokazuj ikonę w zasobniku systemowym"), "cbZasobnik", 409);
-    cbZamykanieDoZasobnika = Pole(p, 440, QStringLiteral("Zamknięcie okna chowa je do zasobnika"),
+    Sekcja(p, 368, QStringLiteral("Obserwacja"));
+    Etykieta(p, 392, QStringLiteral("Czytaj dane co (min, 0 = nie czytaj samodzielnie):"));
+    eCoIleMinut = Edycja(p, 392, "eCoIleMinut");
+    cbPowiadomienia = Pole(p, 416, QStringLiteral("Powiadamiaj o błędach i ostrzeżeniach"), "cbPowiadomienia", 409);
+    cbZasobnik = Pole(p, 440, QStringLiteral("Pokazuj ikonę w zasobniku systemowym"), "cbZasobnik", 409);
+    cbZamykanieDoZasobnika = Pole(p, 464, QStringLiteral("Zamknięcie okna chowa je do zasobnika"),
                                   "cbZamykanieDoZasobnika", 409);
 
     const int yPrzyciskow = Obramowanie + WysokoscPanelu + 6;
@@ -123,6 +124,8 @@ TKonfForm::TKonfForm(QWidget *rodzic)
                    "bbOK");
     bbOK->setGeometry(bbAnuluj->x() - 8 - 97, yPrzyciskow, 97, 25);
     bbOK->setDefault(true);
+    setTabOrder(cbZapStanKont, cbPortfel);
+    setTabOrder(cbPortfel, eCoIleMinut);
     setTabOrder(cbZamykanieDoZasobnika, bbOK);
     setTabOrder(bbOK, bbAnuluj);
     connect(bbOK, &QPushButton::clicked, this, &TKonfForm::bbOKClick);
@@ -154,6 +157,7 @@ void TKonfForm::PokazKonf(const TKonf &konf)
     cbOstrzDni->setChecked(konf.OstrzMinDni);
     eOstrzDniWart->setText(QString::number(konf.OstrzMinDniWart));
     cbZapStanKont->setChecked(konf.ZapisujStanKont);
+    cbPortfel->setChecked(konf.Portfel);
 }
 
 TKonf TKonfForm::PobierzKonf(const TKonf &stara) const
@@ -175,6 +179,7 @@ TKonf TKonfForm::PobierzKonf(const TKonf &stara) const
     nowa.OstrzMinDni = cbOstrzDni->isChecked();
     Liczba(nowa.OstrzMinDniWart, eOstrzDniWart);
     nowa.ZapisujStanKont = cbZapStanKont->isChecked();
+    nowa.Portfel = cbPortfel->isChecked();
     return nowa;
 }
 

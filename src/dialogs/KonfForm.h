@@ -40,6 +40,7 @@ public:
     QCheckBox *cbOstrzDni;
     QLineEdit *eOstrzDniWart;
     QCheckBox *cbZapStanKont;
+    QCheckBox *cbPortfel;
     QLineEdit *eCoIleMinut;
     QCheckBox *cbPowiadomienia;
     QCheckBox *cbZasobnik;

@@ -3,11 +3,6 @@
 #include "DataCzas.h"
 #include "Tydzien.h"
 
-QString KluczKonta(const TKonto &konto)
-{
-    return konto.Betamax + u'/' + DekodujTekst(konto.login);
-}
-
 TOdczyt OdczytKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, const TMaski &maski)
 {
     TOdczyt o;

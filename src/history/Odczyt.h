@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Hasla.h" // KluczKonta: the history keeps an account under its keyring key
 #include "Konf.h"
 #include "Konto.h"
 #include "KontoSts.h"
@@ -26,9 +27,6 @@ struct TOdczyt {
     bool Udany() const { return !Blad; }
     bool operator==(const TOdczyt &) const = default;
 };
-
-// The key the history keeps an account under.
-QString KluczKonta(const TKonto &konto);
 
 // The row of an account's last reading as its status record holds it.
 TOdczyt OdczytKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, const TMaski &maski);

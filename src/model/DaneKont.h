@@ -5,9 +5,11 @@
 #include "Konto.h"
 #include "KontoSts.h"
 
+#include <QStringList>
 #include <functional>
 
 class IKomunikat;
+class IPortfel;
 
 // The data the main window owns for the whole run: the accounts, their
 // index-aligned status records, the settings and the time of the last read cycle.
@@ -17,6 +19,10 @@ public:
     TKontaSts FKontaSts;
     TKonf FKonf = KonfDomyslna;
     TDateTime FLastCzyt = 0;
+    // The system keyring; asked for the passwords only while FKonf.Portfel is on.
+    IPortfel *FPortfel = nullptr;
+    // Keys the keyring did not give during this reading (see HasloLogowania).
+    QStringList FBezHasla;
 
     // Repaints the account list; the window fills it in.
     std::function<void()> OdswiezListe;

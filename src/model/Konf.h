@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The user's settings; each field is also its key in the "Konf" section.
+// The user's settings; each field but the last is also its key in the "Konf" section.
 struct TKonf {
     bool OstrzMinEuro = false;
     std::int32_t OstrzMinEuroWart = 100; // cents
@@ -17,6 +17,8 @@ struct TKonf {
     bool PokDateKon = true;
     bool PokSumeMinWyg = true;
     bool NaliczanieMin = true;
+    // Not in "Konf": the passwords are in the system keyring ([Bezpieczenstwo] Portfel).
+    bool Portfel = false;
 
     bool operator==(const TKonf &) const = default;
 };

@@ -11,6 +11,9 @@ struct TKonto {
     QString pass;
     QString Betamax;
     bool Wybrane = true;
+    // The key its password is under in the system keyring, empty when it is not
+    // there. Never stored: it lets the entry follow a renamed account.
+    QString KluczPortfela = {};
 
     bool operator==(const TKonto &) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "Analiza.h"
 #include "Cp1250.h"
+#include "Hasla.h"
 #include "ListaRozmow.h"
 #include "OknoCzytania.h"
 #include "PracaWTle.h"
@@ -92,9 +93,13 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
         if (klient->Polaczony())
             klient->Rozlacz();
         bladTls = false;
-        QString haslo = DekodujTekst(konto().pass);
-        QByteArray tresc = FormularzLogowania(DekodujTekst(konto().login), haslo);
-        Wymaz(haslo);
+        std::optional<QString> haslo = HasloLogowania(FDane, konto());
+        if (!haslo) {
+            blad(TekstHaslaNiedostepnego);
+            break;
+        }
+        QByteArray tresc = FormularzLogowania(DekodujTekst(konto().login), *haslo);
+        Wymaz(*haslo);
         // The form is cleared once the request is done, whichever way it ends.
         const auto wymazFormularz = qScopeGuard([&] { Wymaz(tresc); });
         FOkno.PrzetworzKomunikaty();

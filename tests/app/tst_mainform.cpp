@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(zapisane.FKonta.size(), 0);
         QCOMPARE(zapisane.FKontaSts.size(), 0);
         const TIniPlik ini(PlikUstawien());
-        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf", "Obserwacja", "Aktualizacja"}));
+        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf", "Obserwacja", "Bezpieczenstwo", "Aktualizacja"}));
         QCOMPARE(ini.CzytajInt("MainForm", "MainForm.Width", 0), 208);
         QVERIFY(ini.Klucze("MainForm").contains(QStringLiteral("Pozakoczeniupokabilling1.Checked")));
         QCOMPARE(ini.CzytajInt("Konf", "IloscProbCzytD", 0), 5);

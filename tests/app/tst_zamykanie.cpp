@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(zapisane.FKonta[0].Betamax, QStringLiteral("example.com"));
         QVERIFY(QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
         const TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
-        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf", "Obserwacja", "Aktualizacja"}));
+        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf", "Obserwacja", "Bezpieczenstwo", "Aktualizacja"}));
         QCOMPARE(ini.CzytajInt("MainForm", "MainForm.Width", 0), 208);
         QVERIFY(ini.KluczIstnieje("Aktualizacja", "Serwer"));
     }

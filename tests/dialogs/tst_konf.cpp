@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Konfiguracja"));
         QCOMPARE(f.objectName(), QStringLiteral("KonfForm"));
         QCOMPARE(f.minimumSize(), f.maximumSize());
-        QCOMPARE(f.Panel1->size(), QSize(425, 469));
+        QCOMPARE(f.Panel1->size(), QSize(425, 493));
         QStringList sekcje;
         for (const TWynLabel *l : f.Panel1->findChildren<TWynLabel *>()) {
             sekcje << l->text();
@@ -108,6 +108,8 @@ private slots:
         QCOMPARE(f.cbOstrzEuro->text(), QStringLiteral("Ostrzegaj gdy na koncie pozostanie mniej niż [€]:"));
         QCOMPARE(f.cbOstrzDni->text(), QStringLiteral("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"));
         QCOMPARE(f.cbPokDoIleKnt->width(), 409);
+        QCOMPARE(f.cbPortfel->text(), QStringLiteral("Przechowuj hasła w systemowym portfelu"));
+        QCOMPARE(f.cbPortfel->y(), 340);
         QCOMPARE(f.eOstrzEuroWart->geometry(), QRect(296, 268, 121, 21));
         QVERIFY(!f.cbNaliczanie->isEditable());
         QVERIFY(!f.cbFormatCzasu->isEditable());
@@ -120,6 +122,19 @@ private slots:
         QVERIFY(f.bbOK->x() + 97 < f.bbAnuluj->x());
         QVERIFY(f.bbAnuluj->geometry().right() < f.width());
         QVERIFY(f.bbOK->y() >= f.Panel1->geometry().bottom());
+    }
+
+    // The keyring setting goes both ways and leaves every other setting alone.
+    void portfelWOknie()
+    {
+        TKonfForm f;
+        TKonf k = KonfDomyslna;
+        k.Portfel = true;
+        f.PokazKonf(k);
+        QVERIFY(f.cbPortfel->isChecked());
+        QCOMPARE(f.PobierzKonf(KonfDomyslna), k);
+        f.cbPortfel->setChecked(false);
+        QCOMPARE(f.PobierzKonf(k), KonfDomyslna);
     }
 
     void domyslneUstawieniaWOknie()
@@ -377,7 +392,7 @@ private slots:
         QVERIFY(f.cbPowiadomienia->isChecked());
         QVERIFY(f.cbZasobnik->isChecked());
         QVERIFY(!f.cbZamykanieDoZasobnika->isChecked());
-        QCOMPARE(f.eCoIleMinut->geometry(), QRect(296, 368, 121, 21));
+        QCOMPARE(f.eCoIleMinut->geometry(), QRect(296, 392, 121, 21));
         for (const QWidget *w : f.Panel1->findChildren<QWidget *>())
             QVERIFY2(f.Panel1->rect().contains(w->geometry()), qPrintable(w->objectName()));
 
@@ -430,7 +445,7 @@ private slots:
         });
         QVERIFY(!Edytuj(k));
         QCOMPARE(g.topLeft(), zapisane);
-        QCOMPARE(g.size(), QSize(427, 506));
+        QCOMPARE(g.size(), QSize(427, 530));
     }
 };
 

@@ -1,8 +1,11 @@
 #include "Stanowisko.h"
 
 #include "Cp1250.h"
-#include "../model/ZegarTestowy.h"
+#include "Hasla.h"
 #include "StronaRozmow.h"
+
+#include "../model/PortfelPozorny.h"
+#include "../model/ZegarTestowy.h"
 
 #include <QtTest>
 
@@ -84,6 +87,31 @@ private slots:
         QVERIFY(st.Sts().InfoLinie.has_value());
         QCOMPARE(st.Serwer.Utworzone, 1);
         QCOMPARE(st.Serwer.Zniszczone, 1);
+    }
+
+    // With the setting on a login takes the keyring's password; a password the keyring
+    // does not give ends the session before any request.
+    void hasloZPortfela()
+    {
+        TStanowisko st(2);
+        TPortfelPozorny portfel;
+        portfel.Wpisy[KluczKonta(st.Dane.FKonta[0])] = QStringLiteral("z&portfela");
+        st.Dane.FKonta[0].pass.clear();
+        st.Dane.FKonta[1].pass.clear();
+        st.Dane.FKonf.Portfel = true;
+        st.Dane.FPortfel = &portfel;
+        Uzyj(st.Serwer, {});
+        st.Cykl.CzytajKonto(0);
+        QCOMPARE(st.Sts(0).CzytSts, csOdczytano);
+        QCOMPARE(st.Serwer.Zadania[0].Tresc,
+                 QByteArray("username=jan0&password=z%26portfela&user=jan0&pass=z%26portfela"));
+
+        st.Serwer.Zadania.clear();
+        st.Cykl.CzytajKonto(1);
+        QVERIFY(st.Serwer.Zadania.isEmpty());
+        QCOMPARE(st.Sts(1).CzytSts, csBlad);
+        QCOMPARE(st.Sts(1).BladTxt,
+                 QStringLiteral("Hasło niedostępne: portfel systemowy jest zamknięty lub niedostępny."));
     }
 
     // Only the call list page feeds the readers; the login page only the password test.

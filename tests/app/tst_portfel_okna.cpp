@@ -1,0 +1,174 @@
+#include "Bezpieczenstwo.h"
+#include "Ini.h"
+#include "KonfForm.h"
+#include "KonfIni.h"
+#include "MainForm.h"
+#include "Pliki.h"
+#include "Straznik.h"
+
+#include "../dialogs/OknoModalne.h"
+#include "../model/Katalog.h"
+#include "../model/PortfelPozorny.h"
+#include "../provider/KlientPozorny.h"
+#include "../provider/StronaRozmow.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+TKonto Konto(const QString &domena, const QString &haslo)
+{
+    return TKonto{domena, KodujTekst(QStringLiteral("jan")), KodujTekst(haslo), domena, true};
+}
+
+const QString gNiedostepne = QStringLiteral("Hasło niedostępne: portfel systemowy jest zamknięty lub niedostępny.");
+
+// The data directory and a window on it, the keyring a fake one, shown.
+struct TStart {
+    TStart(const TKonta &konta, bool portfel, TPortfelPozorny &pozorny)
+    {
+        TDaneKont dane;
+        dane.FKonta = konta;
+        dane.ZapiszKonta();
+        TKonf konf = KonfDomyslna;
+        konf.Portfel = portfel;
+        konf.IloscProbCzytD = 1;
+        TIniPlik ini(PlikUstawien());
+        ZapiszUstawienia(ini, konf, 0);
+        ZapiszBezpieczenstwo(ini, konf);
+        ini.Zapisz();
+        okno = std::make_unique<TMainForm>();
+        okno->FDane.FPortfel = &pozorny;
+        okno->FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        serwer.Odpowiedz = [](const TZadanie &z) {
+            return z.Adres.endsWith(u"calls.php") ? StronaRozmow(WierszePrzykladowe(1)) : QString();
+        };
+        okno->show();
+        if (!QTest::qWaitForWindowExposed(okno.get()))
+            qFatal("the window did not appear");
+        okno->TimerParam->stop();
+    }
+
+    QByteArray Plik() const { return kat.Czytaj(QStringLiteral("Konta.kes")); }
+
+    TKatalogTestu kat;
+    TSerwerPozorny serwer;
+    std::unique_ptr<TMainForm> okno;
+};
+
+void BezHasel(const QByteArray &plik, const QStringList &hasla)
+{
+    for (const QString &h : hasla) {
+        QVERIFY2(!plik.contains(h.toUtf8()), qPrintable(h));
+        QVERIFY2(!plik.contains(KodujTekst(h).toUtf8()), qPrintable(h));
+    }
+}
+
+// Ticks or clears the keyring box in the configuration dialog and confirms it.
+void UstawPortfel(TMainForm &okno, bool wlaczony)
+{
+    PoOtwarciu<TKonfForm>([wlaczony](TKonfForm &f) {
+        f.cbPortfel->setChecked(wlaczony);
+        f.bbOK->click();
+    });
+    okno.Konfiguracja1->trigger();
+}
+
+} // namespace
+
+class TestPortfelOkna : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(Polski()); }
+
+    void startPrzenosiHasla()
+    {
+        TPortfelPozorny portfel;
+        TStraznik straznik;
+        TStart t({Konto("a.pl", "tajneA1"), Konto("b.pl", "tajneB2")}, true, portfel);
+        QCOMPARE(portfel.Wpisy, (QMap<QString, QString>{{"a.pl/jan", "tajneA1"}, {"b.pl/jan", "tajneB2"}}));
+        BezHasel(t.Plik(), {"tajneA1", "tajneB2"});
+        QVERIFY(straznik.Teksty.isEmpty());
+        t.okno->CzytajDane(false);
+        QCOMPARE(t.okno->FDane.FKontaSts[1].CzytSts, csOdczytano);
+        QCOMPARE(t.serwer.Zadania[3].Tresc, QByteArray("username=jan&password=tajneB2&user=jan&pass=tajneB2"));
+    }
+
+    // No keyring: one message at the start; the account whose password is in the file
+    // is read, the other fails with its text; a second reading says nothing more.
+    void bezPortfela()
+    {
+        TPortfelPozorny portfel;
+        portfel.Niedostepny = true;
+        TStraznik straznik;
+        TStart t({Konto("a.pl", "tajneA1"), Konto("b.pl", "")}, true, portfel);
+        QCOMPARE(straznik.Teksty.size(), 1);
+        QVERIFY2(straznik.Teksty[0].contains(QStringLiteral("Portfel systemowy jest zamknięty lub niedostępny")),
+                 qPrintable(straznik.Teksty[0]));
+        QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneA1")).toUtf8()));
+        for (int i = 0; i < 2; ++i) {
+            t.okno->CzytajDane(false);
+            QCOMPARE(t.okno->FDane.FKontaSts[0].CzytSts, csOdczytano);
+            QCOMPARE(t.okno->FDane.FKontaSts[1].CzytSts, csBlad);
+            QCOMPARE(t.okno->FDane.FKontaSts[1].BladTxt, gNiedostepne);
+        }
+        QCOMPARE(straznik.Teksty.size(), 1);
+    }
+
+    // A keyring that answers but does not give the password (locked) is told after
+    // the first reading that meets it, once.
+    void zamknietyPoCzytaniu()
+    {
+        TPortfelPozorny portfel;
+        TStraznik straznik;
+        TStart t({Konto("a.pl", "")}, true, portfel);
+        QVERIFY(straznik.Teksty.isEmpty());
+        t.okno->CzytajDane(false);
+        t.okno->CzytajDane(false);
+        QCOMPARE(t.okno->FDane.FKontaSts[0].BladTxt, gNiedostepne);
+        QVERIFY(t.serwer.Zadania.isEmpty());
+        QCOMPARE(straznik.Teksty.size(), 1);
+    }
+
+    // The box turned on with a keyring that fails on the third write: two passwords
+    // go in, the rest stay in the file and the setting is on; off brings all back.
+    void wlaczenieIWylaczenie()
+    {
+        TPortfelPozorny portfel;
+        TStart t({Konto("a.pl", "tajneA1"), Konto("b.pl", "tajneB2"), Konto("c.pl", "tajneC3")}, false, portfel);
+        portfel.BladOdZapisu = 3;
+        TStraznik straznik;
+        UstawPortfel(*t.okno, true);
+        QCOMPARE(portfel.Wpisy.keys(), QStringList({"a.pl/jan", "b.pl/jan"}));
+        QVERIFY(t.okno->FDane.FKonf.Portfel);
+        QCOMPARE(straznik.Teksty.size(), 1);
+        QVERIFY2(straznik.Teksty[0].contains(QStringLiteral("Nie wszystkie hasła")), qPrintable(straznik.Teksty[0]));
+        BezHasel(t.Plik(), {"tajneA1", "tajneB2"});
+        QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneC3")).toUtf8()));
+
+        UstawPortfel(*t.okno, false);
+        QVERIFY(!t.okno->FDane.FKonf.Portfel);
+        QVERIFY(portfel.Wpisy.isEmpty());
+        for (const QString h : {"tajneA1", "tajneB2", "tajneC3"})
+            QVERIFY(t.Plik().contains(KodujTekst(h).toUtf8()));
+    }
+
+    // Turned on where no keyring answers: nothing moves and the setting stays off.
+    void wlaczenieBezPortfela()
+    {
+        TPortfelPozorny portfel;
+        TStart t({Konto("a.pl", "tajneA1")}, false, portfel);
+        portfel.Niedostepny = true;
+        TStraznik straznik;
+        UstawPortfel(*t.okno, true);
+        QVERIFY(!t.okno->FDane.FKonf.Portfel);
+        QCOMPARE(straznik.Teksty.size(), 1);
+        QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneA1")).toUtf8()));
+    }
+};
+
+QTEST_MAIN(TestPortfelOkna)
+#include "tst_portfel_okna.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Portfel.h"
+
+#include <QMap>
+
+// A keyring in memory. It can refuse everything (no service), or fail from the n-th
+// write on, as a keyring that goes away half-way through does.
+class TPortfelPozorny final : public IPortfel {
+public:
+    QMap<QString, QString> Wpisy;
+    bool Niedostepny = false;
+    int BladOdZapisu = 0; // 0: every write succeeds
+    int Zapisy = 0;
+    int Odczyty = 0;
+    QStringList Usuniete;
+
+    TOdpowiedzPortfela Zapisz(const QString &klucz, const QString &haslo) override
+    {
+        ++Zapisy;
+        if (Niedostepny || (BladOdZapisu > 0 && Zapisy >= BladOdZapisu))
+            return Odmowa();
+        Wpisy[klucz] = haslo;
+        return {};
+    }
+    TOdpowiedzPortfela Czytaj(const QString &klucz, QString &haslo) override
+    {
+        ++Odczyty;
+        if (Niedostepny)
+            return Odmowa();
+        if (!Wpisy.contains(klucz))
+            return {TStanPortfela::Brak, {}};
+        haslo = Wpisy[klucz];
+        return {};
+    }
+    TOdpowiedzPortfela Usun(const QString &klucz) override
+    {
+        if (Niedostepny)
+            return Odmowa();
+        Wpisy.remove(klucz);
+        Usuniete << klucz;
+        return {};
+    }
+
+private:
+    static TOdpowiedzPortfela Odmowa() { return {TStanPortfela::Niedostepny, QStringLiteral("brak usługi")}; }
+};

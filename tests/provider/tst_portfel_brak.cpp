@@ -1,0 +1,59 @@
+#include "Bezpieczenstwo.h"
+#include "DaneKont.h"
+#include "Hasla.h"
+#include "Ini.h"
+#include "PortfelSystemowy.h"
+#include "SluzbaSekretow.h"
+
+#include "../model/Katalog.h"
+
+#include <QtTest>
+
+// A session bus with no Secret Service on it.
+class TestPortfelBrak : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TSluzbaSekretow> FSluzba;
+    TPortfelSystemowy FPortfel;
+
+private slots:
+    void initTestCase()
+    {
+        FSluzba = std::make_unique<TSluzbaSekretow>(false);
+        QVERIFY2(FSluzba->Gotowa(), qPrintable(FSluzba->Blad()));
+    }
+    void cleanupTestCase() { FSluzba.reset(); }
+
+    void nieOdpowiada()
+    {
+        QString haslo;
+        QCOMPARE(FPortfel.Czytaj(QStringLiteral("a.pl/jan"), haslo).Stan, TStanPortfela::Niedostepny);
+        const TOdpowiedzPortfela zapis = FPortfel.Zapisz(QStringLiteral("a.pl/jan"), QStringLiteral("x"));
+        QCOMPARE(zapis.Stan, TStanPortfela::Niedostepny);
+        QVERIFY(!zapis.Blad.isEmpty());
+        QVERIFY(!PortfelOdpowiada(FPortfel));
+    }
+
+    // A new data directory starts with the setting off; passwords stay in the file.
+    void hasloZostajeWPliku()
+    {
+        TKatalogTestu kat;
+        TDaneKont dane;
+        dane.FPortfel = &FPortfel;
+        CzytajBezpieczenstwo(TIniPlik::ZBajtow({}), dane.FKonf, &FPortfel);
+        QVERIFY(!dane.FKonf.Portfel);
+
+        dane.FKonf.Portfel = true;
+        dane.FKonta = {TKonto{"A", KodujTekst("jan"), KodujTekst("tajne"), "a.pl", true},
+                       TKonto{"B", KodujTekst("ola"), "", "b.pl", true}};
+        dane.ZapiszKonta();
+        const QByteArray przed = kat.Czytaj(QStringLiteral("Konta.kes"));
+        QVERIFY(!HaslaDoPortfela(dane).Calosc);
+        QCOMPARE(kat.Czytaj(QStringLiteral("Konta.kes")), przed);
+        QCOMPARE(*HasloLogowania(dane, dane.FKonta[0]), QStringLiteral("tajne"));
+        QVERIFY(!HasloLogowania(dane, dane.FKonta[1]));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPortfelBrak)
+#include "tst_portfel_brak.moc"
