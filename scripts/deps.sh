@@ -10,6 +10,7 @@ kestrova_deps=(
   xvfb xauth
   desktop-file-utils appstream lintian file
   dbus-daemon
+  at-spi2-core
 )
 
 kestrova_install_deps() {

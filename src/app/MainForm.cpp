@@ -15,6 +15,7 @@
 #include "KonfIni.h"
 #include "KontaForm.h"
 #include "ListaRysowana.h"
+#include "OpisKonta.h"
 #include "Nazwany.h"
 #include "PlikCzytaj.h"
 #include "NowaWersja.h"
@@ -234,6 +235,8 @@ void TMainForm::ZbudujPanele()
     lbKonta = new TListaRysowana(Panel2);
     lbKonta->setObjectName(QStringLiteral("lbKonta"));
     lbKonta->OnDrawItem = [this](QPainter &p, int index, const QRect &r) { lbKontaDrawItem(p, index, r); };
+    lbKonta->OnOpisz = [this](int index) { return lbKontaOpisz(index); };
+    lbKonta->setAccessibleName(QStringLiteral("Konta"));
     connect(lbKonta, &TListaRysowana::KeyDown, this, &TMainForm::lbKontaKeyDown);
     connect(lbKonta, &TListaRysowana::MouseDown, this, &TMainForm::lbKontaMouseDown);
 
@@ -483,6 +486,7 @@ void TMainForm::ZmienWybor(int index)
         return;
     FDane.FKonta[index].Wybrane = !FDane.FKonta[index].Wybrane;
     OdswiezListe();
+    lbKonta->ZmienionoZaznaczenie(index);
     UstawZasobnik();
 }
 
@@ -496,15 +500,29 @@ void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
         FBitmapa = QImage(Rect.size() * skala, QImage::Format_ARGB32_Premultiplied);
         FBitmapa.setDevicePixelRatio(skala);
     }
-    static const TKontoSts pusty;
-    const TKontoSts &sts = Index < FDane.FKontaSts.size() ? FDane.FKontaSts[Index] : pusty;
-    RysujKonto(FBitmapa, {FDane.FKonta[Index], sts, FDane.FKonf, FCykl.FProba, Teraz(), lbKonta->Tlo()});
+    RysujKonto(FBitmapa, {FDane.FKonta[Index], StanPozycji(Index), FDane.FKonf, FCykl.FProba, Teraz(), lbKonta->Tlo()});
     p.drawImage(Rect.topLeft(), FBitmapa);
     if (Index == lbKonta->Count() - 1) {
         const int dol = lbKonta->viewport()->height();
         if (Rect.bottom() + 1 < dol)
             p.fillRect(QRect(Rect.left(), Rect.bottom() + 1, Rect.width(), dol - Rect.bottom() - 1), lbKonta->Tlo());
     }
+}
+
+TOpisPozycji TMainForm::lbKontaOpisz(int index) const
+{
+    if (index < 0 || index >= FDane.FKonta.size())
+        return {};
+    const TKonto &konto = FDane.FKonta[index];
+    return {NazwaKonta(konto), OpisKonta({konto, StanPozycji(index), FDane.FKonf, FCykl.FProba, Teraz()}),
+            konto.Wybrane};
+}
+
+const TKontoSts &TMainForm::StanPozycji(int index) const
+{
+    // An account added while its record is not there yet shows as never read.
+    static const TKontoSts pusty;
+    return index < FDane.FKontaSts.size() ? FDane.FKontaSts[index] : pusty;
 }
 
 void TMainForm::lbKontaKeyDown(int klawisz, Qt::KeyboardModifiers)

@@ -87,15 +87,9 @@ void LiniaKonta(QPainter &p, const TPozycjaKonta &poz, bool ok)
     x = Kawalek(p, x, y, TekstSalda(sts), kasa ? Czerwony : Granatowy, kasa);
     x = Kawalek(p, x, y, QStringLiteral("; "), Granatowy, false);
     const bool dni = ok && OstrzezenieDni(sts, poz.konf);
-    const QString tekstDni = QString::number(sts.ileDaysLeft)
-        + (sts.ileDaysLeft == 1 ? QStringLiteral(" dzień") : QStringLiteral(" dni"));
-    x = Kawalek(p, x, y, ok ? tekstDni : BrakDanych, dni ? Czerwony : Granatowy, dni);
-    if (sts.ileDaysLeft > 0 && poz.konf.PokDateKon)
-        Kawalek(p, x, y,
-                QStringLiteral(" (do ")
-                    + FormatujDataCzas(FormatData.toString(), KoniecDarmowych(sts))
-                    + QStringLiteral(")"),
-                Granatowy, false);
+    x = Kawalek(p, x, y, TekstDni(sts), dni ? Czerwony : Granatowy, dni);
+    if (const QString koniec = TekstKoncaDarmowych(sts, poz.konf); !koniec.isEmpty())
+        Kawalek(p, x, y, koniec, Granatowy, false);
     p.setFont(Czcionka(Tahoma, 7));
 }
 
@@ -174,10 +168,7 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
     }
 
     p.setPen(stare ? Czerwony : Niebieski);
-    Pisz(p, textX, 15,
-         QStringLiteral("Stan z: ")
-             + (sts.DataOdczytu == 0 ? QStringLiteral("b/d (nie czytano)")
-                                     : FormatujDataCzas(FormatDataCzas.toString(), sts.DataOdczytu)));
+    Pisz(p, textX, 15, TekstStanuZ(sts));
 
     if (sts.CzytSts == csBlad) {
         p.setPen(Czarny);
