@@ -83,6 +83,8 @@ TKontoEditForm::TKontoEditForm(QWidget *rodzic)
                    "bbOK");
     bbOK->setGeometry(bbAnuluj->x() - 8 - 97, yPrzyciskow, 97, 25);
     bbOK->setDefault(true);
+    // Tab goes left to right: OK stands before Anuluj.
+    setTabOrder(bbOK, bbAnuluj);
     connect(bbOK, &QPushButton::clicked, this, &TKontoEditForm::bbOKClick);
     connect(bbAnuluj, &QPushButton::clicked, this, &TKontoEditForm::bbAnulujClick);
 
