@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -33,6 +34,8 @@ QLabel *Adres(const QString &adres, QWidget *rodzic, const char *nazwa)
         pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
         l->setPalette(pal);
         l->setCursor(Qt::PointingHandCursor);
+        // Reached with Tab and opened with Enter or Space, as a link is.
+        l->setFocusPolicy(Qt::TabFocus);
     }
     return l;
 }
@@ -79,8 +82,11 @@ TAboutForm::TAboutForm(QWidget *parent)
 
 bool TAboutForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
-    if (zdarzenie->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton) {
+    const bool klik = zdarzenie->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton;
+    const bool klawisz = zdarzenie->type() == QEvent::KeyPress
+        && QList{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(static_cast<QKeyEvent *>(zdarzenie)->key());
+    if (klik || klawisz) {
         if (obiekt == Label2)
             Label2Click();
         else if (obiekt == Label4)

@@ -39,12 +39,14 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
@@ -153,6 +155,16 @@ void TMainForm::ZbudujMenu()
     connect(Pokabilling1, &QAction::triggered, this, [this] { ZRaportem(this, [this] { PokazBilling(); }); });
     connect(Otwrzplikczytaj1, &QAction::triggered, this, &TMainForm::Otwrzplikczytaj1Click);
     connect(Oprogramie1, &QAction::triggered, this, &TMainForm::PokazOProgramie);
+
+    // The desktop's key for the menu bar, which this style does not open with Alt.
+    auto *menuKlawisz = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKlawisz, &QShortcut::activated, this, [this] {
+        MainMenu1->setFocus(Qt::MenuBarFocusReason);
+        MainMenu1->setActiveAction(Ustawienia1->menuAction());
+        // The bar opens a highlighted menu on the key that opens it from the keyboard.
+        QKeyEvent otworz(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(MainMenu1, &otworz);
+    });
 }
 
 // The tray's commands wait while a modal dialog is open, as the window's do.
@@ -284,6 +296,9 @@ void TMainForm::ZbudujPanele()
     WynLabel1->UstawKolorTla2(QColor(128, 128, 128));
     WynLabel1->UstawPrzesTekstuX(3);
     WynLabel1->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab and opened with Enter or Space, as a click opens it.
+    WynLabel1->setFocusPolicy(Qt::TabFocus);
+    WynLabel1->setAccessibleDescription(QStringLiteral("O programie"));
     WynLabel1->installEventFilter(this);
 
     uklad1->addWidget(Panel2, 1);
@@ -413,6 +428,9 @@ bool TMainForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
         Panel5Resize();
     else if (obiekt == WynLabel1 && zdarzenie->type() == QEvent::MouseButtonRelease
              && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton)
+        PokazOProgramie();
+    else if (obiekt == WynLabel1 && zdarzenie->type() == QEvent::KeyPress
+             && QList{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(static_cast<QKeyEvent *>(zdarzenie)->key()))
         PokazOProgramie();
     return QMainWindow::eventFilter(obiekt, zdarzenie);
 }
