@@ -1,7 +1,10 @@
 #include "StanKonta.h"
 
 #include "CzasTekst.h"
+#include "Liczebnik.h"
 #include "Liczby.h"
+
+#include <QCoreApplication>
 
 QString TekstSalda(const TKontoSts &sts)
 {
@@ -15,8 +18,8 @@ QString TekstZostalo(const TKontoSts &sts, const TKonf &konf)
 
 QString TekstStanuZ(const TKontoSts &sts)
 {
-    return QStringLiteral("Stan z: ")
-        + (sts.DataOdczytu == 0 ? QStringLiteral("b/d (nie czytano)")
+    return QCoreApplication::translate("StanKonta", "Stan z: ")
+        + (sts.DataOdczytu == 0 ? QCoreApplication::translate("StanKonta", "b/d (nie czytano)")
                                 : FormatujDataCzas(FormatDataCzas.toString(), sts.DataOdczytu));
 }
 
@@ -24,12 +27,13 @@ QString TekstDni(const TKontoSts &sts)
 {
     if (sts.CzytSts != csOdczytano)
         return BrakDanych;
-    return QString::number(sts.ileDaysLeft) + (sts.ileDaysLeft == 1 ? QStringLiteral(" dzień") : QStringLiteral(" dni"));
+    const int n = sts.ileDaysLeft;
+    return Liczebnik("StanKonta", QT_TRANSLATE_N_NOOP("StanKonta", "%n dni"), n, QString::number(n) + (n == 1 ? QStringLiteral(" dzień") : QStringLiteral(" dni")));
 }
 
 QString TekstKoncaDarmowych(const TKontoSts &sts, const TKonf &konf)
 {
     if (sts.ileDaysLeft <= 0 || !konf.PokDateKon)
         return {};
-    return QStringLiteral(" (do ") + FormatujDataCzas(FormatData.toString(), KoniecDarmowych(sts)) + QStringLiteral(")");
+    return QCoreApplication::translate("StanKonta", " (do ") + FormatujDataCzas(FormatData.toString(), KoniecDarmowych(sts)) + QStringLiteral(")");
 }

@@ -124,28 +124,28 @@ void TMainForm::ZbudujMenu()
     };
     auto separator = [](QMenu *menu, const char *nazwa) { menu->addSeparator()->setObjectName(QLatin1String(nazwa)); };
 
-    Ustawienia1 = MainMenu1->addMenu(QStringLiteral("Ustawienia"));
+    Ustawienia1 = MainMenu1->addMenu(tr("Ustawienia"));
     Ustawienia1->setObjectName(QStringLiteral("Ustawienia1"));
-    Konfiguracja1 = akcja(Ustawienia1, QStringLiteral("Konfiguracja"), "Konfiguracja1");
-    Konta1 = akcja(Ustawienia1, QStringLiteral("Konta"), "Konta1");
-    Maskinanumeryptne1 = akcja(Ustawienia1, QStringLiteral("Maski na numery płatne"), "Maskinanumeryptne1");
+    Konfiguracja1 = akcja(Ustawienia1, tr("Konfiguracja"), "Konfiguracja1");
+    Konta1 = akcja(Ustawienia1, tr("Konta"), "Konta1");
+    Maskinanumeryptne1 = akcja(Ustawienia1, tr("Maski na numery płatne"), "Maskinanumeryptne1");
     separator(Ustawienia1, "N1");
-    Pozakoczeniupokabilling1 = new TWynAkcja(QStringLiteral("Po zakończeniu pokaż billing"), Ustawienia1);
+    Pozakoczeniupokabilling1 = new TWynAkcja(tr("Po zakończeniu pokaż billing"), Ustawienia1);
     Pozakoczeniupokabilling1->setObjectName(QStringLiteral("Pozakoczeniupokabilling1"));
     Pozakoczeniupokabilling1->setCheckable(true);
     Ustawienia1->addAction(Pozakoczeniupokabilling1);
 
-    Pokabilling1 = MainMenu1->addAction(QStringLiteral("Pokaż billing"));
+    Pokabilling1 = MainMenu1->addAction(tr("Pokaż billing"));
     Pokabilling1->setObjectName(QStringLiteral("Pokabilling1"));
 
-    Pomoc1 = MainMenu1->addMenu(QStringLiteral("Pomoc"));
+    Pomoc1 = MainMenu1->addMenu(tr("Pomoc"));
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-    Sprawdczyjestnowszawersja1 = akcja(Pomoc1, QStringLiteral("Sprawdź czy jest nowsza wersja"),
+    Sprawdczyjestnowszawersja1 = akcja(Pomoc1, tr("Sprawdź czy jest nowsza wersja"),
                                        "Sprawdczyjestnowszawersja1");
     separator(Pomoc1, "N3");
-    Otwrzplikczytaj1 = akcja(Pomoc1, QStringLiteral("Otwórz plik \"czytaj\""), "Otwrzplikczytaj1");
+    Otwrzplikczytaj1 = akcja(Pomoc1, tr("Otwórz plik \"czytaj\""), "Otwrzplikczytaj1");
     separator(Pomoc1, "N2");
-    Oprogramie1 = akcja(Pomoc1, QStringLiteral("O programie"), "Oprogramie1");
+    Oprogramie1 = akcja(Pomoc1, tr("O programie"), "Oprogramie1");
 
     connect(Konfiguracja1, &QAction::triggered, this, [this] { Polecenie([this] { EdytujKonfiguracje(); }); });
     connect(Konta1, &QAction::triggered, this, [this] { Polecenie([this] { EdytujKonta(); }); });
@@ -237,7 +237,7 @@ void TMainForm::ZbudujPanele()
 
     Panel5 = Panel(Panel2, "Panel5");
     Panel5->setFixedHeight(27);
-    bbCzytajDane = new QPushButton(QStringLiteral("Czytaj dane"), Panel5);
+    bbCzytajDane = new QPushButton(tr("Czytaj dane"), Panel5);
     bbCzytajDane->setObjectName(QStringLiteral("bbCzytajDane"));
     bbCzytajDane->setIcon(QIcon(QStringLiteral(":/ikony/czytaj.png")));
     bbCzytajDane->setGeometry(0, 0, 200, 25);
@@ -248,7 +248,7 @@ void TMainForm::ZbudujPanele()
     lbKonta->setObjectName(QStringLiteral("lbKonta"));
     lbKonta->OnDrawItem = [this](QPainter &p, int index, const QRect &r) { lbKontaDrawItem(p, index, r); };
     lbKonta->OnOpisz = [this](int index) { return lbKontaOpisz(index); };
-    lbKonta->setAccessibleName(QStringLiteral("Konta"));
+    lbKonta->setAccessibleName(tr("Konta"));
     connect(lbKonta, &TListaRysowana::KeyDown, this, &TMainForm::lbKontaKeyDown);
     connect(lbKonta, &TListaRysowana::MouseDown, this, &TMainForm::lbKontaMouseDown);
 
@@ -265,7 +265,7 @@ void TMainForm::ZbudujPanele()
     lInfo->setWordWrap(true);
     Panel4 = Panel(Panel3, "Panel4");
     Panel4->setFixedWidth(78);
-    bbPrzerwij = new TBitBtnWithColor(QStringLiteral("Przerwij"), Panel4);
+    bbPrzerwij = new TBitBtnWithColor(tr("Przerwij"), Panel4);
     bbPrzerwij->setObjectName(QStringLiteral("bbPrzerwij"));
     bbPrzerwij->setColor(QColor(255, 0, 0));
     bbPrzerwij->setFont(Czcionka(Tahoma, 8, true));
@@ -284,7 +284,7 @@ void TMainForm::ZbudujPanele()
     WynLabel1 = new TWynLabel(Panel1);
     WynLabel1->setObjectName(QStringLiteral("WynLabel1"));
     WynLabel1->setFixedHeight(27);
-    WynLabel1->setText(QStringLiteral("Autor: ") + NazwaAutora);
+    WynLabel1->setText(tr("Autor: ") + NazwaAutora);
     QPalette paletaEtykiety = WynLabel1->palette();
     paletaEtykiety.setColor(QPalette::WindowText, CzytelnyNa(QColor(128, 0, 0), {paletaEtykiety.color(QPalette::Button)}));
     WynLabel1->setPalette(paletaEtykiety);
@@ -298,7 +298,7 @@ void TMainForm::ZbudujPanele()
     WynLabel1->setCursor(Qt::PointingHandCursor);
     // Reached with Tab and opened with Enter or Space, as a click opens it.
     WynLabel1->setFocusPolicy(Qt::TabFocus);
-    WynLabel1->setAccessibleDescription(QStringLiteral("O programie"));
+    WynLabel1->setAccessibleDescription(tr("O programie"));
     WynLabel1->installEventFilter(this);
 
     uklad1->addWidget(Panel2, 1);
@@ -317,7 +317,7 @@ void TMainForm::FormCreate()
     WypelnijListe();
     Pokabilling1->setEnabled(false);
     lbKonta->SetItemHeight(WysokoscPozycji);
-    lInfo->setText(TekstyStatusu[0]);
+    lInfo->setText(TekstStatusu(0));
 }
 
 void TMainForm::WynDataSave1AfterCzytajWsz()
@@ -352,7 +352,7 @@ void TMainForm::PokazDziennikZamkniecia()
     const QString dziennik = CzytajDziennik().trimmed();
     if (dziennik.isEmpty())
         return;
-    PokazBlad(EBlad(QStringLiteral("Przy ostatnim zamknięciu programu wystąpiły błędy:\n\n") + dziennik), this);
+    PokazBlad(EBlad(tr("Przy ostatnim zamknięciu programu wystąpiły błędy:\n\n") + dziennik), this);
     UsunPlik(PlikDziennika());
 }
 

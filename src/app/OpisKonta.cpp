@@ -1,5 +1,6 @@
 #include "OpisKonta.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString OpisKonta(const TPozycjaKonta &poz)
@@ -8,17 +9,17 @@ QString OpisKonta(const TPozycjaKonta &poz)
     QStringList czesci{TekstStanuZ(sts)};
     if (sts.CzytSts == csBlad) {
         const QString blad = sts.BladTxt.simplified();
-        czesci << (blad.isEmpty() ? QStringLiteral("błąd") : QStringLiteral("błąd: ") + blad);
+        czesci << (blad.isEmpty() ? QCoreApplication::translate("OpisKonta", "błąd") : QCoreApplication::translate("OpisKonta", "błąd: ") + blad);
         return czesci.join(QStringLiteral("; "));
     }
-    czesci << QStringLiteral("Konto: ") + TekstSalda(sts)
+    czesci << QCoreApplication::translate("RysujKonto", "Konto: ") + TekstSalda(sts)
            << TekstDni(sts) + TekstKoncaDarmowych(sts, poz.konf)
-           << QStringLiteral("Zostało (z 7dni): ") + TekstZostalo(sts, poz.konf);
+           << QCoreApplication::translate("RysujKonto", "Zostało (z 7dni): ") + TekstZostalo(sts, poz.konf);
     if (OstrzezenieKasa(sts, poz.konf))
-        czesci << QStringLiteral("niskie saldo");
+        czesci << QCoreApplication::translate("OpisKonta", "niskie saldo");
     if (OstrzezenieDni(sts, poz.konf))
-        czesci << QStringLiteral("mało dni");
+        czesci << QCoreApplication::translate("OpisKonta", "mało dni");
     if (StanNieaktualny(sts, poz.teraz))
-        czesci << QStringLiteral("dane nieaktualne");
+        czesci << QCoreApplication::translate("OpisKonta", "dane nieaktualne");
     return czesci.join(QStringLiteral("; "));
 }

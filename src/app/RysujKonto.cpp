@@ -5,6 +5,7 @@
 #include "Gradient.h"
 #include "IkonyListy.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -82,7 +83,7 @@ void LiniaKonta(QPainter &p, const TPozycjaKonta &poz, bool ok)
     const TKontoSts &sts = poz.sts;
     int x = TekstX();
     const int y = 25;
-    x = Kawalek(p, x, y, QStringLiteral("Konto: "), Granatowy, false);
+    x = Kawalek(p, x, y, QCoreApplication::translate("RysujKonto", "Konto: "), Granatowy, false);
     const bool kasa = ok && OstrzezenieKasa(sts, poz.konf);
     x = Kawalek(p, x, y, TekstSalda(sts), kasa ? Czerwony : Granatowy, kasa);
     x = Kawalek(p, x, y, QStringLiteral("; "), Granatowy, false);
@@ -99,7 +100,8 @@ void TabelaMinut(QPainter &p, const TPozycjaKonta &poz, bool ok)
     const int textX = TekstX();
     const int colW = Szerokosc(p, QStringLiteral("0000"));
     p.setPen(Czarny);
-    Pisz(p, textX - 2 - Szerokosc(p, QStringLiteral("dni")), 46, QStringLiteral("dni"));
+    const QString dni = QCoreApplication::translate("RysujKonto", "dni");
+    Pisz(p, textX - 2 - Szerokosc(p, dni), 46, dni);
     Pisz(p, textX - 2 - Szerokosc(p, QStringLiteral("+min")), 59, QStringLiteral("+min"));
 
     std::int64_t suma = 0;
@@ -172,7 +174,7 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
 
     if (sts.CzytSts == csBlad) {
         p.setPen(Czarny);
-        Pisz(p, textX, 25, QStringLiteral("Błąd:"));
+        Pisz(p, textX, 25, QCoreApplication::translate("RysujKonto", "Błąd:"));
         if (!sts.BladTxt.isEmpty()) {
             p.setPen(Czerwony);
             PiszZawiniety(p, QRect(textX, 35, W - textX, H - 35), sts.BladTxt);
@@ -183,6 +185,6 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
     LiniaKonta(p, poz, ok);
     p.setPen(Granatowy);
     Pisz(p, textX, 35,
-         QStringLiteral("Zostało (z 7dni): ") + TekstZostalo(sts, poz.konf));
+         QCoreApplication::translate("RysujKonto", "Zostało (z 7dni): ") + TekstZostalo(sts, poz.konf));
     TabelaMinut(p, poz, ok);
 }

@@ -31,12 +31,12 @@ int main(int argc, char **argv)
 
     // The window while the fifth account is read.
     okno.FCykl.UstawKontrolki(true);
-    okno.UstawInfo(TekstyStatusu[3]);
+    okno.UstawInfo(TekstStatusu(3));
     okno.lbKonta->SetItemIndex(pCzytanie);
     QApplication::processEvents();
     ok = okno.grab().save(cel.filePath(QStringLiteral("okno-czytanie.png"))) && ok;
     okno.FCykl.UstawKontrolki(false);
-    okno.UstawInfo(TekstyStatusu[0]);
+    okno.UstawInfo(TekstStatusu(0));
 
     TAboutForm oProgramie(&okno);
     oProgramie.adjustSize();
