@@ -20,6 +20,37 @@
     </message>
 </context>
 <context>
+    <name>CzasTekst</name>
+    <message>
+        <source>nd</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>pn</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>wt</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>śr</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>czw</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>so</source>
+        <translation>Sa</translation>
+    </message>
+</context>
+<context>
     <name>OknoCzytania</name>
     <message>
         <source>...nic nie robie...</source>
@@ -98,7 +129,7 @@
     <name>RysujKonto</name>
     <message>
         <source>Konto: </source>
-        <translation>Credit: </translation>
+        <translation>Funds: </translation>
     </message>
     <message>
         <source>Zostało (z 7dni): </source>
@@ -125,7 +156,7 @@
     </message>
     <message>
         <source> (do </source>
-        <translation> (until </translation>
+        <translation> (to </translation>
     </message>
     <message numerus="yes">
         <source>%n dni</source>

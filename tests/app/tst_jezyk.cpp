@@ -98,7 +98,7 @@ private slots:
         const TKonto konto = KontoTestowe(QStringLiteral("Dom"), QStringLiteral("example.com"));
         const TKontoSts sts = Odczytane();
         QCOMPARE(OpisKonta({konto, sts, konf, 0, sts.DataOdczytu + 2}),
-                 QStringLiteral("As of: 2024.03.06 10:00:00; Credit: € 12,34; 30 days (until 2024.04.05); "
+                 QStringLiteral("As of: 2024.03.06 10:00:00; Funds: € 12,34; 30 days (to 2024.04.05); "
                                 "Left (7 days): ") + TekstZostalo(sts, konf)
                      + QStringLiteral("; low balance; data out of date"));
     }
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(polski.startsWith(QStringLiteral("Dom (nie wybrane)\n  Stan z: 2024.03.06 10:00:00\n  Konto: € 12,34; 30 dni")));
         PoAngielsku();
         const QString angielski = RaportTekstowy(wynik);
-        QVERIFY(angielski.startsWith(QStringLiteral("Dom (not selected)\n  As of: 2024.03.06 10:00:00\n  Credit: € 12,34; 30 days")));
+        QVERIFY(angielski.startsWith(QStringLiteral("Dom (not selected)\n  As of: 2024.03.06 10:00:00\n  Funds: € 12,34; 30 days")));
         QCOMPARE(angielski.count(u'\n'), polski.count(u'\n'));
     }
 

@@ -415,9 +415,11 @@ private slots:
         QTest::newRow("English") << "en_US.UTF-8" << "12.34"
                                  << TSlowa{{"Stan z: b/d (nie czytano)", "As of: n/a (never read)"},
                                                                    {"Stan z: ", "As of: "},
-                                                                   {"Konto: ", "Credit: "},
-                                                                   {"87 dni (do ", "87 days (until "},
+                                                                   {"Konto: ", "Funds: "},
+                                                                   {"87 dni (do ", "87 days (to "},
                                                                    {"Zostało (z 7dni): ", "Left (7 days): "},
+                                                                   {"  dni    wt   śr  czw   pt   so   nd   pn",
+                                                                    "  day    Tu   We   Th   Fr   Sa   Su   Mo"},
                                                                    {"  dni ", "  day "},
                                                                    {"Ostrzeżenia: stan sprzed ponad doby",
                                                                     "Warnings: reading over a day old"},
