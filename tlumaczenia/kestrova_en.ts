@@ -167,6 +167,21 @@
     </message>
 </context>
 <context>
+    <name>TAboutForm</name>
+    <message>
+        <source>(brak)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Autor: </source>
+        <translation>Author: </translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Ustawienia</source>

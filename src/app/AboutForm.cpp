@@ -4,6 +4,7 @@
 #include "Czcionki.h"
 #include "VerInfo.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
@@ -25,7 +26,7 @@ QLabel *Etykieta(const QString &tekst, QWidget *rodzic, const char *nazwa)
 // An address label: underlined and clickable only while there is an address.
 QLabel *Adres(const QString &adres, QWidget *rodzic, const char *nazwa)
 {
-    QLabel *l = Etykieta(adres.isEmpty() ? QStringLiteral("(brak)") : adres, rodzic, nazwa);
+    QLabel *l = Etykieta(adres.isEmpty() ? QCoreApplication::translate("TAboutForm", "(brak)") : adres, rodzic, nazwa);
     if (!adres.isEmpty()) {
         QFont f = l->font();
         f.setUnderline(true);
@@ -47,7 +48,7 @@ TAboutForm::TAboutForm(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("O programie"));
+    setWindowTitle(tr("O programie"));
     setFont(Czcionka(Tahoma, 8));
 
     auto *uklad = new QGridLayout(this);
@@ -65,7 +66,7 @@ TAboutForm::TAboutForm(QWidget *parent)
     LabelWersja = Etykieta(QString(), this, "LabelWersja");
     uklad->addWidget(LabelNazwa, 0, 1, 1, 2);
     uklad->addWidget(LabelWersja, 1, 1, 1, 2);
-    uklad->addWidget(Etykieta(QStringLiteral("Autor: ") + NazwaAutora, this, "LabelAutor"), 2, 1, 1, 2);
+    uklad->addWidget(Etykieta(tr("Autor: ") + NazwaAutora, this, "LabelAutor"), 2, 1, 1, 2);
     uklad->addWidget(Etykieta(QStringLiteral("e-mail:"), this, "Label1"), 3, 1);
     Label2 = Adres(AdresEmailAutora, this, "Label2");
     uklad->addWidget(Label2, 3, 2);
