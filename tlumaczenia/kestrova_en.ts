@@ -97,6 +97,43 @@
     </message>
 </context>
 <context>
+    <name>Powiadomienia</name>
+    <message>
+        <source>Wykorzystano darmowe minuty</source>
+        <translation>Free minutes used up</translation>
+    </message>
+    <message>
+        <source>, pierwsze wrócą </source>
+        <translation>, the first return on </translation>
+    </message>
+    <message>
+        <source>Nie udało się odczytać konta: </source>
+        <translation>Could not read the account: </translation>
+    </message>
+    <message>
+        <source>Niskie saldo: € </source>
+        <translation>Low balance: € </translation>
+    </message>
+    <message>
+        <source> (próg € </source>
+        <translation> (limit € </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kestrova: %n kont wymaga uwagi</source>
+        <translation>
+            <numerusform>Kestrova: %n account needs attention</numerusform>
+            <numerusform>Kestrova: %n accounts need attention</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zostało %n dni darmowych rozmów</source>
+        <translation>
+            <numerusform>%n day of free calls left</numerusform>
+            <numerusform>%n days of free calls left</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RaportTekst</name>
     <message>
         <source>niski stan konta</source>
@@ -242,6 +279,21 @@
         <translation>Errors occurred when the program last closed:
 
 </translation>
+    </message>
+</context>
+<context>
+    <name>TZasobnik</name>
+    <message>
+        <source>Czytaj dane</source>
+        <translation>Read data</translation>
+    </message>
+    <message>
+        <source>Pokaż okno</source>
+        <translation>Show window</translation>
+    </message>
+    <message>
+        <source>Zakończ</source>
+        <translation>Quit</translation>
     </message>
 </context>
 </TS>

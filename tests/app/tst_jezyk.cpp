@@ -5,6 +5,7 @@
 #include "KontaPrzykladowe.h"
 #include "OknoCzytania.h"
 #include "OpisKonta.h"
+#include "Powiadomienia.h"
 #include "RaportTekst.h"
 #include "RaportKonta.h"
 #include "StanKonta.h"
@@ -80,7 +81,11 @@ private slots:
         QCOMPARE(dni(95), QStringLiteral("95 dni"));
         QVERIFY(PytanieZbytCzeste(12).startsWith(QStringLiteral("Niektóre konta były czytane mniej niż 12 minuty temu.")));
         QVERIFY(PytanieZbytCzeste(1).contains(QStringLiteral(" 1 minutę ")));
+        QCOMPARE(TekstDniDarmowych(22), QStringLiteral("Zostały 22 dni darmowych rozmów"));
+        QCOMPARE(TekstDniDarmowych(12), QStringLiteral("Zostało 12 dni darmowych rozmów"));
         PoAngielsku();
+        QCOMPARE(TekstDniDarmowych(1), QStringLiteral("1 day of free calls left"));
+        QCOMPARE(TekstDniDarmowych(22), QStringLiteral("22 days of free calls left"));
         QCOMPARE(dni(1), QStringLiteral("1 day"));
         QCOMPARE(dni(95), QStringLiteral("95 days"));
         QVERIFY(PytanieZbytCzeste(12).startsWith(QStringLiteral("Some accounts were read less than 12 minutes ago.")));
