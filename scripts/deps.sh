@@ -4,6 +4,7 @@
 kestrova_deps=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools
   libpugixml-dev libcurl4-openssl-dev libssl-dev openssl ca-certificates
   libbenchmark-dev libcpp-httplib-dev
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
@@ -13,6 +14,7 @@ kestrova_deps=(
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   tzdata
+  at-spi2-core
 )
 
 kestrova_install_deps() {

@@ -102,5 +102,11 @@ QString NazwaDnia(const TKontoSts &sts, int i)
 {
     if (i < 0 || i > 6 || sts.DataOdczytu == 0)
         return {};
-    return NazwyDni[DzienTygodnia(DodajDni(sts.DataOdczytu, i + 1))].toString();
+    return QString::fromUtf8(NazwyDni[DzienTygodnia(DodajDni(sts.DataOdczytu, i + 1))]);
+}
+
+QString NazwaDniaNaEkranie(const TKontoSts &sts, int i)
+{
+    const QString nazwa = NazwaDnia(sts, i);
+    return nazwa.isEmpty() ? nazwa : QCoreApplication::translate("CzasTekst", nazwa.toUtf8().constData());
 }

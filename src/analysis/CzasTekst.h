@@ -4,6 +4,7 @@
 #include "KontoSts.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -24,12 +25,16 @@ QString TekstCzasu(std::int32_t sek, bool dopelnij, bool zaokraglij, std::int32_
                    const TKonf &konf);
 
 // Short weekday names, Sunday first.
-inline constexpr std::array<QStringView, 7> NazwyDni{
-    u"nd", u"pn", u"wt", u"śr", u"czw", u"pt", u"so"};
+inline constexpr std::array<const char *, 7> NazwyDni{
+    QT_TRANSLATE_NOOP("CzasTekst", "nd"),  QT_TRANSLATE_NOOP("CzasTekst", "pn"), QT_TRANSLATE_NOOP("CzasTekst", "wt"),
+    QT_TRANSLATE_NOOP("CzasTekst", "śr"),  QT_TRANSLATE_NOOP("CzasTekst", "czw"), QT_TRANSLATE_NOOP("CzasTekst", "pt"),
+    QT_TRANSLATE_NOOP("CzasTekst", "so")};
 
 // The weekday name of the day i + 1 days after the reading; empty when never read
-// or i is outside 0..6.
+// or i is outside 0..6. Always Polish: the exported files hold it.
 QString NazwaDnia(const TKontoSts &sts, int i);
+// The same in the program's language, for the screen and the text report.
+QString NazwaDniaNaEkranie(const TKontoSts &sts, int i);
 
 // Date-time patterns of the summaries and call lines.
 inline constexpr QStringView FormatDataCzas = u"yyyy.mm.dd hh:nn:ss";

@@ -1,7 +1,10 @@
 #include "StanKonta.h"
 
 #include "CzasTekst.h"
+#include "Liczebnik.h"
 #include "Liczby.h"
+
+#include <QCoreApplication>
 
 QString TekstSalda(const TKontoSts &sts)
 {
@@ -11,4 +14,26 @@ QString TekstSalda(const TKontoSts &sts)
 QString TekstZostalo(const TKontoSts &sts, const TKonf &konf)
 {
     return sts.CzytSts == csOdczytano ? TekstCzasu(sts.ileSecLeft, false, false, 1, konf) : BrakDanych;
+}
+
+QString TekstStanuZ(const TKontoSts &sts)
+{
+    return QCoreApplication::translate("StanKonta", "Stan z: ")
+        + (sts.DataOdczytu == 0 ? QCoreApplication::translate("StanKonta", "b/d (nie czytano)")
+                                : FormatujDataCzas(FormatDataCzas.toString(), sts.DataOdczytu));
+}
+
+QString TekstDni(const TKontoSts &sts)
+{
+    if (sts.CzytSts != csOdczytano)
+        return BrakDanych;
+    const int n = sts.ileDaysLeft;
+    return Liczebnik("StanKonta", QT_TRANSLATE_N_NOOP("StanKonta", "%n dni"), n, QString::number(n) + (n == 1 ? QStringLiteral(" dzień") : QStringLiteral(" dni")));
+}
+
+QString TekstKoncaDarmowych(const TKontoSts &sts, const TKonf &konf)
+{
+    if (sts.ileDaysLeft <= 0 || !konf.PokDateKon)
+        return {};
+    return QCoreApplication::translate("StanKonta", " (do ") + FormatujDataCzas(FormatData.toString(), KoniecDarmowych(sts)) + QStringLiteral(")");
 }

@@ -4,10 +4,12 @@
 #include "Czcionki.h"
 #include "VerInfo.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -24,7 +26,7 @@ QLabel *Etykieta(const QString &tekst, QWidget *rodzic, const char *nazwa)
 // An address label: underlined and clickable only while there is an address.
 QLabel *Adres(const QString &adres, QWidget *rodzic, const char *nazwa)
 {
-    QLabel *l = Etykieta(adres.isEmpty() ? QStringLiteral("(brak)") : adres, rodzic, nazwa);
+    QLabel *l = Etykieta(adres.isEmpty() ? QCoreApplication::translate("TAboutForm", "(brak)") : adres, rodzic, nazwa);
     if (!adres.isEmpty()) {
         QFont f = l->font();
         f.setUnderline(true);
@@ -33,6 +35,8 @@ QLabel *Adres(const QString &adres, QWidget *rodzic, const char *nazwa)
         pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
         l->setPalette(pal);
         l->setCursor(Qt::PointingHandCursor);
+        // Reached with Tab and opened with Enter or Space, as a link is.
+        l->setFocusPolicy(Qt::TabFocus);
     }
     return l;
 }
@@ -44,7 +48,7 @@ TAboutForm::TAboutForm(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("O programie"));
+    setWindowTitle(tr("O programie"));
     setFont(Czcionka(Tahoma, 8));
 
     auto *uklad = new QGridLayout(this);
@@ -62,7 +66,7 @@ TAboutForm::TAboutForm(QWidget *parent)
     LabelWersja = Etykieta(QString(), this, "LabelWersja");
     uklad->addWidget(LabelNazwa, 0, 1, 1, 2);
     uklad->addWidget(LabelWersja, 1, 1, 1, 2);
-    uklad->addWidget(Etykieta(QStringLiteral("Autor: ") + NazwaAutora, this, "LabelAutor"), 2, 1, 1, 2);
+    uklad->addWidget(Etykieta(tr("Autor: ") + NazwaAutora, this, "LabelAutor"), 2, 1, 1, 2);
     uklad->addWidget(Etykieta(QStringLiteral("e-mail:"), this, "Label1"), 3, 1);
     Label2 = Adres(AdresEmailAutora, this, "Label2");
     uklad->addWidget(Label2, 3, 2);
@@ -79,8 +83,11 @@ TAboutForm::TAboutForm(QWidget *parent)
 
 bool TAboutForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
-    if (zdarzenie->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton) {
+    const bool klik = zdarzenie->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton;
+    const bool klawisz = zdarzenie->type() == QEvent::KeyPress
+        && QList{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(static_cast<QKeyEvent *>(zdarzenie)->key());
+    if (klik || klawisz) {
         if (obiekt == Label2)
             Label2Click();
         else if (obiekt == Label4)

@@ -1,7 +1,9 @@
 #include "ListaRysowana.h"
 
 #include "Kolory.h"
+#include "ListaDostepna.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +13,7 @@
 TListaRysowana::TListaRysowana(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
+    ZainstalujDostepnoscList();
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -37,10 +40,33 @@ void TListaRysowana::SetItemHeight(int wysokosc)
 
 void TListaRysowana::SetItemIndex(int index)
 {
+    const int poprzedni = FItemIndex;
     FItemIndex = index >= 0 && index < FCount ? index : -1;
     if (FItemIndex >= 0)
         PokazPozycje(FItemIndex);
     viewport()->update();
+    if (FItemIndex != poprzedni && hasFocus())
+        OglosFokus();
+}
+
+void TListaRysowana::OglosFokus()
+{
+    if (FItemIndex < 0)
+        return;
+    QAccessibleEvent fokus(this, QAccessible::Focus);
+    fokus.setChild(FItemIndex);
+    QAccessible::updateAccessibility(&fokus);
+}
+
+void TListaRysowana::ZmienionoZaznaczenie(int index)
+{
+    if (index < 0 || index >= FCount)
+        return;
+    QAccessible::State zmiana;
+    zmiana.checked = true;
+    QAccessibleStateChangeEvent zdarzenie(this, zmiana);
+    zdarzenie.setChild(index);
+    QAccessible::updateAccessibility(&zdarzenie);
 }
 
 void TListaRysowana::SetTopIndex(int index)
@@ -115,6 +141,10 @@ void TListaRysowana::focusInEvent(QFocusEvent *e)
 {
     QAbstractScrollArea::focusInEvent(e);
     viewport()->update();
+    // Once the list's own focus event is out, which follows this handler, so the
+    // reader lands on the item.
+    QMetaObject::invokeMethod(
+        this, [this] { if (hasFocus()) OglosFokus(); }, Qt::QueuedConnection);
 }
 
 void TListaRysowana::focusOutEvent(QFocusEvent *e)

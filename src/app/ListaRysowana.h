@@ -5,6 +5,13 @@
 
 class QPainter;
 
+// What assistive technology is told of one item.
+struct TOpisPozycji {
+    QString nazwa;
+    QString opis;
+    bool zaznaczona = false; // the item's check box
+};
+
 // A list box whose items the owner paints, all of one fixed height: it keeps only the
 // number of items, the selected one and the first one shown. Scrolls by whole items.
 class TListaRysowana : public QAbstractScrollArea {
@@ -14,6 +21,8 @@ public:
 
     // Paints item `index` into `rect` (viewport coordinates).
     std::function<void(QPainter &, int index, const QRect &rect)> OnDrawItem;
+    // Describes item `index` to assistive technology.
+    std::function<TOpisPozycji(int index)> OnOpisz;
 
     int Count() const { return FCount; }
     void SetCount(int ile);
@@ -27,6 +36,8 @@ public:
     QRect ItemRect(int index) const;
     // The existing item under the point, -1 when there is none.
     int ItemAtPos(const QPoint &punkt) const;
+    // Tells assistive technology that the item's check box turned.
+    void ZmienionoZaznaczenie(int index);
     QColor Tlo() const;
 
 signals:
@@ -49,6 +60,7 @@ private:
     int Widocznych() const;
     void UstawPasek();
     void PokazPozycje(int index);
+    void OglosFokus();
 
     int FCount = 0;
     int FItemHeight = 16;

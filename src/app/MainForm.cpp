@@ -18,6 +18,7 @@
 #include "KonfIni.h"
 #include "KontaForm.h"
 #include "ListaRysowana.h"
+#include "OpisKonta.h"
 #include "Nazwany.h"
 #include "PlikCzytaj.h"
 #include "NowaWersja.h"
@@ -43,12 +44,14 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
@@ -132,28 +135,28 @@ void TMainForm::ZbudujMenu()
     };
     auto separator = [](QMenu *menu, const char *nazwa) { menu->addSeparator()->setObjectName(QLatin1String(nazwa)); };
 
-    Ustawienia1 = MainMenu1->addMenu(QStringLiteral("Ustawienia"));
+    Ustawienia1 = MainMenu1->addMenu(tr("Ustawienia"));
     Ustawienia1->setObjectName(QStringLiteral("Ustawienia1"));
-    Konfiguracja1 = akcja(Ustawienia1, QStringLiteral("Konfiguracja"), "Konfiguracja1");
-    Konta1 = akcja(Ustawienia1, QStringLiteral("Konta"), "Konta1");
-    Maskinanumeryptne1 = akcja(Ustawienia1, QStringLiteral("Maski na numery płatne"), "Maskinanumeryptne1");
+    Konfiguracja1 = akcja(Ustawienia1, tr("Konfiguracja"), "Konfiguracja1");
+    Konta1 = akcja(Ustawienia1, tr("Konta"), "Konta1");
+    Maskinanumeryptne1 = akcja(Ustawienia1, tr("Maski na numery płatne"), "Maskinanumeryptne1");
     separator(Ustawienia1, "N1");
-    Pozakoczeniupokabilling1 = new TWynAkcja(QStringLiteral("Po zakończeniu pokaż billing"), Ustawienia1);
+    Pozakoczeniupokabilling1 = new TWynAkcja(tr("Po zakończeniu pokaż billing"), Ustawienia1);
     Pozakoczeniupokabilling1->setObjectName(QStringLiteral("Pozakoczeniupokabilling1"));
     Pozakoczeniupokabilling1->setCheckable(true);
     Ustawienia1->addAction(Pozakoczeniupokabilling1);
 
-    Pokabilling1 = MainMenu1->addAction(QStringLiteral("Pokaż billing"));
+    Pokabilling1 = MainMenu1->addAction(tr("Pokaż billing"));
     Pokabilling1->setObjectName(QStringLiteral("Pokabilling1"));
 
-    Pomoc1 = MainMenu1->addMenu(QStringLiteral("Pomoc"));
+    Pomoc1 = MainMenu1->addMenu(tr("Pomoc"));
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-    Sprawdczyjestnowszawersja1 = akcja(Pomoc1, QStringLiteral("Sprawdź czy jest nowsza wersja"),
+    Sprawdczyjestnowszawersja1 = akcja(Pomoc1, tr("Sprawdź czy jest nowsza wersja"),
                                        "Sprawdczyjestnowszawersja1");
     separator(Pomoc1, "N3");
-    Otwrzplikczytaj1 = akcja(Pomoc1, QStringLiteral("Otwórz plik \"czytaj\""), "Otwrzplikczytaj1");
+    Otwrzplikczytaj1 = akcja(Pomoc1, tr("Otwórz plik \"czytaj\""), "Otwrzplikczytaj1");
     separator(Pomoc1, "N2");
-    Oprogramie1 = akcja(Pomoc1, QStringLiteral("O programie"), "Oprogramie1");
+    Oprogramie1 = akcja(Pomoc1, tr("O programie"), "Oprogramie1");
 
     connect(Konfiguracja1, &QAction::triggered, this, [this] { Polecenie([this] { EdytujKonfiguracje(); }); });
     connect(Konta1, &QAction::triggered, this, [this] { Polecenie([this] { EdytujKonta(); }); });
@@ -163,6 +166,16 @@ void TMainForm::ZbudujMenu()
     connect(Pokabilling1, &QAction::triggered, this, [this] { ZRaportem(this, [this] { PokazBilling(); }); });
     connect(Otwrzplikczytaj1, &QAction::triggered, this, &TMainForm::Otwrzplikczytaj1Click);
     connect(Oprogramie1, &QAction::triggered, this, &TMainForm::PokazOProgramie);
+
+    // The desktop's key for the menu bar, which this style does not open with Alt.
+    auto *menuKlawisz = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKlawisz, &QShortcut::activated, this, [this] {
+        MainMenu1->setFocus(Qt::MenuBarFocusReason);
+        MainMenu1->setActiveAction(Ustawienia1->menuAction());
+        // The bar opens a highlighted menu on the key that opens it from the keyboard.
+        QKeyEvent otworz(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(MainMenu1, &otworz);
+    });
 }
 
 // The tray's commands wait while a modal dialog is open, as the window's do.
@@ -235,7 +248,7 @@ void TMainForm::ZbudujPanele()
 
     Panel5 = Panel(Panel2, "Panel5");
     Panel5->setFixedHeight(27);
-    bbCzytajDane = new QPushButton(QStringLiteral("Czytaj dane"), Panel5);
+    bbCzytajDane = new QPushButton(tr("Czytaj dane"), Panel5);
     bbCzytajDane->setObjectName(QStringLiteral("bbCzytajDane"));
     bbCzytajDane->setIcon(QIcon(QStringLiteral(":/ikony/czytaj.png")));
     bbCzytajDane->setGeometry(0, 0, 200, 25);
@@ -245,6 +258,8 @@ void TMainForm::ZbudujPanele()
     lbKonta = new TListaRysowana(Panel2);
     lbKonta->setObjectName(QStringLiteral("lbKonta"));
     lbKonta->OnDrawItem = [this](QPainter &p, int index, const QRect &r) { lbKontaDrawItem(p, index, r); };
+    lbKonta->OnOpisz = [this](int index) { return lbKontaOpisz(index); };
+    lbKonta->setAccessibleName(tr("Konta"));
     connect(lbKonta, &TListaRysowana::KeyDown, this, &TMainForm::lbKontaKeyDown);
     connect(lbKonta, &TListaRysowana::MouseDown, this, &TMainForm::lbKontaMouseDown);
 
@@ -261,7 +276,7 @@ void TMainForm::ZbudujPanele()
     lInfo->setWordWrap(true);
     Panel4 = Panel(Panel3, "Panel4");
     Panel4->setFixedWidth(78);
-    bbPrzerwij = new TBitBtnWithColor(QStringLiteral("Przerwij"), Panel4);
+    bbPrzerwij = new TBitBtnWithColor(tr("Przerwij"), Panel4);
     bbPrzerwij->setObjectName(QStringLiteral("bbPrzerwij"));
     bbPrzerwij->setColor(QColor(255, 0, 0));
     bbPrzerwij->setFont(Czcionka(Tahoma, 8, true));
@@ -280,7 +295,7 @@ void TMainForm::ZbudujPanele()
     WynLabel1 = new TWynLabel(Panel1);
     WynLabel1->setObjectName(QStringLiteral("WynLabel1"));
     WynLabel1->setFixedHeight(27);
-    WynLabel1->setText(QStringLiteral("Autor: ") + NazwaAutora);
+    WynLabel1->setText(tr("Autor: ") + NazwaAutora);
     QPalette paletaEtykiety = WynLabel1->palette();
     paletaEtykiety.setColor(QPalette::WindowText, CzytelnyNa(QColor(128, 0, 0), {paletaEtykiety.color(QPalette::Button)}));
     WynLabel1->setPalette(paletaEtykiety);
@@ -292,6 +307,9 @@ void TMainForm::ZbudujPanele()
     WynLabel1->UstawKolorTla2(QColor(128, 128, 128));
     WynLabel1->UstawPrzesTekstuX(3);
     WynLabel1->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab and opened with Enter or Space, as a click opens it.
+    WynLabel1->setFocusPolicy(Qt::TabFocus);
+    WynLabel1->setAccessibleDescription(tr("O programie"));
     WynLabel1->installEventFilter(this);
 
     uklad1->addWidget(Panel2, 1);
@@ -345,7 +363,7 @@ void TMainForm::FormCreate()
     WypelnijListe();
     Pokabilling1->setEnabled(false);
     lbKonta->SetItemHeight(WysokoscPozycji);
-    lInfo->setText(TekstyStatusu[0]);
+    lInfo->setText(TekstStatusu(0));
 }
 
 void TMainForm::WynDataSave1AfterCzytajWsz()
@@ -407,7 +425,7 @@ void TMainForm::PokazDziennikZamkniecia()
     const QString dziennik = CzytajDziennik().trimmed();
     if (dziennik.isEmpty())
         return;
-    PokazBlad(EBlad(QStringLiteral("Przy ostatnim zamknięciu programu wystąpiły błędy:\n\n") + dziennik), this);
+    PokazBlad(EBlad(tr("Przy ostatnim zamknięciu programu wystąpiły błędy:\n\n") + dziennik), this);
     UsunPlik(PlikDziennika());
 }
 
@@ -483,6 +501,9 @@ bool TMainForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
         Panel5Resize();
     else if (obiekt == WynLabel1 && zdarzenie->type() == QEvent::MouseButtonRelease
              && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton)
+        PokazOProgramie();
+    else if (obiekt == WynLabel1 && zdarzenie->type() == QEvent::KeyPress
+             && QList{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(static_cast<QKeyEvent *>(zdarzenie)->key()))
         PokazOProgramie();
     return QMainWindow::eventFilter(obiekt, zdarzenie);
 }
@@ -561,6 +582,7 @@ void TMainForm::ZmienWybor(int index)
         return;
     FDane.FKonta[index].Wybrane = !FDane.FKonta[index].Wybrane;
     OdswiezListe();
+    lbKonta->ZmienionoZaznaczenie(index);
     UstawZasobnik();
 }
 
@@ -574,15 +596,29 @@ void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
         FBitmapa = QImage(Rect.size() * skala, QImage::Format_ARGB32_Premultiplied);
         FBitmapa.setDevicePixelRatio(skala);
     }
-    static const TKontoSts pusty;
-    const TKontoSts &sts = Index < FDane.FKontaSts.size() ? FDane.FKontaSts[Index] : pusty;
-    RysujKonto(FBitmapa, {FDane.FKonta[Index], sts, FDane.FKonf, FCykl.FProba, Teraz(), lbKonta->Tlo()});
+    RysujKonto(FBitmapa, {FDane.FKonta[Index], StanPozycji(Index), FDane.FKonf, FCykl.FProba, Teraz(), lbKonta->Tlo()});
     p.drawImage(Rect.topLeft(), FBitmapa);
     if (Index == lbKonta->Count() - 1) {
         const int dol = lbKonta->viewport()->height();
         if (Rect.bottom() + 1 < dol)
             p.fillRect(QRect(Rect.left(), Rect.bottom() + 1, Rect.width(), dol - Rect.bottom() - 1), lbKonta->Tlo());
     }
+}
+
+TOpisPozycji TMainForm::lbKontaOpisz(int index) const
+{
+    if (index < 0 || index >= FDane.FKonta.size())
+        return {};
+    const TKonto &konto = FDane.FKonta[index];
+    return {NazwaKonta(konto), OpisKonta({konto, StanPozycji(index), FDane.FKonf, FCykl.FProba, Teraz()}),
+            konto.Wybrane};
+}
+
+const TKontoSts &TMainForm::StanPozycji(int index) const
+{
+    // An account added while its record is not there yet shows as never read.
+    static const TKontoSts pusty;
+    return index < FDane.FKontaSts.size() ? FDane.FKontaSts[index] : pusty;
 }
 
 void TMainForm::lbKontaKeyDown(int klawisz, Qt::KeyboardModifiers)

@@ -21,6 +21,7 @@ class QPushButton;
 class QTimer;
 class TBitBtnWithColor;
 class TListaRysowana;
+struct TOpisPozycji;
 class TPlanCzytania;
 class TPowiadomieniaDBus;
 class TZasobnik;
@@ -143,6 +144,8 @@ private:
     void UstawZasobnik();
     template <typename F> void Polecenie(F &&krok);
     void lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect);
+    TOpisPozycji lbKontaOpisz(int index) const;
+    const TKontoSts &StanPozycji(int index) const;
     void lbKontaKeyDown(int klawisz, Qt::KeyboardModifiers shift);
     void ZbudujMenuKont();
     void lbKontaContextPopup(const QPoint &punkt);

@@ -4,8 +4,8 @@
 #include "BrakEkranu.h"
 #include "Czcionki.h"
 #include "IkonyListy.h"
+#include "Jezyk.h"
 #include "MainForm.h"
-#include "TlumaczeniaQt.h"
 #include "ZamykanieSystemowe.h"
 
 #include <QApplication>
@@ -39,7 +39,7 @@ int UruchomOkno(int &argc, char **argv)
     // The desktop entry's name: Wayland's app id, and the entry's icon for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrova"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_WERSJA));
-    ZainstalujTlumaczeniaQt(*app);
+    ZainstalujJezyk(*app, JezykInterfejsu());
     ZarejestrujCzcionki();
     QApplication::setFont(Czcionka(Tahoma, 8));
     ZaladujIkony();

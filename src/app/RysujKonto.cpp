@@ -5,6 +5,7 @@
 #include "Gradient.h"
 #include "IkonyListy.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -82,20 +83,14 @@ void LiniaKonta(QPainter &p, const TPozycjaKonta &poz, bool ok)
     const TKontoSts &sts = poz.sts;
     int x = TekstX();
     const int y = 25;
-    x = Kawalek(p, x, y, QStringLiteral("Konto: "), Granatowy, false);
+    x = Kawalek(p, x, y, QCoreApplication::translate("RysujKonto", "Konto: "), Granatowy, false);
     const bool kasa = ok && OstrzezenieKasa(sts, poz.konf);
     x = Kawalek(p, x, y, TekstSalda(sts), kasa ? Czerwony : Granatowy, kasa);
     x = Kawalek(p, x, y, QStringLiteral("; "), Granatowy, false);
     const bool dni = ok && OstrzezenieDni(sts, poz.konf);
-    const QString tekstDni = QString::number(sts.ileDaysLeft)
-        + (sts.ileDaysLeft == 1 ? QStringLiteral(" dzień") : QStringLiteral(" dni"));
-    x = Kawalek(p, x, y, ok ? tekstDni : BrakDanych, dni ? Czerwony : Granatowy, dni);
-    if (sts.ileDaysLeft > 0 && poz.konf.PokDateKon)
-        Kawalek(p, x, y,
-                QStringLiteral(" (do ")
-                    + FormatujDataCzas(FormatData.toString(), KoniecDarmowych(sts))
-                    + QStringLiteral(")"),
-                Granatowy, false);
+    x = Kawalek(p, x, y, TekstDni(sts), dni ? Czerwony : Granatowy, dni);
+    if (const QString koniec = TekstKoncaDarmowych(sts, poz.konf); !koniec.isEmpty())
+        Kawalek(p, x, y, koniec, Granatowy, false);
     p.setFont(Czcionka(Tahoma, 7));
 }
 
@@ -105,13 +100,14 @@ void TabelaMinut(QPainter &p, const TPozycjaKonta &poz, bool ok)
     const int textX = TekstX();
     const int colW = Szerokosc(p, QStringLiteral("0000"));
     p.setPen(Czarny);
-    Pisz(p, textX - 2 - Szerokosc(p, QStringLiteral("dni")), 46, QStringLiteral("dni"));
+    const QString dni = QCoreApplication::translate("RysujKonto", "dni");
+    Pisz(p, textX - 2 - Szerokosc(p, dni), 46, dni);
     Pisz(p, textX - 2 - Szerokosc(p, QStringLiteral("+min")), 59, QStringLiteral("+min"));
 
     std::int64_t suma = 0;
     for (int i = 0; i < 7; ++i) {
         const int colX = textX + i * colW;
-        const QString dzien = ok ? NazwaDnia(sts, i) : BrakDanych;
+        const QString dzien = ok ? NazwaDniaNaEkranie(sts, i) : BrakDanych;
         p.setPen(Czarny);
         Pisz(p, colX + (colW - Szerokosc(p, dzien)) / 2, 46, dzien);
         if (const auto m = ok ? MinutyPowrotu(sts, i) : std::nullopt) {
@@ -179,14 +175,11 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
     }
 
     p.setPen(stare ? Czerwony : Niebieski);
-    Pisz(p, textX, 15,
-         QStringLiteral("Stan z: ")
-             + (sts.DataOdczytu == 0 ? QStringLiteral("b/d (nie czytano)")
-                                     : FormatujDataCzas(FormatDataCzas.toString(), sts.DataOdczytu)));
+    Pisz(p, textX, 15, TekstStanuZ(sts));
 
     if (sts.CzytSts == csBlad) {
         p.setPen(Czarny);
-        Pisz(p, textX, 25, QStringLiteral("Błąd:"));
+        Pisz(p, textX, 25, QCoreApplication::translate("RysujKonto", "Błąd:"));
         if (!sts.BladTxt.isEmpty()) {
             p.setPen(Czerwony);
             PiszZawiniety(p, QRect(textX, 35, W - textX, H - 35), sts.BladTxt);
@@ -197,6 +190,6 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
     LiniaKonta(p, poz, ok);
     p.setPen(Granatowy);
     Pisz(p, textX, 35,
-         QStringLiteral("Zostało (z 7dni): ") + TekstZostalo(sts, poz.konf));
+         QCoreApplication::translate("RysujKonto", "Zostało (z 7dni): ") + TekstZostalo(sts, poz.konf));
     TabelaMinut(p, poz, ok);
 }

@@ -16,12 +16,12 @@ TZasobnik::TZasobnik(QObject *rodzic)
     : QObject(rodzic), Ikona(new QSystemTrayIcon(this)), Menu(new QMenu)
 {
     Menu->setObjectName(QStringLiteral("MenuZasobnika"));
-    CzytajDane = Menu->addAction(QStringLiteral("Czytaj dane"));
+    CzytajDane = Menu->addAction(tr("Czytaj dane"));
     CzytajDane->setObjectName(QStringLiteral("ZasobnikCzytajDane"));
-    PokazOkno = Menu->addAction(QStringLiteral("Pokaż okno"));
+    PokazOkno = Menu->addAction(tr("Pokaż okno"));
     PokazOkno->setObjectName(QStringLiteral("ZasobnikPokazOkno"));
     Menu->addSeparator();
-    Zakoncz = Menu->addAction(QStringLiteral("Zakończ"));
+    Zakoncz = Menu->addAction(tr("Zakończ"));
     Zakoncz->setObjectName(QStringLiteral("ZasobnikZakoncz"));
     Ikona->setContextMenu(Menu);
     Ikona->setIcon(IkonaWariantu(FObraz));

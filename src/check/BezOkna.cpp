@@ -1,7 +1,7 @@
 #include "BezOkna.h"
 
 #include "Sprawdzenie.h"
-#include "TlumaczeniaQt.h"
+#include "Jezyk.h"
 #include "Wersja.h"
 #include "Wyjscie.h"
 
@@ -10,7 +10,7 @@
 int UruchomBezOkna(int &argc, char **argv, const TOpcje &opcje)
 {
     QCoreApplication app(argc, argv);
-    ZainstalujTlumaczeniaQt(app);
+    ZainstalujJezyk(app, JezykInterfejsu());
     switch (opcje.Tryb) {
     case TTryb::Pomoc:
         Pisz(stdout, TekstPomocy());

@@ -116,4 +116,11 @@ void TWynLabel::paintEvent(QPaintEvent *)
     const TWarstwa w(Obraz(), FKolorTransparentT, FTransparent);
     QPainter p(this);
     w.RysujNa(p, {0, 0});
+    // A label that takes the keyboard shows it with a dotted frame, as a button does.
+    if (hasFocus()) {
+        QPen kropki(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        p.setPen(kropki);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }

@@ -63,6 +63,7 @@ TDaneForm::TDaneForm(QWidget *rodzic)
     QMenu *plik = MainMenu1->addMenu(QStringLiteral("Plik"));
     Zapisz1 = plik->addAction(QStringLiteral("Zapisz listę rozmów"));
     Zapisz1->setObjectName(QStringLiteral("Zapisz1"));
+    Zapisz1->setShortcut(QKeySequence::Save);
     connect(Zapisz1, &QAction::triggered, this, &TDaneForm::Zapisz1Click);
 
     tc = new QTabBar(this);

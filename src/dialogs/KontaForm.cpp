@@ -96,20 +96,27 @@ TKontaForm::TKontaForm(QWidget *rodzic)
     ToolBar1->setFloatable(false);
     ToolBar1->setStyleSheet(QStringLiteral("QToolBar#ToolBar1 { border: none; border-bottom: 1px solid palette(mid); }"));
 
-    auto akcja = [this](const char *nazwa, const QString &podpowiedz, int obraz, auto zrob) {
+    // The bar's buttons take no focus: each command has a key of its own.
+    auto akcja = [this](const char *nazwa, const QString &podpowiedz, int obraz, const QKeySequence &klawisz,
+                        auto zrob) {
         auto *a = Nazwany(new QAction(IkonaAkcjiKont(obraz), podpowiedz, this), nazwa);
+        a->setShortcut(klawisz);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
         a->setToolTip(podpowiedz);
         connect(a, &QAction::triggered, this, zrob);
         ToolBar1->addAction(a);
         return a;
     };
-    ActDodaj = akcja("ActDodaj", QStringLiteral("Dodaj"), 0, [this] { DodajKonto(); });
-    ActEdytuj = akcja("ActEdytuj", QStringLiteral("Edytuj"), 1, [this] { EdytujWybrane(); });
+    ActDodaj = akcja("ActDodaj", QStringLiteral("Dodaj"), 0, QKeySequence(Qt::Key_Insert), [this] { DodajKonto(); });
+    ActEdytuj = akcja("ActEdytuj", QStringLiteral("Edytuj"), 1, QKeySequence(Qt::Key_F2), [this] { EdytujWybrane(); });
     ToolBar1->addSeparator();
-    ActUsun = akcja("ActUsun", QStringLiteral("Usuń"), 2, [this] { UsunWybrane(); });
+    ActUsun = akcja("ActUsun", QStringLiteral("Usuń"), 2, QKeySequence(Qt::Key_Delete), [this] { UsunWybrane(); });
     ToolBar1->addSeparator();
-    ActWGore = akcja("ActWGore", QStringLiteral("Przesuń w górę"), 3, [this] { Przesun(true); });
-    ActWDol = akcja("ActWDol", QStringLiteral("Przesuń w dół"), 4, [this] { Przesun(false); });
+    ActWGore = akcja("ActWGore", QStringLiteral("Przesuń w górę"), 3, QKeySequence(Qt::CTRL | Qt::Key_Up),
+                     [this] { Przesun(true); });
+    ActWDol = akcja("ActWDol", QStringLiteral("Przesuń w dół"), 4, QKeySequence(Qt::CTRL | Qt::Key_Down),
+                    [this] { Przesun(false); });
 
     lbKonta = Nazwany(new TListaKont(Panel1), "lbKonta");
     lbKonta->setGeometry(OdstepPanelu, OdstepPanelu + WysokoscPaska, SzerokoscListy, WysokoscListy);

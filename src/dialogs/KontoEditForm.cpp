@@ -90,6 +90,8 @@ TKontoEditForm::TKontoEditForm(QWidget *rodzic)
                                        QStringLiteral("Anuluj"), this), "bbAnuluj");
     bbAnuluj->setGeometry(xAnuluj, yPrzyciskow, SzerokoscPrzycisku, WysokoscPrzycisku);
     bbOK->setDefault(true);
+    // Tab goes left to right: OK stands before Anuluj.
+    setTabOrder(bbOK, bbAnuluj);
     connect(bbOK, &QPushButton::clicked, this, &TKontoEditForm::bbOKClick);
     connect(bbAnuluj, &QPushButton::clicked, this, &TKontoEditForm::bbAnulujClick);
 

@@ -1,5 +1,6 @@
 #include "CyklCzytania.h"
 
+#include "Liczebnik.h"
 #include "OknoCzytania.h"
 
 #include <QScopeGuard>
@@ -25,10 +26,11 @@ QString SlowoMinut(std::int32_t w)
 QString PytanieZbytCzeste(std::int32_t w)
 {
     const QString przerwa = QStringLiteral("\n\r");
-    return QStringLiteral("Niektóre konta były czytane mniej niż ") + QString::number(w) + u' '
-        + SlowoMinut(w) + QStringLiteral(" temu.") + przerwa
-        + QStringLiteral("Zbyt częste czytanie danych nie jest zalecane.") + przerwa
-        + QStringLiteral("Czy chcesz kontynuować?");
+    const QString polski = QStringLiteral("Niektóre konta były czytane mniej niż ") + QString::number(w) + u' '
+        + SlowoMinut(w) + QStringLiteral(" temu.");
+    return Liczebnik("CyklCzytania", QT_TRANSLATE_N_NOOP("CyklCzytania", "Niektóre konta były czytane mniej niż %n minut temu."), w, polski) + przerwa
+        + QCoreApplication::translate("CyklCzytania", "Zbyt częste czytanie danych nie jest zalecane.") + przerwa
+        + QCoreApplication::translate("CyklCzytania", "Czy chcesz kontynuować?");
 }
 
 TCyklCzytania::TCyklCzytania(TDaneKont &dane, const TMaski &maski, IOknoCzytania &okno)

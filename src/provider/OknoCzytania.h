@@ -1,17 +1,26 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <array>
 
 // Texts of the info label under the account list, by step of the read cycle.
-inline const QStringList TekstyStatusu = {
-    QStringLiteral("...nic nie robie..."),
-    QStringLiteral("Błąd"),
-    QStringLiteral("Logowanie..."),
-    QStringLiteral("Pobieranie listy rozmów..."),
-    QStringLiteral("Wylogowywanie..."),
+inline constexpr std::array ZrodlaStatusu = {
+    QT_TRANSLATE_NOOP("OknoCzytania", "...nic nie robie..."),
+    QT_TRANSLATE_NOOP("OknoCzytania", "Błąd"),
+    QT_TRANSLATE_NOOP("OknoCzytania", "Logowanie..."),
+    QT_TRANSLATE_NOOP("OknoCzytania", "Pobieranie listy rozmów..."),
+    QT_TRANSLATE_NOOP("OknoCzytania", "Wylogowywanie..."),
 };
+
+// Status text n in the program's language; empty past the end.
+inline QString TekstStatusu(int n)
+{
+    return n >= 0 && n < int(ZrodlaStatusu.size()) ? QCoreApplication::translate("OknoCzytania", ZrodlaStatusu[n])
+                                                   : QString();
+}
 
 // Enabled state of the controls that a read cycle switches.
 struct TKontrolki {
@@ -56,7 +65,7 @@ public:
     // Shows status text n, lets the window handle what is pending and repaints the list.
     void PokazStatus(int n)
     {
-        UstawInfo(TekstyStatusu.value(n));
+        UstawInfo(TekstStatusu(n));
         PrzetworzKomunikaty();
         OdswiezListe();
     }

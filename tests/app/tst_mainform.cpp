@@ -276,7 +276,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QCOMPARE(straznik.Teksty.size(), 1);
         QVERIFY2(straznik.Teksty[0].contains(plik), qPrintable(straznik.Teksty[0]));
-        QCOMPARE(okno.lInfo->text(), TekstyStatusu[0]);
+        QCOMPARE(okno.lInfo->text(), TekstStatusu(0));
         QCOMPARE(okno.lbKonta->Count(), int(okno.FDane.FKonta.size()));
         QCOMPARE(okno.FDane.FKontaSts.size(), okno.FDane.FKonta.size());
         QVERIFY(okno.TimerParam->isActive());

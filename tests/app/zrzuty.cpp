@@ -2,6 +2,7 @@
 // Usage: kestrova_zrzuty <folder>. The accounts and results shown are written into
 // KESTROVA_DIR at the end, so the real program can be started on them.
 #include "AboutForm.h"
+#include "Jezyk.h"
 #include "KontaPrzykladowe.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
@@ -14,6 +15,9 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // KESTROVA_LANG=en draws the English pictures; without it they stay Polish.
+    if (qEnvironmentVariableIsSet("KESTROVA_LANG"))
+        ZainstalujJezyk(app, JezykInterfejsu());
     const TSrodowiskoZrzutow srodowisko(argc, argv);
     if (!srodowisko.Gotowe())
         return 2;
@@ -31,12 +35,12 @@ int main(int argc, char **argv)
 
     // The window while the fifth account is read.
     okno.FCykl.UstawKontrolki(true);
-    okno.UstawInfo(TekstyStatusu[3]);
+    okno.UstawInfo(TekstStatusu(3));
     okno.lbKonta->SetItemIndex(pCzytanie);
     QApplication::processEvents();
     ok = okno.grab().save(cel.filePath(QStringLiteral("okno-czytanie.png"))) && ok;
     okno.FCykl.UstawKontrolki(false);
-    okno.UstawInfo(TekstyStatusu[0]);
+    okno.UstawInfo(TekstStatusu(0));
 
     TAboutForm oProgramie(&okno);
     oProgramie.adjustSize();

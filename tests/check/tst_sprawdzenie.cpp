@@ -23,6 +23,9 @@
 
 namespace {
 
+// Polish words of a report and the English ones that stand in their place.
+using TSlowa = QList<QPair<QString, QString>>;
+
 const QString gDzis = QDate::currentDate().addDays(-2).toString(QStringLiteral("yy-MM-dd"));
 
 QJsonObject KontoDostawcy(const char *domena, const char *haslo, const char *saldo, const char *dni,
@@ -122,6 +125,8 @@ QStringList Klucze(const QJsonObject &o)
 const QRegularExpression gIso(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$)"));
 
 } // namespace
+
+Q_DECLARE_METATYPE(TSlowa)
 
 class TestSprawdzenie : public QObject {
     Q_OBJECT
@@ -409,8 +414,22 @@ private slots:
     {
         QTest::addColumn<QString>("lokalizacja");
         QTest::addColumn<QString>("kwota");
-        QTest::newRow("Polish") << "pl_PL.UTF-8" << "12,34";
-        QTest::newRow("English") << "en_US.UTF-8" << "12.34";
+        // The English words in place of the Polish ones; the error text stays as read.
+        QTest::addColumn<TSlowa>("slowa");
+        QTest::newRow("Polish") << "pl_PL.UTF-8" << "12,34" << TSlowa{};
+        QTest::newRow("English") << "en_US.UTF-8" << "12.34"
+                                 << TSlowa{{"Stan z: b/d (nie czytano)", "As of: n/a (never read)"},
+                                                                   {"Stan z: ", "As of: "},
+                                                                   {"Konto: ", "Funds: "},
+                                                                   {"87 dni (do ", "87 days (to "},
+                                                                   {"Zostało (z 7dni): ", "Left (7 days): "},
+                                                                   {"  dni    wt   śr  czw   pt   so   nd   pn",
+                                                                    "  day    Tu   We   Th   Fr   Sa   Su   Mo"},
+                                                                   {"  dni ", "  day "},
+                                                                   {"Ostrzeżenia: stan sprzed ponad doby",
+                                                                    "Warnings: reading over a day old"},
+                                                                   {"Błąd: ", "Error: "},
+                                                                   {"(nie wybrane)", "(not selected)"}};
     }
 
     // The text report holds what the window's blocks show, with the locale's decimal mark.
@@ -418,6 +437,7 @@ private slots:
     {
         QFETCH(QString, lokalizacja);
         QFETCH(QString, kwota);
+        QFETCH(TSlowa, slowa);
         TKatalogTestu kat;
         TKontoSts alfa = Odczytane(ZbudujDataCzas(2026, 12, 28, 8, 15, 1), 1234, 87);
         alfa.Pol = {{ZbudujDataCzas(2026, 12, 27, 12), QStringLiteral("0048221234567"), 600, 0},
@@ -433,8 +453,7 @@ private slots:
         TKestrova program({QStringLiteral("--sprawdz"), QStringLiteral("--raport")}, BezEkranu(lokalizacja));
         QVERIFY(program.Koniec());
         QCOMPARE(program.Kod(), 2);
-        QCOMPARE(program.Wyjscie(),
-                 QStringLiteral("Alfa dom\n"
+        QString oczekiwane = QStringLiteral("Alfa dom\n"
                                 "  Stan z: 2026.12.28 08:15:01\n"
                                 "  Konto: € %1; 87 dni (do 2027.03.25)\n"
                                 "  Zostało (z 7dni): 04:50:00 (290 min)\n"
@@ -453,7 +472,10 @@ private slots:
                                 "  Zostało (z 7dni): b/d\n"
                                 "  dni   b/d  b/d  b/d  b/d  b/d  b/d  b/d    Σ\n"
                                 "  +min                                     b/d\n")
-                     .arg(kwota));
+                                 .arg(kwota);
+        for (const auto &[polskie, angielskie] : slowa)
+            oczekiwane.replace(polskie, angielskie);
+        QCOMPARE(program.Wyjscie(), oczekiwane);
     }
 
     // Every reading of a check becomes a row, a failed one without figures; a renamed

@@ -1,7 +1,10 @@
 #include "Powiadomienia.h"
 
 #include "CzasTekst.h"
+#include "Liczebnik.h"
 #include "Liczby.h"
+
+#include <QCoreApplication>
 
 #include <cstdlib>
 
@@ -16,11 +19,11 @@ bool LiczbaMnogaKilka(std::int64_t n)
 
 QString TekstMinut(const TKontoSts &sts)
 {
-    QString t = QStringLiteral("Wykorzystano darmowe minuty");
+    QString t = QCoreApplication::translate("Powiadomienia", "Wykorzystano darmowe minuty");
     for (int i = 0; i < int(sts.SekNaDzien.size()); ++i) {
         const std::int32_t minuty = sts.SekNaDzien[i] / 60;
         if (minuty > 0)
-            return t + QStringLiteral(", pierwsze wrócą ") + NazwaDnia(sts, i) + u' '
+            return t + QCoreApplication::translate("Powiadomienia", ", pierwsze wrócą ") + NazwaDniaNaEkranie(sts, i) + u' '
                 + FormatujDataCzas(FormatData.toString(), DodajDni(sts.DataOdczytu, i + 1)) + QStringLiteral(": ")
                 + QString::number(minuty) + QStringLiteral(" min");
     }
@@ -32,9 +35,9 @@ QStringList NoweStany(const TKontoSts &sts, const TStanyKonta &teraz, const TSta
 {
     QStringList linie;
     if (teraz.Blad && !przed.Blad)
-        linie << QStringLiteral("Nie udało się odczytać konta: ") + sts.BladTxt;
+        linie << QCoreApplication::translate("Powiadomienia", "Nie udało się odczytać konta: ") + sts.BladTxt;
     if (teraz.Kasa && !przed.Kasa)
-        linie << QStringLiteral("Niskie saldo: € ") + TekstKwoty(sts.ileKasyLeft) + QStringLiteral(" (próg € ")
+        linie << QCoreApplication::translate("Powiadomienia", "Niskie saldo: € ") + TekstKwoty(sts.ileKasyLeft) + QCoreApplication::translate("Powiadomienia", " (próg € ")
                 + TekstKwoty(konf.OstrzMinEuroWart) + u')';
     if (teraz.Dni && !przed.Dni)
         linie << TekstDniDarmowych(sts.ileDaysLeft);
@@ -45,8 +48,10 @@ QStringList NoweStany(const TKontoSts &sts, const TStanyKonta &teraz, const TSta
 
 QString TytulZbiorczy(qsizetype n)
 {
-    return QStringLiteral("Kestrova: ") + QString::number(n)
+    const QString polski = QStringLiteral("Kestrova: ") + QString::number(n)
         + (LiczbaMnogaKilka(n) ? QStringLiteral(" konta wymagają uwagi") : QStringLiteral(" kont wymaga uwagi"));
+    return Liczebnik("Powiadomienia", QT_TRANSLATE_N_NOOP("Powiadomienia", "Kestrova: %n kont wymaga uwagi"), int(n),
+                     polski);
 }
 
 } // namespace
@@ -54,11 +59,11 @@ QString TytulZbiorczy(qsizetype n)
 QString TekstDniDarmowych(std::int32_t dni)
 {
     const QString n = QString::number(dni);
-    if (dni == 1)
-        return QStringLiteral("Został 1 dzień darmowych rozmów");
-    if (LiczbaMnogaKilka(dni))
-        return QStringLiteral("Zostały ") + n + QStringLiteral(" dni darmowych rozmów");
-    return QStringLiteral("Zostało ") + n + QStringLiteral(" dni darmowych rozmów");
+    const QString polski = dni == 1 ? QStringLiteral("Został 1 dzień darmowych rozmów")
+        : LiczbaMnogaKilka(dni)     ? QStringLiteral("Zostały ") + n + QStringLiteral(" dni darmowych rozmów")
+                                    : QStringLiteral("Zostało ") + n + QStringLiteral(" dni darmowych rozmów");
+    return Liczebnik("Powiadomienia", QT_TRANSLATE_N_NOOP("Powiadomienia", "Zostało %n dni darmowych rozmów"), dni,
+                     polski);
 }
 
 QVector<TPowiadomienie> Powiadomienia(const TKonta &konta, const TKontaSts &sts,

@@ -3,6 +3,8 @@
 #include "StanKonta.h"
 #include "StanyKonta.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 template <typename F> void NaWybranych(const TKonta &konta, const TKontaSts &sts, F &&f)
@@ -33,7 +35,7 @@ QString PodpowiedzZasobnika(const TKonta &konta, const TKontaSts &sts, const TKo
     QStringList linie;
     NaWybranych(konta, sts, [&](const TKonto &k, const TKontoSts &s) {
         linie << NazwaKonta(k) + QStringLiteral(": ")
-                + (s.CzytSts == csBlad ? QStringLiteral("Błąd")
+                + (s.CzytSts == csBlad ? QCoreApplication::translate("OknoCzytania", "Błąd")
                                        : TekstSalda(s) + QStringLiteral("; ") + TekstZostalo(s, konf));
     });
     return linie.isEmpty() ? QStringLiteral("Kestrova") : linie.join(u'\n');

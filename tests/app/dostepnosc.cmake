@@ -1,0 +1,9 @@
+kestrova_test(tst_dostepnosc SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_dostepnosc.cpp
+  LIBS kestrova_app kestrova_konta_testowe)
+# Events reach assistive technology only while the toolkit's bridge is on: once more
+# with an accessibility bus, where the focus and check box events are required.
+if(TARGET tst_dostepnosc)
+  add_test(NAME tst_dostepnosc_atspi COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/atspi.sh $<TARGET_FILE:tst_dostepnosc>)
+  set_tests_properties(tst_dostepnosc_atspi PROPERTIES ENVIRONMENT_MODIFICATION
+                       "XDG_CONFIG_HOME=set:${CMAKE_BINARY_DIR}/xdg-config/tst_dostepnosc_atspi")
+endif()

@@ -1,0 +1,147 @@
+#include "Analiza.h"
+#include "Billing.h"
+#include "CyklCzytania.h"
+#include "Jezyk.h"
+#include "KontaPrzykladowe.h"
+#include "OknoCzytania.h"
+#include "OpisKonta.h"
+#include "Powiadomienia.h"
+#include "RaportTekst.h"
+#include "RaportKonta.h"
+#include "StanKonta.h"
+
+#include "../model/Katalog.h"
+
+#include <QTranslator>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TJezyk)
+
+namespace {
+
+TKontoSts Odczytane()
+{
+    TKontoSts sts;
+    sts.DataOdczytu = ZbudujDataCzas(2024, 3, 6, 10, 0, 0);
+    sts.CzytSts = csOdczytano;
+    sts.ileKasyLeft = 1234;
+    sts.ileDaysLeft = 30;
+    sts.Pol = {TPolaczenie{ZbudujDataCzas(2024, 3, 5, 14, 7, 9), QStringLiteral("+4812"), 125, 0},
+               TPolaczenie{ZbudujDataCzas(2024, 3, 5, 18, 0, 0), QStringLiteral("+4970"), 61, 35}};
+    PrzeliczKonto(&sts, TKonf{}, TMaski{});
+    return sts;
+}
+
+} // namespace
+
+class TestJezyk : public QObject {
+    Q_OBJECT
+
+    // The English texts for the length of one test.
+    std::unique_ptr<QTranslator> FAngielski;
+
+    void PoAngielsku()
+    {
+        FAngielski = std::make_unique<QTranslator>();
+        QVERIFY(FAngielski->load(QStringLiteral(":/tlumaczenia/kestrova_en.qm")));
+        QVERIFY(QCoreApplication::installTranslator(FAngielski.get()));
+    }
+
+private slots:
+    void init() { QLocale::setDefault(Polski()); }
+    void cleanup() { FAngielski.reset(); }
+
+    void wybor_data()
+    {
+        QTest::addColumn<QString>("zmienna");
+        QTest::addColumn<QStringList>("jezyki");
+        QTest::addColumn<TJezyk>("jezyk");
+        QTest::newRow("polski pulpit") << "" << QStringList{"pl-PL", "en-US"} << TJezyk::Polski;
+        QTest::newRow("angielski pulpit") << "" << QStringList{"en-GB"} << TJezyk::Angielski;
+        QTest::newRow("jezyk bez tlumaczenia") << "" << QStringList{"de-DE", "pl-PL"} << TJezyk::Angielski;
+        QTest::newRow("brak jezykow") << "" << QStringList{} << TJezyk::Angielski;
+        QTest::newRow("wymuszony polski") << "pl" << QStringList{"en-US"} << TJezyk::Polski;
+        QTest::newRow("wymuszony angielski") << " EN " << QStringList{"pl-PL"} << TJezyk::Angielski;
+        QTest::newRow("nieznana wartosc") << "fr" << QStringList{"pl-PL"} << TJezyk::Polski;
+    }
+    void wybor()
+    {
+        QFETCH(QString, zmienna);
+        QFETCH(QStringList, jezyki);
+        QFETCH(TJezyk, jezyk);
+        QCOMPARE(WybierzJezyk(zmienna, jezyki), jezyk);
+    }
+
+    // Plural forms: Polish keeps the program's own words, English follows its rules.
+    void liczebniki()
+    {
+        TKontoSts sts = Odczytane();
+        const auto dni = [&sts](int n) { sts.ileDaysLeft = n; return TekstDni(sts); };
+        QCOMPARE(dni(1), QStringLiteral("1 dzień"));
+        QCOMPARE(dni(95), QStringLiteral("95 dni"));
+        QVERIFY(PytanieZbytCzeste(12).startsWith(QStringLiteral("Niektóre konta były czytane mniej niż 12 minuty temu.")));
+        QVERIFY(PytanieZbytCzeste(1).contains(QStringLiteral(" 1 minutę ")));
+        QCOMPARE(TekstDniDarmowych(22), QStringLiteral("Zostały 22 dni darmowych rozmów"));
+        QCOMPARE(TekstDniDarmowych(12), QStringLiteral("Zostało 12 dni darmowych rozmów"));
+        PoAngielsku();
+        QCOMPARE(TekstDniDarmowych(1), QStringLiteral("1 day of free calls left"));
+        QCOMPARE(TekstDniDarmowych(22), QStringLiteral("22 days of free calls left"));
+        QCOMPARE(dni(1), QStringLiteral("1 day"));
+        QCOMPARE(dni(95), QStringLiteral("95 days"));
+        QVERIFY(PytanieZbytCzeste(12).startsWith(QStringLiteral("Some accounts were read less than 12 minutes ago.")));
+        QVERIFY(PytanieZbytCzeste(1).contains(QStringLiteral(" 1 minute ago.")));
+        QVERIFY(PytanieZbytCzeste(1).endsWith(QStringLiteral("Do you want to continue?")));
+    }
+
+    void tekstyPoAngielsku()
+    {
+        PoAngielsku();
+        QCOMPARE(TekstStatusu(3), QStringLiteral("Fetching the call list..."));
+        TKonf konf;
+        konf.OstrzMinEuro = true;
+        konf.OstrzMinEuroWart = 2000;
+        const TKonto konto = KontoTestowe(QStringLiteral("Dom"), QStringLiteral("example.com"));
+        const TKontoSts sts = Odczytane();
+        QCOMPARE(OpisKonta({konto, sts, konf, 0, sts.DataOdczytu + 2}),
+                 QStringLiteral("As of: 2024.03.06 10:00:00; Funds: € 12,34; 30 days (to 2024.04.05); "
+                                "Left (7 days): ") + TekstZostalo(sts, konf)
+                     + QStringLiteral("; low balance; data out of date"));
+    }
+
+    // The check's text report speaks the language; its JSON does not.
+    void raportSprawdzenia()
+    {
+        TDaneKont dane;
+        dane.FKonta = {KontoTestowe(QStringLiteral("Dom"), QStringLiteral("example.com"), false)};
+        dane.FKontaSts = {Odczytane()};
+        const TWynikSprawdzenia wynik{dane, true, ZbudujDataCzas(2024, 3, 6, 11, 0, 0)};
+        const QString polski = RaportTekstowy(wynik);
+        QVERIFY(polski.startsWith(QStringLiteral("Dom (nie wybrane)\n  Stan z: 2024.03.06 10:00:00\n  Konto: € 12,34; 30 dni")));
+        PoAngielsku();
+        const QString angielski = RaportTekstowy(wynik);
+        QVERIFY(angielski.startsWith(QStringLiteral("Dom (not selected)\n  As of: 2024.03.06 10:00:00\n  Funds: € 12,34; 30 days")));
+        QCOMPARE(angielski.count(u'\n'), polski.count(u'\n'));
+    }
+
+    // What the program stores does not follow the language.
+    void plikiBezZmian()
+    {
+        const TKontoSts sts = Odczytane();
+        const QByteArray polski = TrescBillingu(sts);
+        QVERIFY(polski.contains("+4812"));
+        TKatalogTestu katPl;
+        TDaneKont dane;
+        dane.FKonta = {KontoTestowe(QStringLiteral("Dom"), QStringLiteral("example.com"))};
+        dane.FKontaSts = {sts};
+        dane.ZapiszKonta();
+        const QByteArray kontaPl = katPl.Czytaj(QStringLiteral("Konta.kes"));
+        PoAngielsku();
+        QCOMPARE(TrescBillingu(Odczytane()), polski);
+        TKatalogTestu katEn;
+        dane.ZapiszKonta();
+        QCOMPARE(katEn.Czytaj(QStringLiteral("Konta.kes")), kontaPl);
+    }
+};
+
+QTEST_MAIN(TestJezyk)
+#include "tst_jezyk.moc"
