@@ -29,6 +29,8 @@ TKontoSts Odczytane()
     sts.Pol = {TPolaczenie{ZbudujDataCzas(2024, 3, 5, 14, 7, 9), QStringLiteral("+4812"), 125, 0},
                TPolaczenie{ZbudujDataCzas(2024, 3, 5, 18, 0, 0), QStringLiteral("+4970"), 61, 35}};
     PrzeliczKonto(&sts, TKonf{}, TMaski{});
+    // The call lines, as a reading builds them for its export file.
+    sts.DaneLinie = LinieRozmow(sts, TKonf{}, TMaski{});
     return sts;
 }
 
@@ -114,7 +116,7 @@ private slots:
         TDaneKont dane;
         dane.FKonta = {KontoTestowe(QStringLiteral("Dom"), QStringLiteral("example.com"), false)};
         dane.FKontaSts = {Odczytane()};
-        const TWynikSprawdzenia wynik{dane, true, ZbudujDataCzas(2024, 3, 6, 11, 0, 0)};
+        const TWynikSprawdzenia wynik{dane, true, ZbudujDataCzas(2024, 3, 6, 11, 0, 0), {}};
         const QString polski = RaportTekstowy(wynik);
         QVERIFY(polski.startsWith(QStringLiteral("Dom (nie wybrane)\n  Stan z: 2024.03.06 10:00:00\n  Konto: € 12,34; 30 dni")));
         PoAngielsku();

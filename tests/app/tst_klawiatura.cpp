@@ -74,7 +74,8 @@ private slots:
         QTest::newRow("Konfiguracja")
             << TNoweOkno([] { return new TKonfForm; })
             << lista("czOstrzCzyt,eOstrzCzytWart,eIleProbCzyt,cbZapBillingi,cbNaliczanie,cbFormatCzasu,cbPokDoIleKnt,"
-                     "chPokSumeMinWyg,cbOstrzEuro,eOstrzEuroWart,cbOstrzDni,eOstrzDniWart,cbZapStanKont,eCoIleMinut,"
+                     "chPokSumeMinWyg,cbOstrzEuro,eOstrzEuroWart,cbOstrzDni,eOstrzDniWart,cbZapStanKont,cbPortfel,"
+                     "eCoIleMinut,"
                      "cbPowiadomienia,cbZasobnik,cbZamykanieDoZasobnika,bbOK,bbAnuluj");
         QTest::newRow("Konta") << TNoweOkno([] { return new TKontaForm; }) << lista("lbKonta,bbOK,bbAnuluj");
         QTest::newRow("Konto") << TNoweOkno([] { return new TKontoEditForm; })
