@@ -265,7 +265,7 @@ double PrzerwaCzytania(int wiersze)
     TCyklCzytania cykl(dane, maski, okno);
     TSerwerPozorny serwer;
     serwer.Odpowiedz = [&](const TZadanie &z) { return z.Adres.contains(u"calls.php") ? strona : QString(); };
-    cykl.FSesja.NowyKlient = serwer.Fabryka();
+    cykl.UstawFabrykeKlienta(serwer.Fabryka());
     std::vector<double> przerwy;
     for (int i = 0; i < gPowtorzenia; ++i) {
         QElapsedTimer czas;

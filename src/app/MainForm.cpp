@@ -395,7 +395,7 @@ void TMainForm::closeEvent(QCloseEvent *e)
         return;
     }
     // FormCloseQuery: a running cycle stops at its next look at the flag.
-    FPrzerwij = true;
+    UstawPrzerwanie(true);
     FZamykanie = true;
     e->accept();
     // A window in the tray gets no hide event to run the close sequence on.
@@ -486,7 +486,7 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
     if (FZamknieta)
         return;
     // Only a cycle that ran to its end: an abort is the user's own doing.
-    const bool odbylSie = FDane.FLastCzyt != poprzedni && !FPrzerwij;
+    const bool odbylSie = FDane.FLastCzyt != poprzedni && !Przerwano();
     if (powiadom && odbylSie && FObserwacja.Powiadomienia)
         FPowiadomienia->Wyslij(Powiadomienia(FDane.FKonta, FDane.FKontaSts, przed, FDane.FKonf));
     FPlan->KoniecZajetosci();
@@ -539,7 +539,7 @@ void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
     }
     static const TKontoSts pusty;
     const TKontoSts &sts = Index < FDane.FKontaSts.size() ? FDane.FKontaSts[Index] : pusty;
-    RysujKonto(FBitmapa, {FDane.FKonta[Index], sts, FDane.FKonf, FCykl.FProba, Teraz(), lbKonta->Tlo()});
+    RysujKonto(FBitmapa, {FDane.FKonta[Index], sts, FDane.FKonf, FCykl.Proba(), Teraz(), lbKonta->Tlo()});
     p.drawImage(Rect.topLeft(), FBitmapa);
     if (Index == lbKonta->Count() - 1) {
         const int dol = lbKonta->viewport()->height();

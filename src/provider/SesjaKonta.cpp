@@ -52,13 +52,19 @@ TSesjaKonta::TSesjaKonta(TDaneKont &dane, const TMaski &maski, IOknoCzytania &ok
 {
 }
 
-void TSesjaKonta::ZakonczZapytanie() const
+void TSesjaKonta::PrzerwijZapytanie()
 {
     if (FKlient)
         FKlient->Zakoncz();
 }
 
-void TSesjaKonta::CzytajKonto(qsizetype index) const
+void TSesjaKonta::ZakonczZapytanie()
+{
+    FKoniec = true;
+    PrzerwijZapytanie();
+}
+
+void TSesjaKonta::CzytajKonto(qsizetype index)
 {
     // The window handles events between the steps, and a handler may copy the
     // arrays; look the records up again after each such point rather than
@@ -70,7 +76,9 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
         sts().BladTxt = tekst;
     };
 
-    const std::unique_ptr<IKlientHttp> klient = NowyKlient();
+    const std::unique_ptr<IKlientHttp> klient = FNowyKlient();
+    if (FKoniec)
+        klient->Zakoncz();
     FKlient = klient.get();
     // Forgotten on every way out, an error passing through included.
     struct TZapomnij {
@@ -106,7 +114,7 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
         } catch (const std::exception &e) {
             blad(TekstBledu(e));
         }
-    } while (bladTls && probyTls >= 1 && !FOkno.FPrzerwij && sts().CzytSts != csBlad);
+    } while (bladTls && probyTls >= 1 && !FOkno.Przerwano() && sts().CzytSts != csBlad);
 
     if (sts().CzytSts == csBlad)
         return;
@@ -116,7 +124,7 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
     }
 
     FOkno.PrzetworzKomunikaty();
-    if (FOkno.FPrzerwij)
+    if (FOkno.Przerwano())
         return;
     if (ZleHaslo(odpowiedz)) {
         blad(QStringLiteral("Nieprawidłowa nazwa użytkownika lub hasło."));
@@ -133,7 +141,7 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
     }
 
     FOkno.PrzetworzKomunikaty();
-    if (FOkno.FPrzerwij)
+    if (FOkno.Przerwano())
         return;
 
     // A long call list is read and analysed off the window's thread, into a copy that the
@@ -161,6 +169,6 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
     }
 
     FOkno.PrzetworzKomunikaty();
-    if (!FOkno.FPrzerwij)
+    if (!FOkno.Przerwano())
         FOkno.OdswiezListe();
 }

@@ -35,7 +35,7 @@ struct TOknoObserwacji {
         kat.Zapisz(QFileInfo(PlikUstawien()).fileName(), ustawienia);
         okno = std::make_unique<TMainForm>();
         okno->ZasobnikDostepny = [zasobnik] { return zasobnik; };
-        okno->FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        okno->FCykl.UstawFabrykeKlienta(serwer.Fabryka());
         okno->FPlan->Zegar = [this] { return teraz; };
         serwer.Odpowiedz = [this](const TZadanie &z) {
             const TStronaKonta s = strony.value(z.Adres.section(u'.', 1, 1));

@@ -203,7 +203,7 @@ private Q_SLOTS:
                 throw EBlad(QStringLiteral("Przekroczony czas"));
             return z.Adres.endsWith(u"calls.php") ? StronaRozmow(WierszePrzykladowe(2)) : QString();
         };
-        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        okno.FCykl.UstawFabrykeKlienta(serwer.Fabryka());
         okno.CzytajDane(false);
 
         THistoria historia;

@@ -322,7 +322,7 @@ private slots:
             etykiety << okno.lInfo->text();
             return Strony(z);
         };
-        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        okno.FCykl.UstawFabrykeKlienta(serwer.Fabryka());
         QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
 
         QCOMPARE(serwer.Zadania.size(), 6);
@@ -348,9 +348,9 @@ private slots:
                 QTest::mouseClick(okno.bbPrzerwij, Qt::LeftButton);
             return Strony(z);
         };
-        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        okno.FCykl.UstawFabrykeKlienta(serwer.Fabryka());
         QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
-        QVERIFY(okno.FPrzerwij);
+        QVERIFY(okno.Przerwano());
         QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csOdczytano);
         for (int i : {1, 2}) {
             QCOMPARE(okno.FDane.FKontaSts[i].CzytSts, csBlad);
@@ -376,7 +376,7 @@ private slots:
             }
             return Strony(z);
         };
-        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        okno.FCykl.UstawFabrykeKlienta(serwer.Fabryka());
         QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
         QVERIFY(!okno.FDane.FKonta[1].Wybrane);
         QVERIFY(okno.FDane.FKonta[2].Wybrane);
@@ -402,7 +402,7 @@ private slots:
         okno.FDane.FLastCzyt = ostatnio;
         TSerwerPozorny serwer;
         serwer.Odpowiedz = Strony;
-        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        okno.FCykl.UstawFabrykeKlienta(serwer.Fabryka());
         TStraznik straznik;
         straznik.Tak = tak;
         QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
@@ -436,7 +436,7 @@ private slots:
                 }
                 return Strony(z);
             };
-            okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+            okno.FCykl.UstawFabrykeKlienta(serwer.Fabryka());
             QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
             QCOMPARE(zakonczonoWCzasie, 0);
             QVERIFY(zapisaneWCzasie);

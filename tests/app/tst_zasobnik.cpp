@@ -101,7 +101,7 @@ private slots:
         QVERIFY(!okno.close());
         QVERIFY(okno.isHidden());
         QVERIFY(!okno.Zamknieta());
-        QVERIFY(!okno.FPrzerwij);
+        QVERIFY(!okno.Przerwano());
 
         // Settings changed during the run survive a return from the tray.
         okno.FDane.FKonf.OstrzMinDniWart = 3;

@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     TMainForm okno;
     okno.show();
     WypelnijPrzykladowe(okno.FDane, Teraz());
-    okno.FCykl.FProba = 2;
+    okno.FCykl.PokazProbe(2);
     okno.WypelnijListe();
     okno.lbKonta->SetItemIndex(0);
 

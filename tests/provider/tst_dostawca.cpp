@@ -61,7 +61,7 @@ void NaDostawcy(TStanowisko &st, const FakeProvider &fp, const TLimityZapytania 
         st.Dane.FKonta[i].pass = KodujTekst(gHaslo);
         st.Dane.FKonta[i].Betamax = fp.domain(i ? QStringLiteral("k%1.localhost").arg(i) : gDomena);
     }
-    st.Cykl.FSesja.NowyKlient = [limity] { return std::make_unique<TKlientCurl>(limity); };
+    st.Cykl.UstawFabrykeKlienta([limity] { return std::make_unique<TKlientCurl>(limity); });
 }
 
 // What the client itself reports for a request to the address, on a fresh client.
@@ -361,7 +361,7 @@ private slots:
         TStanowisko st(2);
         NaDostawcy(st, fp);
         st.Okno.PetlaZdarzen = true;
-        QTimer::singleShot(200, [&] { st.Okno.FPrzerwij = true; });
+        QTimer::singleShot(200, [&] { st.Okno.UstawPrzerwanie(true); });
         QElapsedTimer czas;
         czas.start();
         st.Cykl.CzytajDane(false);
