@@ -6,6 +6,7 @@
 #include "Straznik.h"
 
 #include "../dialogs/OknoModalne.h"
+#include "../components/Kontrolka.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -89,8 +90,8 @@ private slots:
         PoOtwarciu<TKonfForm>([&](TKonfForm &f) {
             kroki << t.Tyknij(0);
             zadaniaWOknie = int(t.serwer.Zadania.size());
-            f.cbZapBillingi->setChecked(true);
-            f.bbOK->click();
+            Kontrolka<QCheckBox>(f, "cbZapBillingi")->setChecked(true);
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         t.okno->Konfiguracja1->trigger();
         QCOMPARE(kroki, QList<TKrokPlanu>({TKrokPlanu::Odloz}));
@@ -129,8 +130,8 @@ private slots:
         TOknoObserwacji t({KontoObserwowane("a")}, "[Obserwacja]\r\nCoIleMinut=0\r\n");
         QVERIFY(!t.okno->FPlan->Timer->isActive());
         PoOtwarciu<TKonfForm>([](TKonfForm &f) {
-            f.eCoIleMinut->setText(QStringLiteral("60"));
-            f.bbOK->click();
+            Kontrolka<QLineEdit>(f, "eCoIleMinut")->setText(QStringLiteral("60"));
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         t.okno->Konfiguracja1->trigger();
         QVERIFY(t.okno->FPlan->Timer->isActive());

@@ -10,6 +10,7 @@
 
 #include "../dialogs/OknoModalne.h"
 #include "../model/Katalog.h"
+#include "../components/Kontrolka.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -73,9 +74,9 @@ private Q_SLOTS:
     {
         TStart t;
         PoOtwarciu<TKontaForm>([](TKontaForm &f) {
-            f.lbKonta->setCurrentRow(1);
+            Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(1);
             f.UsunWybrane();
-            f.bbOK->click();
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         t.okno.Konta1->trigger();
         QCOMPARE(t.okno.FDane.FKonta.size(), 2);
@@ -94,9 +95,9 @@ private Q_SLOTS:
         const QByteArray plik = t.kat.Czytaj("Konta.kes");
         const TKonta przed = t.okno.FDane.FKonta;
         PoOtwarciu<TKontaForm>([](TKontaForm &f) {
-            f.lbKonta->setCurrentRow(0);
+            Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(0);
             f.UsunWybrane();
-            f.bbAnuluj->click();
+            Kontrolka<QPushButton>(f, "bbAnuluj")->click();
         });
         t.okno.Konta1->trigger();
         QCOMPARE(t.okno.FDane.FKonta, przed);
@@ -112,9 +113,9 @@ private Q_SLOTS:
         QDir().mkdir(t.kat.Sciezka("Konta.kes"));
         TStraznik straznik;
         PoOtwarciu<TKontaForm>([](TKontaForm &f) {
-            f.lbKonta->setCurrentRow(2);
+            Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(2);
             f.UsunWybrane();
-            f.bbOK->click();
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         t.okno.Konta1->trigger();
         QCOMPARE(t.okno.FDane.FKonta.size(), 2);
@@ -130,8 +131,8 @@ private Q_SLOTS:
         TStart t;
         QCOMPARE(Linia(t.okno, 6), QString("Pozostało darmowych minut:        04:58:00 (298 min)"));
         PoOtwarciu<TKonfForm>([](TKonfForm &f) {
-            f.cbFormatCzasu->setCurrentIndex(1);
-            f.bbOK->click();
+            Kontrolka<QComboBox>(f, "cbFormatCzasu")->setCurrentIndex(1);
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         t.okno.Konfiguracja1->trigger();
         QCOMPARE(t.okno.FDane.FKonf.FormatCzasu, std::uint8_t(1));
@@ -144,8 +145,8 @@ private Q_SLOTS:
         TStart t;
         QCOMPARE(t.okno.FDane.FKontaSts[0].ileSecLeft, 18000 - 120);
         PoOtwarciu<TNumeryForm>([](TNumeryForm &f) {
-            f.mListaMasek->setPlainText("+48222");
-            f.bbOK->click();
+            Kontrolka<QPlainTextEdit>(f, "mListaMasek")->setPlainText("+48222");
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         t.okno.Maskinanumeryptne1->trigger();
         QCOMPARE(t.okno.FMaski, QStringList{"+48222"});
