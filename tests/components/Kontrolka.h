@@ -13,3 +13,12 @@ template <typename T> T *Kontrolka(const QObject &okno, const char *nazwa)
         qFatal("%s has no control %s", qPrintable(okno.objectName()), nazwa);
     return k;
 }
+
+// The window's one part of type T, such as its schedule or its tray icon.
+template <typename T> T *Skladnik(const QObject &okno)
+{
+    const QList<T *> czesci = okno.findChildren<T *>();
+    if (czesci.size() != 1)
+        qFatal("%s has %d parts of the type asked for", qPrintable(okno.objectName()), int(czesci.size()));
+    return czesci.first();
+}

@@ -8,6 +8,7 @@
 #include "VerInfo.h"
 #include "../components/Kontrolka.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -313,7 +314,7 @@ private slots:
                 tekst = Kontrolka<QLabel>(d, "lSts")->text();
                 Kontrolka<QPushButton>(d, "bbOK")->click();
             });
-            okno.Sprawdczyjestnowszawersja1->trigger();
+            Kontrolka<QAction>(okno, "Sprawdczyjestnowszawersja1")->trigger();
             return tekst;
         };
         {
