@@ -472,14 +472,10 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
     const TDateTime poprzedni = FDane.FLastCzyt;
     {
         ++FCykle;
-        struct TKoniec {
-            TMainForm &okno;
-            ~TKoniec()
-            {
-                if (--okno.FCykle == 0 && okno.FZamknieta)
-                    emit okno.Zakonczono();
-            }
-        } koniec{*this};
+        const auto koniec = qScopeGuard([this] {
+            if (--FCykle == 0 && FZamknieta)
+                emit Zakonczono();
+        });
         const auto zasobnik = qScopeGuard([this] { UstawZasobnik(); });
         FCykl.CzytajDane(zOstrzezeniem);
     }

@@ -81,10 +81,7 @@ void TSesjaKonta::CzytajKonto(qsizetype index)
         klient->Zakoncz();
     FKlient = klient.get();
     // Forgotten on every way out, an error passing through included.
-    struct TZapomnij {
-        IKlientHttp *&k;
-        ~TZapomnij() { k = nullptr; }
-    } zapomnij{FKlient};
+    const auto zapomnij = qScopeGuard([this] { FKlient = nullptr; });
     const QString domena = konto().Betamax;
 
     FOkno.OdswiezListe();
