@@ -48,7 +48,8 @@ void BM_OdswiezListe(benchmark::State &stan)
     QApplication::processEvents();
     for (auto _ : stan)
         okno.OdswiezListe();
-    stan.counters["widoczne"] = double(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport()->height()) / WysokoscPozycji;
+    stan.counters["widoczne"]
+        = double(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport()->height()) / WysokoscPozycji;
     okno.hide();
 }
 BENCHMARK(BM_OdswiezListe)->Arg(491)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -96,9 +96,11 @@ private Q_SLOTS:
         // Ten cents every twelve hours: the 1010 cents of this morning last 50.5 days.
         const QDate pusto = QDateTime(gTeraz.date(), QTime(6, 0)).addSecs(qint64(50.5 * 86400)).date();
         QCOMPARE(Kontrolka<QLabel>(okno, "lPrognoza")->text(),
-                 QStringLiteral("Przy obecnym zużyciu saldo wystarczy do ok. ") + pusto.toString(QStringLiteral("yyyy.MM.dd")));
-        QCOMPARE(Kontrolka<QLabel>(okno, "lDarmowe")->text(), QStringLiteral("Darmowe rozmowy skończą się ")
-                                            + gTeraz.date().addDays(30).toString(QStringLiteral("yyyy.MM.dd")));
+                 QStringLiteral("Przy obecnym zużyciu saldo wystarczy do ok. ")
+                     + pusto.toString(QStringLiteral("yyyy.MM.dd")));
+        QCOMPARE(Kontrolka<QLabel>(okno, "lDarmowe")->text(),
+                 QStringLiteral("Darmowe rozmowy skończą się ")
+                     + gTeraz.date().addDays(30).toString(QStringLiteral("yyyy.MM.dd")));
     }
 
     // An account without history: empty axes and no forecast, no end of free calls.
@@ -168,7 +170,8 @@ private Q_SLOTS:
         QCOMPARE(tytul, QStringLiteral("Historia konta Pierwsze"));
 
         tytul.clear();
-        emit Kontrolka<TListaRysowana>(okno, "lbKonta")->customContextMenuRequested(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemRect(1).center());
+        emit Kontrolka<TListaRysowana>(okno, "lbKonta")
+            ->customContextMenuRequested(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemRect(1).center());
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 1);
@@ -178,7 +181,9 @@ private Q_SLOTS:
         QCOMPARE(tytul, QStringLiteral("Historia konta Drugie"));
         menu->close();
         // Below the last item there is no account to ask about.
-        emit Kontrolka<TListaRysowana>(okno, "lbKonta")->customContextMenuRequested(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemRect(1).bottomLeft() + QPoint(5, 20));
+        emit Kontrolka<TListaRysowana>(okno, "lbKonta")
+            ->customContextMenuRequested(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemRect(1).bottomLeft()
+                                         + QPoint(5, 20));
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemIndex(), 0);
     }

@@ -65,7 +65,8 @@ struct TKontrolkiOkna {
 
 TKontrolkiOkna Kontrolki(const TMainForm &o)
 {
-    return {Kontrolka<QMenu>(o, "Ustawienia1")->isEnabled(), Kontrolka<QPushButton>(o, "bbCzytajDane")->isEnabled(), Kontrolka<QAction>(o, "Pokabilling1")->isEnabled(),
+    return {Kontrolka<QMenu>(o, "Ustawienia1")->isEnabled(), Kontrolka<QPushButton>(o, "bbCzytajDane")->isEnabled(),
+            Kontrolka<QAction>(o, "Pokabilling1")->isEnabled(),
             Kontrolka<TBitBtnWithColor>(o, "bbPrzerwij")->isEnabled()};
 }
 
@@ -173,11 +174,12 @@ private slots:
                                   "Panel4", "Panel5", "WynLabel1", "bbCzytajDane", "lbKonta", "lInfo", "bbPrzerwij",
                                   "WynDataSave1", "TimerParam"})
             QVERIFY2(okno.findChild<QObject *>(QLatin1String(nazwa)), nazwa);
-        QCOMPARE(Teksty(Kontrolka<QMenuBar>(okno, "MainMenu1")->actions()), QStringList({"Ustawienia", "Pokaż billing", "Pomoc"}));
+        QCOMPARE(Teksty(Kontrolka<QMenuBar>(okno, "MainMenu1")->actions()),
+                 QStringList({"Ustawienia", "Pokaż billing", "Pomoc"}));
         QCOMPARE(Teksty(Kontrolka<QMenu>(okno, "Ustawienia1")->actions()),
                  QStringList({"Konfiguracja", "Konta", "Maski na numery płatne", "-", "Po zakończeniu pokaż billing"}));
-        QCOMPARE(Teksty(Kontrolka<QMenu>(okno, "Pomoc1")->actions()), QStringList({"Sprawdź czy jest nowsza wersja", "-",
-                                                              "Otwórz plik \"czytaj\"", "-", "O programie"}));
+        QCOMPARE(Teksty(Kontrolka<QMenu>(okno, "Pomoc1")->actions()),
+                 QStringList({"Sprawdź czy jest nowsza wersja", "-", "Otwórz plik \"czytaj\"", "-", "O programie"}));
         QVERIFY(Kontrolka<TWynAkcja>(okno, "Pozakoczeniupokabilling1")->isCheckable());
         QVERIFY(!Kontrolka<TWynAkcja>(okno, "Pozakoczeniupokabilling1")->isChecked());
 
@@ -190,10 +192,14 @@ private slots:
         QCOMPARE(Kontrolka<QFrame>(okno, "Panel4")->width(), 78);
         QCOMPARE(Kontrolka<TBitBtnWithColor>(okno, "bbPrzerwij")->size(), QSize(75, 21));
         QCOMPARE(Kontrolka<TBitBtnWithColor>(okno, "bbPrzerwij")->Color(), QColor(255, 0, 0));
-        QCOMPARE(Kontrolka<QPushButton>(okno, "bbCzytajDane")->width(), Kontrolka<QFrame>(okno, "Panel5")->width() - 2 * Kontrolka<QPushButton>(okno, "bbCzytajDane")->x());
+        QCOMPARE(Kontrolka<QPushButton>(okno, "bbCzytajDane")->width(),
+                 Kontrolka<QFrame>(okno, "Panel5")->width() - 2 * Kontrolka<QPushButton>(okno, "bbCzytajDane")->x());
         okno.resize(300, 400);
-        QTRY_COMPARE(Kontrolka<QPushButton>(okno, "bbCzytajDane")->width(), Kontrolka<QFrame>(okno, "Panel5")->width() - 2 * Kontrolka<QPushButton>(okno, "bbCzytajDane")->x());
-        QCOMPARE(Kontrolka<QFrame>(okno, "Panel2")->mapTo(&okno, QPoint()).x() + 4, Kontrolka<QFrame>(okno, "Panel5")->mapTo(&okno, QPoint()).x());
+        QTRY_COMPARE(Kontrolka<QPushButton>(okno, "bbCzytajDane")->width(),
+                     Kontrolka<QFrame>(okno, "Panel5")->width()
+                         - 2 * Kontrolka<QPushButton>(okno, "bbCzytajDane")->x());
+        QCOMPARE(Kontrolka<QFrame>(okno, "Panel2")->mapTo(&okno, QPoint()).x() + 4,
+                 Kontrolka<QFrame>(okno, "Panel5")->mapTo(&okno, QPoint()).x());
     }
 
     void startZeStanem()
@@ -376,7 +382,8 @@ private slots:
             if (z.Adres.contains(u"myaccount.a.") && z.Metoda == u"POST") {
                 for (int i : {1, 2})
                     QTest::mouseClick(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport(), Qt::LeftButton, {},
-                                      Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemRect(i).topLeft() + QPoint(8, 30));
+                                      Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemRect(i).topLeft()
+                                          + QPoint(8, 30));
             }
             return Strony(z);
         };
@@ -492,7 +499,8 @@ private slots:
     {
         TOknoTestowe t({Konto("a")});
         TMainForm &okno = t.okno;
-        QTest::mouseClick(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport(), Qt::LeftButton, {}, QPoint(10, WysokoscPozycji + 30));
+        QTest::mouseClick(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport(), Qt::LeftButton, {},
+                          QPoint(10, WysokoscPozycji + 30));
         QVERIFY(okno.Dane().FKonta[0].Wybrane);
         QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemIndex(), -1);
     }

@@ -60,7 +60,10 @@ struct TStart {
     TMainForm okno;
 };
 
-QString Linia(const TMainForm &okno, int i) { return okno.Dane().FKontaSts[0].InfoLinie->at(i); }
+QString Linia(const TMainForm &okno, int i)
+{
+    return okno.Dane().FKontaSts[0].InfoLinie->at(i);
+}
 
 } // namespace
 

@@ -113,7 +113,8 @@ private slots:
             QVERIFY(pierwsze && pierwsze->isVisible());
             i.Pokaz(QStringLiteral("Zapisuje dane..."));
             QCOMPARE(komunikat.Okno(), pierwsze.data());
-            QCOMPARE(pierwsze->findChild<QLabel *>(QStringLiteral("LabelMain"))->text(), QStringLiteral("Zapisuje dane..."));
+            QCOMPARE(pierwsze->findChild<QLabel *>(QStringLiteral("LabelMain"))->text(),
+                     QStringLiteral("Zapisuje dane..."));
             i.Odmaluj();
             i.Ukryj();
             QVERIFY(!komunikat.Okno());

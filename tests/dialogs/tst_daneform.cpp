@@ -299,7 +299,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const QTextBlock linia = Kontrolka<TWynMemo>(f, "MemoDane")->document()->firstBlock();
         QCOMPARE(linia.layout()->lineCount(), 1);
-        QVERIFY(linia.layout()->lineAt(0).naturalTextWidth() <= Kontrolka<TWynMemo>(f, "MemoDane")->viewport()->width());
+        QVERIFY(linia.layout()->lineAt(0).naturalTextWidth()
+                <= Kontrolka<TWynMemo>(f, "MemoDane")->viewport()->width());
         // Lines still wrap at the width: a narrower window breaks the same line.
         f.resize(300, f.height());
         QTRY_VERIFY(Kontrolka<TWynMemo>(f, "MemoDane")->document()->firstBlock().layout()->lineCount() > 1);

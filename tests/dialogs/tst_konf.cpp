@@ -48,7 +48,8 @@ void Wpisz(TKonfForm &f, const TKonf &k)
     Kontrolka<QLineEdit>(f, "eOstrzCzytWart")->setText(QString::number(k.OstrzCzCzytWart));
     Kontrolka<QLineEdit>(f, "eIleProbCzyt")->setText(QString::number(k.IloscProbCzytD));
     Kontrolka<QCheckBox>(f, "cbZapBillingi")->setChecked(k.ZapisujLogPoCzyt);
-    Kontrolka<QComboBox>(f, "cbNaliczanie")->setCurrentText(k.NaliczanieMin ? QStringLiteral("minutowe") : QStringLiteral("sekundowe"));
+    Kontrolka<QComboBox>(f, "cbNaliczanie")
+        ->setCurrentText(k.NaliczanieMin ? QStringLiteral("minutowe") : QStringLiteral("sekundowe"));
     Kontrolka<QComboBox>(f, "cbFormatCzasu")->setCurrentIndex(k.FormatCzasu);
     Kontrolka<QCheckBox>(f, "cbPokDoIleKnt")->setChecked(k.PokDateKon);
     Kontrolka<QCheckBox>(f, "chPokSumeMinWyg")->setChecked(k.PokSumeMinWyg);
@@ -106,9 +107,12 @@ private slots:
         QCOMPARE(TekstEtykiety(f, 48), QStringLiteral("Ilość dodatkowych prób czytania danych (0..8):"));
         QCOMPARE(TekstEtykiety(f, 120), QStringLiteral("Naliczanie:"));
         QCOMPARE(TekstEtykiety(f, 168), QStringLiteral("Format pokazywania czasów:"));
-        QCOMPARE(Kontrolka<QCheckBox>(f, "czOstrzCzyt")->text(), QStringLiteral("Ostrzegaj gdy dane będą ściagane częściej niż (min):"));
-        QCOMPARE(Kontrolka<QCheckBox>(f, "cbOstrzEuro")->text(), QStringLiteral("Ostrzegaj gdy na koncie pozostanie mniej niż [€]:"));
-        QCOMPARE(Kontrolka<QCheckBox>(f, "cbOstrzDni")->text(), QStringLiteral("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"));
+        QCOMPARE(Kontrolka<QCheckBox>(f, "czOstrzCzyt")->text(),
+                 QStringLiteral("Ostrzegaj gdy dane będą ściagane częściej niż (min):"));
+        QCOMPARE(Kontrolka<QCheckBox>(f, "cbOstrzEuro")->text(),
+                 QStringLiteral("Ostrzegaj gdy na koncie pozostanie mniej niż [€]:"));
+        QCOMPARE(Kontrolka<QCheckBox>(f, "cbOstrzDni")->text(),
+                 QStringLiteral("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"));
         QCOMPARE(Kontrolka<QCheckBox>(f, "cbPokDoIleKnt")->width(), 409);
         QCOMPARE(Kontrolka<QLineEdit>(f, "eOstrzEuroWart")->geometry(), QRect(296, 268, 121, 21));
         QVERIFY(!Kontrolka<QComboBox>(f, "cbNaliczanie")->isEditable());
@@ -317,7 +321,8 @@ private slots:
         const TKonf poczatek = Odwrotna();
         TKonf k = poczatek;
         PoOtwarciu<TKonfForm>([tekst](TKonfForm &f) {
-            for (QLineEdit *e : {Kontrolka<QLineEdit>(f, "eOstrzCzytWart"), Kontrolka<QLineEdit>(f, "eIleProbCzyt"), Kontrolka<QLineEdit>(f, "eOstrzEuroWart"), Kontrolka<QLineEdit>(f, "eOstrzDniWart")})
+            for (QLineEdit *e : {Kontrolka<QLineEdit>(f, "eOstrzCzytWart"), Kontrolka<QLineEdit>(f, "eIleProbCzyt"),
+                                 Kontrolka<QLineEdit>(f, "eOstrzEuroWart"), Kontrolka<QLineEdit>(f, "eOstrzDniWart")})
                 e->setText(tekst);
             Kontrolka<QCheckBox>(f, "cbZapStanKont")->setChecked(true);
             Kontrolka<QPushButton>(f, "bbOK")->click();

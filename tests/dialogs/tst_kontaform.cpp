@@ -44,7 +44,9 @@ QStringList Teksty(const QListWidget *lista)
 QStringList Wlaczone(const TKontaForm &f)
 {
     QStringList t;
-    for (const QAction *a : {Kontrolka<QAction>(f, "ActDodaj"), Kontrolka<QAction>(f, "ActEdytuj"), Kontrolka<QAction>(f, "ActUsun"), Kontrolka<QAction>(f, "ActWGore"), Kontrolka<QAction>(f, "ActWDol")})
+    for (const QAction *a :
+         {Kontrolka<QAction>(f, "ActDodaj"), Kontrolka<QAction>(f, "ActEdytuj"), Kontrolka<QAction>(f, "ActUsun"),
+          Kontrolka<QAction>(f, "ActWGore"), Kontrolka<QAction>(f, "ActWDol")})
         if (a->isEnabled())
             t << a->toolTip();
     return t;
@@ -98,18 +100,24 @@ private slots:
             pasek << (a->isSeparator() ? QStringLiteral("|") : a->toolTip());
         QCOMPARE(pasek, QStringList({"Dodaj", "Edytuj", "|", "Usuń", "|", "Przesuń w górę", "Przesuń w dół"}));
         QCOMPARE(Kontrolka<QToolBar>(f, "ToolBar1")->toolButtonStyle(), Qt::ToolButtonIconOnly);
-        for (const QAction *a : {Kontrolka<QAction>(f, "ActDodaj"), Kontrolka<QAction>(f, "ActEdytuj"), Kontrolka<QAction>(f, "ActUsun"), Kontrolka<QAction>(f, "ActWGore"), Kontrolka<QAction>(f, "ActWDol")})
+        for (const QAction *a :
+             {Kontrolka<QAction>(f, "ActDodaj"), Kontrolka<QAction>(f, "ActEdytuj"), Kontrolka<QAction>(f, "ActUsun"),
+              Kontrolka<QAction>(f, "ActWGore"), Kontrolka<QAction>(f, "ActWDol")})
             QVERIFY(!a->icon().isNull());
 
         QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->text(), QStringLiteral("OK"));
         QCOMPARE(Kontrolka<QPushButton>(f, "bbAnuluj")->text(), QStringLiteral("Anuluj"));
         QVERIFY(Kontrolka<QPushButton>(f, "bbOK")->isDefault());
-        QVERIFY(!Kontrolka<QPushButton>(f, "bbOK")->icon().isNull() && !Kontrolka<QPushButton>(f, "bbAnuluj")->icon().isNull());
+        QVERIFY(!Kontrolka<QPushButton>(f, "bbOK")->icon().isNull()
+                && !Kontrolka<QPushButton>(f, "bbAnuluj")->icon().isNull());
 
         f.UstawKonta(Trzy);
         f.show();
         QCOMPARE(Kontrolka<QListWidget>(f, "lbKonta")->size(), QSize(237, 192));
-        QCOMPARE(Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(1)).height(), 18);
+        QCOMPARE(Kontrolka<QListWidget>(f, "lbKonta")
+                     ->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(1))
+                     .height(),
+                 18);
         QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->size(), QSize(97, 25));
         QCOMPARE(Kontrolka<QPushButton>(f, "bbAnuluj")->size(), QSize(97, 25));
         QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->y(), Kontrolka<QPushButton>(f, "bbAnuluj")->y());
@@ -128,7 +136,8 @@ private slots:
         QCOMPARE(e.minimumSize(), e.maximumSize());
         QCOMPARE(e.size(), QSize(315, 156)); // 313 x 154 inside a one-pixel border
 
-        const QWidget *pola[] = {Kontrolka<QLineEdit>(e, "eNazwa"), Kontrolka<QComboBox>(e, "cbBetamax"), Kontrolka<QLineEdit>(e, "eLogin"), Kontrolka<QLineEdit>(e, "ePass")};
+        const QWidget *pola[] = {Kontrolka<QLineEdit>(e, "eNazwa"), Kontrolka<QComboBox>(e, "cbBetamax"),
+                                 Kontrolka<QLineEdit>(e, "eLogin"), Kontrolka<QLineEdit>(e, "ePass")};
         const QStringList etykiety{"Nazwa konta:", "Betamax: (np poivy.com)", "Login:", "Hasło:"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(EtykietaPola(&e, pola[i]), etykiety[i]);
@@ -156,9 +165,12 @@ private slots:
         e.show();
         QCOMPARE(Kontrolka<QPushButton>(e, "bbOK")->size(), QSize(97, 25));
         QCOMPARE(Kontrolka<QPushButton>(e, "bbOK")->y(), Kontrolka<QPushButton>(e, "bbAnuluj")->y());
-        QCOMPARE(Kontrolka<QPushButton>(e, "bbOK")->geometry().right() + 1 + 8, Kontrolka<QPushButton>(e, "bbAnuluj")->x());
+        QCOMPARE(Kontrolka<QPushButton>(e, "bbOK")->geometry().right() + 1 + 8,
+                 Kontrolka<QPushButton>(e, "bbAnuluj")->x());
         QVERIFY(Kontrolka<QPushButton>(e, "bbAnuluj")->geometry().right() < e.width() - 1);
-        QVERIFY(Kontrolka<QPushButton>(e, "bbOK")->y() > Kontrolka<QLineEdit>(e, "ePass")->mapTo(&e, QPoint(0, Kontrolka<QLineEdit>(e, "ePass")->height())).y());
+        QVERIFY(
+            Kontrolka<QPushButton>(e, "bbOK")->y()
+            > Kontrolka<QLineEdit>(e, "ePass")->mapTo(&e, QPoint(0, Kontrolka<QLineEdit>(e, "ePass")->height())).y());
         QVERIFY(Kontrolka<QPushButton>(e, "bbOK")->geometry().bottom() < e.height() - 1);
         e.reject();
     }
@@ -169,7 +181,10 @@ private slots:
         TKontoEditForm e;
         e.show();
         QVERIFY(QTest::qWaitForWindowActive(&e));
-        const QWidget *kolejne[] = {Kontrolka<QLineEdit>(e, "eNazwa"), Kontrolka<QComboBox>(e, "cbBetamax"), Kontrolka<QLineEdit>(e, "eLogin"), Kontrolka<QLineEdit>(e, "ePass"), Kontrolka<QPushButton>(e, "bbOK"), Kontrolka<QPushButton>(e, "bbAnuluj"), Kontrolka<QLineEdit>(e, "eNazwa")};
+        const QWidget *kolejne[] = {Kontrolka<QLineEdit>(e, "eNazwa"), Kontrolka<QComboBox>(e, "cbBetamax"),
+                                    Kontrolka<QLineEdit>(e, "eLogin"), Kontrolka<QLineEdit>(e, "ePass"),
+                                    Kontrolka<QPushButton>(e, "bbOK"), Kontrolka<QPushButton>(e, "bbAnuluj"),
+                                    Kontrolka<QLineEdit>(e, "eNazwa")};
         for (const QWidget *w : kolejne) {
             const QWidget *fokus = QApplication::focusWidget();
             // An editable combo box takes the focus in its line edit.
@@ -265,12 +280,16 @@ private slots:
         f.UstawKonta(konta);
         f.show();
         Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(1);
-        const QImage obraz = Kontrolka<QListWidget>(f, "lbKonta")->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage obraz
+            = Kontrolka<QListWidget>(f, "lbKonta")->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-        QCOMPARE(Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(0)).width(), Kontrolka<QListWidget>(f, "lbKonta")->viewport()->width());
+        QCOMPARE(
+            Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(0)).width(),
+            Kontrolka<QListWidget>(f, "lbKonta")->viewport()->width());
         const QFontMetrics fm(Kontrolka<QListWidget>(f, "lbKonta")->font());
         auto wzor = [&](int wiersz, const QString &tekst, const QColor &tlo, const QColor &litery) {
-            const QRect r = Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(wiersz));
+            const QRect r = Kontrolka<QListWidget>(f, "lbKonta")
+                                ->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(wiersz));
             QImage w(r.size() - QSize(2, 2), QImage::Format_RGB32); // inside the focus frame
             w.fill(tlo);
             QPainter p(&w);
@@ -286,7 +305,10 @@ private slots:
         QCOMPARE(o1, w1);
 
         // Below the last item the list's own background.
-        const int dol = Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(2)).bottom() + 1;
+        const int dol = Kontrolka<QListWidget>(f, "lbKonta")
+                            ->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(2))
+                            .bottom()
+                        + 1;
         QCOMPARE(obraz.pixelColor(5, dol + 3), Kontrolka<QListWidget>(f, "lbKonta")->palette().color(QPalette::Base));
         f.reject();
     }
@@ -315,7 +337,8 @@ private slots:
         f.show();
         if (wybrany >= 0) {
             // Chosen by mouse, as the user does.
-            const QRect r = Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(wybrany));
+            const QRect r = Kontrolka<QListWidget>(f, "lbKonta")
+                                ->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(wybrany));
             QTest::mouseClick(Kontrolka<QListWidget>(f, "lbKonta")->viewport(), Qt::LeftButton, {}, r.center());
         }
         QCOMPARE(f.Wybrany(), wybrany);
@@ -349,7 +372,8 @@ private slots:
         f.UstawKonta(Trzy);
         QString poczatek;
         PoOtwarciu<TKontoEditForm>([&poczatek](TKontoEditForm &e) {
-            poczatek = Kontrolka<QLineEdit>(e, "eNazwa")->text() + Kontrolka<QComboBox>(e, "cbBetamax")->currentText() + Kontrolka<QLineEdit>(e, "eLogin")->text() + Kontrolka<QLineEdit>(e, "ePass")->text();
+            poczatek = Kontrolka<QLineEdit>(e, "eNazwa")->text() + Kontrolka<QComboBox>(e, "cbBetamax")->currentText()
+                       + Kontrolka<QLineEdit>(e, "eLogin")->text() + Kontrolka<QLineEdit>(e, "ePass")->text();
             Wpisz(e, QStringLiteral("Nowe"), QStringLiteral("voipcheap.com"), QStringLiteral("ala"),
                   QStringLiteral("kot"));
             Kontrolka<QPushButton>(e, "bbOK")->click();
@@ -380,7 +404,8 @@ private slots:
         TKontaForm f;
         f.UstawKonta(Trzy);
         f.show();
-        const QRect r = Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(1));
+        const QRect r
+            = Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(1));
         QString login, haslo;
         PoOtwarciu<TKontoEditForm>([&](TKontoEditForm &e) {
             login = Kontrolka<QLineEdit>(e, "eLogin")->text();
@@ -400,7 +425,8 @@ private slots:
                                      QStringLiteral("x2"), false));
         QCOMPARE(f.Konta()[0], Trzy[0]);
         QCOMPARE(f.Konta()[2], Trzy[2]);
-        QCOMPARE(Teksty(Kontrolka<QListWidget>(f, "lbKonta")), QStringList({"Dom", "nowa.example (szef)", "poivy.com (żółw)"}));
+        QCOMPARE(Teksty(Kontrolka<QListWidget>(f, "lbKonta")),
+                 QStringList({"Dom", "nowa.example (szef)", "poivy.com (żółw)"}));
         QCOMPARE(f.Wybrany(), 1);
 
         PoOtwarciu<TKontoEditForm>([](TKontoEditForm &e) {

@@ -94,7 +94,10 @@ class TstNowaWersja : public QObject {
     Q_OBJECT
     TPrzegladarka FPrzegladarka;
 
-    static void Czekaj(TNewWerForm &d) { QTRY_VERIFY_WITH_TIMEOUT(Kontrolka<QPushButton>(d, "bbOK")->isVisible(), 10000); }
+    static void Czekaj(TNewWerForm &d)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(Kontrolka<QPushButton>(d, "bbOK")->isVisible(), 10000);
+    }
 
 private slots:
     void initTestCase()
@@ -297,7 +300,8 @@ private slots:
         QCOMPARE(Kontrolka<QLabel>(d, "lSts")->text(), tekst);
         QCOMPARE(serwer.FZadanie.isEmpty(), tekst == gBrakSerwera);
         // The longer text wraps and the window grows to show it whole, above the button.
-        QVERIFY(Kontrolka<QLabel>(d, "lSts")->heightForWidth(Kontrolka<QLabel>(d, "lSts")->width()) <= Kontrolka<QLabel>(d, "lSts")->height());
+        QVERIFY(Kontrolka<QLabel>(d, "lSts")->heightForWidth(Kontrolka<QLabel>(d, "lSts")->width())
+                <= Kontrolka<QLabel>(d, "lSts")->height());
         QVERIFY(Kontrolka<QLabel>(d, "lSts")->geometry().bottom() < Kontrolka<QPushButton>(d, "bbOK")->y());
         QVERIFY(Kontrolka<QPushButton>(d, "bbOK")->geometry().bottom() < d.height());
     }

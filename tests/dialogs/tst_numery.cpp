@@ -91,11 +91,14 @@ private slots:
         QVERIFY(Kontrolka<QPlainTextEdit>(f, "Memo2")->isReadOnly());
         QCOMPARE(Kontrolka<QPlainTextEdit>(f, "Memo2")->focusPolicy() & Qt::TabFocus, 0);
         QCOMPARE(Kontrolka<QPlainTextEdit>(f, "Memo2")->toPlainText().split(u'\n'),
-                 QStringList({"Znaki specjalne:", "\"*\" - oznacza dowolny ciąg znaków",
-                              "\"?\" - oznacza jeden dowolny znak",
-                              "\";\" na początku linii oznacza komentarz.",
-                              "Wszystkie numery należy pisać tak jak występują w billingu "
-                              "(ze znakiem \"+\", kodem kraju, itp).", }));
+                 QStringList({
+                     "Znaki specjalne:",
+                     "\"*\" - oznacza dowolny ciąg znaków",
+                     "\"?\" - oznacza jeden dowolny znak",
+                     "\";\" na początku linii oznacza komentarz.",
+                     "Wszystkie numery należy pisać tak jak występują w billingu "
+                     "(ze znakiem \"+\", kodem kraju, itp).",
+                 }));
         QVERIFY(!Kontrolka<QPlainTextEdit>(f, "mListaMasek")->isReadOnly());
         QCOMPARE(Kontrolka<QPlainTextEdit>(f, "mListaMasek")->palette().color(QPalette::Base), QColor(255, 251, 240));
         QCOMPARE(Kontrolka<QPlainTextEdit>(f, "mListaMasek")->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -143,7 +146,8 @@ private slots:
             QTest::keyClick(Kontrolka<QPlainTextEdit>(f, "mListaMasek"), Qt::Key_End, Qt::ControlModifier);
             QTest::keyClicks(Kontrolka<QPlainTextEdit>(f, "mListaMasek"), QStringLiteral(" +4?5 "));
             QTest::keyClick(Kontrolka<QPlainTextEdit>(f, "mListaMasek"), Qt::Key_Return);
-            Kontrolka<QPlainTextEdit>(f, "mListaMasek")->insertPlainText(QStringLiteral(";Łódź")); // key clicks are ASCII only
+            Kontrolka<QPlainTextEdit>(f, "mListaMasek")
+                ->insertPlainText(QStringLiteral(";Łódź")); // key clicks are ASCII only
             QTest::keyClick(Kontrolka<QPlainTextEdit>(f, "mListaMasek"), Qt::Key_Return);
             QTest::keyClick(Kontrolka<QPlainTextEdit>(f, "mListaMasek"), Qt::Key_Return);
             Kontrolka<QPushButton>(f, "bbOK")->click();
@@ -343,8 +347,10 @@ private slots:
         for (const int szerokosc : {427, 700, 300}) {
             f.resize(szerokosc, f.height());
             QCoreApplication::processEvents();
-            QCOMPARE(Kontrolka<QPushButton>(f, "bbAnuluj")->geometry().right(), Kontrolka<QFrame>(f, "PanelBtm")->width() - 1);
-            QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->geometry().right(), Kontrolka<QPushButton>(f, "bbAnuluj")->x() - 8 - 1);
+            QCOMPARE(Kontrolka<QPushButton>(f, "bbAnuluj")->geometry().right(),
+                     Kontrolka<QFrame>(f, "PanelBtm")->width() - 1);
+            QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->geometry().right(),
+                     Kontrolka<QPushButton>(f, "bbAnuluj")->x() - 8 - 1);
             QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->y(), 6);
         }
         f.reject();
