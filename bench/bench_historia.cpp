@@ -4,6 +4,7 @@
 #include "BazaHistorii.h"
 #include "Czcionki.h"
 #include "HistoriaForm.h"
+#include "../tests/components/Kontrolka.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -61,7 +62,7 @@ void BM_OtwarcieOkna(benchmark::State &stan)
         THistoria historia;
         THistoriaForm okno(historia, Konto(7));
         okno.show();
-        okno.chHistoria->grab();
+        Kontrolka<QChartView>(okno, "chHistoria")->grab();
         benchmark::DoNotOptimize(okno.Odczyty().size());
     }
 }
@@ -73,12 +74,14 @@ void BM_ZmianaZakresu(benchmark::State &stan)
     THistoria historia;
     THistoriaForm okno(historia, Konto(7));
     okno.show();
+    auto *zakres = Kontrolka<QComboBox>(okno, "cbZakres");
+    auto *wykres = Kontrolka<QChartView>(okno, "chHistoria");
     for (auto _ : stan) {
         stan.PauseTiming();
-        okno.cbZakres->setCurrentIndex(THistoriaForm::z30Dni);
+        zakres->setCurrentIndex(THistoriaForm::z30Dni);
         stan.ResumeTiming();
-        okno.cbZakres->setCurrentIndex(int(stan.range(0)));
-        okno.chHistoria->grab();
+        zakres->setCurrentIndex(int(stan.range(0)));
+        wykres->grab();
     }
     stan.counters["wierszy"] = double(okno.Odczyty().size());
 }
@@ -96,9 +99,11 @@ void BM_PierwszaZmianaZakresu(benchmark::State &stan)
         stan.PauseTiming();
         auto okno = std::make_unique<THistoriaForm>(historia, Konto(7));
         okno->show();
+        auto *zakres = Kontrolka<QComboBox>(*okno, "cbZakres");
+        auto *wykres = Kontrolka<QChartView>(*okno, "chHistoria");
         stan.ResumeTiming();
-        okno->cbZakres->setCurrentIndex(int(stan.range(0)));
-        okno->chHistoria->grab();
+        zakres->setCurrentIndex(int(stan.range(0)));
+        wykres->grab();
         stan.PauseTiming();
         okno.reset();
         stan.ResumeTiming();

@@ -5,6 +5,7 @@
 #include "ListaRysowana.h"
 #include "MainForm.h"
 #include "RysujKonto.h"
+#include "../tests/components/Kontrolka.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -16,12 +17,12 @@ void Wypelnij200(TMainForm &okno)
 {
     TDaneKont wzor;
     WypelnijPrzykladowe(wzor, Teraz());
-    okno.FDane.FKonf = wzor.FKonf;
-    okno.FDane.FKonta.clear();
-    okno.FDane.FKontaSts.clear();
+    okno.Dane().FKonf = wzor.FKonf;
+    okno.Dane().FKonta.clear();
+    okno.Dane().FKontaSts.clear();
     for (int i = 0; i < 200; ++i) {
-        okno.FDane.FKonta << wzor.FKonta[i % wzor.FKonta.size()];
-        okno.FDane.FKontaSts << wzor.FKontaSts[i % wzor.FKontaSts.size()];
+        okno.Dane().FKonta << wzor.FKonta[i % wzor.FKonta.size()];
+        okno.Dane().FKontaSts << wzor.FKontaSts[i % wzor.FKontaSts.size()];
     }
     okno.WypelnijListe();
 }
@@ -47,7 +48,8 @@ void BM_OdswiezListe(benchmark::State &stan)
     QApplication::processEvents();
     for (auto _ : stan)
         okno.OdswiezListe();
-    stan.counters["widoczne"] = double(okno.lbKonta->viewport()->height()) / WysokoscPozycji;
+    stan.counters["widoczne"]
+        = double(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport()->height()) / WysokoscPozycji;
     okno.hide();
 }
 BENCHMARK(BM_OdswiezListe)->Arg(491)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -20,6 +20,7 @@
 #include "RysujKonto.h"
 #include "StanKontPlik.h"
 #include "TlumaczeniaQt.h"
+#include "../tests/components/Kontrolka.h"
 
 #include <QApplication>
 #include <QDir>
@@ -265,7 +266,7 @@ double PrzerwaCzytania(int wiersze)
     TCyklCzytania cykl(dane, maski, okno);
     TSerwerPozorny serwer;
     serwer.Odpowiedz = [&](const TZadanie &z) { return z.Adres.contains(u"calls.php") ? strona : QString(); };
-    cykl.FSesja.NowyKlient = serwer.Fabryka();
+    cykl.UstawFabrykeKlienta(serwer.Fabryka());
     std::vector<double> przerwy;
     for (int i = 0; i < gPowtorzenia; ++i) {
         QElapsedTimer czas;
@@ -433,21 +434,21 @@ void WierszeOkien()
     okno.show();
     okno.resize(208, 1000);
     QApplication::processEvents();
-    okno.FDane.FKonta = KontaBench(1000);
-    okno.FDane.FKontaSts = StanyKont(1000, 0);
+    okno.Dane().FKonta = KontaBench(1000);
+    okno.Dane().FKontaSts = StanyKont(1000, 0);
     okno.WypelnijListe();
     QApplication::processEvents();
     const double lista = Us([&] { okno.OdswiezListe(); }, 50);
     QImage obraz(190, WysokoscPozycji, QImage::Format_ARGB32_Premultiplied);
-    const TKonto &konto = okno.FDane.FKonta[0];
-    const TKontoSts &sts = okno.FDane.FKontaSts[0];
-    const double jedna = Us([&] { RysujKonto(obraz, {konto, sts, okno.FDane.FKonf, 2, Teraz(), Qt::white}); }, 200);
-    const double widoczne = double(okno.lbKonta->viewport()->height()) / WysokoscPozycji;
+    const TKonto &konto = okno.Dane().FKonta[0];
+    const TKontoSts &sts = okno.Dane().FKontaSts[0];
+    const double jedna = Us([&] { RysujKonto(obraz, {konto, sts, okno.Dane().FKonf, 2, Teraz(), Qt::white}); }, 200);
+    const double widoczne = double(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport()->height()) / WysokoscPozycji;
     Wiersz(u"account list repaint, 1,000 accounts, %1 items visible, vs painting those items alone"_qs.arg(L(widoczne, 0)),
            u"%1 ms vs %2 ms"_qs.arg(L(lista / 1000, 2)).arg(L(jedna * widoczne / 1000, 2)), u"about the items' cost"_qs,
            lista < 2 * jedna * widoczne + 1000);
-    okno.FDane.FKonta.clear();
-    okno.FDane.FKontaSts.clear();
+    okno.Dane().FKonta.clear();
+    okno.Dane().FKontaSts.clear();
     okno.hide();
 }
 

@@ -10,16 +10,17 @@ class TAboutForm : public QDialog {
 public:
     explicit TAboutForm(QWidget *parent = nullptr);
 
-    QLabel *LabelNazwa;
-    QLabel *LabelWersja;
-    QLabel *Label2; // mail address
-    QLabel *Label4; // web site
-
     void Label2Click();
     void Label4Click();
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+
+private:
+    QLabel *LabelNazwa;
+    QLabel *LabelWersja;
+    QLabel *Label2; // mail address
+    QLabel *Label4; // web site
 };
 
 // Shows the about box modally and destroys it.

@@ -42,6 +42,10 @@ public:
     QDateTime Od() const;
     QDateTime Do() const;
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
     QComboBox *cbZakres;
     QChartView *chHistoria;
     QLabel *lPrognoza;
@@ -51,10 +55,6 @@ public:
     TWynSaveDialog *sd;
     TWynDataSave *WynDataSave1;
 
-protected:
-    void showEvent(QShowEvent *e) override;
-
-private:
     void Rysuj(const QDateTime &od, const QDateTime &doKiedy);
     void Prognozuj(const QVector<TOdczyt> &ostatnie, const QDateTime &teraz);
 

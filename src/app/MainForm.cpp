@@ -445,7 +445,7 @@ void TMainForm::closeEvent(QCloseEvent *e)
         return;
     }
     // FormCloseQuery: a running cycle stops at its next look at the flag.
-    FPrzerwij = true;
+    UstawPrzerwanie(true);
     FZamykanie = true;
     e->accept();
     // A window in the tray gets no hide event to run the close sequence on.
@@ -525,14 +525,10 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
     const TDateTime poprzedni = FDane.FLastCzyt;
     {
         ++FCykle;
-        struct TKoniec {
-            TMainForm &okno;
-            ~TKoniec()
-            {
-                if (--okno.FCykle == 0 && okno.FZamknieta)
-                    emit okno.Zakonczono();
-            }
-        } koniec{*this};
+        const auto koniec = qScopeGuard([this] {
+            if (--FCykle == 0 && FZamknieta)
+                emit Zakonczono();
+        });
         const auto zasobnik = qScopeGuard([this] { UstawZasobnik(); });
         NowyOdczytHasel(FDane);
         FCykl.CzytajDane(zOstrzezeniem);
@@ -544,7 +540,7 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
         if (FDane.FKonta[i].Wybrane && FDane.FKontaSts[i].BladTxt == TekstHaslaNiedostepnego)
             ZglosPortfel();
     // Only a cycle that ran to its end: an abort is the user's own doing.
-    const bool odbylSie = FDane.FLastCzyt != poprzedni && !FPrzerwij;
+    const bool odbylSie = FDane.FLastCzyt != poprzedni && !Przerwano();
     if (powiadom && odbylSie && FObserwacja.Powiadomienia)
         FPowiadomienia->Wyslij(Powiadomienia(FDane.FKonta, FDane.FKontaSts, przed, FDane.FKonf));
     FPlan->KoniecZajetosci();
@@ -596,7 +592,7 @@ void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
         FBitmapa = QImage(Rect.size() * skala, QImage::Format_ARGB32_Premultiplied);
         FBitmapa.setDevicePixelRatio(skala);
     }
-    RysujKonto(FBitmapa, {FDane.FKonta[Index], StanPozycji(Index), FDane.FKonf, FCykl.FProba, Teraz(), lbKonta->Tlo()});
+    RysujKonto(FBitmapa, {FDane.FKonta[Index], StanPozycji(Index), FDane.FKonf, FCykl.Proba(), Teraz(), lbKonta->Tlo()});
     p.drawImage(Rect.topLeft(), FBitmapa);
     if (Index == lbKonta->Count() - 1) {
         const int dol = lbKonta->viewport()->height();

@@ -37,42 +37,14 @@ public:
     explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    TDaneKont FDane;
-    TMaski FMaski;
-    TCyklCzytania FCykl;
-    TObserwacja FObserwacja;
-    THistoria FHistoria;
-
-    QMenuBar *MainMenu1;
-    QMenu *Ustawienia1;
-    QAction *Konfiguracja1;
-    QAction *Konta1;
-    QAction *Maskinanumeryptne1;
-    TWynAkcja *Pozakoczeniupokabilling1;
-    QAction *Pokabilling1;
-    QMenu *Pomoc1;
-    QAction *Sprawdczyjestnowszawersja1;
-    QAction *Otwrzplikczytaj1;
-    QAction *Oprogramie1;
-    QFrame *Panel1;
-    QFrame *Panel2;
-    QFrame *Panel3;
-    QFrame *Panel4;
-    QFrame *Panel5;
-    TWynLabel *WynLabel1;
-    QPushButton *bbCzytajDane;
-    TListaRysowana *lbKonta;
-    QLabel *lInfo;
-    TBitBtnWithColor *bbPrzerwij;
-    TWynDataSave *WynDataSave1;
-    QTimer *TimerParam;
-    TPlanCzytania *FPlan;
-    TZasobnik *FZasobnik;
-    TPowiadomieniaDBus *FPowiadomienia;
+    // The accounts, their status records and the settings of the run.
+    TDaneKont &Dane() { return FDane; }
+    const TDaneKont &Dane() const { return FDane; }
+    const TMaski &Maski() const { return FMaski; }
+    const TObserwacja &Obserwacja() const { return FObserwacja; }
+    TCyklCzytania &Cykl() { return FCykl; }
     // Whether the desktop has a system tray; tests stand in for the desktop.
-    std::function<bool()> ZasobnikDostepny;
-    QMenu *pmKonta;
-    QAction *Historiakonta1;
+    void UstawZasobnikDostepny(std::function<bool()> dostepny) { ZasobnikDostepny = std::move(dostepny); }
 
     // The read cycle, with the too-frequent question when asked. A cycle that no click
     // started (the schedule, /C) tells the desktop of the accounts that changed state.
@@ -124,6 +96,42 @@ protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
+    TDaneKont FDane;
+    TMaski FMaski;
+    TCyklCzytania FCykl;
+    TObserwacja FObserwacja;
+    THistoria FHistoria;
+
+    QMenuBar *MainMenu1;
+    QMenu *Ustawienia1;
+    QAction *Konfiguracja1;
+    QAction *Konta1;
+    QAction *Maskinanumeryptne1;
+    TWynAkcja *Pozakoczeniupokabilling1;
+    QAction *Pokabilling1;
+    QMenu *Pomoc1;
+    QAction *Sprawdczyjestnowszawersja1;
+    QAction *Otwrzplikczytaj1;
+    QAction *Oprogramie1;
+    QFrame *Panel1;
+    QFrame *Panel2;
+    QFrame *Panel3;
+    QFrame *Panel4;
+    QFrame *Panel5;
+    TWynLabel *WynLabel1;
+    QPushButton *bbCzytajDane;
+    TListaRysowana *lbKonta;
+    QLabel *lInfo;
+    TBitBtnWithColor *bbPrzerwij;
+    TWynDataSave *WynDataSave1;
+    QTimer *TimerParam;
+    TPlanCzytania *FPlan;
+    TZasobnik *FZasobnik;
+    TPowiadomieniaDBus *FPowiadomienia;
+    QMenu *pmKonta;
+    QAction *Historiakonta1;
+    std::function<bool()> ZasobnikDostepny; // whether the desktop has a system tray
+
     void ZbudujMenu();
     void ZbudujPanele();
     void FormCreate();

@@ -235,7 +235,7 @@ private:
     {
         FKoniec = true;
         if (FOkno)
-            FOkno->FPrzerwij = true;
+            FOkno->UstawPrzerwanie(true);
         if (FCykl)
             FCykl->ZakonczZapytanie();
     }

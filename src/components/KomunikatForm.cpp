@@ -69,48 +69,32 @@ void TKomunikatForm::showEvent(QShowEvent *e)
     }
 }
 
-void PokazKomunikat(TKomunikatForm *&komunikat, const QString &tekst)
+void TKomunikatForm::UstawTekst(const QString &tekst)
 {
-    komunikat = new TKomunikatForm;
-    UstawKomunikat(komunikat, tekst);
-    komunikat->show();
-    CzekajNaOdsloniecie(komunikat);
-    komunikat->repaint();
-}
-
-void UstawKomunikat(TKomunikatForm *komunikat, const QString &tekst)
-{
-    if (!komunikat)
-        return;
     static const QRegularExpression konceLinii(QStringLiteral("\r\n|\r|\n"));
-    komunikat->LabelMain->setText(tekst);
-    const QFontMetrics fm = komunikat->LabelMain->fontMetrics();
+    LabelMain->setText(tekst);
+    const QFontMetrics fm = LabelMain->fontMetrics();
     int w = 0, h = 0;
     for (const QString &linia : tekst.split(konceLinii)) {
         w = qMax(w, fm.horizontalAdvance(linia));
         h += fm.height();
     }
-    komunikat->PanelMain->setFixedSize(w + 50, h + 40);
-    komunikat->adjustSize();
-    komunikat->repaint();
-}
-
-void UkryjKomunikat(TKomunikatForm *&komunikat) noexcept
-{
-    if (!komunikat)
-        return;
-    TKomunikatForm *okno = komunikat;
-    komunikat = nullptr;
-    okno->hide();
-    delete okno;
+    PanelMain->setFixedSize(w + 50, h + 40);
+    adjustSize();
+    repaint();
 }
 
 void TKomunikatOkno::Pokaz(const QString &tekst)
 {
-    if (FOkno)
-        UstawKomunikat(FOkno, tekst);
-    else
-        PokazKomunikat(FOkno, tekst);
+    if (FOkno) {
+        FOkno->UstawTekst(tekst);
+        return;
+    }
+    FOkno = new TKomunikatForm;
+    FOkno->UstawTekst(tekst);
+    FOkno->show();
+    CzekajNaOdsloniecie(FOkno);
+    FOkno->repaint();
 }
 
 void TKomunikatOkno::Odmaluj()
@@ -121,4 +105,14 @@ void TKomunikatOkno::Odmaluj()
         return;
     FOkno->repaint();
     FOdmalowane.start();
+}
+
+void TKomunikatOkno::Ukryj()
+{
+    if (!FOkno)
+        return;
+    TKomunikatForm *okno = FOkno;
+    FOkno = nullptr;
+    okno->hide();
+    okno->deleteLater();
 }

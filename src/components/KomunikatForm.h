@@ -3,6 +3,7 @@
 #include "Komunikat.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
@@ -15,31 +16,35 @@ class TKomunikatForm : public QWidget {
 public:
     TKomunikatForm();
 
-    QFrame *PanelMain;
-    QLabel *LabelMain;
+    // The text and the size to fit it (widest line + 50, sum of line heights + 40),
+    // painted at once.
+    void UstawTekst(const QString &tekst);
 
 protected:
     void showEvent(QShowEvent *e) override;
+
+private:
+    QFrame *PanelMain;
+    QLabel *LabelMain;
 };
 
-// A new popup with the text, shown and painted at once; stored in the variable.
-void PokazKomunikat(TKomunikatForm *&komunikat, const QString &tekst);
-// The text and the size to fit it (widest line + 50, sum of line heights + 40),
-// painted at once. Nothing without a popup.
-void UstawKomunikat(TKomunikatForm *komunikat, const QString &tekst);
-// Hides and destroys the popup and empties the variable; nothing when it is empty.
-void UkryjKomunikat(TKomunikatForm *&komunikat) noexcept;
-
-// The status file's notifier as the popup.
+// The status file's notifier as the popup, its one owner.
 class TKomunikatOkno final : public IKomunikat {
 public:
-    ~TKomunikatOkno() override { UkryjKomunikat(FOkno); }
+    TKomunikatOkno() = default;
+    TKomunikatOkno(const TKomunikatOkno &) = delete;
+    TKomunikatOkno &operator=(const TKomunikatOkno &) = delete;
+    ~TKomunikatOkno() override { Ukryj(); }
+
+    // A new popup with the text, or the shown one with the new text; painted at once.
     void Pokaz(const QString &tekst) override;
     void Odmaluj() override;
-    void Ukryj() override { UkryjKomunikat(FOkno); }
+    // Hides the popup, destroyed once the event loop turns, as an outer frame may be
+    // painting it; nothing without one.
+    void Ukryj() override;
     TKomunikatForm *Okno() const { return FOkno; }
 
 private:
-    TKomunikatForm *FOkno = nullptr;
+    QPointer<TKomunikatForm> FOkno;
     QElapsedTimer FOdmalowane;
 };

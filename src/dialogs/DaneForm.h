@@ -33,6 +33,7 @@ public:
     void PokazDane();
     void Zapisz1Click();
 
+private:
     QMenuBar *MainMenu1;
     QAction *Zapisz1;
     QTabBar *tc;
@@ -42,7 +43,6 @@ public:
     TWynSaveDialog *sd;
     TWynDataSave *WynDataSave1;
 
-private:
     // The status record of the current tab; none without data or tab.
     const TKontoSts *BiezaceSts() const;
 

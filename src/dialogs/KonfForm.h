@@ -26,6 +26,10 @@ public:
     void PokazObserwacje(const TObserwacja &obs);
     TObserwacja PobierzObserwacje(const TObserwacja &stara) const;
 
+    void bbOKClick();
+    void bbAnulujClick();
+
+private:
     QFrame *Panel1;
     QCheckBox *czOstrzCzyt;
     QLineEdit *eOstrzCzytWart;
@@ -49,10 +53,6 @@ public:
     QPushButton *bbAnuluj;
     TWynDataSave *WynDataSave1;
 
-    void bbOKClick();
-    void bbAnulujClick();
-
-private:
     // Seen before the controls (key preview): Enter is OK, Escape is Cancel.
     bool FormKeyDown(int klawisz);
 };

@@ -34,6 +34,12 @@ public:
     void UsunWybrane();
     void Przesun(bool wGore);
 
+    void lbKontaClick();
+    void lbKontaDblClick();
+    void bbOKClick();
+    void bbAnulujClick();
+
+private:
     QFrame *Panel1;
     QToolBar *ToolBar1;
     QListWidget *lbKonta;
@@ -46,12 +52,6 @@ public:
     QAction *ActWDol;
     TWynDataSave *WynDataSave1;
 
-    void lbKontaClick();
-    void lbKontaDblClick();
-    void bbOKClick();
-    void bbAnulujClick();
-
-private:
     // Seen before the controls: Escape cancels. Enter is left to the default button,
     // so on the list it confirms the dialog.
     bool FormKeyDown(int klawisz);

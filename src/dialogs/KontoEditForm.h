@@ -23,6 +23,10 @@ public:
     // Takes the fields as typed; the selected flag stays as it was.
     void PobierzKonto(TKonto &konto) const;
 
+    void bbOKClick();
+    void bbAnulujClick();
+
+private:
     QFrame *Panel1;
     QLineEdit *eNazwa;
     QComboBox *cbBetamax;
@@ -32,10 +36,6 @@ public:
     QPushButton *bbAnuluj;
     TWynDataSave *WynDataSave1;
 
-    void bbOKClick();
-    void bbAnulujClick();
-
-private:
     // Seen before the controls: Enter confirms, Escape cancels.
     bool FormKeyDown(int klawisz);
 };

@@ -27,6 +27,12 @@ public:
 
     const QString &AdresStrony() const { return FAdres; }
 
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
     QLabel *PanelMain; // its text is the progress text
     QLabel *lSts;
     QLabel *lPrzejdz;
@@ -34,12 +40,6 @@ public:
     QTimer *Timer1;
     std::unique_ptr<IPobieranieHttp> HTTPGet1;
 
-protected:
-    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
-    void keyPressEvent(QKeyEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-
-private:
     QString FAdres;
 };
 

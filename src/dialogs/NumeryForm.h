@@ -17,16 +17,6 @@ public:
     // maski is the list the window fills from and writes back to at OK.
     explicit TNumeryForm(TMaski &maski, QWidget *rodzic = nullptr);
 
-    QFrame *PanelMain;
-    TWynLabel *WynLabel1;
-    QFrame *PanelMain2;
-    QPlainTextEdit *Memo2;
-    QPlainTextEdit *mListaMasek;
-    QFrame *PanelBtm;
-    QPushButton *bbOK;
-    QPushButton *bbAnuluj;
-    TWynDataSave *WynDataSave1;
-
     // The edit area's lines exactly as typed; a line end after the last line adds none.
     QStringList Linie() const;
 
@@ -50,6 +40,16 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    QFrame *PanelMain;
+    TWynLabel *WynLabel1;
+    QFrame *PanelMain2;
+    QPlainTextEdit *Memo2;
+    QPlainTextEdit *mListaMasek;
+    QFrame *PanelBtm;
+    QPushButton *bbOK;
+    QPushButton *bbAnuluj;
+    TWynDataSave *WynDataSave1;
+
     TMaski &FMaski;
 };
 

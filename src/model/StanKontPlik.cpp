@@ -6,16 +6,7 @@
 #include "Pliki.h"
 
 #include <QFileInfo>
-
-namespace {
-
-// Hides the popup on every way out, an error included.
-struct TUkryjNaKoniec {
-    IKomunikat &k;
-    ~TUkryjNaKoniec() { k.Ukryj(); }
-};
-
-} // namespace
+#include <QScopeGuard>
 
 QString PlikStanu() { return KatalogProgramu() + QStringLiteral("KontaSts.kes"); }
 
@@ -26,7 +17,7 @@ void TDaneKont::WczytajStanKont(IKomunikat &komunikat)
     if (!QFileInfo::exists(nazwa))
         return;
     komunikat.Pokaz(QStringLiteral("Czytam dane..."));
-    TUkryjNaKoniec ukryj{komunikat};
+    const auto ukryj = qScopeGuard([&komunikat] { komunikat.Ukryj(); }); // on every way out, an error included
     CzytajPlikDanych(nazwa, [&](const QByteArray &dane) { return StanZBajtow(dane, nazwa, FKontaSts, komunikat); });
 }
 
@@ -37,6 +28,6 @@ void TDaneKont::ZapiszStanKont(IKomunikat &komunikat)
         return;
     }
     komunikat.Pokaz(QStringLiteral("Zapisuje dane..."));
-    TUkryjNaKoniec ukryj{komunikat};
+    const auto ukryj = qScopeGuard([&komunikat] { komunikat.Ukryj(); }); // on every way out, an error included
     ZapiszPlik(PlikStanu(), StanDoBajtow(FKontaSts, komunikat));
 }

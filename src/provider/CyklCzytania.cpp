@@ -77,7 +77,7 @@ void TCyklCzytania::CzytajDane(bool zOstrzezeniem)
     const auto koniec = qScopeGuard([this] { FCzyta = false; });
     FDane.FLastCzyt = Teraz();
     FBiezaceKonto = -1;
-    FOkno.FPrzerwij = false;
+    FOkno.UstawPrzerwanie(false);
     UstawKontrolki(true);
 
     const int zaznaczona = FOkno.ZaznaczonaPozycja();
@@ -94,8 +94,8 @@ void TCyklCzytania::CzytajDane(bool zOstrzezeniem)
 
 void TCyklCzytania::Przerwij()
 {
-    FOkno.FPrzerwij = true;
-    ZakonczZapytanie();
+    FOkno.UstawPrzerwanie(true);
+    FSesja.PrzerwijZapytanie();
 }
 
 void TCyklCzytania::CzytajWybrane()
@@ -112,10 +112,10 @@ void TCyklCzytania::CzytajWybrane()
         do {
             CzytajKonto(i);
             ++FProba;
-        } while (!FOkno.FPrzerwij && FDane.FKontaSts[i].CzytSts != csOdczytano
+        } while (!FOkno.Przerwano() && FDane.FKontaSts[i].CzytSts != csOdczytano
                  && FProba <= FDane.FKonf.IloscProbCzytD);
         FProba = 0;
-        if (FOkno.FPrzerwij)
+        if (FOkno.Przerwano())
             break;
     }
 }
@@ -126,7 +126,7 @@ void TCyklCzytania::Zakoncz(int zaznaczona)
     FOkno.ZaznaczPozycje(zaznaczona);
     UstawKontrolki(false);
     FOkno.PokazStatus(0);
-    if (FOkno.FPrzerwij) {
+    if (FOkno.Przerwano()) {
         for (qsizetype i = std::max<qsizetype>(FBiezaceKonto, 0); i < FDane.FKontaSts.size(); ++i) {
             if (i < FDane.FKonta.size() && FDane.FKonta[i].Wybrane) {
                 FDane.FKontaSts[i].CzytSts = csBlad;

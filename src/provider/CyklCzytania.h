@@ -23,18 +23,22 @@ class TCyklCzytania {
 public:
     TCyklCzytania(TDaneKont &dane, const TMaski &maski, IOknoCzytania &okno);
 
-    TSesjaKonta FSesja;
+    // Where every session takes its client.
+    void UstawFabrykeKlienta(TFabrykaKlienta fabryka) { FSesja.UstawFabrykeKlienta(std::move(fabryka)); }
 
     // Sessions already run for the account being read; 0 outside a reading.
-    std::int32_t FProba = 0;
+    std::int32_t Proba() const { return FProba; }
+    // Pictures of the list during a reading show an attempt no cycle has reached.
+    void PokazProbe(std::int32_t proba) { FProba = proba; }
     // The account being read; -1 before the first.
-    qsizetype FBiezaceKonto = -1;
+    qsizetype BiezaceKonto() const { return FBiezaceKonto; }
 
     // An export error passes out after the closing steps have run. A call made while
     // a cycle runs (from an event handled during a request) does nothing.
     void CzytajDane(bool zOstrzezeniem);
     void CzytajKonto(qsizetype index) { FSesja.CzytajKonto(index); }
-    void ZakonczZapytanie() const { FSesja.ZakonczZapytanie(); }
+    // The program is ending: no request of this cycle waits for its server any more.
+    void ZakonczZapytanie() { FSesja.ZakonczZapytanie(); }
     // The abort button: the cycle stops at its next look at the flag, and the request
     // under way does not keep it waiting.
     void Przerwij();
@@ -47,8 +51,11 @@ private:
     void CzytajWybrane();
     void Zakoncz(int zaznaczona);
 
+    TSesjaKonta FSesja;
     TDaneKont &FDane;
     IOknoCzytania &FOkno;
+    std::int32_t FProba = 0;
+    qsizetype FBiezaceKonto = -1;
     bool FCzyta = false;
     QVector<qsizetype> FCzytane; // the accounts this cycle began to read
 };

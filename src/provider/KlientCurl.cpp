@@ -164,6 +164,8 @@ QString Liczba(double x) { return QString::number(x, 'g', 12); }
 
 struct TKlientCurl::TStan {
     explicit TStan(const TLimityZapytania &l) : limity(l) {}
+    TStan(const TStan &) = delete;
+    TStan &operator=(const TStan &) = delete;
     ~TStan()
     {
         if (uchwyt)

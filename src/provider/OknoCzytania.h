@@ -34,13 +34,15 @@ struct TKontrolki {
 
 // What the read cycle and the provider session need of the main window. The
 // window's own event handlers run only inside PrzetworzKomunikaty, so that is
-// where the abort button can set FPrzerwij.
+// where the abort button can request the abort.
 class IOknoCzytania {
 public:
     virtual ~IOknoCzytania() = default;
 
-    // Abort requested; set by the abort button and by the window's close query.
-    bool FPrzerwij = false;
+    // Abort requested: by the abort button and by the window's close query; a new
+    // cycle clears it.
+    bool Przerwano() const { return FPrzerwij; }
+    void UstawPrzerwanie(bool przerwij) { FPrzerwij = przerwij; }
 
     virtual void UstawInfo(const QString &tekst) = 0;
     virtual void PrzetworzKomunikaty() = 0;
@@ -69,4 +71,7 @@ public:
         PrzetworzKomunikaty();
         OdswiezListe();
     }
+
+private:
+    bool FPrzerwij = false;
 };

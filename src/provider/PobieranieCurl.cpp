@@ -63,6 +63,8 @@ bool Pobierz(const QByteArray &adres, std::chrono::milliseconds termin, TOdbior 
 class TPobieranieCurl : public IPobieranieHttp {
 public:
     explicit TPobieranieCurl(std::chrono::milliseconds termin) : FTermin(termin) {}
+    TPobieranieCurl(const TPobieranieCurl &) = delete;
+    TPobieranieCurl &operator=(const TPobieranieCurl &) = delete;
 
     ~TPobieranieCurl() override
     {

@@ -53,13 +53,19 @@ TSesjaKonta::TSesjaKonta(TDaneKont &dane, const TMaski &maski, IOknoCzytania &ok
 {
 }
 
-void TSesjaKonta::ZakonczZapytanie() const
+void TSesjaKonta::PrzerwijZapytanie()
 {
     if (FKlient)
         FKlient->Zakoncz();
 }
 
-void TSesjaKonta::CzytajKonto(qsizetype index) const
+void TSesjaKonta::ZakonczZapytanie()
+{
+    FKoniec = true;
+    PrzerwijZapytanie();
+}
+
+void TSesjaKonta::CzytajKonto(qsizetype index)
 {
     // The window handles events between the steps, and a handler may copy the
     // arrays; look the records up again after each such point rather than
@@ -71,13 +77,12 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
         sts().BladTxt = tekst;
     };
 
-    const std::unique_ptr<IKlientHttp> klient = NowyKlient();
+    const std::unique_ptr<IKlientHttp> klient = FNowyKlient();
+    if (FKoniec)
+        klient->Zakoncz();
     FKlient = klient.get();
     // Forgotten on every way out, an error passing through included.
-    struct TZapomnij {
-        IKlientHttp *&k;
-        ~TZapomnij() { k = nullptr; }
-    } zapomnij{FKlient};
+    const auto zapomnij = qScopeGuard([this] { FKlient = nullptr; });
     const QString domena = konto().Betamax;
 
     FOkno.OdswiezListe();
@@ -111,7 +116,7 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
         } catch (const std::exception &e) {
             blad(TekstBledu(e));
         }
-    } while (bladTls && probyTls >= 1 && !FOkno.FPrzerwij && sts().CzytSts != csBlad);
+    } while (bladTls && probyTls >= 1 && !FOkno.Przerwano() && sts().CzytSts != csBlad);
 
     if (sts().CzytSts == csBlad)
         return;
@@ -121,7 +126,7 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
     }
 
     FOkno.PrzetworzKomunikaty();
-    if (FOkno.FPrzerwij)
+    if (FOkno.Przerwano())
         return;
     if (ZleHaslo(odpowiedz)) {
         blad(QStringLiteral("Nieprawidłowa nazwa użytkownika lub hasło."));
@@ -138,7 +143,7 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
     }
 
     FOkno.PrzetworzKomunikaty();
-    if (FOkno.FPrzerwij)
+    if (FOkno.Przerwano())
         return;
 
     // A long call list is read and analysed off the window's thread, into a copy that the
@@ -166,6 +171,6 @@ void TSesjaKonta::CzytajKonto(qsizetype index) const
     }
 
     FOkno.PrzetworzKomunikaty();
-    if (!FOkno.FPrzerwij)
+    if (!FOkno.Przerwano())
         FOkno.OdswiezListe();
 }

@@ -23,18 +23,24 @@ class TSesjaKonta {
 public:
     TSesjaKonta(TDaneKont &dane, const TMaski &maski, IOknoCzytania &okno);
 
-    // A fresh client for every session, so no cookie outlives one.
-    TFabrykaKlienta NowyKlient = NowyKlientHttp;
+    // Where each session takes its client: a fresh one every time, so no cookie
+    // outlives a session.
+    void UstawFabrykeKlienta(TFabrykaKlienta fabryka) { FNowyKlient = std::move(fabryka); }
 
-    void CzytajKonto(qsizetype index) const;
+    void CzytajKonto(qsizetype index);
 
-    // Gives up the request under way at once, and every later one of this session,
-    // instead of waiting for the server: for the abort button and the program's end.
-    void ZakonczZapytanie() const;
+    // Gives up the request under way at once instead of waiting for the server: the
+    // abort button. Later sessions run as usual.
+    void PrzerwijZapytanie();
+    // The program is ending: the request under way and every one of a later session
+    // give up at once.
+    void ZakonczZapytanie();
 
 private:
     TDaneKont &FDane;
     const TMaski &FMaski;
     IOknoCzytania &FOkno;
-    mutable IKlientHttp *FKlient = nullptr; // the client of the session under way
+    TFabrykaKlienta FNowyKlient = NowyKlientHttp;
+    IKlientHttp *FKlient = nullptr; // the client of the session under way
+    bool FKoniec = false;           // the program is ending
 };

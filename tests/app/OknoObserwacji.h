@@ -1,4 +1,7 @@
+#include "../components/Kontrolka.h"
 #pragma once
+
+#include <QTimer>
 
 #include "Blad.h"
 #include "Ini.h"
@@ -34,9 +37,9 @@ struct TOknoObserwacji {
         dane.ZapiszKonta();
         kat.Zapisz(QFileInfo(PlikUstawien()).fileName(), ustawienia);
         okno = std::make_unique<TMainForm>();
-        okno->ZasobnikDostepny = [zasobnik] { return zasobnik; };
-        okno->FCykl.FSesja.NowyKlient = serwer.Fabryka();
-        okno->FPlan->Zegar = [this] { return teraz; };
+        okno->UstawZasobnikDostepny([zasobnik] { return zasobnik; });
+        okno->Cykl().UstawFabrykeKlienta(serwer.Fabryka());
+        Skladnik<TPlanCzytania>(*okno)->Zegar = [this] { return teraz; };
         serwer.Odpowiedz = [this](const TZadanie &z) {
             const TStronaKonta s = strony.value(z.Adres.section(u'.', 1, 1));
             if (!s.blad.isEmpty())
@@ -46,14 +49,14 @@ struct TOknoObserwacji {
         okno->show();
         if (!QTest::qWaitForWindowExposed(okno.get()))
             qFatal("the window did not appear");
-        okno->TimerParam->stop();
+        Kontrolka<QTimer>(*okno, "TimerParam")->stop();
     }
 
     // The schedule's tick at `kiedy` minutes from now.
     TKrokPlanu Tyknij(double minuty)
     {
         teraz = Teraz() + minuty / 24 / 60;
-        return okno->FPlan->Tyknij();
+        return Skladnik<TPlanCzytania>(*okno)->Tyknij();
     }
 
     TKatalogTestu kat;

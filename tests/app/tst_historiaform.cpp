@@ -9,6 +9,7 @@
 #include "../model/Katalog.h"
 #include "../provider/KlientPozorny.h"
 #include "../provider/StronaRozmow.h"
+#include "../components/Kontrolka.h"
 
 #include <QChart>
 #include <QChartView>
@@ -17,6 +18,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -74,13 +76,13 @@ private Q_SLOTS:
         okno.Teraz = [] { return gTeraz; };
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        okno.cbZakres->setCurrentIndex(zakres);
+        Kontrolka<QComboBox>(okno, "cbZakres")->setCurrentIndex(zakres);
         QCOMPARE(okno.Od(), od);
         QCOMPARE(okno.Do(), gTeraz);
         QTEST(int(okno.Odczyty().size()), "wierszy");
         QVERIFY(okno.Odczyty().first().Czas >= od);
         int serii = 0, punktow = 0;
-        for (const QAbstractSeries *s : okno.chHistoria->chart()->series())
+        for (const QAbstractSeries *s : Kontrolka<QChartView>(okno, "chHistoria")->chart()->series())
             if (s->isVisible()) {
                 ++serii;
                 punktow += static_cast<const QLineSeries *>(s)->count();
@@ -93,10 +95,12 @@ private Q_SLOTS:
         QCOMPARE(okno.windowTitle(), QStringLiteral("Historia konta Dom"));
         // Ten cents every twelve hours: the 1010 cents of this morning last 50.5 days.
         const QDate pusto = QDateTime(gTeraz.date(), QTime(6, 0)).addSecs(qint64(50.5 * 86400)).date();
-        QCOMPARE(okno.lPrognoza->text(),
-                 QStringLiteral("Przy obecnym zużyciu saldo wystarczy do ok. ") + pusto.toString(QStringLiteral("yyyy.MM.dd")));
-        QCOMPARE(okno.lDarmowe->text(), QStringLiteral("Darmowe rozmowy skończą się ")
-                                            + gTeraz.date().addDays(30).toString(QStringLiteral("yyyy.MM.dd")));
+        QCOMPARE(Kontrolka<QLabel>(okno, "lPrognoza")->text(),
+                 QStringLiteral("Przy obecnym zużyciu saldo wystarczy do ok. ")
+                     + pusto.toString(QStringLiteral("yyyy.MM.dd")));
+        QCOMPARE(Kontrolka<QLabel>(okno, "lDarmowe")->text(),
+                 QStringLiteral("Darmowe rozmowy skończą się ")
+                     + gTeraz.date().addDays(30).toString(QStringLiteral("yyyy.MM.dd")));
     }
 
     // An account without history: empty axes and no forecast, no end of free calls.
@@ -109,11 +113,11 @@ private Q_SLOTS:
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QVERIFY(okno.Odczyty().isEmpty());
-        for (const QAbstractSeries *s : okno.chHistoria->chart()->series())
+        for (const QAbstractSeries *s : Kontrolka<QChartView>(okno, "chHistoria")->chart()->series())
             QVERIFY(!s->isVisible());
         QCOMPARE(okno.Od(), gTeraz.addDays(-30));
-        QCOMPARE(okno.lPrognoza->text(), QString());
-        QCOMPARE(okno.lDarmowe->text(), QString());
+        QCOMPARE(Kontrolka<QLabel>(okno, "lPrognoza")->text(), QString());
+        QCOMPARE(Kontrolka<QLabel>(okno, "lDarmowe")->text(), QString());
     }
 
     // The chosen range and the window's place and size come back at the next opening.
@@ -126,14 +130,14 @@ private Q_SLOTS:
             THistoriaForm okno(historia, konto);
             okno.show();
             QVERIFY(QTest::qWaitForWindowExposed(&okno));
-            okno.cbZakres->setCurrentIndex(THistoriaForm::zRok);
+            Kontrolka<QComboBox>(okno, "cbZakres")->setCurrentIndex(THistoriaForm::zRok);
             okno.setGeometry(40, 50, 700, 480);
             okno.close();
         }
         THistoriaForm okno(historia, konto);
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QCOMPARE(okno.cbZakres->currentIndex(), int(THistoriaForm::zRok));
+        QCOMPARE(Kontrolka<QComboBox>(okno, "cbZakres")->currentIndex(), int(THistoriaForm::zRok));
         QCOMPARE(okno.size(), QSize(700, 480));
     }
 
@@ -151,22 +155,23 @@ private Q_SLOTS:
         TMainForm okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        okno.TimerParam->stop();
-        QCOMPARE(okno.MainMenu1->actions().size(), 3);
+        Kontrolka<QTimer>(okno, "TimerParam")->stop();
+        QCOMPARE(Kontrolka<QMenuBar>(okno, "MainMenu1")->actions().size(), 3);
 
         QString tytul;
         const auto zapamietaj = [&](THistoriaForm &h) {
             tytul = h.windowTitle();
             h.reject();
         };
-        okno.lbKonta->SetItemIndex(0);
-        okno.lbKonta->setFocus();
+        Kontrolka<TListaRysowana>(okno, "lbKonta")->SetItemIndex(0);
+        Kontrolka<TListaRysowana>(okno, "lbKonta")->setFocus();
         PoOtwarciu<THistoriaForm>(zapamietaj);
-        QTest::keyClick(okno.lbKonta, Qt::Key_H, Qt::ControlModifier);
+        QTest::keyClick(Kontrolka<TListaRysowana>(okno, "lbKonta"), Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(tytul, QStringLiteral("Historia konta Pierwsze"));
 
         tytul.clear();
-        emit okno.lbKonta->customContextMenuRequested(okno.lbKonta->ItemRect(1).center());
+        emit Kontrolka<TListaRysowana>(okno, "lbKonta")
+            ->customContextMenuRequested(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemRect(1).center());
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 1);
@@ -176,9 +181,11 @@ private Q_SLOTS:
         QCOMPARE(tytul, QStringLiteral("Historia konta Drugie"));
         menu->close();
         // Below the last item there is no account to ask about.
-        emit okno.lbKonta->customContextMenuRequested(okno.lbKonta->ItemRect(1).bottomLeft() + QPoint(5, 20));
+        emit Kontrolka<TListaRysowana>(okno, "lbKonta")
+            ->customContextMenuRequested(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemRect(1).bottomLeft()
+                                         + QPoint(5, 20));
         QVERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(okno.lbKonta->ItemIndex(), 0);
+        QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemIndex(), 0);
     }
 
     // A cycle of the window adds a row per account read, a failed one without figures.
@@ -195,15 +202,15 @@ private Q_SLOTS:
         TMainForm okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        okno.TimerParam->stop();
-        okno.FDane.FKonf.IloscProbCzytD = 0;
+        Kontrolka<QTimer>(okno, "TimerParam")->stop();
+        okno.Dane().FKonf.IloscProbCzytD = 0;
         TSerwerPozorny serwer;
         serwer.Odpowiedz = [](const TZadanie &z) {
             if (z.Adres.contains(u"b.example") && z.Metoda == u"GET")
                 throw EBlad(QStringLiteral("Przekroczony czas"));
             return z.Adres.endsWith(u"calls.php") ? StronaRozmow(WierszePrzykladowe(2)) : QString();
         };
-        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
         okno.CzytajDane(false);
 
         THistoria historia;
@@ -213,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(a[0].Blad, std::nullopt);
         const QVector<TOdczyt> b = historia.Odczyty(KluczKonta(zle));
         QCOMPARE(b.size(), 1);
-        QCOMPARE(b[0].Blad, okno.FDane.FKontaSts[1].BladTxt);
+        QCOMPARE(b[0].Blad, okno.Dane().FKontaSts[1].BladTxt);
         QCOMPARE(b[0].Saldo, std::nullopt);
     }
 };

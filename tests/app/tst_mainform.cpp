@@ -19,9 +19,13 @@
 #include "../model/ZegarTestowy.h"
 #include "../provider/KlientPozorny.h"
 #include "../provider/StronaRozmow.h"
+#include "../components/Kontrolka.h"
 
+#include <QAction>
 #include <QDesktopServices>
+#include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -62,8 +66,9 @@ struct TKontrolkiOkna {
 
 TKontrolkiOkna Kontrolki(const TMainForm &o)
 {
-    return {o.Ustawienia1->isEnabled(), o.bbCzytajDane->isEnabled(), o.Pokabilling1->isEnabled(),
-            o.bbPrzerwij->isEnabled()};
+    return {Kontrolka<QMenu>(o, "Ustawienia1")->isEnabled(), Kontrolka<QPushButton>(o, "bbCzytajDane")->isEnabled(),
+            Kontrolka<QAction>(o, "Pokabilling1")->isEnabled(),
+            Kontrolka<TBitBtnWithColor>(o, "bbPrzerwij")->isEnabled()};
 }
 
 const TKontrolkiOkna gCzytanie{false, false, false, true};
@@ -91,7 +96,7 @@ struct TOknoTestowe {
         okno.show();
         if (!QTest::qWaitForWindowExposed(&okno))
             qFatal("the window did not appear");
-        okno.TimerParam->stop();
+        Kontrolka<QTimer>(okno, "TimerParam")->stop();
     }
 
     TKatalogTestu kat;
@@ -130,20 +135,20 @@ private slots:
             QCOMPARE(okno.windowTitle(), tytul);
             QCOMPARE(TytulProgramu(), tytul);
             QCOMPARE(okno.size(), QSize(208, 491));
-            QCOMPARE(okno.lbKonta->Count(), 0);
-            QCOMPARE(okno.lbKonta->ItemHeight(), 72);
-            QCOMPARE(okno.lInfo->text(), QStringLiteral("...nic nie robie..."));
-            QVERIFY(!okno.Pokabilling1->isEnabled());
-            QVERIFY(!okno.bbPrzerwij->isEnabled());
-            QVERIFY(!okno.TimerParam->isActive());
-            QCOMPARE(okno.FDane.FKonf, KonfDomyslna);
+            QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->Count(), 0);
+            QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemHeight(), 72);
+            QCOMPARE(Kontrolka<QLabel>(okno, "lInfo")->text(), QStringLiteral("...nic nie robie..."));
+            QVERIFY(!Kontrolka<QAction>(okno, "Pokabilling1")->isEnabled());
+            QVERIFY(!Kontrolka<TBitBtnWithColor>(okno, "bbPrzerwij")->isEnabled());
+            QVERIFY(!Kontrolka<QTimer>(okno, "TimerParam")->isActive());
+            QCOMPARE(okno.Dane().FKonf, KonfDomyslna);
 
             okno.show();
             QVERIFY(QTest::qWaitForWindowExposed(&okno));
             // The results step ran (ZapisujStanKont is on by default) and the timer waits for /C.
-            QVERIFY(okno.Pokabilling1->isEnabled());
-            QVERIFY(okno.TimerParam->isActive());
-            QCOMPARE(okno.TimerParam->interval(), 1000);
+            QVERIFY(Kontrolka<QAction>(okno, "Pokabilling1")->isEnabled());
+            QVERIFY(Kontrolka<QTimer>(okno, "TimerParam")->isActive());
+            QCOMPARE(Kontrolka<QTimer>(okno, "TimerParam")->interval(), 1000);
             QVERIFY(okno.close());
             QVERIFY(okno.Zamknieta());
         }
@@ -170,27 +175,32 @@ private slots:
                                   "Panel4", "Panel5", "WynLabel1", "bbCzytajDane", "lbKonta", "lInfo", "bbPrzerwij",
                                   "WynDataSave1", "TimerParam"})
             QVERIFY2(okno.findChild<QObject *>(QLatin1String(nazwa)), nazwa);
-        QCOMPARE(Teksty(okno.MainMenu1->actions()), QStringList({"Ustawienia", "Pokaż billing", "Pomoc"}));
-        QCOMPARE(Teksty(okno.Ustawienia1->actions()),
+        QCOMPARE(Teksty(Kontrolka<QMenuBar>(okno, "MainMenu1")->actions()),
+                 QStringList({"Ustawienia", "Pokaż billing", "Pomoc"}));
+        QCOMPARE(Teksty(Kontrolka<QMenu>(okno, "Ustawienia1")->actions()),
                  QStringList({"Konfiguracja", "Konta", "Maski na numery płatne", "-", "Po zakończeniu pokaż billing"}));
-        QCOMPARE(Teksty(okno.Pomoc1->actions()), QStringList({"Sprawdź czy jest nowsza wersja", "-",
-                                                              "Otwórz plik \"czytaj\"", "-", "O programie"}));
-        QVERIFY(okno.Pozakoczeniupokabilling1->isCheckable());
-        QVERIFY(!okno.Pozakoczeniupokabilling1->isChecked());
+        QCOMPARE(Teksty(Kontrolka<QMenu>(okno, "Pomoc1")->actions()),
+                 QStringList({"Sprawdź czy jest nowsza wersja", "-", "Otwórz plik \"czytaj\"", "-", "O programie"}));
+        QVERIFY(Kontrolka<TWynAkcja>(okno, "Pozakoczeniupokabilling1")->isCheckable());
+        QVERIFY(!Kontrolka<TWynAkcja>(okno, "Pozakoczeniupokabilling1")->isChecked());
 
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QCOMPARE(okno.WynLabel1->height(), 27);
-        QCOMPARE(okno.WynLabel1->text(), QStringLiteral("Autor: Zespół Kestrova"));
-        QCOMPARE(okno.Panel5->height(), 27);
-        QCOMPARE(okno.Panel3->height(), 28);
-        QCOMPARE(okno.Panel4->width(), 78);
-        QCOMPARE(okno.bbPrzerwij->size(), QSize(75, 21));
-        QCOMPARE(okno.bbPrzerwij->Color(), QColor(255, 0, 0));
-        QCOMPARE(okno.bbCzytajDane->width(), okno.Panel5->width() - 2 * okno.bbCzytajDane->x());
+        QCOMPARE(Kontrolka<TWynLabel>(okno, "WynLabel1")->height(), 27);
+        QCOMPARE(Kontrolka<TWynLabel>(okno, "WynLabel1")->text(), QStringLiteral("Autor: Zespół Kestrova"));
+        QCOMPARE(Kontrolka<QFrame>(okno, "Panel5")->height(), 27);
+        QCOMPARE(Kontrolka<QFrame>(okno, "Panel3")->height(), 28);
+        QCOMPARE(Kontrolka<QFrame>(okno, "Panel4")->width(), 78);
+        QCOMPARE(Kontrolka<TBitBtnWithColor>(okno, "bbPrzerwij")->size(), QSize(75, 21));
+        QCOMPARE(Kontrolka<TBitBtnWithColor>(okno, "bbPrzerwij")->Color(), QColor(255, 0, 0));
+        QCOMPARE(Kontrolka<QPushButton>(okno, "bbCzytajDane")->width(),
+                 Kontrolka<QFrame>(okno, "Panel5")->width() - 2 * Kontrolka<QPushButton>(okno, "bbCzytajDane")->x());
         okno.resize(300, 400);
-        QTRY_COMPARE(okno.bbCzytajDane->width(), okno.Panel5->width() - 2 * okno.bbCzytajDane->x());
-        QCOMPARE(okno.Panel2->mapTo(&okno, QPoint()).x() + 4, okno.Panel5->mapTo(&okno, QPoint()).x());
+        QTRY_COMPARE(Kontrolka<QPushButton>(okno, "bbCzytajDane")->width(),
+                     Kontrolka<QFrame>(okno, "Panel5")->width()
+                         - 2 * Kontrolka<QPushButton>(okno, "bbCzytajDane")->x());
+        QCOMPARE(Kontrolka<QFrame>(okno, "Panel2")->mapTo(&okno, QPoint()).x() + 4,
+                 Kontrolka<QFrame>(okno, "Panel5")->mapTo(&okno, QPoint()).x());
     }
 
     void startZeStanem()
@@ -207,23 +217,23 @@ private slots:
 
         TStraznik straznik;
         TMainForm okno;
-        QCOMPARE(okno.FDane.FKontaSts.size(), 3);
-        QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csNieCzytano);
-        QVERIFY(!okno.Pokabilling1->isEnabled());
+        QCOMPARE(okno.Dane().FKontaSts.size(), 3);
+        QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csNieCzytano);
+        QVERIFY(!Kontrolka<QAction>(okno, "Pokabilling1")->isEnabled());
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QVERIFY(okno.Pokabilling1->isEnabled());
-        QVERIFY(okno.Pozakoczeniupokabilling1->isChecked());
-        QCOMPARE(okno.lbKonta->Count(), 3);
+        QVERIFY(Kontrolka<QAction>(okno, "Pokabilling1")->isEnabled());
+        QVERIFY(Kontrolka<TWynAkcja>(okno, "Pozakoczeniupokabilling1")->isChecked());
+        QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->Count(), 3);
         // The stored record and its figures recomputed; the records the file lacked, empty.
-        QCOMPARE(okno.FDane.FKontaSts.size(), 3);
-        const TKontoSts &wczytany = okno.FDane.FKontaSts[0];
+        QCOMPARE(okno.Dane().FKontaSts.size(), 3);
+        const TKontoSts &wczytany = okno.Dane().FKontaSts[0];
         QCOMPARE(wczytany.CzytSts, csOdczytano);
         QCOMPARE(wczytany.ileKasyLeft, 250);
         QVERIFY(wczytany.InfoLinie.has_value());
         QCOMPARE(wczytany.ileSecLeft, 300 * 60 - 600);
-        QCOMPARE(okno.FDane.FKontaSts[1], TKontoSts{});
-        QCOMPARE(okno.FDane.FKontaSts[2], TKontoSts{});
+        QCOMPARE(okno.Dane().FKontaSts[1], TKontoSts{});
+        QCOMPARE(okno.Dane().FKontaSts[2], TKontoSts{});
         QCOMPARE(straznik.Teksty, QStringList());
     }
 
@@ -239,9 +249,9 @@ private slots:
             TMainForm okno;
             okno.show();
             QVERIFY(QTest::qWaitForWindowExposed(&okno));
-            QVERIFY(!okno.Pokabilling1->isEnabled());
-            QCOMPARE(okno.FDane.FKontaSts.size(), 1);
-            QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csNieCzytano);
+            QVERIFY(!Kontrolka<QAction>(okno, "Pokabilling1")->isEnabled());
+            QCOMPARE(okno.Dane().FKontaSts.size(), 1);
+            QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csNieCzytano);
             QVERIFY(okno.close());
         }
         QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
@@ -276,11 +286,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QCOMPARE(straznik.Teksty.size(), 1);
         QVERIFY2(straznik.Teksty[0].contains(plik), qPrintable(straznik.Teksty[0]));
-        QCOMPARE(okno.lInfo->text(), TekstStatusu(0));
-        QCOMPARE(okno.lbKonta->Count(), int(okno.FDane.FKonta.size()));
-        QCOMPARE(okno.FDane.FKontaSts.size(), okno.FDane.FKonta.size());
-        QVERIFY(okno.TimerParam->isActive());
-        QVERIFY(okno.Pokabilling1->isEnabled());
+        QCOMPARE(Kontrolka<QLabel>(okno, "lInfo")->text(), TekstStatusu(0));
+        QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->Count(), int(okno.Dane().FKonta.size()));
+        QCOMPARE(okno.Dane().FKontaSts.size(), okno.Dane().FKonta.size());
+        QVERIFY(Kontrolka<QTimer>(okno, "TimerParam")->isActive());
+        QVERIFY(Kontrolka<QAction>(okno, "Pokabilling1")->isEnabled());
     }
 
     void znacznikBillinguMiedzyUruchomieniami()
@@ -291,15 +301,15 @@ private slots:
                 TMainForm okno;
                 okno.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&okno));
-                QCOMPARE(okno.Pozakoczeniupokabilling1->isChecked(), !zaznacz);
-                okno.Pozakoczeniupokabilling1->trigger();
-                QCOMPARE(okno.Pozakoczeniupokabilling1->isChecked(), zaznacz);
+                QCOMPARE(Kontrolka<TWynAkcja>(okno, "Pozakoczeniupokabilling1")->isChecked(), !zaznacz);
+                Kontrolka<TWynAkcja>(okno, "Pozakoczeniupokabilling1")->trigger();
+                QCOMPARE(Kontrolka<TWynAkcja>(okno, "Pozakoczeniupokabilling1")->isChecked(), zaznacz);
                 okno.close();
             }
             TMainForm nastepne;
             nastepne.show();
             QVERIFY(QTest::qWaitForWindowExposed(&nastepne));
-            QCOMPARE(nastepne.Pozakoczeniupokabilling1->isChecked(), zaznacz);
+            QCOMPARE(Kontrolka<TWynAkcja>(nastepne, "Pozakoczeniupokabilling1")->isChecked(), zaznacz);
             nastepne.close();
         }
     }
@@ -312,33 +322,33 @@ private slots:
         TKontoSts niewybrane;
         niewybrane.CzytSts = csBlad;
         niewybrane.BladTxt = QStringLiteral("stary");
-        okno.FDane.FKontaSts[1] = niewybrane;
-        okno.lbKonta->SetItemIndex(1);
+        okno.Dane().FKontaSts[1] = niewybrane;
+        Kontrolka<TListaRysowana>(okno, "lbKonta")->SetItemIndex(1);
 
         TSerwerPozorny serwer;
         QList<TKontrolkiOkna> wCzasie;
         QStringList etykiety;
         serwer.Odpowiedz = [&](const TZadanie &z) {
             wCzasie << Kontrolki(okno);
-            etykiety << okno.lInfo->text();
+            etykiety << Kontrolka<QLabel>(okno, "lInfo")->text();
             return Strony(z);
         };
-        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
         const TDateTime teraz = ZbudujDataCzas(2026, 3, 5, 12);
         const TZegarTestowy zegar(teraz);
-        QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
+        QTest::mouseClick(Kontrolka<QPushButton>(okno, "bbCzytajDane"), Qt::LeftButton);
 
         QCOMPARE(serwer.Zadania.size(), 6);
         for (const TKontrolkiOkna &k : wCzasie)
             QVERIFY(k == gCzytanie);
         QCOMPARE(etykiety.mid(0, 3), QStringList({"Logowanie...", "Pobieranie listy rozmów...", "Wylogowywanie..."}));
         QVERIFY(Kontrolki(okno) == gSpoczynek);
-        QCOMPARE(okno.lInfo->text(), QStringLiteral("...nic nie robie..."));
-        QCOMPARE(okno.lbKonta->ItemIndex(), 1);
-        QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csOdczytano);
-        QCOMPARE(okno.FDane.FKontaSts[1], niewybrane);
-        QCOMPARE(okno.FDane.FKontaSts[2].CzytSts, csOdczytano);
-        QCOMPARE(okno.FDane.FLastCzyt, teraz);
+        QCOMPARE(Kontrolka<QLabel>(okno, "lInfo")->text(), QStringLiteral("...nic nie robie..."));
+        QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemIndex(), 1);
+        QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csOdczytano);
+        QCOMPARE(okno.Dane().FKontaSts[1], niewybrane);
+        QCOMPARE(okno.Dane().FKontaSts[2].CzytSts, csOdczytano);
+        QCOMPARE(okno.Dane().FLastCzyt, teraz);
     }
 
     void przerwanie()
@@ -348,16 +358,16 @@ private slots:
         TSerwerPozorny serwer;
         serwer.Odpowiedz = [&](const TZadanie &z) {
             if (z.Adres.contains(u"myaccount.b.") && z.Metoda == u"POST")
-                QTest::mouseClick(okno.bbPrzerwij, Qt::LeftButton);
+                QTest::mouseClick(Kontrolka<TBitBtnWithColor>(okno, "bbPrzerwij"), Qt::LeftButton);
             return Strony(z);
         };
-        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
-        QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
-        QVERIFY(okno.FPrzerwij);
-        QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csOdczytano);
+        okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
+        QTest::mouseClick(Kontrolka<QPushButton>(okno, "bbCzytajDane"), Qt::LeftButton);
+        QVERIFY(okno.Przerwano());
+        QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csOdczytano);
         for (int i : {1, 2}) {
-            QCOMPARE(okno.FDane.FKontaSts[i].CzytSts, csBlad);
-            QCOMPARE(okno.FDane.FKontaSts[i].BladTxt, QStringLiteral("Przerwano"));
+            QCOMPARE(okno.Dane().FKontaSts[i].CzytSts, csBlad);
+            QCOMPARE(okno.Dane().FKontaSts[i].BladTxt, QStringLiteral("Przerwano"));
         }
         QCOMPARE(serwer.Ile(QStringLiteral("POST")), 2);
         // The click gave up the request under way.
@@ -374,18 +384,19 @@ private slots:
         serwer.Odpowiedz = [&](const TZadanie &z) {
             if (z.Adres.contains(u"myaccount.a.") && z.Metoda == u"POST") {
                 for (int i : {1, 2})
-                    QTest::mouseClick(okno.lbKonta->viewport(), Qt::LeftButton, {},
-                                      okno.lbKonta->ItemRect(i).topLeft() + QPoint(8, 30));
+                    QTest::mouseClick(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport(), Qt::LeftButton, {},
+                                      Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemRect(i).topLeft()
+                                          + QPoint(8, 30));
             }
             return Strony(z);
         };
-        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
-        QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
-        QVERIFY(!okno.FDane.FKonta[1].Wybrane);
-        QVERIFY(okno.FDane.FKonta[2].Wybrane);
-        QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csOdczytano);
-        QCOMPARE(okno.FDane.FKontaSts[1].CzytSts, csNieCzytano); // reset at the start, then skipped
-        QCOMPARE(okno.FDane.FKontaSts[2].CzytSts, csOdczytano);
+        okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
+        QTest::mouseClick(Kontrolka<QPushButton>(okno, "bbCzytajDane"), Qt::LeftButton);
+        QVERIFY(!okno.Dane().FKonta[1].Wybrane);
+        QVERIFY(okno.Dane().FKonta[2].Wybrane);
+        QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csOdczytano);
+        QCOMPARE(okno.Dane().FKontaSts[1].CzytSts, csNieCzytano); // reset at the start, then skipped
+        QCOMPARE(okno.Dane().FKontaSts[2].CzytSts, csOdczytano);
         QCOMPARE(serwer.Ile(QStringLiteral("POST")), 2);
     }
 
@@ -402,16 +413,16 @@ private slots:
         TOknoTestowe t({Konto("a")});
         TMainForm &okno = t.okno;
         const TDateTime ostatnio = Teraz() - 5.0 / 24 / 60;
-        okno.FDane.FLastCzyt = ostatnio;
+        okno.Dane().FLastCzyt = ostatnio;
         TSerwerPozorny serwer;
         serwer.Odpowiedz = Strony;
-        okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
         TStraznik straznik;
         straznik.Tak = tak;
-        QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
+        QTest::mouseClick(Kontrolka<QPushButton>(okno, "bbCzytajDane"), Qt::LeftButton);
         QCOMPARE(straznik.Teksty, QStringList(PytanieZbytCzeste(15)));
         QCOMPARE(serwer.Zadania.isEmpty(), !tak);
-        QCOMPARE(okno.FDane.FLastCzyt == ostatnio, !tak);
+        QCOMPARE(okno.Dane().FLastCzyt == ostatnio, !tak);
     }
 
     // Closing while an account is being read: every file is written at once, the
@@ -425,8 +436,8 @@ private slots:
             QSignalSpy zakonczono(&okno, &TMainForm::Zakonczono);
             okno.show();
             QVERIFY(QTest::qWaitForWindowExposed(&okno));
-            okno.TimerParam->stop();
-            okno.Pozakoczeniupokabilling1->setChecked(true);
+            Kontrolka<QTimer>(okno, "TimerParam")->stop();
+            Kontrolka<TWynAkcja>(okno, "Pozakoczeniupokabilling1")->setChecked(true);
             TSerwerPozorny serwer;
             int zakonczonoWCzasie = -1;
             bool zapisaneWCzasie = false;
@@ -439,8 +450,8 @@ private slots:
                 }
                 return Strony(z);
             };
-            okno.FCykl.FSesja.NowyKlient = serwer.Fabryka();
-            QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
+            okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
+            QTest::mouseClick(Kontrolka<QPushButton>(okno, "bbCzytajDane"), Qt::LeftButton);
             QCOMPARE(zakonczonoWCzasie, 0);
             QVERIFY(zapisaneWCzasie);
             QCOMPARE(zakonczono.count(), 1);
@@ -480,38 +491,39 @@ private slots:
         QFETCH(bool, zmienia);
         TOknoTestowe t({Konto("a"), Konto("b"), Konto("c")});
         TMainForm &okno = t.okno;
-        okno.FDane.FKontaSts[pozycja].CzytSts = csCzytanie; // the counter in place of the box changes nothing
-        QTest::mouseClick(okno.lbKonta->viewport(), Qt::MouseButton(przycisk), {},
+        okno.Dane().FKontaSts[pozycja].CzytSts = csCzytanie; // the counter in place of the box changes nothing
+        QTest::mouseClick(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport(), Qt::MouseButton(przycisk), {},
                           punkt + QPoint(0, pozycja * WysokoscPozycji));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(okno.FDane.FKonta[i].Wybrane, !(zmienia && i == pozycja));
+            QCOMPARE(okno.Dane().FKonta[i].Wybrane, !(zmienia && i == pozycja));
     }
 
     void klikniecieZaOstatnim()
     {
         TOknoTestowe t({Konto("a")});
         TMainForm &okno = t.okno;
-        QTest::mouseClick(okno.lbKonta->viewport(), Qt::LeftButton, {}, QPoint(10, WysokoscPozycji + 30));
-        QVERIFY(okno.FDane.FKonta[0].Wybrane);
-        QCOMPARE(okno.lbKonta->ItemIndex(), -1);
+        QTest::mouseClick(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport(), Qt::LeftButton, {},
+                          QPoint(10, WysokoscPozycji + 30));
+        QVERIFY(okno.Dane().FKonta[0].Wybrane);
+        QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemIndex(), -1);
     }
 
     void spacja()
     {
         TOknoTestowe t({Konto("a"), Konto("b"), Konto("c")});
         TMainForm &okno = t.okno;
-        QTest::keyClick(okno.lbKonta, Qt::Key_Space);
-        for (const TKonto &k : okno.FDane.FKonta)
+        QTest::keyClick(Kontrolka<TListaRysowana>(okno, "lbKonta"), Qt::Key_Space);
+        for (const TKonto &k : okno.Dane().FKonta)
             QVERIFY(k.Wybrane);
-        okno.lbKonta->SetItemIndex(2);
-        QTest::keyClick(okno.lbKonta, Qt::Key_Space);
-        QVERIFY(!okno.FDane.FKonta[2].Wybrane);
-        QTest::keyClick(okno.lbKonta, Qt::Key_Up);
-        QTest::keyClick(okno.lbKonta, Qt::Key_Space);
-        QVERIFY(!okno.FDane.FKonta[1].Wybrane);
-        QTest::keyClick(okno.lbKonta, Qt::Key_Space);
-        QVERIFY(okno.FDane.FKonta[1].Wybrane);
-        QVERIFY(okno.FDane.FKonta[0].Wybrane);
+        Kontrolka<TListaRysowana>(okno, "lbKonta")->SetItemIndex(2);
+        QTest::keyClick(Kontrolka<TListaRysowana>(okno, "lbKonta"), Qt::Key_Space);
+        QVERIFY(!okno.Dane().FKonta[2].Wybrane);
+        QTest::keyClick(Kontrolka<TListaRysowana>(okno, "lbKonta"), Qt::Key_Up);
+        QTest::keyClick(Kontrolka<TListaRysowana>(okno, "lbKonta"), Qt::Key_Space);
+        QVERIFY(!okno.Dane().FKonta[1].Wybrane);
+        QTest::keyClick(Kontrolka<TListaRysowana>(okno, "lbKonta"), Qt::Key_Space);
+        QVERIFY(okno.Dane().FKonta[1].Wybrane);
+        QVERIFY(okno.Dane().FKonta[0].Wybrane);
         // The flags go out with the accounts file when the window closes.
         okno.close();
         const TDaneKont zapisane = WczytanePliki();
@@ -528,22 +540,22 @@ private slots:
 
         TOdbiorcaAdresow odbiorca;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &odbiorca, "Otworz");
-        okno.Otwrzplikczytaj1->trigger();
+        Kontrolka<QAction>(okno, "Otwrzplikczytaj1")->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(odbiorca.Adresy, QList<QUrl>({QUrl::fromLocalFile(
                                       QDir(QCoreApplication::applicationDirPath()).filePath("czytaj.html"))}));
 
         // The footer and the menu item open the same modal box.
         TStraznik straznik;
-        QTest::mouseClick(okno.WynLabel1, Qt::LeftButton);
+        QTest::mouseClick(Kontrolka<TWynLabel>(okno, "WynLabel1"), Qt::LeftButton);
         QCOMPARE(straznik.Teksty, QStringList("O programie"));
-        okno.Oprogramie1->trigger();
+        Kontrolka<QAction>(okno, "Oprogramie1")->trigger();
         QCOMPARE(straznik.Teksty, QStringList({"O programie", "O programie"}));
 
         TAboutForm o;
         QCOMPARE(o.objectName(), QStringLiteral("AboutForm"));
-        QCOMPARE(o.LabelNazwa->text(), QStringLiteral("Kestrova"));
-        QCOMPARE(o.LabelWersja->text(), QStringLiteral("v") + QStringLiteral(KESTROVA_WERSJA));
+        QCOMPARE(Kontrolka<QLabel>(o, "LabelNazwa")->text(), QStringLiteral("Kestrova"));
+        QCOMPARE(Kontrolka<QLabel>(o, "LabelWersja")->text(), QStringLiteral("v") + QStringLiteral(KESTROVA_WERSJA));
         QVERIFY(o.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(o.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(!(o.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -563,9 +575,9 @@ private slots:
     {
         TOknoTestowe t({Konto("a"), Konto("b")});
         TMainForm &okno = t.okno;
-        const QColor tlo = okno.lbKonta->Tlo();
+        const QColor tlo = Kontrolka<TListaRysowana>(okno, "lbKonta")->Tlo();
         auto tloOd = [&](int y0) {
-            const QImage obraz = okno.lbKonta->viewport()->grab().toImage();
+            const QImage obraz = Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport()->grab().toImage();
             for (int y = y0; y < obraz.height(); ++y)
                 for (int x = 0; x < obraz.width(); ++x)
                     if (obraz.pixelColor(x, y) != tlo)
@@ -574,12 +586,12 @@ private slots:
         };
         QVERIFY(!tloOd(WysokoscPozycji));
         QVERIFY(tloOd(2 * WysokoscPozycji));
-        okno.FDane.FKonta.removeLast();
-        okno.FDane.DopasujStatusy(false);
+        okno.Dane().FKonta.removeLast();
+        okno.Dane().DopasujStatusy(false);
         okno.WypelnijListe();
         QVERIFY(tloOd(WysokoscPozycji));
-        okno.FDane.FKonta.clear();
-        okno.FDane.DopasujStatusy(false);
+        okno.Dane().FKonta.clear();
+        okno.Dane().DopasujStatusy(false);
         okno.WypelnijListe();
         QVERIFY(tloOd(0));
     }

@@ -6,6 +6,7 @@
 #include "Straznik.h"
 
 #include "../dialogs/OknoModalne.h"
+#include "../components/Kontrolka.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,15 +33,15 @@ private slots:
         TOknoObserwacji t({KontoObserwowane("a"), KontoObserwowane("b", false), KontoObserwowane("c")},
                           UstawieniaObserwacji);
         TStraznik straznik;
-        QVERIFY(t.okno->FPlan->Timer->isActive());
-        QCOMPARE(t.okno->FObserwacja.CoIleMinut, 30);
+        QVERIFY(Skladnik<TPlanCzytania>(*t.okno)->Timer->isActive());
+        QCOMPARE(t.okno->Obserwacja().CoIleMinut, 30);
         QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj); // never read before
         QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
-        QCOMPARE(t.okno->FDane.FKontaSts[0].CzytSts, csOdczytano);
-        QCOMPARE(t.okno->FDane.FKontaSts[1].CzytSts, csNieCzytano);
-        QCOMPARE(t.okno->lInfo->text(), QStringLiteral("...nic nie robie..."));
-        QVERIFY(t.okno->bbCzytajDane->isEnabled());
-        const TDateTime start = t.okno->FDane.FLastCzyt;
+        QCOMPARE(t.okno->Dane().FKontaSts[0].CzytSts, csOdczytano);
+        QCOMPARE(t.okno->Dane().FKontaSts[1].CzytSts, csNieCzytano);
+        QCOMPARE(Kontrolka<QLabel>(*t.okno, "lInfo")->text(), QStringLiteral("...nic nie robie..."));
+        QVERIFY(Kontrolka<QPushButton>(*t.okno, "bbCzytajDane")->isEnabled());
+        const TDateTime start = t.okno->Dane().FLastCzyt;
         QVERIFY(std::abs(start - Teraz()) < 1.0 / 24 / 60);
 
         QCOMPARE(t.Tyknij(29), TKrokPlanu::Czekaj);
@@ -54,7 +55,7 @@ private slots:
     {
         TOknoObserwacji t({KontoObserwowane("a")}, UstawieniaObserwacji);
         TStraznik straznik;
-        t.okno->FDane.FLastCzyt = Teraz() + 5.0 / 24 / 60; // the clock was set back
+        t.okno->Dane().FLastCzyt = Teraz() + 5.0 / 24 / 60; // the clock was set back
         QCOMPARE(t.Tyknij(0), TKrokPlanu::Pomin);
         QCOMPARE(t.serwer.Zadania.size(), 0);
         QCOMPARE(straznik.Teksty, QStringList());
@@ -73,10 +74,10 @@ private slots:
             }
             return strony(z);
         };
-        QTest::mouseClick(t.okno->bbCzytajDane, Qt::LeftButton);
+        QTest::mouseClick(Kontrolka<QPushButton>(*t.okno, "bbCzytajDane"), Qt::LeftButton);
         QCOMPARE(kroki, QList<TKrokPlanu>({TKrokPlanu::Odloz}));
         QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
-        QVERIFY(!t.okno->FPlan->Odlozony());
+        QVERIFY(!Skladnik<TPlanCzytania>(*t.okno)->Odlozony());
     }
 
     // A tick due while the settings dialog is open reads once it has closed and its
@@ -89,21 +90,21 @@ private slots:
         PoOtwarciu<TKonfForm>([&](TKonfForm &f) {
             kroki << t.Tyknij(0);
             zadaniaWOknie = int(t.serwer.Zadania.size());
-            f.cbZapBillingi->setChecked(true);
-            f.bbOK->click();
+            Kontrolka<QCheckBox>(f, "cbZapBillingi")->setChecked(true);
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
-        t.okno->Konfiguracja1->trigger();
+        Kontrolka<QAction>(*t.okno, "Konfiguracja1")->trigger();
         QCOMPARE(kroki, QList<TKrokPlanu>({TKrokPlanu::Odloz}));
         QCOMPARE(zadaniaWOknie, 0);
         QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 1);
-        QVERIFY(t.okno->FDane.FKonf.ZapisujLogPoCzyt);
+        QVERIFY(t.okno->Dane().FKonf.ZapisujLogPoCzyt);
         QVERIFY(QFileInfo(t.kat.Sciezka(QStringLiteral("Billingi"))).isDir()); // read with the new settings
 
         PoOtwarciu<TAboutForm>([&](TAboutForm &f) {
             kroki << t.Tyknij(40);
             f.reject();
         });
-        t.okno->Oprogramie1->trigger();
+        Kontrolka<QAction>(*t.okno, "Oprogramie1")->trigger();
         QCOMPARE(kroki.last(), TKrokPlanu::Odloz);
         QTRY_COMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
     }
@@ -117,7 +118,7 @@ private slots:
             f.reject();
             t.okno->ZamknijNaZadanie();
         });
-        t.okno->Konfiguracja1->trigger();
+        Kontrolka<QAction>(*t.okno, "Konfiguracja1")->trigger();
         QVERIFY(t.okno->Zamknieta());
         QCoreApplication::processEvents(); // the unblocked window's queued tick
         QCOMPARE(t.serwer.Zadania.size(), 0);
@@ -127,13 +128,13 @@ private slots:
     void wlaczanieWDialogu()
     {
         TOknoObserwacji t({KontoObserwowane("a")}, "[Obserwacja]\r\nCoIleMinut=0\r\n");
-        QVERIFY(!t.okno->FPlan->Timer->isActive());
+        QVERIFY(!Skladnik<TPlanCzytania>(*t.okno)->Timer->isActive());
         PoOtwarciu<TKonfForm>([](TKonfForm &f) {
-            f.eCoIleMinut->setText(QStringLiteral("60"));
-            f.bbOK->click();
+            Kontrolka<QLineEdit>(f, "eCoIleMinut")->setText(QStringLiteral("60"));
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
-        t.okno->Konfiguracja1->trigger();
-        QVERIFY(t.okno->FPlan->Timer->isActive());
+        Kontrolka<QAction>(*t.okno, "Konfiguracja1")->trigger();
+        QVERIFY(Skladnik<TPlanCzytania>(*t.okno)->Timer->isActive());
         t.okno->close();
         const TIniPlik ini(PlikUstawien());
         QCOMPARE(ini.CzytajInt(QStringLiteral("Obserwacja"), QStringLiteral("CoIleMinut"), 0), 60);

@@ -10,12 +10,15 @@
 
 #include "../dialogs/OknoModalne.h"
 #include "../model/Katalog.h"
+#include "../components/Kontrolka.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -50,14 +53,17 @@ struct TStart {
         okno.show();
         if (!QTest::qWaitForWindowExposed(&okno))
             qFatal("the window did not appear");
-        okno.TimerParam->stop();
+        Kontrolka<QTimer>(okno, "TimerParam")->stop();
     }
     TKatalogTestu kat;
     bool zapisane = ZapiszPliki(); // before the window loads them
     TMainForm okno;
 };
 
-QString Linia(const TMainForm &okno, int i) { return okno.FDane.FKontaSts[0].InfoLinie->at(i); }
+QString Linia(const TMainForm &okno, int i)
+{
+    return okno.Dane().FKontaSts[0].InfoLinie->at(i);
+}
 
 } // namespace
 
@@ -73,33 +79,33 @@ private Q_SLOTS:
     {
         TStart t;
         PoOtwarciu<TKontaForm>([](TKontaForm &f) {
-            f.lbKonta->setCurrentRow(1);
+            Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(1);
             f.UsunWybrane();
-            f.bbOK->click();
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
-        t.okno.Konta1->trigger();
-        QCOMPARE(t.okno.FDane.FKonta.size(), 2);
-        QCOMPARE(t.okno.FDane.FKonta[1].Nazwa, QString("c"));
-        QCOMPARE(t.okno.FDane.FKontaSts.size(), 2);
-        QCOMPARE(t.okno.FDane.FKontaSts[0].ileKasyLeft, 500);
-        QCOMPARE(t.okno.lbKonta->Count(), 2);
+        Kontrolka<QAction>(t.okno, "Konta1")->trigger();
+        QCOMPARE(t.okno.Dane().FKonta.size(), 2);
+        QCOMPARE(t.okno.Dane().FKonta[1].Nazwa, QString("c"));
+        QCOMPARE(t.okno.Dane().FKontaSts.size(), 2);
+        QCOMPARE(t.okno.Dane().FKontaSts[0].ileKasyLeft, 500);
+        QCOMPARE(Kontrolka<TListaRysowana>(t.okno, "lbKonta")->Count(), 2);
         TKonta zPliku;
         KontaZBajtow(t.kat.Czytaj("Konta.kes"), "Konta.kes", zPliku);
-        QCOMPARE(zPliku, t.okno.FDane.FKonta);
+        QCOMPARE(zPliku, t.okno.Dane().FKonta);
     }
 
     void anulowanieNicNieZmienia()
     {
         TStart t;
         const QByteArray plik = t.kat.Czytaj("Konta.kes");
-        const TKonta przed = t.okno.FDane.FKonta;
+        const TKonta przed = t.okno.Dane().FKonta;
         PoOtwarciu<TKontaForm>([](TKontaForm &f) {
-            f.lbKonta->setCurrentRow(0);
+            Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(0);
             f.UsunWybrane();
-            f.bbAnuluj->click();
+            Kontrolka<QPushButton>(f, "bbAnuluj")->click();
         });
-        t.okno.Konta1->trigger();
-        QCOMPARE(t.okno.FDane.FKonta, przed);
+        Kontrolka<QAction>(t.okno, "Konta1")->trigger();
+        QCOMPARE(t.okno.Dane().FKonta, przed);
         QCOMPARE(t.kat.Czytaj("Konta.kes"), plik);
     }
 
@@ -112,14 +118,14 @@ private Q_SLOTS:
         QDir().mkdir(t.kat.Sciezka("Konta.kes"));
         TStraznik straznik;
         PoOtwarciu<TKontaForm>([](TKontaForm &f) {
-            f.lbKonta->setCurrentRow(2);
+            Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(2);
             f.UsunWybrane();
-            f.bbOK->click();
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
-        t.okno.Konta1->trigger();
-        QCOMPARE(t.okno.FDane.FKonta.size(), 2);
-        QCOMPARE(t.okno.FDane.FKontaSts.size(), 2);
-        QCOMPARE(t.okno.lbKonta->Count(), 2);
+        Kontrolka<QAction>(t.okno, "Konta1")->trigger();
+        QCOMPARE(t.okno.Dane().FKonta.size(), 2);
+        QCOMPARE(t.okno.Dane().FKontaSts.size(), 2);
+        QCOMPARE(Kontrolka<TListaRysowana>(t.okno, "lbKonta")->Count(), 2);
         QCOMPARE(straznik.Teksty.size(), 1);
         QVERIFY2(straznik.Teksty[0].contains("Konta.kes"), qPrintable(straznik.Teksty[0]));
     }
@@ -130,11 +136,11 @@ private Q_SLOTS:
         TStart t;
         QCOMPARE(Linia(t.okno, 6), QString("Pozostało darmowych minut:        04:58:00 (298 min)"));
         PoOtwarciu<TKonfForm>([](TKonfForm &f) {
-            f.cbFormatCzasu->setCurrentIndex(1);
-            f.bbOK->click();
+            Kontrolka<QComboBox>(f, "cbFormatCzasu")->setCurrentIndex(1);
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
-        t.okno.Konfiguracja1->trigger();
-        QCOMPARE(t.okno.FDane.FKonf.FormatCzasu, std::uint8_t(1));
+        Kontrolka<QAction>(t.okno, "Konfiguracja1")->trigger();
+        QCOMPARE(t.okno.Dane().FKonf.FormatCzasu, std::uint8_t(1));
         QCOMPARE(Linia(t.okno, 6), QString("Pozostało darmowych minut:        298 min"));
     }
 
@@ -142,15 +148,15 @@ private Q_SLOTS:
     void maski()
     {
         TStart t;
-        QCOMPARE(t.okno.FDane.FKontaSts[0].ileSecLeft, 18000 - 120);
+        QCOMPARE(t.okno.Dane().FKontaSts[0].ileSecLeft, 18000 - 120);
         PoOtwarciu<TNumeryForm>([](TNumeryForm &f) {
-            f.mListaMasek->setPlainText("+48222");
-            f.bbOK->click();
+            Kontrolka<QPlainTextEdit>(f, "mListaMasek")->setPlainText("+48222");
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
-        t.okno.Maskinanumeryptne1->trigger();
-        QCOMPARE(t.okno.FMaski, QStringList{"+48222"});
+        Kontrolka<QAction>(t.okno, "Maskinanumeryptne1")->trigger();
+        QCOMPARE(t.okno.Maski(), QStringList{"+48222"});
         QCOMPARE(t.kat.Czytaj("NrLista.kes"), QByteArray("+48222\r\n"));
-        QCOMPARE(t.okno.FDane.FKontaSts[0].ileSecLeft, 18000 - 60);
+        QCOMPARE(t.okno.Dane().FKontaSts[0].ileSecLeft, 18000 - 60);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "FakeProvider.h"
 #include "OknoObserwacji.h"
 #include "PowiadomieniaDBus.h"
+#include "../components/Kontrolka.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -74,7 +75,7 @@ class TestPowiadomieniaDBus : public QObject {
     // Sends a marker after what the window sent; once it is in, nothing else is on its way.
     QList<TOdebrane> OdebranePrzedZnacznikiem(TMainForm &okno)
     {
-        okno.FPowiadomienia->Wyslij({{QStringLiteral("znacznik"), QString()}});
+        Skladnik<TPowiadomieniaDBus>(okno)->Wyslij({{QStringLiteral("znacznik"), QString()}});
         [&] { QTRY_VERIFY(!FSerwer.Odebrane.isEmpty() && FSerwer.Odebrane.last().tytul == u"znacznik"); }();
         return FSerwer.Odebrane.mid(0, FSerwer.Odebrane.size() - 1);
     }
@@ -181,10 +182,10 @@ private slots:
         TOknoObserwacji t({KontoObserwowane("a")}, ustawienia);
         t.strony["a"].blad = QStringLiteral("Serwer nie odpowiada");
         if (klik)
-            QTest::mouseClick(t.okno->bbCzytajDane, Qt::LeftButton);
+            QTest::mouseClick(Kontrolka<QPushButton>(*t.okno, "bbCzytajDane"), Qt::LeftButton);
         else
             QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
-        QCOMPARE(t.okno->FDane.FKontaSts[0].CzytSts, csBlad);
+        QCOMPARE(t.okno->Dane().FKontaSts[0].CzytSts, csBlad);
         QCOMPARE(OdebranePrzedZnacznikiem(*t.okno).size(), 0);
     }
 

@@ -12,6 +12,7 @@
 #include "ZamykanieSystemowe.h"
 
 #include "../model/Katalog.h"
+#include "../components/Kontrolka.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <QMessageBox>
@@ -369,7 +371,7 @@ private slots:
         TMainForm okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        okno.TimerParam->stop();
+        Kontrolka<QTimer>(okno, "TimerParam")->stop();
         QSignalSpy zakonczono(&okno, &TMainForm::Zakonczono);
 
         struct TWCzasie {
@@ -381,29 +383,29 @@ private slots:
             bool przedOdpowiedzia = false;
         } w;
         int malowania = 0;
-        TLicznikMalowania licznik(okno.lbKonta->viewport(), malowania);
+        TLicznikMalowania licznik(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport(), malowania);
         QTimer czujka;
         czujka.setInterval(20);
         connect(&czujka, &QTimer::timeout, this, [&] {
             if (fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")) == 0)
                 return;
             czujka.stop();
-            w.info = okno.lInfo->text();
+            w.info = Kontrolka<QLabel>(okno, "lInfo")->text();
             const int przed = malowania;
             okno.resize(300, 600);
-            okno.lbKonta->SetTopIndex(3);
-            QTest::mouseClick(okno.lbKonta->viewport(), Qt::LeftButton, {},
-                              okno.lbKonta->ItemRect(4).topLeft() + QPoint(8, 30));
+            Kontrolka<TListaRysowana>(okno, "lbKonta")->SetTopIndex(3);
+            QTest::mouseClick(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport(), Qt::LeftButton, {},
+                              Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemRect(4).topLeft() + QPoint(8, 30));
             (void)QTest::qWaitFor([&] { return malowania > przed; }, 10000); // w.malowania tells
             w.obraz = okno.grab().size();
-            w.gora = okno.lbKonta->TopIndex();
-            w.wybrane = okno.FDane.FKonta[4].Wybrane;
+            w.gora = Kontrolka<TListaRysowana>(okno, "lbKonta")->TopIndex();
+            w.wybrane = okno.Dane().FKonta[4].Wybrane;
             w.malowania = malowania - przed;
             w.przedOdpowiedzia = fp.count(QStringLiteral("GET"), QStringLiteral("/clx/calls.php")) == 0;
             okno.close();
         });
         czujka.start();
-        QTest::mouseClick(okno.bbCzytajDane, Qt::LeftButton);
+        QTest::mouseClick(Kontrolka<QPushButton>(okno, "bbCzytajDane"), Qt::LeftButton);
 
         QVERIFY(w.przedOdpowiedzia); // the provider had not answered the login yet
         QCOMPARE(w.info, QStringLiteral("Logowanie..."));

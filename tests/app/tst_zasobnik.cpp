@@ -3,6 +3,7 @@
 #include "OknoObserwacji.h"
 #include "Straznik.h"
 #include "Zasobnik.h"
+#include "../components/Kontrolka.h"
 
 #include <QAction>
 #include <QMenu>
@@ -22,7 +23,7 @@ QStringList Teksty(const QMenu *menu)
 
 void Kliknij(TMainForm &okno)
 {
-    emit okno.FZasobnik->Ikona->activated(QSystemTrayIcon::Trigger);
+    emit Skladnik<TZasobnik>(okno)->Ikona->activated(QSystemTrayIcon::Trigger);
 }
 
 } // namespace
@@ -41,7 +42,7 @@ private slots:
     {
         TOknoObserwacji t({KontoObserwowane("Dom"), KontoObserwowane("Praca"), KontoObserwowane("Stare", false)},
                           UstawieniaObserwacji, true);
-        TZasobnik &z = *t.okno->FZasobnik;
+        TZasobnik &z = *Skladnik<TZasobnik>(*t.okno);
         QVERIFY(z.Ikona->isVisible());
         QCOMPARE(Teksty(z.Menu), QStringList({"Czytaj dane", "Pokaż okno", "-", "Zakończ"}));
         QCOMPARE(z.Ikona->contextMenu(), z.Menu);
@@ -84,7 +85,7 @@ private slots:
         QFETCH(bool, dostepny);
         QFETCH(QByteArray, ustawienia);
         TOknoObserwacji t({KontoObserwowane("a")}, ustawienia, dostepny);
-        QVERIFY(!t.okno->FZasobnik->Ikona->isVisible());
+        QVERIFY(!Skladnik<TZasobnik>(*t.okno)->Ikona->isVisible());
         QSignalSpy koniec(t.okno.get(), &TMainForm::Zakonczono);
         QVERIFY(t.okno->close());
         QVERIFY(t.okno->Zamknieta());
@@ -101,29 +102,29 @@ private slots:
         QVERIFY(!okno.close());
         QVERIFY(okno.isHidden());
         QVERIFY(!okno.Zamknieta());
-        QVERIFY(!okno.FPrzerwij);
+        QVERIFY(!okno.Przerwano());
 
         // Settings changed during the run survive a return from the tray.
-        okno.FDane.FKonf.OstrzMinDniWart = 3;
-        okno.FZasobnik->PokazOkno->trigger();
+        okno.Dane().FKonf.OstrzMinDniWart = 3;
+        Skladnik<TZasobnik>(okno)->PokazOkno->trigger();
         QVERIFY(okno.isVisible());
-        QCOMPARE(okno.FDane.FKonf.OstrzMinDniWart, 3);
+        QCOMPARE(okno.Dane().FKonf.OstrzMinDniWart, 3);
         Kliknij(okno);
         QVERIFY(okno.isHidden());
         Kliknij(okno);
         QVERIFY(okno.isVisible());
-        QCOMPARE(okno.FDane.FKonf.OstrzMinDniWart, 3);
+        QCOMPARE(okno.Dane().FKonf.OstrzMinDniWart, 3);
 
         // The schedule goes on with the window in the tray.
         QVERIFY(!okno.close());
         QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
-        QCOMPARE(okno.FDane.FKontaSts[0].CzytSts, csOdczytano);
+        QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csOdczytano);
 
-        okno.FZasobnik->Zakoncz->trigger();
+        Skladnik<TZasobnik>(okno)->Zakoncz->trigger();
         QTRY_VERIFY(okno.Zamknieta());
         QCOMPARE(koniec.size(), 1);
-        QVERIFY(!okno.FZasobnik->Ikona->isVisible());
-        QVERIFY(!okno.FPlan->Timer->isActive());
+        QVERIFY(!Skladnik<TZasobnik>(okno)->Ikona->isVisible());
+        QVERIFY(!Skladnik<TPlanCzytania>(okno)->Timer->isActive());
         const TIniPlik ini(PlikUstawien());
         QCOMPARE(ini.CzytajInt(QStringLiteral("Konf"), QStringLiteral("OstrzMinDniWart"), 0), 3);
         QCOMPARE(ini.CzytajInt(QStringLiteral("Obserwacja"), QStringLiteral("ZamykanieDoZasobnika"), 0), 1);

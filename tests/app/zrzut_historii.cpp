@@ -4,6 +4,7 @@
 #include "HistoriaForm.h"
 
 #include "../components/SrodowiskoZrzutow.h"
+#include "../components/Kontrolka.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,7 +67,7 @@ int main(int argc, char **argv)
     okno.Teraz = [] { return gTeraz; };
     okno.resize(760, 460);
     okno.show();
-    okno.cbZakres->setCurrentIndex(THistoriaForm::zRok);
+    Kontrolka<QComboBox>(okno, "cbZakres")->setCurrentIndex(THistoriaForm::zRok);
     QApplication::processEvents();
     return okno.grab().save(srodowisko.Cel().filePath(QStringLiteral("historia.png"))) ? 0 : 1;
 }

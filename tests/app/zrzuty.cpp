@@ -8,6 +8,7 @@
 #include "MainForm.h"
 
 #include "../components/SrodowiskoZrzutow.h"
+#include "../components/Kontrolka.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,21 +26,21 @@ int main(int argc, char **argv)
 
     TMainForm okno;
     okno.show();
-    WypelnijPrzykladowe(okno.FDane, Teraz());
-    okno.FCykl.FProba = 2;
+    WypelnijPrzykladowe(okno.Dane(), Teraz());
+    okno.Cykl().PokazProbe(2);
     okno.WypelnijListe();
-    okno.lbKonta->SetItemIndex(0);
+    Kontrolka<TListaRysowana>(okno, "lbKonta")->SetItemIndex(0);
 
     QApplication::processEvents();
     bool ok = okno.grab().save(cel.filePath(QStringLiteral("okno.png")));
 
     // The window while the fifth account is read.
-    okno.FCykl.UstawKontrolki(true);
+    okno.Cykl().UstawKontrolki(true);
     okno.UstawInfo(TekstStatusu(3));
-    okno.lbKonta->SetItemIndex(pCzytanie);
+    Kontrolka<TListaRysowana>(okno, "lbKonta")->SetItemIndex(pCzytanie);
     QApplication::processEvents();
     ok = okno.grab().save(cel.filePath(QStringLiteral("okno-czytanie.png"))) && ok;
-    okno.FCykl.UstawKontrolki(false);
+    okno.Cykl().UstawKontrolki(false);
     okno.UstawInfo(TekstStatusu(0));
 
     TAboutForm oProgramie(&okno);
@@ -48,7 +49,7 @@ int main(int argc, char **argv)
 
     okno.resize(okno.width(), 120 + IloscPrzykladow * 72);
     QApplication::processEvents();
-    ok = okno.lbKonta->grab().save(cel.filePath(QStringLiteral("lista.png"))) && ok;
+    ok = Kontrolka<TListaRysowana>(okno, "lbKonta")->grab().save(cel.filePath(QStringLiteral("lista.png"))) && ok;
     okno.close();
     return ok ? 0 : 1;
 }

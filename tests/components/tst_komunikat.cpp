@@ -51,24 +51,26 @@ private slots:
     {
         QFETCH(QString, tekst);
         QFETCH(QStringList, linie);
-        TKomunikatForm *k = nullptr;
-        PokazKomunikat(k, tekst);
+        TKomunikatOkno komunikat;
+        komunikat.Pokaz(tekst);
+        TKomunikatForm *k = komunikat.Okno();
         QVERIFY(k);
-        const QFontMetrics fm = k->LabelMain->fontMetrics();
+        const auto *etykieta = k->findChild<QLabel *>(QStringLiteral("LabelMain"));
+        const auto *panel = k->findChild<QFrame *>(QStringLiteral("PanelMain"));
+        QVERIFY(etykieta && panel);
+        const QFontMetrics fm = etykieta->fontMetrics();
         int w = 0;
         for (const QString &l : linie)
             w = qMax(w, fm.horizontalAdvance(l));
         const QSize oczekiwany(w + 50, int(linie.size()) * fm.height() + 40);
-        QCOMPARE(k->PanelMain->size(), oczekiwany);
+        QCOMPARE(panel->size(), oczekiwany);
         QCOMPARE(k->size(), oczekiwany); // the window follows its panel
-        QCOMPARE(k->LabelMain->text(), tekst);
+        QCOMPARE(etykieta->text(), tekst);
         QVERIFY(k->isVisible());
         QVERIFY(!k->isModal());
         QVERIFY(k->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(k->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(k->geometry().center(), k->screen()->geometry().center());
-        UkryjKomunikat(k);
-        QVERIFY(!k);
     }
 
     void malowanyOdRazu()
@@ -81,8 +83,9 @@ private slots:
         const QDeadlineTimer nalezny(2);
         while (!nalezny.hasExpired())
             QThread::usleep(100);
-        TKomunikatForm *k = nullptr;
-        PokazKomunikat(k, QStringLiteral("Czytam dane..."));
+        TKomunikatOkno komunikat;
+        komunikat.Pokaz(QStringLiteral("Czytam dane..."));
+        const TKomunikatForm *k = komunikat.Okno();
         QVERIFY(czasomierz.isActive()); // due, yet not run
         const QImage ekran = k->screen()->grabWindow(0, k->x(), k->y(), k->width(), k->height()).toImage();
         const QRgb twarz = k->palette().color(QPalette::Button).rgb() & 0xFFFFFF;
@@ -95,43 +98,40 @@ private slots:
             }
         QVERIFY2(pikseleTwarzy > ekran.width() * ekran.height() / 2, "the face is not painted");
         QVERIFY2(pikseleTekstu > 10, "the text is not painted");
-        UkryjKomunikat(k);
     }
 
-    void ustawBezOkna()
-    {
-        UstawKomunikat(nullptr, QStringLiteral("nic"));
-        TKomunikatForm *k = nullptr;
-        UkryjKomunikat(k); // nothing to hide
-        QVERIFY(!k);
-    }
-
-    void ukryjDwaRazy()
-    {
-        TKomunikatForm *k = nullptr;
-        PokazKomunikat(k, QStringLiteral("Czytam dane..."));
-        QPointer<TKomunikatForm> okno = k;
-        UkryjKomunikat(k);
-        QVERIFY(!k);
-        QVERIFY(okno.isNull()); // destroyed, not just hidden
-        UkryjKomunikat(k);
-        QVERIFY(!k);
-    }
-
+    // One popup for every text; hidden, it is destroyed once the event loop turns, and
+    // the owner's end destroys a popup left shown.
     void powiadomienie()
     {
-        TKomunikatOkno komunikat;
-        IKomunikat &i = komunikat;
-        i.Pokaz(QStringLiteral("Czytam dane..."));
-        TKomunikatForm *pierwsze = komunikat.Okno();
-        QVERIFY(pierwsze && pierwsze->isVisible());
-        i.Pokaz(QStringLiteral("Zapisuje dane..."));
-        QCOMPARE(komunikat.Okno(), pierwsze);
-        QCOMPARE(pierwsze->LabelMain->text(), QStringLiteral("Zapisuje dane..."));
-        i.Odmaluj();
-        i.Ukryj();
-        QVERIFY(!komunikat.Okno());
-        i.Ukryj();
+        QPointer<TKomunikatForm> pierwsze;
+        {
+            TKomunikatOkno komunikat;
+            IKomunikat &i = komunikat;
+            i.Odmaluj(); // nothing shown yet
+            i.Ukryj();
+            QVERIFY(!komunikat.Okno());
+            i.Pokaz(QStringLiteral("Czytam dane..."));
+            pierwsze = komunikat.Okno();
+            QVERIFY(pierwsze && pierwsze->isVisible());
+            i.Pokaz(QStringLiteral("Zapisuje dane..."));
+            QCOMPARE(komunikat.Okno(), pierwsze.data());
+            QCOMPARE(pierwsze->findChild<QLabel *>(QStringLiteral("LabelMain"))->text(),
+                     QStringLiteral("Zapisuje dane..."));
+            i.Odmaluj();
+            i.Ukryj();
+            QVERIFY(!komunikat.Okno());
+            QVERIFY(pierwsze && !pierwsze->isVisible());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(pierwsze.isNull());
+            i.Ukryj();
+
+            i.Pokaz(QStringLiteral("Czytam dane..."));
+            pierwsze = komunikat.Okno();
+            QVERIFY(pierwsze);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(pierwsze.isNull());
     }
 
     void potwierdzEnterToTak()

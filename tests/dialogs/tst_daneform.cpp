@@ -5,7 +5,9 @@
 #include "Pliki.h"
 #include "WynMemo.h"
 #include "WynSaveDialog.h"
+#include "../components/Kontrolka.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -92,31 +94,31 @@ private slots:
     void zakladkiKont()
     {
         TDaneForm f;
-        QCOMPARE(f.tc->count(), 0);
+        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->count(), 0);
         f.UstawDane(FDane.FKonta, FDane.FKontaSts);
-        QCOMPARE(f.tc->count(), 4);
-        QCOMPARE(f.tc->tabText(0), QStringLiteral("Dom"));
-        QCOMPARE(f.tc->tabText(3), QStringLiteral("voipdiscount.com (jan)"));
-        QCOMPARE(f.tc->currentIndex(), 0);
+        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->count(), 4);
+        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->tabText(0), QStringLiteral("Dom"));
+        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->tabText(3), QStringLiteral("voipdiscount.com (jan)"));
+        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->currentIndex(), 0);
         f.show();
-        QTRY_COMPARE(f.tc->height(), f.tc->sizeHint().height());
-        QVERIFY(f.tc->height() > 0);
-        QVERIFY(f.tc->tabRect(3).right() < f.tc->width());
-        QCOMPARE(Linie(f.MemoInfo), gInfo);
-        QCOMPARE(Linie(f.MemoDane), gDane);
+        QTRY_COMPARE(Kontrolka<QTabBar>(f, "tc")->height(), Kontrolka<QTabBar>(f, "tc")->sizeHint().height());
+        QVERIFY(Kontrolka<QTabBar>(f, "tc")->height() > 0);
+        QVERIFY(Kontrolka<QTabBar>(f, "tc")->tabRect(3).right() < Kontrolka<QTabBar>(f, "tc")->width());
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), gInfo);
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoDane")), gDane);
 
         // Each switch replaces both panes.
-        f.tc->setCurrentIndex(1);
-        QCOMPARE(Linie(f.MemoInfo), QStringList{QStringLiteral("Przerwano")});
-        QCOMPARE(f.MemoDane->toPlainText(), QString());
-        f.tc->setCurrentIndex(2);
-        QCOMPARE(Linie(f.MemoInfo), QStringList{QStringLiteral("Brak rozmów")});
-        QCOMPARE(f.MemoDane->toPlainText(), QString());
-        f.tc->setCurrentIndex(3);
-        QCOMPARE(f.MemoInfo->toPlainText(), QString());
-        QCOMPARE(f.MemoDane->toPlainText(), QString());
-        f.tc->setCurrentIndex(0);
-        QCOMPARE(Linie(f.MemoDane), gDane);
+        Kontrolka<QTabBar>(f, "tc")->setCurrentIndex(1);
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), QStringList{QStringLiteral("Przerwano")});
+        QCOMPARE(Kontrolka<TWynMemo>(f, "MemoDane")->toPlainText(), QString());
+        Kontrolka<QTabBar>(f, "tc")->setCurrentIndex(2);
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), QStringList{QStringLiteral("Brak rozmów")});
+        QCOMPARE(Kontrolka<TWynMemo>(f, "MemoDane")->toPlainText(), QString());
+        Kontrolka<QTabBar>(f, "tc")->setCurrentIndex(3);
+        QCOMPARE(Kontrolka<TWynMemo>(f, "MemoInfo")->toPlainText(), QString());
+        QCOMPARE(Kontrolka<TWynMemo>(f, "MemoDane")->toPlainText(), QString());
+        Kontrolka<QTabBar>(f, "tc")->setCurrentIndex(0);
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoDane")), gDane);
 
         // The view reads the arrays in place; rebuilding shows their present state.
         FDane.FKontaSts[0].BladTxt = QStringLiteral("Przerwano");
@@ -124,12 +126,12 @@ private slots:
         FDane.FKontaSts[0].DaneLinie.reset();
         FDane.FKonta.removeLast();
         f.ZbudujZakladki();
-        QCOMPARE(f.tc->count(), 3);
-        QCOMPARE(Linie(f.MemoInfo), QStringList{QStringLiteral("Przerwano")});
-        QCOMPARE(f.MemoDane->toPlainText(), QString());
+        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->count(), 3);
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), QStringList{QStringLiteral("Przerwano")});
+        QCOMPARE(Kontrolka<TWynMemo>(f, "MemoDane")->toPlainText(), QString());
 
-        QVERIFY(f.MemoInfo->isReadOnly() && f.MemoDane->isReadOnly());
-        QCOMPARE(f.MemoInfo->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(Kontrolka<TWynMemo>(f, "MemoInfo")->isReadOnly() && Kontrolka<TWynMemo>(f, "MemoDane")->isReadOnly());
+        QCOMPARE(Kontrolka<TWynMemo>(f, "MemoInfo")->font().family(), QStringLiteral("Courier New"));
     }
 
     // A record analysed without its call lines gets them, with the given masks, when its
@@ -146,7 +148,7 @@ private slots:
             QVERIFY(!sts.DaneLinie);
             TDaneForm f;
             f.UstawDane(FDane.FKonta, FDane.FKontaSts, &FDane.FKonf, &maski);
-            const QStringList linie = Linie(f.MemoDane);
+            const QStringList linie = Linie(Kontrolka<TWynMemo>(f, "MemoDane"));
             QCOMPARE(linie.size(), 2);
             QVERIFY(linie[0].startsWith(QStringLiteral("2024.03.06 06:00:00  +481+482")));
             widziane << linie[0];
@@ -161,9 +163,9 @@ private slots:
         FDane.FKontaSts.clear();
         TDaneForm f;
         f.UstawDane(FDane.FKonta, FDane.FKontaSts);
-        QCOMPARE(f.tc->count(), 0);
-        QCOMPARE(f.MemoInfo->toPlainText(), QString());
-        QCOMPARE(f.MemoDane->toPlainText(), QString());
+        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->count(), 0);
+        QCOMPARE(Kontrolka<TWynMemo>(f, "MemoInfo")->toPlainText(), QString());
+        QCOMPARE(Kontrolka<TWynMemo>(f, "MemoDane")->toPlainText(), QString());
     }
 
     void zapis_data()
@@ -186,9 +188,9 @@ private slots:
         ZapiszPlik(plik, "stara zawartość, dłuższa niż nowa\r\n\r\n\r\n");
         TDaneForm f;
         f.UstawDane(FDane.FKonta, FDane.FKontaSts);
-        f.tc->setCurrentIndex(zakladka);
+        Kontrolka<QTabBar>(f, "tc")->setCurrentIndex(zakladka);
         WybierzPlik(plik);
-        f.Zapisz1->trigger();
+        Kontrolka<QAction>(f, "Zapisz1")->trigger();
         QFile wynik(plik);
         QVERIFY(wynik.open(QIODevice::ReadOnly));
         QCOMPARE(wynik.readAll(), tresc);
@@ -203,7 +205,7 @@ private slots:
             if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
                 d->reject();
         });
-        f.Zapisz1->trigger();
+        Kontrolka<QAction>(f, "Zapisz1")->trigger();
         QVERIFY(QDir(FKatalog->path()).entryList(QDir::Files).isEmpty());
     }
 
@@ -217,7 +219,7 @@ private slots:
         {
             TDaneForm f;
             f.UstawDane(FDane.FKonta, FDane.FKontaSts);
-            f.sd->UstawInitialDir(FKatalog->path());
+            Kontrolka<TWynSaveDialog>(f, "sd")->UstawInitialDir(FKatalog->path());
             f.show();
             WybierzPlik(plik);
             // The error box comes after the file dialog: answered once it is there.
@@ -232,11 +234,11 @@ private slots:
                 }
             });
             czekaj.start();
-            f.Zapisz1->trigger();
+            Kontrolka<QAction>(f, "Zapisz1")->trigger();
             QVERIFY2(komunikat.contains(QStringLiteral("lista.txt")), qPrintable(komunikat));
             QVERIFY(f.isVisible());
             QVERIFY(!QFileInfo::exists(plik));
-            QCOMPARE(f.sd->InitialDir(), FKatalog->path());
+            QCOMPARE(Kontrolka<TWynSaveDialog>(f, "sd")->InitialDir(), FKatalog->path());
             QVERIFY(f.close());
         }
         QVERIFY2(Ini().contains("\r\nsd.InitialDir=" + FKatalog->path().toUtf8() + "\r\n"), Ini().constData());
@@ -250,14 +252,14 @@ private slots:
             TDaneForm f;
             f.UstawDane(FDane.FKonta, FDane.FKontaSts);
             f.show();
-            QCOMPARE(f.MemoInfo->height(), 89);
+            QCOMPARE(Kontrolka<TWynMemo>(f, "MemoInfo")->height(), 89);
             f.resize(450, 420);
             f.move(40, 50);
             QTRY_COMPARE(f.height(), 420);
-            f.MemoInfo->UstawHeight(150);
-            QCOMPARE(f.MemoInfo->height(), 150);
+            Kontrolka<TWynMemo>(f, "MemoInfo")->UstawHeight(150);
+            QCOMPARE(Kontrolka<TWynMemo>(f, "MemoInfo")->height(), 150);
             WybierzPlik(podkatalog + QStringLiteral("/a.txt"));
-            f.Zapisz1->trigger();
+            Kontrolka<QAction>(f, "Zapisz1")->trigger();
             QVERIFY(f.close());
         }
         const QByteArray ini = Ini();
@@ -270,8 +272,8 @@ private slots:
         f.show();
         QTRY_COMPARE(f.size(), QSize(450, 420));
         QCOMPARE(f.pos(), QPoint(40, 50));
-        QTRY_COMPARE(f.MemoInfo->height(), 150);
-        QCOMPARE(f.sd->InitialDir(), podkatalog);
+        QTRY_COMPARE(Kontrolka<TWynMemo>(f, "MemoInfo")->height(), 150);
+        QCOMPARE(Kontrolka<TWynSaveDialog>(f, "sd")->InitialDir(), podkatalog);
     }
 
     // At the first size a call line of a 12-digit number fits on one line of the call
@@ -295,12 +297,13 @@ private slots:
         f.UstawDane(d.FKonta, d.FKontaSts, &d.FKonf, &maski);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        const QTextBlock linia = f.MemoDane->document()->firstBlock();
+        const QTextBlock linia = Kontrolka<TWynMemo>(f, "MemoDane")->document()->firstBlock();
         QCOMPARE(linia.layout()->lineCount(), 1);
-        QVERIFY(linia.layout()->lineAt(0).naturalTextWidth() <= f.MemoDane->viewport()->width());
+        QVERIFY(linia.layout()->lineAt(0).naturalTextWidth()
+                <= Kontrolka<TWynMemo>(f, "MemoDane")->viewport()->width());
         // Lines still wrap at the width: a narrower window breaks the same line.
         f.resize(300, f.height());
-        QTRY_VERIFY(f.MemoDane->document()->firstBlock().layout()->lineCount() > 1);
+        QTRY_VERIFY(Kontrolka<TWynMemo>(f, "MemoDane")->document()->firstBlock().layout()->lineCount() > 1);
     }
 
     void pokazBillingModalnie()
@@ -308,7 +311,7 @@ private slots:
         int zakladek = -1;
         QTimer::singleShot(0, [&] {
             if (auto *f = qobject_cast<TDaneForm *>(QApplication::activeModalWidget())) {
-                zakladek = f->tc->count();
+                zakladek = Kontrolka<QTabBar>(*f, "tc")->count();
                 f->close();
             }
         });

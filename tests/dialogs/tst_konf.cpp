@@ -6,9 +6,11 @@
 #include "OknoModalne.h"
 #include "Pliki.h"
 #include "WynLabel.h"
+#include "../components/Kontrolka.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,19 +44,20 @@ TKonf Odwrotna()
 // Puts a record into the controls the way a user would: check marks, texts, list entries.
 void Wpisz(TKonfForm &f, const TKonf &k)
 {
-    f.czOstrzCzyt->setChecked(k.OstrzCzCzyt);
-    f.eOstrzCzytWart->setText(QString::number(k.OstrzCzCzytWart));
-    f.eIleProbCzyt->setText(QString::number(k.IloscProbCzytD));
-    f.cbZapBillingi->setChecked(k.ZapisujLogPoCzyt);
-    f.cbNaliczanie->setCurrentText(k.NaliczanieMin ? QStringLiteral("minutowe") : QStringLiteral("sekundowe"));
-    f.cbFormatCzasu->setCurrentIndex(k.FormatCzasu);
-    f.cbPokDoIleKnt->setChecked(k.PokDateKon);
-    f.chPokSumeMinWyg->setChecked(k.PokSumeMinWyg);
-    f.cbOstrzEuro->setChecked(k.OstrzMinEuro);
-    f.eOstrzEuroWart->setText(TekstKwoty(k.OstrzMinEuroWart));
-    f.cbOstrzDni->setChecked(k.OstrzMinDni);
-    f.eOstrzDniWart->setText(QString::number(k.OstrzMinDniWart));
-    f.cbZapStanKont->setChecked(k.ZapisujStanKont);
+    Kontrolka<QCheckBox>(f, "czOstrzCzyt")->setChecked(k.OstrzCzCzyt);
+    Kontrolka<QLineEdit>(f, "eOstrzCzytWart")->setText(QString::number(k.OstrzCzCzytWart));
+    Kontrolka<QLineEdit>(f, "eIleProbCzyt")->setText(QString::number(k.IloscProbCzytD));
+    Kontrolka<QCheckBox>(f, "cbZapBillingi")->setChecked(k.ZapisujLogPoCzyt);
+    Kontrolka<QComboBox>(f, "cbNaliczanie")
+        ->setCurrentText(k.NaliczanieMin ? QStringLiteral("minutowe") : QStringLiteral("sekundowe"));
+    Kontrolka<QComboBox>(f, "cbFormatCzasu")->setCurrentIndex(k.FormatCzasu);
+    Kontrolka<QCheckBox>(f, "cbPokDoIleKnt")->setChecked(k.PokDateKon);
+    Kontrolka<QCheckBox>(f, "chPokSumeMinWyg")->setChecked(k.PokSumeMinWyg);
+    Kontrolka<QCheckBox>(f, "cbOstrzEuro")->setChecked(k.OstrzMinEuro);
+    Kontrolka<QLineEdit>(f, "eOstrzEuroWart")->setText(TekstKwoty(k.OstrzMinEuroWart));
+    Kontrolka<QCheckBox>(f, "cbOstrzDni")->setChecked(k.OstrzMinDni);
+    Kontrolka<QLineEdit>(f, "eOstrzDniWart")->setText(QString::number(k.OstrzMinDniWart));
+    Kontrolka<QCheckBox>(f, "cbZapStanKont")->setChecked(k.ZapisujStanKont);
 }
 
 // The dialog on a settings record alone, the watching's settings at their defaults.
@@ -66,7 +69,7 @@ bool Edytuj(TKonf &k)
 
 QString TekstEtykiety(const TKonfForm &f, int y)
 {
-    for (const QLabel *l : f.Panel1->findChildren<QLabel *>())
+    for (const QLabel *l : Kontrolka<QFrame>(f, "Panel1")->findChildren<QLabel *>())
         if (l->y() == y && l->x() == 8 && !qobject_cast<const TWynLabel *>(l))
             return l->text();
     return {};
@@ -93,9 +96,9 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Konfiguracja"));
         QCOMPARE(f.objectName(), QStringLiteral("KonfForm"));
         QCOMPARE(f.minimumSize(), f.maximumSize());
-        QCOMPARE(f.Panel1->size(), QSize(425, 493));
+        QCOMPARE(Kontrolka<QFrame>(f, "Panel1")->size(), QSize(425, 493));
         QStringList sekcje;
-        for (const TWynLabel *l : f.Panel1->findChildren<TWynLabel *>()) {
+        for (const TWynLabel *l : Kontrolka<QFrame>(f, "Panel1")->findChildren<TWynLabel *>()) {
             sekcje << l->text();
             QCOMPARE(l->geometry().size(), QSize(425, 18));
             QVERIFY(l->font().bold());
@@ -104,24 +107,27 @@ private slots:
         QCOMPARE(TekstEtykiety(f, 48), QStringLiteral("Ilość dodatkowych prób czytania danych (0..8):"));
         QCOMPARE(TekstEtykiety(f, 120), QStringLiteral("Naliczanie:"));
         QCOMPARE(TekstEtykiety(f, 168), QStringLiteral("Format pokazywania czasów:"));
-        QCOMPARE(f.czOstrzCzyt->text(), QStringLiteral("Ostrzegaj gdy dane będą ściagane częściej niż (min):"));
-        QCOMPARE(f.cbOstrzEuro->text(), QStringLiteral("Ostrzegaj gdy na koncie pozostanie mniej niż [€]:"));
-        QCOMPARE(f.cbOstrzDni->text(), QStringLiteral("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"));
-        QCOMPARE(f.cbPokDoIleKnt->width(), 409);
-        QCOMPARE(f.cbPortfel->text(), QStringLiteral("Przechowuj hasła w systemowym portfelu"));
-        QCOMPARE(f.cbPortfel->y(), 340);
-        QCOMPARE(f.eOstrzEuroWart->geometry(), QRect(296, 268, 121, 21));
-        QVERIFY(!f.cbNaliczanie->isEditable());
-        QVERIFY(!f.cbFormatCzasu->isEditable());
+        QCOMPARE(Kontrolka<QCheckBox>(f, "czOstrzCzyt")->text(),
+                 QStringLiteral("Ostrzegaj gdy dane będą ściagane częściej niż (min):"));
+        QCOMPARE(Kontrolka<QCheckBox>(f, "cbOstrzEuro")->text(),
+                 QStringLiteral("Ostrzegaj gdy na koncie pozostanie mniej niż [€]:"));
+        QCOMPARE(Kontrolka<QCheckBox>(f, "cbOstrzDni")->text(),
+                 QStringLiteral("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"));
+        QCOMPARE(Kontrolka<QCheckBox>(f, "cbPokDoIleKnt")->width(), 409);
+        QCOMPARE(Kontrolka<QCheckBox>(f, "cbPortfel")->text(), QStringLiteral("Przechowuj hasła w systemowym portfelu"));
+        QCOMPARE(Kontrolka<QCheckBox>(f, "cbPortfel")->y(), 340);
+        QCOMPARE(Kontrolka<QLineEdit>(f, "eOstrzEuroWart")->geometry(), QRect(296, 268, 121, 21));
+        QVERIFY(!Kontrolka<QComboBox>(f, "cbNaliczanie")->isEditable());
+        QVERIFY(!Kontrolka<QComboBox>(f, "cbFormatCzasu")->isEditable());
         QStringList formaty;
-        for (int i = 0; i < f.cbFormatCzasu->count(); ++i)
-            formaty << f.cbFormatCzasu->itemText(i);
+        for (int i = 0; i < Kontrolka<QComboBox>(f, "cbFormatCzasu")->count(); ++i)
+            formaty << Kontrolka<QComboBox>(f, "cbFormatCzasu")->itemText(i);
         QCOMPARE(formaty, QStringList({"HH:NN:SS", "X min", "HH:NN:SS (X min)"}));
-        QCOMPARE(f.bbOK->size(), QSize(97, 25));
-        QVERIFY(f.bbOK->isDefault());
-        QVERIFY(f.bbOK->x() + 97 < f.bbAnuluj->x());
-        QVERIFY(f.bbAnuluj->geometry().right() < f.width());
-        QVERIFY(f.bbOK->y() >= f.Panel1->geometry().bottom());
+        QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->size(), QSize(97, 25));
+        QVERIFY(Kontrolka<QPushButton>(f, "bbOK")->isDefault());
+        QVERIFY(Kontrolka<QPushButton>(f, "bbOK")->x() + 97 < Kontrolka<QPushButton>(f, "bbAnuluj")->x());
+        QVERIFY(Kontrolka<QPushButton>(f, "bbAnuluj")->geometry().right() < f.width());
+        QVERIFY(Kontrolka<QPushButton>(f, "bbOK")->y() >= Kontrolka<QFrame>(f, "Panel1")->geometry().bottom());
     }
 
     // The keyring setting goes both ways and leaves every other setting alone.
@@ -141,23 +147,23 @@ private slots:
     {
         TKonfForm f;
         f.PokazKonf(KonfDomyslna);
-        QVERIFY(f.czOstrzCzyt->isChecked());
-        QCOMPARE(f.eOstrzCzytWart->text(), QStringLiteral("15"));
-        QCOMPARE(f.eIleProbCzyt->text(), QStringLiteral("5"));
-        QVERIFY(!f.cbZapBillingi->isChecked());
-        QCOMPARE(f.cbNaliczanie->currentText(), QStringLiteral("minutowe"));
-        QCOMPARE(f.cbFormatCzasu->currentText(), QStringLiteral("HH:NN:SS (X min)"));
-        QVERIFY(f.cbPokDoIleKnt->isChecked());
-        QVERIFY(f.chPokSumeMinWyg->isChecked());
-        QVERIFY(!f.cbOstrzEuro->isChecked());
-        QCOMPARE(f.eOstrzEuroWart->text(), QStringLiteral("1,00"));
-        QVERIFY(!f.cbOstrzDni->isChecked());
-        QCOMPARE(f.eOstrzDniWart->text(), QStringLiteral("10"));
-        QVERIFY(f.cbZapStanKont->isChecked());
+        QVERIFY(Kontrolka<QCheckBox>(f, "czOstrzCzyt")->isChecked());
+        QCOMPARE(Kontrolka<QLineEdit>(f, "eOstrzCzytWart")->text(), QStringLiteral("15"));
+        QCOMPARE(Kontrolka<QLineEdit>(f, "eIleProbCzyt")->text(), QStringLiteral("5"));
+        QVERIFY(!Kontrolka<QCheckBox>(f, "cbZapBillingi")->isChecked());
+        QCOMPARE(Kontrolka<QComboBox>(f, "cbNaliczanie")->currentText(), QStringLiteral("minutowe"));
+        QCOMPARE(Kontrolka<QComboBox>(f, "cbFormatCzasu")->currentText(), QStringLiteral("HH:NN:SS (X min)"));
+        QVERIFY(Kontrolka<QCheckBox>(f, "cbPokDoIleKnt")->isChecked());
+        QVERIFY(Kontrolka<QCheckBox>(f, "chPokSumeMinWyg")->isChecked());
+        QVERIFY(!Kontrolka<QCheckBox>(f, "cbOstrzEuro")->isChecked());
+        QCOMPARE(Kontrolka<QLineEdit>(f, "eOstrzEuroWart")->text(), QStringLiteral("1,00"));
+        QVERIFY(!Kontrolka<QCheckBox>(f, "cbOstrzDni")->isChecked());
+        QCOMPARE(Kontrolka<QLineEdit>(f, "eOstrzDniWart")->text(), QStringLiteral("10"));
+        QVERIFY(Kontrolka<QCheckBox>(f, "cbZapStanKont")->isChecked());
 
         QLocale::setDefault(Angielski());
         f.PokazKonf(KonfDomyslna);
-        QCOMPARE(f.eOstrzEuroWart->text(), QStringLiteral("1.00"));
+        QCOMPARE(Kontrolka<QLineEdit>(f, "eOstrzEuroWart")->text(), QStringLiteral("1.00"));
     }
 
     void ustawieniaPrzezOkno_data()
@@ -183,13 +189,13 @@ private slots:
         QFETCH(TKonf, cel);
 
         TKonf k = poczatek;
-        PoOtwarciu<TKonfForm>([](TKonfForm &f) { f.bbOK->click(); });
+        PoOtwarciu<TKonfForm>([](TKonfForm &f) { Kontrolka<QPushButton>(f, "bbOK")->click(); });
         QVERIFY(Edytuj(k));
         QCOMPARE(k, poczatek);
 
         PoOtwarciu<TKonfForm>([cel](TKonfForm &f) {
             Wpisz(f, cel);
-            f.bbOK->click();
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         QVERIFY(Edytuj(k));
         QCOMPARE(k, cel);
@@ -210,9 +216,9 @@ private slots:
         PoOtwarciu<TKonfForm>([sposob](TKonfForm &f) {
             Wpisz(f, Odwrotna());
             if (sposob == 0)
-                f.bbAnuluj->click();
+                Kontrolka<QPushButton>(f, "bbAnuluj")->click();
             else if (sposob == 1)
-                QTest::keyClick(f.eIleProbCzyt, Qt::Key_Escape);
+                QTest::keyClick(Kontrolka<QLineEdit>(f, "eIleProbCzyt"), Qt::Key_Escape);
             else
                 f.close();
         });
@@ -235,7 +241,7 @@ private slots:
         QFETCH(QString, kontrolka);
         TKonf k = KonfDomyslna;
         PoOtwarciu<TKonfForm>([kontrolka](TKonfForm &f) {
-            f.eOstrzDniWart->setText(QStringLiteral("4"));
+            Kontrolka<QLineEdit>(f, "eOstrzDniWart")->setText(QStringLiteral("4"));
             QTest::keyClick(f.findChild<QWidget *>(kontrolka), Qt::Key_Return);
         });
         QVERIFY(Edytuj(k));
@@ -302,16 +308,16 @@ private slots:
     {
         TKonf k = KonfDomyslna;
         PoOtwarciu<TKonfForm>([](TKonfForm &f) {
-            f.eOstrzEuroWart->clear();
-            QTest::keyClicks(f.eOstrzEuroWart, QStringLiteral("0,53"));
-            f.bbOK->click();
+            Kontrolka<QLineEdit>(f, "eOstrzEuroWart")->clear();
+            QTest::keyClicks(Kontrolka<QLineEdit>(f, "eOstrzEuroWart"), QStringLiteral("0,53"));
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         QVERIFY(Edytuj(k));
         QCOMPARE(k.OstrzMinEuroWart, 53);
 
         TKonfForm f;
         f.PokazKonf(k);
-        QCOMPARE(f.eOstrzEuroWart->text(), QStringLiteral("0,53"));
+        QCOMPARE(Kontrolka<QLineEdit>(f, "eOstrzEuroWart")->text(), QStringLiteral("0,53"));
     }
 
     void tekstyNieBedaceLiczbami_data()
@@ -330,10 +336,11 @@ private slots:
         const TKonf poczatek = Odwrotna();
         TKonf k = poczatek;
         PoOtwarciu<TKonfForm>([tekst](TKonfForm &f) {
-            for (QLineEdit *e : {f.eOstrzCzytWart, f.eIleProbCzyt, f.eOstrzEuroWart, f.eOstrzDniWart})
+            for (QLineEdit *e : {Kontrolka<QLineEdit>(f, "eOstrzCzytWart"), Kontrolka<QLineEdit>(f, "eIleProbCzyt"),
+                                 Kontrolka<QLineEdit>(f, "eOstrzEuroWart"), Kontrolka<QLineEdit>(f, "eOstrzDniWart")})
                 e->setText(tekst);
-            f.cbZapStanKont->setChecked(true);
-            f.bbOK->click();
+            Kontrolka<QCheckBox>(f, "cbZapStanKont")->setChecked(true);
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         QVERIFY(Edytuj(k));
         TKonf oczekiwana = poczatek;
@@ -361,9 +368,9 @@ private slots:
         QFETCH(int, limitPo);
         TKonf k = KonfDomyslna;
         PoOtwarciu<TKonfForm>([proby, limit](TKonfForm &f) {
-            f.eIleProbCzyt->setText(proby);
-            f.eOstrzCzytWart->setText(limit);
-            f.bbOK->click();
+            Kontrolka<QLineEdit>(f, "eIleProbCzyt")->setText(proby);
+            Kontrolka<QLineEdit>(f, "eOstrzCzytWart")->setText(limit);
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         QVERIFY(Edytuj(k));
         QCOMPARE(k.IloscProbCzytD, probyPo);
@@ -376,8 +383,8 @@ private slots:
         TKonf k = KonfDomyslna;
         k.FormatCzasu = 7;
         PoOtwarciu<TKonfForm>([](TKonfForm &f) {
-            QCOMPARE(f.cbFormatCzasu->currentIndex(), -1);
-            f.bbOK->click();
+            QCOMPARE(Kontrolka<QComboBox>(f, "cbFormatCzasu")->currentIndex(), -1);
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         QVERIFY(Edytuj(k));
         QCOMPARE(k.FormatCzasu, 7);
@@ -388,25 +395,25 @@ private slots:
     {
         TKonfForm f;
         f.PokazObserwacje(TObserwacja{});
-        QCOMPARE(f.eCoIleMinut->text(), QStringLiteral("0"));
-        QVERIFY(f.cbPowiadomienia->isChecked());
-        QVERIFY(f.cbZasobnik->isChecked());
-        QVERIFY(!f.cbZamykanieDoZasobnika->isChecked());
-        QCOMPARE(f.eCoIleMinut->geometry(), QRect(296, 392, 121, 21));
-        for (const QWidget *w : f.Panel1->findChildren<QWidget *>())
-            QVERIFY2(f.Panel1->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        QCOMPARE(Kontrolka<QLineEdit>(f, "eCoIleMinut")->text(), QStringLiteral("0"));
+        QVERIFY(Kontrolka<QCheckBox>(f, "cbPowiadomienia")->isChecked());
+        QVERIFY(Kontrolka<QCheckBox>(f, "cbZasobnik")->isChecked());
+        QVERIFY(!Kontrolka<QCheckBox>(f, "cbZamykanieDoZasobnika")->isChecked());
+        QCOMPARE(Kontrolka<QLineEdit>(f, "eCoIleMinut")->geometry(), QRect(296, 392, 121, 21));
+        for (const QWidget *w : Kontrolka<QFrame>(f, "Panel1")->findChildren<QWidget *>())
+            QVERIFY2(Kontrolka<QFrame>(f, "Panel1")->rect().contains(w->geometry()), qPrintable(w->objectName()));
 
         const TObserwacja poczatek{45, true, true, false};
         for (const QString &minuty : {QStringLiteral("20"), QStringLiteral("abc")}) {
             TKonf k = KonfDomyslna;
             TObserwacja obs = poczatek;
             PoOtwarciu<TKonfForm>([minuty](TKonfForm &okno) {
-                QCOMPARE(okno.eCoIleMinut->text(), QStringLiteral("45"));
-                okno.eCoIleMinut->setText(minuty);
-                okno.cbPowiadomienia->setChecked(false);
-                okno.cbZasobnik->setChecked(false);
-                okno.cbZamykanieDoZasobnika->setChecked(true);
-                okno.bbOK->click();
+                QCOMPARE(Kontrolka<QLineEdit>(okno, "eCoIleMinut")->text(), QStringLiteral("45"));
+                Kontrolka<QLineEdit>(okno, "eCoIleMinut")->setText(minuty);
+                Kontrolka<QCheckBox>(okno, "cbPowiadomienia")->setChecked(false);
+                Kontrolka<QCheckBox>(okno, "cbZasobnik")->setChecked(false);
+                Kontrolka<QCheckBox>(okno, "cbZamykanieDoZasobnika")->setChecked(true);
+                Kontrolka<QPushButton>(okno, "bbOK")->click();
             });
             QVERIFY(EdytujKonf(nullptr, k, obs));
             QCOMPARE(obs, (TObserwacja{minuty == u"abc" ? 45 : 20, false, false, true}));
@@ -416,9 +423,9 @@ private slots:
         TKonf k = KonfDomyslna;
         TObserwacja obs = poczatek;
         PoOtwarciu<TKonfForm>([](TKonfForm &okno) {
-            okno.eCoIleMinut->setText(QStringLiteral("5"));
-            okno.cbZasobnik->setChecked(false);
-            okno.bbAnuluj->click();
+            Kontrolka<QLineEdit>(okno, "eCoIleMinut")->setText(QStringLiteral("5"));
+            Kontrolka<QCheckBox>(okno, "cbZasobnik")->setChecked(false);
+            Kontrolka<QPushButton>(okno, "bbAnuluj")->click();
         });
         QVERIFY(!EdytujKonf(nullptr, k, obs));
         QCOMPARE(obs, poczatek);
@@ -429,7 +436,7 @@ private slots:
     {
         PoOtwarciu<TKonfForm>([](TKonfForm &f) {
             f.move(70, 50);
-            f.bbOK->click();
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         TKonf k = KonfDomyslna;
         QVERIFY(Edytuj(k));
@@ -441,7 +448,7 @@ private slots:
         QRect g;
         PoOtwarciu<TKonfForm>([&g](TKonfForm &f) {
             g = f.geometry();
-            f.bbAnuluj->click();
+            Kontrolka<QPushButton>(f, "bbAnuluj")->click();
         });
         QVERIFY(!Edytuj(k));
         QCOMPARE(g.topLeft(), zapisane);

@@ -4,8 +4,11 @@
 #include "KontoEditForm.h"
 #include "OknoModalne.h"
 #include "Pliki.h"
+#include "../components/Kontrolka.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,7 +44,9 @@ QStringList Teksty(const QListWidget *lista)
 QStringList Wlaczone(const TKontaForm &f)
 {
     QStringList t;
-    for (const QAction *a : {f.ActDodaj, f.ActEdytuj, f.ActUsun, f.ActWGore, f.ActWDol})
+    for (const QAction *a :
+         {Kontrolka<QAction>(f, "ActDodaj"), Kontrolka<QAction>(f, "ActEdytuj"), Kontrolka<QAction>(f, "ActUsun"),
+          Kontrolka<QAction>(f, "ActWGore"), Kontrolka<QAction>(f, "ActWDol")})
         if (a->isEnabled())
             t << a->toolTip();
     return t;
@@ -50,10 +55,10 @@ QStringList Wlaczone(const TKontaForm &f)
 void Wpisz(TKontoEditForm &e, const QString &nazwa, const QString &domena, const QString &login,
            const QString &haslo)
 {
-    e.eNazwa->setText(nazwa);
-    e.cbBetamax->setEditText(domena);
-    e.eLogin->setText(login);
-    e.ePass->setText(haslo);
+    Kontrolka<QLineEdit>(e, "eNazwa")->setText(nazwa);
+    Kontrolka<QComboBox>(e, "cbBetamax")->setEditText(domena);
+    Kontrolka<QLineEdit>(e, "eLogin")->setText(login);
+    Kontrolka<QLineEdit>(e, "ePass")->setText(haslo);
 }
 
 QString EtykietaPola(const QWidget *okno, const QWidget *pole)
@@ -88,31 +93,37 @@ private slots:
         QVERIFY(!f.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QCOMPARE(f.minimumSize(), f.maximumSize());
         QCOMPARE(f.font().family(), QStringLiteral("Tahoma"));
-        QCOMPARE(f.lbKonta->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(Kontrolka<QListWidget>(f, "lbKonta")->font().family(), QStringLiteral("Courier New"));
 
         QStringList pasek;
-        for (const QAction *a : f.ToolBar1->actions())
+        for (const QAction *a : Kontrolka<QToolBar>(f, "ToolBar1")->actions())
             pasek << (a->isSeparator() ? QStringLiteral("|") : a->toolTip());
         QCOMPARE(pasek, QStringList({"Dodaj", "Edytuj", "|", "Usuń", "|", "Przesuń w górę", "Przesuń w dół"}));
-        QCOMPARE(f.ToolBar1->toolButtonStyle(), Qt::ToolButtonIconOnly);
-        for (const QAction *a : {f.ActDodaj, f.ActEdytuj, f.ActUsun, f.ActWGore, f.ActWDol})
+        QCOMPARE(Kontrolka<QToolBar>(f, "ToolBar1")->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        for (const QAction *a :
+             {Kontrolka<QAction>(f, "ActDodaj"), Kontrolka<QAction>(f, "ActEdytuj"), Kontrolka<QAction>(f, "ActUsun"),
+              Kontrolka<QAction>(f, "ActWGore"), Kontrolka<QAction>(f, "ActWDol")})
             QVERIFY(!a->icon().isNull());
 
-        QCOMPARE(f.bbOK->text(), QStringLiteral("OK"));
-        QCOMPARE(f.bbAnuluj->text(), QStringLiteral("Anuluj"));
-        QVERIFY(f.bbOK->isDefault());
-        QVERIFY(!f.bbOK->icon().isNull() && !f.bbAnuluj->icon().isNull());
+        QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->text(), QStringLiteral("OK"));
+        QCOMPARE(Kontrolka<QPushButton>(f, "bbAnuluj")->text(), QStringLiteral("Anuluj"));
+        QVERIFY(Kontrolka<QPushButton>(f, "bbOK")->isDefault());
+        QVERIFY(!Kontrolka<QPushButton>(f, "bbOK")->icon().isNull()
+                && !Kontrolka<QPushButton>(f, "bbAnuluj")->icon().isNull());
 
         f.UstawKonta(Trzy);
         f.show();
-        QCOMPARE(f.lbKonta->size(), QSize(237, 192));
-        QCOMPARE(f.lbKonta->visualItemRect(f.lbKonta->item(1)).height(), 18);
-        QCOMPARE(f.bbOK->size(), QSize(97, 25));
-        QCOMPARE(f.bbAnuluj->size(), QSize(97, 25));
-        QCOMPARE(f.bbOK->y(), f.bbAnuluj->y());
-        QVERIFY(f.bbOK->geometry().right() < f.bbAnuluj->x());
-        QVERIFY(f.bbOK->y() > f.Panel1->geometry().bottom());
-        QVERIFY(f.rect().contains(f.bbAnuluj->geometry()));
+        QCOMPARE(Kontrolka<QListWidget>(f, "lbKonta")->size(), QSize(237, 192));
+        QCOMPARE(Kontrolka<QListWidget>(f, "lbKonta")
+                     ->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(1))
+                     .height(),
+                 18);
+        QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->size(), QSize(97, 25));
+        QCOMPARE(Kontrolka<QPushButton>(f, "bbAnuluj")->size(), QSize(97, 25));
+        QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->y(), Kontrolka<QPushButton>(f, "bbAnuluj")->y());
+        QVERIFY(Kontrolka<QPushButton>(f, "bbOK")->geometry().right() < Kontrolka<QPushButton>(f, "bbAnuluj")->x());
+        QVERIFY(Kontrolka<QPushButton>(f, "bbOK")->y() > Kontrolka<QFrame>(f, "Panel1")->geometry().bottom());
+        QVERIFY(f.rect().contains(Kontrolka<QPushButton>(f, "bbAnuluj")->geometry()));
         f.reject();
     }
 
@@ -125,38 +136,42 @@ private slots:
         QCOMPARE(e.minimumSize(), e.maximumSize());
         QCOMPARE(e.size(), QSize(315, 156)); // 313 x 154 inside a one-pixel border
 
-        const QWidget *pola[] = {e.eNazwa, e.cbBetamax, e.eLogin, e.ePass};
+        const QWidget *pola[] = {Kontrolka<QLineEdit>(e, "eNazwa"), Kontrolka<QComboBox>(e, "cbBetamax"),
+                                 Kontrolka<QLineEdit>(e, "eLogin"), Kontrolka<QLineEdit>(e, "ePass")};
         const QStringList etykiety{"Nazwa konta:", "Betamax: (np poivy.com)", "Login:", "Hasło:"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(EtykietaPola(&e, pola[i]), etykiety[i]);
-            QCOMPARE(pola[i]->mapTo(e.Panel1, QPoint()), QPoint(152, 8 + 24 * i));
+            QCOMPARE(pola[i]->mapTo(Kontrolka<QFrame>(e, "Panel1"), QPoint()), QPoint(152, 8 + 24 * i));
             QCOMPARE(pola[i]->size(), QSize(153, 22));
             QCOMPARE(pola[i]->font().family(), QStringLiteral("Courier New"));
         }
 
-        QVERIFY(e.cbBetamax->isEditable());
-        QCOMPARE(e.cbBetamax->count(), 12);
+        QVERIFY(Kontrolka<QComboBox>(e, "cbBetamax")->isEditable());
+        QCOMPARE(Kontrolka<QComboBox>(e, "cbBetamax")->count(), 12);
         QStringList domeny;
-        for (int i = 0; i < e.cbBetamax->count(); ++i)
-            domeny << e.cbBetamax->itemText(i);
+        for (int i = 0; i < Kontrolka<QComboBox>(e, "cbBetamax")->count(); ++i)
+            domeny << Kontrolka<QComboBox>(e, "cbBetamax")->itemText(i);
         QStringList posortowane = domeny;
         posortowane.sort();
         QCOMPARE(domeny, posortowane);
         QVERIFY(domeny.contains(QStringLiteral("poivy.com"))); // the example in the label
 
-        e.ePass->setText(QStringLiteral("tajne"));
-        QCOMPARE(e.ePass->displayText(), QStringLiteral("*****"));
+        Kontrolka<QLineEdit>(e, "ePass")->setText(QStringLiteral("tajne"));
+        QCOMPARE(Kontrolka<QLineEdit>(e, "ePass")->displayText(), QStringLiteral("*****"));
 
-        QCOMPARE(e.bbOK->text(), QStringLiteral("OK"));
-        QCOMPARE(e.bbAnuluj->text(), QStringLiteral("Anuluj"));
-        QVERIFY(e.bbOK->isDefault());
+        QCOMPARE(Kontrolka<QPushButton>(e, "bbOK")->text(), QStringLiteral("OK"));
+        QCOMPARE(Kontrolka<QPushButton>(e, "bbAnuluj")->text(), QStringLiteral("Anuluj"));
+        QVERIFY(Kontrolka<QPushButton>(e, "bbOK")->isDefault());
         e.show();
-        QCOMPARE(e.bbOK->size(), QSize(97, 25));
-        QCOMPARE(e.bbOK->y(), e.bbAnuluj->y());
-        QCOMPARE(e.bbOK->geometry().right() + 1 + 8, e.bbAnuluj->x());
-        QVERIFY(e.bbAnuluj->geometry().right() < e.width() - 1);
-        QVERIFY(e.bbOK->y() > e.ePass->mapTo(&e, QPoint(0, e.ePass->height())).y());
-        QVERIFY(e.bbOK->geometry().bottom() < e.height() - 1);
+        QCOMPARE(Kontrolka<QPushButton>(e, "bbOK")->size(), QSize(97, 25));
+        QCOMPARE(Kontrolka<QPushButton>(e, "bbOK")->y(), Kontrolka<QPushButton>(e, "bbAnuluj")->y());
+        QCOMPARE(Kontrolka<QPushButton>(e, "bbOK")->geometry().right() + 1 + 8,
+                 Kontrolka<QPushButton>(e, "bbAnuluj")->x());
+        QVERIFY(Kontrolka<QPushButton>(e, "bbAnuluj")->geometry().right() < e.width() - 1);
+        QVERIFY(
+            Kontrolka<QPushButton>(e, "bbOK")->y()
+            > Kontrolka<QLineEdit>(e, "ePass")->mapTo(&e, QPoint(0, Kontrolka<QLineEdit>(e, "ePass")->height())).y());
+        QVERIFY(Kontrolka<QPushButton>(e, "bbOK")->geometry().bottom() < e.height() - 1);
         e.reject();
     }
 
@@ -166,7 +181,10 @@ private slots:
         TKontoEditForm e;
         e.show();
         QVERIFY(QTest::qWaitForWindowActive(&e));
-        const QWidget *kolejne[] = {e.eNazwa, e.cbBetamax, e.eLogin, e.ePass, e.bbOK, e.bbAnuluj, e.eNazwa};
+        const QWidget *kolejne[] = {Kontrolka<QLineEdit>(e, "eNazwa"), Kontrolka<QComboBox>(e, "cbBetamax"),
+                                    Kontrolka<QLineEdit>(e, "eLogin"), Kontrolka<QLineEdit>(e, "ePass"),
+                                    Kontrolka<QPushButton>(e, "bbOK"), Kontrolka<QPushButton>(e, "bbAnuluj"),
+                                    Kontrolka<QLineEdit>(e, "eNazwa")};
         for (const QWidget *w : kolejne) {
             const QWidget *fokus = QApplication::focusWidget();
             // An editable combo box takes the focus in its line edit.
@@ -184,10 +202,10 @@ private slots:
     {
         TKontoEditForm e;
         e.PokazKonto(Trzy[2]);
-        QCOMPARE(e.eNazwa->text(), QString());
-        QCOMPARE(e.cbBetamax->currentText(), QStringLiteral("poivy.com"));
-        QCOMPARE(e.eLogin->text(), QStringLiteral("żółw"));
-        QCOMPARE(e.ePass->text(), QStringLiteral("p"));
+        QCOMPARE(Kontrolka<QLineEdit>(e, "eNazwa")->text(), QString());
+        QCOMPARE(Kontrolka<QComboBox>(e, "cbBetamax")->currentText(), QStringLiteral("poivy.com"));
+        QCOMPARE(Kontrolka<QLineEdit>(e, "eLogin")->text(), QStringLiteral("żółw"));
+        QCOMPARE(Kontrolka<QLineEdit>(e, "ePass")->text(), QStringLiteral("p"));
 
         Wpisz(e, QStringLiteral(" Nowe "), QStringLiteral("  moj.provider.example"), QString(),
               QStringLiteral("a b"));
@@ -198,7 +216,7 @@ private slots:
         QCOMPARE(k.login, QString());
         QCOMPARE(k.pass, QStringLiteral("9EDF9D"));
         QVERIFY(!k.Wybrane);
-        QCOMPARE(e.cbBetamax->count(), 12); // a typed domain is not added to the list
+        QCOMPARE(Kontrolka<QComboBox>(e, "cbBetamax")->count(), 12); // a typed domain is not added to the list
     }
 
     void klawiszeEdycji_data()
@@ -219,9 +237,9 @@ private slots:
         QFETCH(bool, potwierdzone);
         TKontaForm f;
         f.UstawKonta(Trzy);
-        f.lbKonta->setCurrentRow(0);
+        Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(0);
         PoOtwarciu<TKontoEditForm>([&](TKontoEditForm &e) {
-            e.eLogin->setText(QStringLiteral("nowy"));
+            Kontrolka<QLineEdit>(e, "eLogin")->setText(QStringLiteral("nowy"));
             auto *w = e.findChild<QWidget *>(QString::fromLatin1(pole));
             QVERIFY(w);
             // An editable combo box types into its line edit.
@@ -245,7 +263,7 @@ private slots:
         f.UstawKonta(Trzy);
         QCOMPARE(f.Konta(), Trzy);
         // A blank name shows the domain and the plain login; the scrambled login stays in the list.
-        QCOMPARE(Teksty(f.lbKonta), QStringList({"Dom", "Praca", "poivy.com (żółw)"}));
+        QCOMPARE(Teksty(Kontrolka<QListWidget>(f, "lbKonta")), QStringList({"Dom", "Praca", "poivy.com (żółw)"}));
         QCOMPARE(f.Konta()[2].login, KodujTekst(QStringLiteral("żółw")));
         QCOMPARE(f.Wybrany(), -1);
         QCOMPARE(Wlaczone(f), QStringList({"Dodaj"}));
@@ -261,17 +279,21 @@ private slots:
         TKontaForm f;
         f.UstawKonta(konta);
         f.show();
-        f.lbKonta->setCurrentRow(1);
-        const QImage obraz = f.lbKonta->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(1);
+        const QImage obraz
+            = Kontrolka<QListWidget>(f, "lbKonta")->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-        QCOMPARE(f.lbKonta->visualItemRect(f.lbKonta->item(0)).width(), f.lbKonta->viewport()->width());
-        const QFontMetrics fm(f.lbKonta->font());
+        QCOMPARE(
+            Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(0)).width(),
+            Kontrolka<QListWidget>(f, "lbKonta")->viewport()->width());
+        const QFontMetrics fm(Kontrolka<QListWidget>(f, "lbKonta")->font());
         auto wzor = [&](int wiersz, const QString &tekst, const QColor &tlo, const QColor &litery) {
-            const QRect r = f.lbKonta->visualItemRect(f.lbKonta->item(wiersz));
+            const QRect r = Kontrolka<QListWidget>(f, "lbKonta")
+                                ->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(wiersz));
             QImage w(r.size() - QSize(2, 2), QImage::Format_RGB32); // inside the focus frame
             w.fill(tlo);
             QPainter p(&w);
-            p.setFont(f.lbKonta->font());
+            p.setFont(Kontrolka<QListWidget>(f, "lbKonta")->font());
             p.setPen(litery);
             p.drawText(2 - 1, (r.height() - fm.height()) / 2 - 1 + fm.ascent(), tekst);
             p.end();
@@ -283,8 +305,11 @@ private slots:
         QCOMPARE(o1, w1);
 
         // Below the last item the list's own background.
-        const int dol = f.lbKonta->visualItemRect(f.lbKonta->item(2)).bottom() + 1;
-        QCOMPARE(obraz.pixelColor(5, dol + 3), f.lbKonta->palette().color(QPalette::Base));
+        const int dol = Kontrolka<QListWidget>(f, "lbKonta")
+                            ->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(2))
+                            .bottom()
+                        + 1;
+        QCOMPARE(obraz.pixelColor(5, dol + 3), Kontrolka<QListWidget>(f, "lbKonta")->palette().color(QPalette::Base));
         f.reject();
     }
 
@@ -312,8 +337,9 @@ private slots:
         f.show();
         if (wybrany >= 0) {
             // Chosen by mouse, as the user does.
-            const QRect r = f.lbKonta->visualItemRect(f.lbKonta->item(wybrany));
-            QTest::mouseClick(f.lbKonta->viewport(), Qt::LeftButton, {}, r.center());
+            const QRect r = Kontrolka<QListWidget>(f, "lbKonta")
+                                ->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(wybrany));
+            QTest::mouseClick(Kontrolka<QListWidget>(f, "lbKonta")->viewport(), Qt::LeftButton, {}, r.center());
         }
         QCOMPARE(f.Wybrany(), wybrany);
         QCOMPARE(Wlaczone(f), wlaczone);
@@ -328,14 +354,14 @@ private slots:
         f.show();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QCOMPARE(QApplication::focusWidget(), f.lbKonta);
-        QTest::keyClick(f.lbKonta, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), Kontrolka<QListWidget>(f, "lbKonta"));
+        QTest::keyClick(Kontrolka<QListWidget>(f, "lbKonta"), Qt::Key_Down);
         QCOMPARE(f.Wybrany(), 0);
-        QTest::keyClick(f.lbKonta, Qt::Key_Down);
+        QTest::keyClick(Kontrolka<QListWidget>(f, "lbKonta"), Qt::Key_Down);
         QCOMPARE(f.Wybrany(), 1);
         QCOMPARE(Wlaczone(f), QStringList({"Dodaj", "Edytuj", "Usuń", "Przesuń w górę", "Przesuń w dół"}));
         f.UsunWybrane();
-        QTest::keyClick(f.lbKonta, Qt::Key_Down);
+        QTest::keyClick(Kontrolka<QListWidget>(f, "lbKonta"), Qt::Key_Down);
         QCOMPARE(f.Wybrany(), 0);
         f.reject();
     }
@@ -346,29 +372,30 @@ private slots:
         f.UstawKonta(Trzy);
         QString poczatek;
         PoOtwarciu<TKontoEditForm>([&poczatek](TKontoEditForm &e) {
-            poczatek = e.eNazwa->text() + e.cbBetamax->currentText() + e.eLogin->text() + e.ePass->text();
+            poczatek = Kontrolka<QLineEdit>(e, "eNazwa")->text() + Kontrolka<QComboBox>(e, "cbBetamax")->currentText()
+                       + Kontrolka<QLineEdit>(e, "eLogin")->text() + Kontrolka<QLineEdit>(e, "ePass")->text();
             Wpisz(e, QStringLiteral("Nowe"), QStringLiteral("voipcheap.com"), QStringLiteral("ala"),
                   QStringLiteral("kot"));
-            e.bbOK->click();
+            Kontrolka<QPushButton>(e, "bbOK")->click();
         });
-        f.ActDodaj->trigger();
+        Kontrolka<QAction>(f, "ActDodaj")->trigger();
         QCOMPARE(poczatek, QString());
         QCOMPARE(f.Konta().size(), 4);
         QCOMPARE(f.Konta().mid(0, 3), Trzy);
         QCOMPARE(f.Konta()[3], Konto(QStringLiteral("Nowe"), QStringLiteral("voipcheap.com"), QStringLiteral("ala"),
                                      QStringLiteral("kot"), true));
-        QCOMPARE(Teksty(f.lbKonta).constLast(), QStringLiteral("Nowe"));
+        QCOMPARE(Teksty(Kontrolka<QListWidget>(f, "lbKonta")).constLast(), QStringLiteral("Nowe"));
         QCOMPARE(f.Wybrany(), 3);
         QCOMPARE(Wlaczone(f), QStringList({"Dodaj", "Edytuj", "Usuń", "Przesuń w górę"}));
 
         // Cancelled: nothing added, the selection as it was.
         PoOtwarciu<TKontoEditForm>([](TKontoEditForm &e) {
             Wpisz(e, QStringLiteral("Nie"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"));
-            e.bbAnuluj->click();
+            Kontrolka<QPushButton>(e, "bbAnuluj")->click();
         });
         f.DodajKonto();
         QCOMPARE(f.Konta().size(), 4);
-        QCOMPARE(f.lbKonta->count(), 4);
+        QCOMPARE(Kontrolka<QListWidget>(f, "lbKonta")->count(), 4);
         QCOMPARE(f.Wybrany(), 3);
     }
 
@@ -377,16 +404,17 @@ private slots:
         TKontaForm f;
         f.UstawKonta(Trzy);
         f.show();
-        const QRect r = f.lbKonta->visualItemRect(f.lbKonta->item(1));
+        const QRect r
+            = Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(1));
         QString login, haslo;
         PoOtwarciu<TKontoEditForm>([&](TKontoEditForm &e) {
-            login = e.eLogin->text();
-            haslo = e.ePass->text();
+            login = Kontrolka<QLineEdit>(e, "eLogin")->text();
+            haslo = Kontrolka<QLineEdit>(e, "ePass")->text();
             Wpisz(e, QString(), QStringLiteral("nowa.example"), QStringLiteral("szef"), QStringLiteral("x2"));
-            e.bbOK->click();
+            Kontrolka<QPushButton>(e, "bbOK")->click();
         });
         // The events of a real double click: the second press comes before the double click.
-        QWidget *v = f.lbKonta->viewport();
+        QWidget *v = Kontrolka<QListWidget>(f, "lbKonta")->viewport();
         QTest::mouseClick(v, Qt::LeftButton, {}, r.center());
         QTest::mousePress(v, Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(v, Qt::LeftButton, {}, r.center());
@@ -397,14 +425,15 @@ private slots:
                                      QStringLiteral("x2"), false));
         QCOMPARE(f.Konta()[0], Trzy[0]);
         QCOMPARE(f.Konta()[2], Trzy[2]);
-        QCOMPARE(Teksty(f.lbKonta), QStringList({"Dom", "nowa.example (szef)", "poivy.com (żółw)"}));
+        QCOMPARE(Teksty(Kontrolka<QListWidget>(f, "lbKonta")),
+                 QStringList({"Dom", "nowa.example (szef)", "poivy.com (żółw)"}));
         QCOMPARE(f.Wybrany(), 1);
 
         PoOtwarciu<TKontoEditForm>([](TKontoEditForm &e) {
-            e.eNazwa->setText(QStringLiteral("Zmiana"));
-            e.bbAnuluj->click();
+            Kontrolka<QLineEdit>(e, "eNazwa")->setText(QStringLiteral("Zmiana"));
+            Kontrolka<QPushButton>(e, "bbAnuluj")->click();
         });
-        f.ActEdytuj->trigger();
+        Kontrolka<QAction>(f, "ActEdytuj")->trigger();
         QCOMPARE(f.Konta()[1].Nazwa, QString());
         QCOMPARE(f.Wybrany(), 1);
         f.reject();
@@ -414,10 +443,10 @@ private slots:
     {
         TKontaForm f;
         f.UstawKonta(Trzy);
-        f.lbKonta->setCurrentRow(1);
-        f.ActUsun->trigger();
+        Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(1);
+        Kontrolka<QAction>(f, "ActUsun")->trigger();
         QCOMPARE(f.Konta(), TKonta({Trzy[0], Trzy[2]}));
-        QCOMPARE(Teksty(f.lbKonta), QStringList({"Dom", "poivy.com (żółw)"}));
+        QCOMPARE(Teksty(Kontrolka<QListWidget>(f, "lbKonta")), QStringList({"Dom", "poivy.com (żółw)"}));
         QCOMPARE(f.Wybrany(), -1);
         QCOMPARE(Wlaczone(f), QStringList({"Dodaj"}));
 
@@ -426,12 +455,12 @@ private slots:
         f.Przesun(true);
         QCOMPARE(f.Konta().size(), 2);
 
-        f.lbKonta->setCurrentRow(1);
+        Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(1);
         f.UsunWybrane();
-        f.lbKonta->setCurrentRow(0);
+        Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(0);
         f.UsunWybrane();
         QVERIFY(f.Konta().isEmpty());
-        QCOMPARE(f.lbKonta->count(), 0);
+        QCOMPARE(Kontrolka<QListWidget>(f, "lbKonta")->count(), 0);
         QCOMPARE(Wlaczone(f), QStringList({"Dodaj"}));
     }
 
@@ -439,24 +468,24 @@ private slots:
     {
         TKontaForm f;
         f.UstawKonta(Trzy);
-        f.lbKonta->setCurrentRow(0);
-        f.ActWDol->trigger();
+        Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(0);
+        Kontrolka<QAction>(f, "ActWDol")->trigger();
         QCOMPARE(f.Konta(), TKonta({Trzy[1], Trzy[0], Trzy[2]}));
         QCOMPARE(f.Wybrany(), 1);
-        f.ActWDol->trigger();
+        Kontrolka<QAction>(f, "ActWDol")->trigger();
         QCOMPARE(f.Konta(), TKonta({Trzy[1], Trzy[2], Trzy[0]}));
-        QCOMPARE(Teksty(f.lbKonta), QStringList({"Praca", "poivy.com (żółw)", "Dom"}));
+        QCOMPARE(Teksty(Kontrolka<QListWidget>(f, "lbKonta")), QStringList({"Praca", "poivy.com (żółw)", "Dom"}));
         QCOMPARE(f.Wybrany(), 2);
-        QVERIFY(!f.ActWDol->isEnabled());
+        QVERIFY(!Kontrolka<QAction>(f, "ActWDol")->isEnabled());
         f.Przesun(false); // past the end: nothing moves
         QCOMPARE(f.Konta(), TKonta({Trzy[1], Trzy[2], Trzy[0]}));
         QCOMPARE(f.Wybrany(), 2);
 
-        f.ActWGore->trigger();
-        f.ActWGore->trigger();
+        Kontrolka<QAction>(f, "ActWGore")->trigger();
+        Kontrolka<QAction>(f, "ActWGore")->trigger();
         QCOMPARE(f.Konta(), TKonta({Trzy[0], Trzy[1], Trzy[2]}));
         QCOMPARE(f.Wybrany(), 0);
-        QVERIFY(!f.ActWGore->isEnabled());
+        QVERIFY(!Kontrolka<QAction>(f, "ActWGore")->isEnabled());
         f.Przesun(true);
         QCOMPARE(f.Konta(), Trzy);
     }
@@ -477,28 +506,28 @@ private slots:
         QFETCH(int, koniec);
         QFETCH(bool, potwierdzone);
         PoOtwarciu<TKontaForm>([koniec](TKontaForm &f) {
-            f.lbKonta->setCurrentRow(0);
+            Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(0);
             f.UsunWybrane();
-            f.lbKonta->setCurrentRow(1);
+            Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(1);
             f.Przesun(true);
             PoOtwarciu<TKontoEditForm>([](TKontoEditForm &e) {
                 Wpisz(e, QStringLiteral("N"), QStringLiteral("n.example"), QStringLiteral("l"), QStringLiteral("h"));
-                e.bbOK->click();
+                Kontrolka<QPushButton>(e, "bbOK")->click();
             });
             f.DodajKonto();
             switch (koniec) {
             case 0:
-                f.bbOK->click();
+                Kontrolka<QPushButton>(f, "bbOK")->click();
                 break;
             case 1:
-                f.lbKonta->setFocus();
-                QTest::keyClick(f.lbKonta, Qt::Key_Return);
+                Kontrolka<QListWidget>(f, "lbKonta")->setFocus();
+                QTest::keyClick(Kontrolka<QListWidget>(f, "lbKonta"), Qt::Key_Return);
                 break;
             case 2:
-                f.bbAnuluj->click();
+                Kontrolka<QPushButton>(f, "bbAnuluj")->click();
                 break;
             case 3:
-                QTest::keyClick(f.lbKonta, Qt::Key_Escape);
+                QTest::keyClick(Kontrolka<QListWidget>(f, "lbKonta"), Qt::Key_Escape);
                 break;
             default:
                 f.close();
@@ -538,12 +567,12 @@ private slots:
                 edycja = e.geometry();
                 e.move(150, 120);
                 przesunieta = e.geometry().topLeft();
-                e.bbOK->click();
+                Kontrolka<QPushButton>(e, "bbOK")->click();
             });
             f.DodajKonto();
             f.move(90, 70);
             przesuniety = f.geometry().topLeft();
-            f.bbOK->click();
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         TKonta konta;
         QVERIFY(EdytujKonta(nullptr, konta));

@@ -6,7 +6,9 @@
 #include "OknoModalne.h"
 #include "Pliki.h"
 #include "VerInfo.h"
+#include "../components/Kontrolka.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -92,7 +94,10 @@ class TstNowaWersja : public QObject {
     Q_OBJECT
     TPrzegladarka FPrzegladarka;
 
-    static void Czekaj(TNewWerForm &d) { QTRY_VERIFY_WITH_TIMEOUT(d.bbOK->isVisible(), 10000); }
+    static void Czekaj(TNewWerForm &d)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(Kontrolka<QPushButton>(d, "bbOK")->isVisible(), 10000);
+    }
 
 private slots:
     void initTestCase()
@@ -216,13 +221,13 @@ private slots:
         QCOMPARE(d.windowTitle(), QStringLiteral("Sprawdzanie aktualizacji"));
         QVERIFY(!d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         d.show();
-        QVERIFY(!d.bbOK->isVisible() && !d.lSts->isVisible());
+        QVERIFY(!Kontrolka<QPushButton>(d, "bbOK")->isVisible() && !Kontrolka<QLabel>(d, "lSts")->isVisible());
         Czekaj(d);
-        QCOMPARE(d.lSts->text(), tekst);
-        QVERIFY(d.lSts->isVisible());
-        QCOMPARE(d.lPrzejdz->isVisible(), tekst == gNowa);
-        QCOMPARE(d.PanelMain->text(), QString());
-        QVERIFY(d.bbOK->hasFocus());
+        QCOMPARE(Kontrolka<QLabel>(d, "lSts")->text(), tekst);
+        QVERIFY(Kontrolka<QLabel>(d, "lSts")->isVisible());
+        QCOMPARE(Kontrolka<QLabel>(d, "lPrzejdz")->isVisible(), tekst == gNowa);
+        QCOMPARE(Kontrolka<QLabel>(d, "PanelMain")->text(), QString());
+        QVERIFY(Kontrolka<QPushButton>(d, "bbOK")->hasFocus());
 
         const QList<QByteArray> zadanie = serwer.FZadanie.split('\n');
         QCOMPARE(zadanie.value(0), QByteArray("GET /programy/kestrova/_new.xml HTTP/1.0\r"));
@@ -230,7 +235,7 @@ private slots:
         QVERIFY(serwer.FZadanie.contains("\r\nAccept: */*\r\n"));
         QVERIFY(serwer.FZadanie.contains("\r\nPragma: no-cache\r\n"));
 
-        QTest::mouseClick(d.bbOK, Qt::LeftButton);
+        QTest::mouseClick(Kontrolka<QPushButton>(d, "bbOK"), Qt::LeftButton);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(!d.isVisible());
         QVERIFY(FPrzegladarka.FOtwarte.isEmpty());
@@ -249,8 +254,8 @@ private slots:
         TNewWerForm d;
         d.show();
         Czekaj(d);
-        QCOMPARE(d.lSts->text(), gBlad);
-        QVERIFY(!d.lPrzejdz->isVisible());
+        QCOMPARE(Kontrolka<QLabel>(d, "lSts")->text(), gBlad);
+        QVERIFY(!Kontrolka<QLabel>(d, "lPrzejdz")->isVisible());
     }
 
     // The server comes from the settings file; the variable, when not empty, wins.
@@ -292,12 +297,13 @@ private slots:
         TNewWerForm d;
         d.show();
         Czekaj(d);
-        QCOMPARE(d.lSts->text(), tekst);
+        QCOMPARE(Kontrolka<QLabel>(d, "lSts")->text(), tekst);
         QCOMPARE(serwer.FZadanie.isEmpty(), tekst == gBrakSerwera);
         // The longer text wraps and the window grows to show it whole, above the button.
-        QVERIFY(d.lSts->heightForWidth(d.lSts->width()) <= d.lSts->height());
-        QVERIFY(d.lSts->geometry().bottom() < d.bbOK->y());
-        QVERIFY(d.bbOK->geometry().bottom() < d.height());
+        QVERIFY(Kontrolka<QLabel>(d, "lSts")->heightForWidth(Kontrolka<QLabel>(d, "lSts")->width())
+                <= Kontrolka<QLabel>(d, "lSts")->height());
+        QVERIFY(Kontrolka<QLabel>(d, "lSts")->geometry().bottom() < Kontrolka<QPushButton>(d, "bbOK")->y());
+        QVERIFY(Kontrolka<QPushButton>(d, "bbOK")->geometry().bottom() < d.height());
     }
 
     // Through the main window's menu: the server set in the settings file alone is
@@ -309,10 +315,10 @@ private slots:
             QString tekst;
             PoOtwarciu<TNewWerForm>([&tekst](TNewWerForm &d) {
                 Czekaj(d);
-                tekst = d.lSts->text();
-                d.bbOK->click();
+                tekst = Kontrolka<QLabel>(d, "lSts")->text();
+                Kontrolka<QPushButton>(d, "bbOK")->click();
             });
-            okno.Sprawdczyjestnowszawersja1->trigger();
+            Kontrolka<QAction>(okno, "Sprawdczyjestnowszawersja1")->trigger();
             return tekst;
         };
         {
@@ -349,8 +355,8 @@ private slots:
         auto *d = new TNewWerForm;
         d->show();
         QTRY_VERIFY(serwer.FZadanie.contains("\r\n\r\n"));
-        QCOMPARE(d->PanelMain->text(), QStringLiteral("Sprawdzam czy jest nowa wersja..."));
-        QVERIFY(!d->bbOK->isVisible());
+        QCOMPARE(Kontrolka<QLabel>(*d, "PanelMain")->text(), QStringLiteral("Sprawdzam czy jest nowa wersja..."));
+        QVERIFY(!Kontrolka<QPushButton>(*d, "bbOK")->isVisible());
         QTest::keyClick(d, Qt::Key_Escape);
         QVERIFY(d->isVisible());
         // The program itself may still end it, as a system shutdown does.
@@ -375,7 +381,7 @@ private slots:
         TNewWerForm d(nullptr, NowePobieranieHttp(std::chrono::milliseconds(300)));
         d.show();
         Czekaj(d);
-        QCOMPARE(d.lSts->text(), gBlad);
+        QCOMPARE(Kontrolka<QLabel>(d, "lSts")->text(), gBlad);
         QVERIFY(serwer.FSaczone > 0); // data kept coming: no silence limit ended it
     }
 
@@ -400,9 +406,9 @@ private slots:
             auto *d = qobject_cast<TNewWerForm *>(QApplication::activeModalWidget());
             QVERIFY(d);
             Czekaj(*d);
-            QVERIFY(d->lPrzejdz->isVisible());
+            QVERIFY(Kontrolka<QLabel>(*d, "lPrzejdz")->isVisible());
             QCOMPARE(d->AdresStrony(), QString::fromLatin1(strona));
-            QTest::mouseClick(d->lPrzejdz, Qt::LeftButton);
+            QTest::mouseClick(Kontrolka<QLabel>(*d, "lPrzejdz"), Qt::LeftButton);
             wynik = d->result();
         });
         SprawdzWersje(nullptr);

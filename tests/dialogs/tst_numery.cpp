@@ -5,8 +5,10 @@
 #include "OknoModalne.h"
 #include "Pliki.h"
 #include "WynLabel.h"
+#include "../components/Kontrolka.h"
 
 #include <QDir>
+#include <QFrame>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,9 +51,9 @@ enum TZamkniecie { zAnuluj, zEscape, zKrzyzyk };
 void Zamknij(TNumeryForm &f, TZamkniecie jak)
 {
     if (jak == zAnuluj)
-        f.bbAnuluj->click();
+        Kontrolka<QPushButton>(f, "bbAnuluj")->click();
     else if (jak == zEscape)
-        QTest::keyClick(f.mListaMasek, Qt::Key_Escape);
+        QTest::keyClick(Kontrolka<QPlainTextEdit>(f, "mListaMasek"), Qt::Key_Escape);
     else {
         // The close box: a close event from the window system, which a program's own
         // close() never sends. notify(), as sendEvent() would clear the mark.
@@ -84,33 +86,36 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Lista numerów"));
         QVERIFY(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!f.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(f.WynLabel1->text(), QStringLiteral("Maski na numery płatne"));
-        QCOMPARE(f.WynLabel1->TypGradientuTla(), tgPionowy);
-        QVERIFY(f.Memo2->isReadOnly());
-        QCOMPARE(f.Memo2->focusPolicy() & Qt::TabFocus, 0);
-        QCOMPARE(f.Memo2->toPlainText().split(u'\n'),
-                 QStringList({"Znaki specjalne:", "\"*\" - oznacza dowolny ciąg znaków",
-                              "\"?\" - oznacza jeden dowolny znak",
-                              "\";\" na początku linii oznacza komentarz.",
-                              "Wszystkie numery należy pisać tak jak występują w billingu "
-                              "(ze znakiem \"+\", kodem kraju, itp).", }));
-        QVERIFY(!f.mListaMasek->isReadOnly());
-        QCOMPARE(f.mListaMasek->palette().color(QPalette::Base), QColor(255, 251, 240));
-        QCOMPARE(f.mListaMasek->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(f.bbOK->isDefault());
+        QCOMPARE(Kontrolka<TWynLabel>(f, "WynLabel1")->text(), QStringLiteral("Maski na numery płatne"));
+        QCOMPARE(Kontrolka<TWynLabel>(f, "WynLabel1")->TypGradientuTla(), tgPionowy);
+        QVERIFY(Kontrolka<QPlainTextEdit>(f, "Memo2")->isReadOnly());
+        QCOMPARE(Kontrolka<QPlainTextEdit>(f, "Memo2")->focusPolicy() & Qt::TabFocus, 0);
+        QCOMPARE(Kontrolka<QPlainTextEdit>(f, "Memo2")->toPlainText().split(u'\n'),
+                 QStringList({
+                     "Znaki specjalne:",
+                     "\"*\" - oznacza dowolny ciąg znaków",
+                     "\"?\" - oznacza jeden dowolny znak",
+                     "\";\" na początku linii oznacza komentarz.",
+                     "Wszystkie numery należy pisać tak jak występują w billingu "
+                     "(ze znakiem \"+\", kodem kraju, itp).",
+                 }));
+        QVERIFY(!Kontrolka<QPlainTextEdit>(f, "mListaMasek")->isReadOnly());
+        QCOMPARE(Kontrolka<QPlainTextEdit>(f, "mListaMasek")->palette().color(QPalette::Base), QColor(255, 251, 240));
+        QCOMPARE(Kontrolka<QPlainTextEdit>(f, "mListaMasek")->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(Kontrolka<QPushButton>(f, "bbOK")->isDefault());
 
         f.show();
         QCOMPARE(f.size(), QSize(427, 405));
-        QCOMPARE(f.WynLabel1->height(), 18);
+        QCOMPARE(Kontrolka<TWynLabel>(f, "WynLabel1")->height(), 18);
         // The help wraps and is shown whole at the first size.
-        QCOMPARE(f.Memo2->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QVERIFY(f.Memo2->height() >= 73);
-        QCOMPARE(f.Memo2->verticalScrollBar()->maximum(), 0);
-        QVERIFY(f.Memo2->document()->lastBlock().layout()->lineCount() > 1);
-        QCOMPARE(f.PanelBtm->height(), 35);
-        QCOMPARE(f.PanelBtm->geometry().bottom(), f.height() - 2);
-        QCOMPARE(f.bbOK->size(), QSize(97, 25));
-        QCOMPARE(f.bbOK->y(), 6);
+        QCOMPARE(Kontrolka<QPlainTextEdit>(f, "Memo2")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(Kontrolka<QPlainTextEdit>(f, "Memo2")->height() >= 73);
+        QCOMPARE(Kontrolka<QPlainTextEdit>(f, "Memo2")->verticalScrollBar()->maximum(), 0);
+        QVERIFY(Kontrolka<QPlainTextEdit>(f, "Memo2")->document()->lastBlock().layout()->lineCount() > 1);
+        QCOMPARE(Kontrolka<QFrame>(f, "PanelBtm")->height(), 35);
+        QCOMPARE(Kontrolka<QFrame>(f, "PanelBtm")->geometry().bottom(), f.height() - 2);
+        QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->size(), QSize(97, 25));
+        QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->y(), 6);
         f.reject();
     }
 
@@ -129,7 +134,7 @@ private slots:
         QFETCH(QStringList, maski);
         TMaski lista = maski;
         TNumeryForm f(lista);
-        QCOMPARE(f.mListaMasek->document()->blockCount(), maski.size() + 1);
+        QCOMPARE(Kontrolka<QPlainTextEdit>(f, "mListaMasek")->document()->blockCount(), maski.size() + 1);
         QCOMPARE(f.Linie(), maski);
     }
 
@@ -137,14 +142,15 @@ private slots:
     {
         TMaski maski{QStringLiteral("+48*")};
         PoOtwarciu<TNumeryForm>([](TNumeryForm &f) {
-            f.mListaMasek->setFocus();
-            QTest::keyClick(f.mListaMasek, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClicks(f.mListaMasek, QStringLiteral(" +4?5 "));
-            QTest::keyClick(f.mListaMasek, Qt::Key_Return);
-            f.mListaMasek->insertPlainText(QStringLiteral(";Łódź")); // key clicks are ASCII only
-            QTest::keyClick(f.mListaMasek, Qt::Key_Return);
-            QTest::keyClick(f.mListaMasek, Qt::Key_Return);
-            f.bbOK->click();
+            Kontrolka<QPlainTextEdit>(f, "mListaMasek")->setFocus();
+            QTest::keyClick(Kontrolka<QPlainTextEdit>(f, "mListaMasek"), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(Kontrolka<QPlainTextEdit>(f, "mListaMasek"), QStringLiteral(" +4?5 "));
+            QTest::keyClick(Kontrolka<QPlainTextEdit>(f, "mListaMasek"), Qt::Key_Return);
+            Kontrolka<QPlainTextEdit>(f, "mListaMasek")
+                ->insertPlainText(QStringLiteral(";Łódź")); // key clicks are ASCII only
+            QTest::keyClick(Kontrolka<QPlainTextEdit>(f, "mListaMasek"), Qt::Key_Return);
+            QTest::keyClick(Kontrolka<QPlainTextEdit>(f, "mListaMasek"), Qt::Key_Return);
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         QVERIFY(EdytujMaski(nullptr, maski));
         const QStringList oczekiwane{"+48*", " +4?5 ", ";Łódź", ""};
@@ -158,7 +164,7 @@ private slots:
     {
         FKatalog->Zapisz(NrLista, "+48*\n+1?\n");
         TMaski maski{QStringLiteral("+48*"), QStringLiteral("+1?")};
-        PoOtwarciu<TNumeryForm>([](TNumeryForm &f) { f.bbOK->click(); });
+        PoOtwarciu<TNumeryForm>([](TNumeryForm &f) { Kontrolka<QPushButton>(f, "bbOK")->click(); });
         QVERIFY(EdytujMaski(nullptr, maski));
         QCOMPARE(maski, QStringList({"+48*", "+1?"}));
         QCOMPARE(FKatalog->Czytaj(NrLista), QByteArray("+48*\r\n+1?\r\n"));
@@ -169,8 +175,8 @@ private slots:
         FKatalog->Zapisz(NrLista, "+48*\r\n");
         TMaski maski{QStringLiteral("+48*")};
         PoOtwarciu<TNumeryForm>([](TNumeryForm &f) {
-            f.mListaMasek->clear();
-            f.bbOK->click();
+            Kontrolka<QPlainTextEdit>(f, "mListaMasek")->clear();
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         QVERIFY(EdytujMaski(nullptr, maski));
         QVERIFY(maski.isEmpty());
@@ -211,7 +217,7 @@ private slots:
         QString pytanie;
         QStringList przyciski;
         PoOtwarciu<TNumeryForm>([&](TNumeryForm &f) {
-            f.mListaMasek->setPlainText(tekst);
+            Kontrolka<QPlainTextEdit>(f, "mListaMasek")->setPlainText(tekst);
             if (odpowiedz != QMessageBox::NoButton)
                 ZamknijKomunikat(&pytanie, QMessageBox::StandardButton(odpowiedz), &przyciski);
             Zamknij(f, TZamkniecie(jak));
@@ -235,12 +241,12 @@ private slots:
             bool otwarte = false;
             QString tekst;
             PoOtwarciu<TNumeryForm>([&](TNumeryForm &f) {
-                f.mListaMasek->setPlainText(QStringLiteral("+1*"));
+                Kontrolka<QPlainTextEdit>(f, "mListaMasek")->setPlainText(QStringLiteral("+1*"));
                 ZamknijKomunikat(&pytanie, QMessageBox::Cancel);
                 Zamknij(f, jak);
                 otwarte = f.isVisible();
-                tekst = f.mListaMasek->toPlainText();
-                f.bbAnuluj->click();
+                tekst = Kontrolka<QPlainTextEdit>(f, "mListaMasek")->toPlainText();
+                Kontrolka<QPushButton>(f, "bbAnuluj")->click();
             });
             QVERIFY(!EdytujMaski(nullptr, maski));
             QCOMPARE(pytanie, QStringLiteral("Zapisać zmiany w liście numerów?"));
@@ -254,7 +260,7 @@ private slots:
     {
         TMaski maski{QStringLiteral("+48*")};
         PoOtwarciu<TNumeryForm>([](TNumeryForm &f) {
-            f.mListaMasek->setPlainText(QStringLiteral("+1*"));
+            Kontrolka<QPlainTextEdit>(f, "mListaMasek")->setPlainText(QStringLiteral("+1*"));
             f.reject();
         });
         QVERIFY(!EdytujMaski(nullptr, maski));
@@ -286,11 +292,11 @@ private slots:
         QString odebrany;
         bool otwarte = false;
         PoOtwarciu<TNumeryForm>([&](TNumeryForm &f) {
-            f.mListaMasek->setPlainText(tekst);
+            Kontrolka<QPlainTextEdit>(f, "mListaMasek")->setPlainText(tekst);
             ZamknijKomunikat(&odebrany);
-            f.bbOK->click();
+            Kontrolka<QPushButton>(f, "bbOK")->click();
             otwarte = f.isVisible();
-            f.bbAnuluj->click();
+            Kontrolka<QPushButton>(f, "bbAnuluj")->click();
         });
         QVERIFY(!EdytujMaski(nullptr, maski));
         QCOMPARE(odebrany, komunikat);
@@ -305,10 +311,10 @@ private slots:
         TMaski maski;
         bool otwarte = false;
         PoOtwarciu<TNumeryForm>([&otwarte](TNumeryForm &f) {
-            QTest::keyClicks(f.mListaMasek, QStringLiteral("+48*"));
-            QTest::keyClick(f.mListaMasek, Qt::Key_Return);
+            QTest::keyClicks(Kontrolka<QPlainTextEdit>(f, "mListaMasek"), QStringLiteral("+48*"));
+            QTest::keyClick(Kontrolka<QPlainTextEdit>(f, "mListaMasek"), Qt::Key_Return);
             otwarte = f.isVisible();
-            f.bbOK->click();
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         QVERIFY(EdytujMaski(nullptr, maski));
         QVERIFY(otwarte);
@@ -323,9 +329,9 @@ private slots:
         TMaski maski{QStringLiteral("+48*")};
         QString komunikat;
         PoOtwarciu<TNumeryForm>([&komunikat](TNumeryForm &f) {
-            f.mListaMasek->setPlainText(QStringLiteral("+1*"));
+            Kontrolka<QPlainTextEdit>(f, "mListaMasek")->setPlainText(QStringLiteral("+1*"));
             ZamknijKomunikat(&komunikat);
-            f.bbOK->click();
+            Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         QVERIFY(!EdytujMaski(nullptr, maski));
         QVERIFY(!komunikat.isEmpty());
@@ -341,9 +347,11 @@ private slots:
         for (const int szerokosc : {427, 700, 300}) {
             f.resize(szerokosc, f.height());
             QCoreApplication::processEvents();
-            QCOMPARE(f.bbAnuluj->geometry().right(), f.PanelBtm->width() - 1);
-            QCOMPARE(f.bbOK->geometry().right(), f.bbAnuluj->x() - 8 - 1);
-            QCOMPARE(f.bbOK->y(), 6);
+            QCOMPARE(Kontrolka<QPushButton>(f, "bbAnuluj")->geometry().right(),
+                     Kontrolka<QFrame>(f, "PanelBtm")->width() - 1);
+            QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->geometry().right(),
+                     Kontrolka<QPushButton>(f, "bbAnuluj")->x() - 8 - 1);
+            QCOMPARE(Kontrolka<QPushButton>(f, "bbOK")->y(), 6);
         }
         f.reject();
     }
@@ -354,7 +362,7 @@ private slots:
         TMaski maski;
         PoOtwarciu<TNumeryForm>([](TNumeryForm &f) {
             f.setGeometry(60, 40, 610, 480);
-            f.bbAnuluj->click();
+            Kontrolka<QPushButton>(f, "bbAnuluj")->click();
         });
         QVERIFY(!EdytujMaski(nullptr, maski));
         const TIniPlik ini(PlikUstawien());
@@ -368,9 +376,9 @@ private slots:
         int prawaAnuluj = 0, szerokoscPanelu = 0;
         PoOtwarciu<TNumeryForm>([&](TNumeryForm &f) {
             g = f.geometry();
-            prawaAnuluj = f.bbAnuluj->geometry().right();
-            szerokoscPanelu = f.PanelBtm->width();
-            f.bbAnuluj->click();
+            prawaAnuluj = Kontrolka<QPushButton>(f, "bbAnuluj")->geometry().right();
+            szerokoscPanelu = Kontrolka<QFrame>(f, "PanelBtm")->width();
+            Kontrolka<QPushButton>(f, "bbAnuluj")->click();
         });
         QVERIFY(!EdytujMaski(nullptr, maski));
         QCOMPARE(g, QRect(60, 40, 610, 480));

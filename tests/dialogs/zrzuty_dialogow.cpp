@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include "../components/Kontrolka.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ int main(int argc, char **argv)
 
     // The result as a newer version shows it; the download itself is not started.
     TNewWerForm wersja;
-    wersja.Timer1->stop();
+    Kontrolka<QTimer>(wersja, "Timer1")->stop();
     wersja.show();
     wersja.PokazWynik(wsNowsza);
     QApplication::processEvents();

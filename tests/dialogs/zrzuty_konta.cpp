@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include "../components/Kontrolka.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int main(int argc, char **argv)
                       Konto(QString(), QStringLiteral("voipstunt.com"), QStringLiteral("anna2007")),
                       Konto(QStringLiteral("Rodzice - Kraków"), QStringLiteral("poivy.com"), QStringLiteral("rk"))});
     konta.show();
-    konta.lbKonta->setCurrentRow(1);
+    Kontrolka<QListWidget>(konta, "lbKonta")->setCurrentRow(1);
     konta.UstawAkcje();
     QApplication::processEvents();
     bool ok = konta.grab().save(cel.filePath(QStringLiteral("konta.png")));

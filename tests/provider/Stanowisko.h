@@ -19,7 +19,7 @@ struct TStanowisko {
                                   KodujTekst(QStringLiteral("tajne")), QStringLiteral("k%1.localhost").arg(i), true};
         Dane.FKontaSts.resize(ileKont);
         Dane.OdswiezListe = [this] { Okno.OdswiezListe(); };
-        Cykl.FSesja.NowyKlient = Serwer.Fabryka();
+        Cykl.UstawFabrykeKlienta(Serwer.Fabryka());
     }
 
     TKontoSts &Sts(int i = 0) { return Dane.FKontaSts[i]; }

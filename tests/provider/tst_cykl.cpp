@@ -45,7 +45,7 @@ private slots:
         QVector<int> proby;
         Odpowiadaj(st.Serwer, [&](const TZadanie &z) {
             if (z.Metoda == u"POST")
-                proby << st.Cykl.FProba;
+                proby << st.Cykl.Proba();
             return true;
         });
         st.Cykl.CzytajDane(false);
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(st.Serwer.Zadania.size(), 1 + dodatkowe);
         QCOMPARE(st.Sts().CzytSts, csBlad);
         QCOMPARE(st.Sts().BladTxt, QStringLiteral("odmowa"));
-        QCOMPARE(st.Cykl.FProba, 0);
+        QCOMPARE(st.Cykl.Proba(), 0);
     }
 
     void ponawianieDoSkutku()
@@ -99,7 +99,7 @@ private slots:
         auto odpowiedz = st.Serwer.Odpowiedz;
         st.Serwer.Odpowiedz = [&](const TZadanie &z) {
             if (Konta(z, konto) && z.Adres.endsWith(zadanie))
-                st.Okno.FPrzerwij = true;
+                st.Okno.UstawPrzerwanie(true);
             return odpowiedz(z);
         };
         st.Cykl.CzytajDane(false);
@@ -136,7 +136,7 @@ private slots:
         st.Sts(1).ileKasyLeft = 777;
         st.Sts(1).InfoLinie = QStringList{QStringLiteral("zachowane")};
         st.Okno.Zaznaczona = 1;
-        st.Okno.FPrzerwij = true; // left over from an earlier cycle
+        st.Okno.UstawPrzerwanie(true); // left over from an earlier cycle
         QVector<TKontrolki> wTrakcie;
         QVector<int> zaznaczone;
         Odpowiadaj(st.Serwer, [&](const TZadanie &z) {
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(st.Okno.Kontrolki, gSpoczynek);
         QCOMPARE(st.Okno.Info.last(), QStringLiteral("...nic nie robie..."));
         QCOMPARE(st.Dane.FLastCzyt, gTeraz);
-        QCOMPARE(st.Cykl.FBiezaceKonto, 2);
+        QCOMPARE(st.Cykl.BiezaceKonto(), 2);
     }
 
     // A cycle asked for while one runs (a timer firing during a request) is not started.
@@ -218,7 +218,7 @@ private slots:
             k.Wybrane = wybrane;
         st.Okno.Billing = zaznaczony;
         Odpowiadaj(st.Serwer, [&](const TZadanie &) {
-            st.Okno.FPrzerwij = przerwij;
+            st.Okno.UstawPrzerwanie(przerwij);
             return false;
         });
         st.Okno.Uzytkownik = [&] {
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(st.Okno.Kontrolki, gSpoczynek);
         QCOMPARE(st.Okno.Info.last(), QStringLiteral("...nic nie robie..."));
         QCOMPARE(st.Okno.Billingi, 0);
-        QCOMPARE(st.Cykl.FProba, 0);
+        QCOMPARE(st.Cykl.Proba(), 0);
     }
 
     void slowoMinut_data()

@@ -61,7 +61,7 @@ void NaDostawcy(TStanowisko &st, const FakeProvider &fp, const TLimityZapytania 
         st.Dane.FKonta[i].pass = KodujTekst(gHaslo);
         st.Dane.FKonta[i].Betamax = fp.domain(i ? QStringLiteral("k%1.localhost").arg(i) : gDomena);
     }
-    st.Cykl.FSesja.NowyKlient = [limity] { return std::make_unique<TKlientCurl>(limity); };
+    st.Cykl.UstawFabrykeKlienta([limity] { return std::make_unique<TKlientCurl>(limity); });
 }
 
 // What the client itself reports for a request to the address, on a fresh client.
@@ -364,7 +364,7 @@ private slots:
         connect(&czujka, &QTimer::timeout, [&] {
             if (fp.count(u"POST"_qs, u"/clx/index.php"_qs) == 1) {
                 czujka.stop();
-                st.Okno.FPrzerwij = true;
+                st.Okno.UstawPrzerwanie(true);
             }
         });
         czujka.start();

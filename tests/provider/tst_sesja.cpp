@@ -215,21 +215,49 @@ private slots:
         auto odpowiedz = st.Serwer.Odpowiedz;
         st.Serwer.Odpowiedz = [&](const TZadanie &z) {
             if (z.Metoda == gdzie || z.Adres.endsWith(gdzie))
-                st.Okno.FPrzerwij = true;
+                st.Okno.UstawPrzerwanie(true);
             return odpowiedz(z);
         };
         st.Okno.Uzytkownik = [&] {
             if (!st.Okno.Info.isEmpty() && st.Okno.Info.last() == gdzie)
-                st.Okno.FPrzerwij = true;
+                st.Okno.UstawPrzerwanie(true);
         };
         st.Cykl.CzytajKonto(0);
-        QVERIFY(st.Okno.FPrzerwij);
+        QVERIFY(st.Okno.Przerwano());
         QCOMPARE(st.Serwer.Zadania.size(), ileZadan);
         QCOMPARE(int(st.Sts().CzytSts), czytSts);
         QCOMPARE(st.Sts().BladTxt, QString());
         QCOMPARE(st.Serwer.Zniszczone, 1);
         // Once aborted there is no closing repaint: only the first one and one per status text.
         QCOMPARE(st.Okno.Odswiezenia, 1 + int(st.Okno.Info.size()));
+    }
+
+    // The abort button gives up the request under way, and later sessions run as usual;
+    // the program's end, told between two sessions, reaches every later one.
+    void przerwanieIKoniec()
+    {
+        TStanowisko st;
+        Uzyj(st.Serwer, {});
+        auto odpowiedz = st.Serwer.Odpowiedz;
+        st.Serwer.Odpowiedz = [&](const TZadanie &z) {
+            if (st.Serwer.Utworzone == 1 && z.Metoda == u"POST")
+                st.Cykl.Przerwij();
+            return odpowiedz(z);
+        };
+        st.Cykl.CzytajKonto(0);
+        QCOMPARE(st.Serwer.Zakonczone, 1);
+        st.Okno.UstawPrzerwanie(false);
+        st.Cykl.CzytajKonto(0);
+        QCOMPARE(st.Serwer.Zakonczone, 1);
+        QCOMPARE(st.Sts().CzytSts, csOdczytano);
+
+        st.Cykl.ZakonczZapytanie();
+        QCOMPARE(st.Serwer.Zakonczone, 1);
+        for (int sesja : {3, 4}) {
+            st.Cykl.CzytajKonto(0);
+            QCOMPARE(st.Serwer.Utworzone, sesja);
+            QCOMPARE(st.Serwer.Zakonczone, sesja - 1);
+        }
     }
 
     void formularz_data()
