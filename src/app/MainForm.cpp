@@ -606,7 +606,7 @@ TOpisPozycji TMainForm::lbKontaOpisz(int index) const
     if (index < 0 || index >= FDane.FKonta.size())
         return {};
     const TKonto &konto = FDane.FKonta[index];
-    return {NazwaKonta(konto), OpisKonta({konto, StanPozycji(index), FDane.FKonf, FCykl.FProba, Teraz()}),
+    return {NazwaKonta(konto), OpisKonta({konto, StanPozycji(index), FDane.FKonf, FCykl.Proba(), Teraz()}),
             konto.Wybrane};
 }
 

@@ -7,6 +7,8 @@
 #include "../model/Katalog.h"
 
 #include <QAccessible>
+#include "../components/Kontrolka.h"
+
 #include <QtTest>
 
 namespace {
@@ -211,17 +213,17 @@ private slots:
         TMainForm okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        okno.TimerParam->stop();
-        WypelnijPrzykladowe(okno.FDane, Teraz());
+        Kontrolka<QTimer>(okno, "TimerParam")->stop();
+        WypelnijPrzykladowe(okno.Dane(), Teraz());
         okno.WypelnijListe();
         QApplication::setActiveWindow(&okno);
-        okno.lbKonta->setFocus();
-        okno.lbKonta->SetItemIndex(pOdczytane);
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(okno.lbKonta);
+        Kontrolka<TListaRysowana>(okno, "lbKonta")->setFocus();
+        Kontrolka<TListaRysowana>(okno, "lbKonta")->SetItemIndex(pOdczytane);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(Kontrolka<TListaRysowana>(okno, "lbKonta"));
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Konta"));
         QCOMPARE(iface->childCount(), int(IloscPrzykladow));
         QAccessibleInterface *poz = iface->child(pOdczytane);
-        QCOMPARE(poz->text(QAccessible::Name), NazwaKonta(okno.FDane.FKonta[pOdczytane]));
+        QCOMPARE(poz->text(QAccessible::Name), NazwaKonta(okno.Dane().FKonta[pOdczytane]));
         QVERIFY(poz->text(QAccessible::Description).startsWith(QStringLiteral("Stan z: ")));
         QVERIFY(poz->text(QAccessible::Description).contains(QStringLiteral("Konto: € 12,34; 95 dni")));
         QVERIFY(iface->child(pOstrzezenia)->text(QAccessible::Description).endsWith(QStringLiteral("niskie saldo; mało dni")));
@@ -229,8 +231,8 @@ private slots:
         QVERIFY(!iface->child(2)->state().checked); // "Babcia" is not chosen
 
         gZdarzenia.clear();
-        QTest::keyClick(okno.lbKonta, Qt::Key_Space);
-        QVERIFY(!okno.FDane.FKonta[pOdczytane].Wybrane);
+        QTest::keyClick(Kontrolka<TListaRysowana>(okno, "lbKonta"), Qt::Key_Space);
+        QVERIFY(!okno.Dane().FKonta[pOdczytane].Wybrane);
         QVERIFY(!poz->state().checked);
         if (!QAccessible::isActive())
             QSKIP("no accessibility bridge: tst_dostepnosc_atspi checks the event");

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include "../components/Kontrolka.h"
+
 #include <QtTest>
 #include <memory>
 
@@ -103,17 +105,17 @@ private slots:
         TMainForm okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        okno.TimerParam->stop();
+        Kontrolka<QTimer>(okno, "TimerParam")->stop();
         QTest::keyClick(&okno, Qt::Key_F10);
-        QTRY_VERIFY(okno.Ustawienia1->isVisible());
-        QCOMPARE(okno.MainMenu1->activeAction(), okno.Ustawienia1->menuAction());
-        QTest::keyClick(okno.Ustawienia1, Qt::Key_Escape);
-        QTRY_VERIFY(!okno.Ustawienia1->isVisible());
+        QTRY_VERIFY(Kontrolka<QMenu>(okno, "Ustawienia1")->isVisible());
+        QCOMPARE(Kontrolka<QMenuBar>(okno, "MainMenu1")->activeAction(), Kontrolka<QMenu>(okno, "Ustawienia1")->menuAction());
+        QTest::keyClick(Kontrolka<QMenu>(okno, "Ustawienia1"), Qt::Key_Escape);
+        QTRY_VERIFY(!Kontrolka<QMenu>(okno, "Ustawienia1")->isVisible());
         for (const Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Space}) {
             okno.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&okno));
-            okno.WynLabel1->setFocus(Qt::TabFocusReason);
-            QTRY_VERIFY(okno.WynLabel1->hasFocus());
+            Kontrolka<TWynLabel>(okno, "WynLabel1")->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(Kontrolka<TWynLabel>(okno, "WynLabel1")->hasFocus());
             QString otwarte;
             QTimer::singleShot(0, &okno, [&otwarte] {
                 if (QWidget *modalne = QApplication::activeModalWidget()) {
@@ -121,7 +123,7 @@ private slots:
                     modalne->close();
                 }
             });
-            QTest::keyClick(okno.WynLabel1, klawisz);
+            QTest::keyClick(Kontrolka<TWynLabel>(okno, "WynLabel1"), klawisz);
             QCOMPARE(otwarte, QStringLiteral("AboutForm"));
         }
     }

@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include "../components/Kontrolka.h"
+
 #include <QtTest>
 
 namespace {
@@ -40,15 +42,15 @@ struct TStart {
         ZapiszBezpieczenstwo(ini, konf);
         ini.Zapisz();
         okno = std::make_unique<TMainForm>();
-        okno->FDane.FPortfel = &pozorny;
-        okno->FCykl.FSesja.NowyKlient = serwer.Fabryka();
+        okno->Dane().FPortfel = &pozorny;
+        okno->Cykl().UstawFabrykeKlienta(serwer.Fabryka());
         serwer.Odpowiedz = [](const TZadanie &z) {
             return z.Adres.endsWith(u"calls.php") ? StronaRozmow(WierszePrzykladowe(1)) : QString();
         };
         okno->show();
         if (!QTest::qWaitForWindowExposed(okno.get()))
             qFatal("the window did not appear");
-        okno->TimerParam->stop();
+        Kontrolka<QTimer>(*okno, "TimerParam")->stop();
     }
 
     QByteArray Plik() const { return kat.Czytaj(QStringLiteral("Konta.kes")); }
@@ -70,10 +72,10 @@ void BezHasel(const QByteArray &plik, const QStringList &hasla)
 void UstawPortfel(TMainForm &okno, bool wlaczony)
 {
     PoOtwarciu<TKonfForm>([wlaczony](TKonfForm &f) {
-        f.cbPortfel->setChecked(wlaczony);
-        f.bbOK->click();
+        Kontrolka<QCheckBox>(f, "cbPortfel")->setChecked(wlaczony);
+        Kontrolka<QPushButton>(f, "bbOK")->click();
     });
-    okno.Konfiguracja1->trigger();
+    Kontrolka<QAction>(okno, "Konfiguracja1")->trigger();
 }
 
 } // namespace
@@ -93,7 +95,7 @@ private slots:
         BezHasel(t.Plik(), {"tajneA1", "tajneB2"});
         QVERIFY(straznik.Teksty.isEmpty());
         t.okno->CzytajDane(false);
-        QCOMPARE(t.okno->FDane.FKontaSts[1].CzytSts, csOdczytano);
+        QCOMPARE(t.okno->Dane().FKontaSts[1].CzytSts, csOdczytano);
         QCOMPARE(t.serwer.Zadania[3].Tresc, QByteArray("username=jan&password=tajneB2&user=jan&pass=tajneB2"));
     }
 
@@ -111,9 +113,9 @@ private slots:
         QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneA1")).toUtf8()));
         for (int i = 0; i < 2; ++i) {
             t.okno->CzytajDane(false);
-            QCOMPARE(t.okno->FDane.FKontaSts[0].CzytSts, csOdczytano);
-            QCOMPARE(t.okno->FDane.FKontaSts[1].CzytSts, csBlad);
-            QCOMPARE(t.okno->FDane.FKontaSts[1].BladTxt, gNiedostepne);
+            QCOMPARE(t.okno->Dane().FKontaSts[0].CzytSts, csOdczytano);
+            QCOMPARE(t.okno->Dane().FKontaSts[1].CzytSts, csBlad);
+            QCOMPARE(t.okno->Dane().FKontaSts[1].BladTxt, gNiedostepne);
         }
         QCOMPARE(straznik.Teksty.size(), 1);
     }
@@ -128,7 +130,7 @@ private slots:
         QVERIFY(straznik.Teksty.isEmpty());
         t.okno->CzytajDane(false);
         t.okno->CzytajDane(false);
-        QCOMPARE(t.okno->FDane.FKontaSts[0].BladTxt, gNiedostepne);
+        QCOMPARE(t.okno->Dane().FKontaSts[0].BladTxt, gNiedostepne);
         QVERIFY(t.serwer.Zadania.isEmpty());
         QCOMPARE(straznik.Teksty.size(), 1);
     }
@@ -143,14 +145,14 @@ private slots:
         TStraznik straznik;
         UstawPortfel(*t.okno, true);
         QCOMPARE(portfel.Wpisy.keys(), QStringList({"a.pl/jan", "b.pl/jan"}));
-        QVERIFY(t.okno->FDane.FKonf.Portfel);
+        QVERIFY(t.okno->Dane().FKonf.Portfel);
         QCOMPARE(straznik.Teksty.size(), 1);
         QVERIFY2(straznik.Teksty[0].contains(QStringLiteral("Nie wszystkie hasła")), qPrintable(straznik.Teksty[0]));
         BezHasel(t.Plik(), {"tajneA1", "tajneB2"});
         QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneC3")).toUtf8()));
 
         UstawPortfel(*t.okno, false);
-        QVERIFY(!t.okno->FDane.FKonf.Portfel);
+        QVERIFY(!t.okno->Dane().FKonf.Portfel);
         QVERIFY(portfel.Wpisy.isEmpty());
         for (const QString h : {"tajneA1", "tajneB2", "tajneC3"})
             QVERIFY(t.Plik().contains(KodujTekst(h).toUtf8()));
@@ -164,7 +166,7 @@ private slots:
         portfel.Niedostepny = true;
         TStraznik straznik;
         UstawPortfel(*t.okno, true);
-        QVERIFY(!t.okno->FDane.FKonf.Portfel);
+        QVERIFY(!t.okno->Dane().FKonf.Portfel);
         QCOMPARE(straznik.Teksty.size(), 1);
         QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneA1")).toUtf8()));
     }

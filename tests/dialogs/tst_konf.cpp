@@ -137,9 +137,9 @@ private slots:
         TKonf k = KonfDomyslna;
         k.Portfel = true;
         f.PokazKonf(k);
-        QVERIFY(f.cbPortfel->isChecked());
+        QVERIFY(Kontrolka<QCheckBox>(f, "cbPortfel")->isChecked());
         QCOMPARE(f.PobierzKonf(KonfDomyslna), k);
-        f.cbPortfel->setChecked(false);
+        Kontrolka<QCheckBox>(f, "cbPortfel")->setChecked(false);
         QCOMPARE(f.PobierzKonf(k), KonfDomyslna);
     }
 

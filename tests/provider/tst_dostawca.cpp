@@ -371,7 +371,7 @@ private slots:
         QElapsedTimer czas;
         czas.start();
         st.Cykl.CzytajDane(false);
-        QVERIFY(st.Okno.FPrzerwij);
+        QVERIFY(st.Okno.Przerwano());
         // No answer comes sooner than the provider gives it: a request cut short would end first.
         QVERIFY(czas.elapsed() >= 800);
         QCOMPARE(Zadania(fp), QStringList{P});
