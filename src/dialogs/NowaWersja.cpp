@@ -5,6 +5,7 @@
 #include "VerInfo.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,15 +32,16 @@ QString TekstWyniku(TWynikSprawdzenia wynik)
 {
     switch (wynik) {
     case wsNowsza:
-        return QStringLiteral("Jest dostepna nowa wersja programu.");
+        return QCoreApplication::translate("TNewWerForm", "Jest dostepna nowa wersja programu.");
     case wsAktualna:
-        return QStringLiteral("Masz najnowszą wersje programu.");
+        return QCoreApplication::translate("TNewWerForm", "Masz najnowszą wersje programu.");
     case wsBrakSerwera:
-        return QStringLiteral("Nie ustawiono serwera aktualizacji (kestrova.ini, [Aktualizacja] Serwer).");
+        return QCoreApplication::translate("TNewWerForm",
+                                           "Nie ustawiono serwera aktualizacji (kestrova.ini, [Aktualizacja] Serwer).");
     case wsBlad:
         break;
     }
-    return QStringLiteral("Wystąpił błąd podczas pobierania informacji.");
+    return QCoreApplication::translate("TNewWerForm", "Wystąpił błąd podczas pobierania informacji.");
 }
 
 } // namespace
@@ -49,7 +51,7 @@ TNewWerForm::TNewWerForm(QWidget *rodzic, std::unique_ptr<IPobieranieHttp> pobie
       HTTPGet1(pobieranie ? std::move(pobieranie) : NowePobieranieHttp())
 {
     setObjectName(QStringLiteral("NewWerForm"));
-    setWindowTitle(QStringLiteral("Sprawdzanie aktualizacji"));
+    setWindowTitle(tr("Sprawdzanie aktualizacji"));
     setFont(Tahoma8());
     setFixedSize(Szerokosc, Wysokosc);
 
@@ -66,7 +68,7 @@ TNewWerForm::TNewWerForm(QWidget *rodzic, std::unique_ptr<IPobieranieHttp> pobie
     lSts->setAlignment(Qt::AlignCenter);
     lSts->setWordWrap(true);
 
-    lPrzejdz = new QLabel(QStringLiteral("Przejdź na stronę programu"), PanelMain);
+    lPrzejdz = new QLabel(tr("Przejdź na stronę programu"), PanelMain);
     lPrzejdz->setObjectName(QStringLiteral("lPrzejdz"));
     lPrzejdz->setFont(Tahoma8(true, true));
     QPalette p = lPrzejdz->palette();
@@ -78,7 +80,7 @@ TNewWerForm::TNewWerForm(QWidget *rodzic, std::unique_ptr<IPobieranieHttp> pobie
     lPrzejdz->move((Szerokosc - lPrzejdz->width()) / 2, Obramowanie + 28);
     lPrzejdz->installEventFilter(this);
 
-    bbOK = new QPushButton(QStringLiteral("Zamknij"), PanelMain);
+    bbOK = new QPushButton(tr("Zamknij"), PanelMain);
     bbOK->setObjectName(QStringLiteral("bbOK"));
     bbOK->setGeometry((Szerokosc - 75) / 2, Wysokosc - 25 - 6, 75, 25);
     bbOK->setDefault(true);
@@ -105,7 +107,7 @@ void TNewWerForm::Timer1Timer()
         PokazWynik(wsBrakSerwera);
         return;
     }
-    PanelMain->setText(QStringLiteral("Sprawdzam czy jest nowa wersja..."));
+    PanelMain->setText(tr("Sprawdzam czy jest nowa wersja..."));
     HTTPGet1->Start(
         adres, [this](const QByteArray &tresc) { HTTPGet1Done(tresc); }, [this] { HTTPGet1Error(); });
 }
