@@ -75,6 +75,11 @@ TNewWerForm::TNewWerForm(QWidget *rodzic, std::unique_ptr<IPobieranieHttp> pobie
     p.setColor(QPalette::WindowText, CzytelnyNa(QColor(0, 0, 128), {p.color(QPalette::Window)}));
     lPrzejdz->setPalette(p);
     lPrzejdz->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab and followed with Enter or Space, as a link in a browser; the dotted
+    // frame shows where the keyboard is.
+    lPrzejdz->setFocusPolicy(Qt::TabFocus);
+    lPrzejdz->setStyleSheet(QStringLiteral("QLabel { border: 1px solid transparent; }"
+                                            "QLabel:focus { border: 1px dotted palette(window-text); }"));
     lPrzejdz->setAlignment(Qt::AlignCenter);
     lPrzejdz->adjustSize();
     lPrzejdz->move((Szerokosc - lPrzejdz->width()) / 2, Obramowanie + 28);
@@ -151,8 +156,11 @@ void TNewWerForm::lPrzejdzClick()
 
 bool TNewWerForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
-    if (obiekt == lPrzejdz && zdarzenie->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton) {
+    const bool klik = zdarzenie->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton;
+    const bool klawisz = zdarzenie->type() == QEvent::KeyPress
+        && QList{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(static_cast<QKeyEvent *>(zdarzenie)->key());
+    if (obiekt == lPrzejdz && (klik || klawisz)) {
         lPrzejdzClick();
         return true;
     }
