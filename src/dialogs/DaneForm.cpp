@@ -116,8 +116,11 @@ void TDaneForm::ZbudujZakladki()
         // The bar lays out its visible tabs again on every tab added: added hidden, the
         // tabs after the first cost nothing until all are shown at once.
         if (FKonta && FKontaSts) {
-            for (const TKonto &konto : *FKonta)
-                tc->setTabVisible(tc->addTab(NazwaKonta(konto)), tc->count() == 1);
+            for (const TKonto &konto : *FKonta) {
+                // The index first: the order in which a call's arguments are worked out is open.
+                const int i = tc->addTab(NazwaKonta(konto));
+                tc->setTabVisible(i, i == 0);
+            }
             for (int i = 1; i < tc->count(); ++i)
                 tc->setTabVisible(i, true);
         }

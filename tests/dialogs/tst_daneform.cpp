@@ -92,6 +92,23 @@ private slots:
         Wypelnij(FDane);
     }
 
+    // Every account has its tab in sight, the first at the left: that is the account the
+    // text areas show at first.
+    void pierwszaZakladkaWidoczna()
+    {
+        TDaneForm f;
+        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QTabBar *tc = Kontrolka<QTabBar>(f, "tc");
+        QCOMPARE(tc->currentIndex(), 0);
+        QCOMPARE(tc->tabAt(QPoint(2, tc->height() / 2)), 0);
+        for (int i = 0; i < tc->count(); ++i) {
+            QVERIFY2(tc->isTabVisible(i), qPrintable(tc->tabText(i)));
+            QVERIFY2(tc->rect().contains(tc->tabRect(i)), qPrintable(tc->tabText(i)));
+        }
+    }
+
     void zakladkiKont()
     {
         TDaneForm f;
