@@ -397,10 +397,10 @@ void TMainForm::ZglosPortfel(const QString &blad)
     if (FPortfelZgloszony || FZamknieta)
         return;
     FPortfelZgloszony = true;
-    QString tekst = QStringLiteral("Portfel systemowy jest zamknięty lub niedostępny. Konta, których hasła są w "
-                                   "portfelu, nie zostaną przeczytane; hasła, które są jeszcze w pliku Konta.kes, "
-                                   "zostają tam.");
-    if (!blad.isEmpty() && blad != TekstHaslaNiedostepnego)
+    QString tekst = tr("Portfel systemowy jest zamknięty lub niedostępny. Konta, których hasła są w "
+                       "portfelu, nie zostaną przeczytane; hasła, które są jeszcze w pliku Konta.kes, "
+                       "zostają tam.");
+    if (!blad.isEmpty() && blad != TekstHaslaNiedostepnego())
         tekst += QStringLiteral("\n\n") + blad;
     PokazBlad(EBlad(tekst), this);
 }
@@ -535,10 +535,10 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
     }
     if (FZamknieta)
         return;
-    const qsizetype n = std::min(FDane.FKonta.size(), FDane.FKontaSts.size());
-    for (qsizetype i = 0; i < n; ++i)
-        if (FDane.FKonta[i].Wybrane && FDane.FKontaSts[i].BladTxt == TekstHaslaNiedostepnego)
-            ZglosPortfel();
+    // The keys the keyring did not give in this reading; an error text read from the
+    // status file may be in the other language.
+    if (!FDane.FBezHasla.isEmpty())
+        ZglosPortfel();
     // Only a cycle that ran to its end: an abort is the user's own doing.
     const bool odbylSie = FDane.FLastCzyt != poprzedni && !Przerwano();
     if (powiadom && odbylSie && FObserwacja.Powiadomienia)
@@ -722,8 +722,8 @@ void TMainForm::EdytujKonta()
     if (blad)
         std::rethrow_exception(blad);
     if (!portfel.Calosc)
-        throw EBlad(QStringLiteral("Nie wszystkie hasła trafiły do portfela systemowego (%1). Nowe hasła zostają w "
-                                   "pliku Konta.kes, a hasło konta o zmienionej nazwie zostaje pod starą nazwą.")
+        throw EBlad(tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Nowe hasła zostają w "
+                       "pliku Konta.kes, a hasło konta o zmienionej nazwie zostaje pod starą nazwą.")
                         .arg(portfel.Blad));
 }
 
@@ -747,8 +747,8 @@ void TMainForm::PrzeniesHasla(bool zPortfela)
         FDane.FKonf.Portfel = true;
         const TPrzeniesienie w = HaslaDoPliku(FDane);
         if (!w.Calosc)
-            throw EBlad(QStringLiteral("Nie wszystkie hasła udało się odczytać z portfela systemowego (%1). Zostają "
-                                       "w portfelu, a ustawienie pozostaje włączone.")
+            throw EBlad(tr("Nie wszystkie hasła udało się odczytać z portfela systemowego (%1). Zostają "
+                           "w portfelu, a ustawienie pozostaje włączone.")
                             .arg(w.Blad));
         return;
     }
@@ -758,11 +758,11 @@ void TMainForm::PrzeniesHasla(bool zPortfela)
     // Nothing went in: the keyring does not take passwords, so they stay where they were.
     if (w.Przeniesione == 0)
         FDane.FKonf.Portfel = false;
-    throw EBlad(QStringLiteral("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
-                               "Konta.kes%2.")
-                    .arg(w.Blad, w.Przeniesione == 0 ? QStringLiteral(", a hasła nie są przechowywane w portfelu")
-                                                     : QStringLiteral(" i zostaną przeniesione przy następnym "
-                                                                      "uruchomieniu")));
+    throw EBlad(w.Przeniesione == 0
+                    ? tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
+                         "Konta.kes, a hasła nie są przechowywane w portfelu.").arg(w.Blad)
+                    : tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
+                         "Konta.kes i zostaną przeniesione przy następnym uruchomieniu.").arg(w.Blad));
 }
 
 void TMainForm::PokazMaski()
