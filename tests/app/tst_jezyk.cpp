@@ -6,6 +6,7 @@
 #include "CyklCzytania.h"
 #include "Hasla.h"
 #include "Jezyk.h"
+#include "Komunikat.h"
 #include "KontaPrzykladowe.h"
 #include "OknoCzytania.h"
 #include "OpisKonta.h"
@@ -232,11 +233,24 @@ private slots:
         dane.FKontaSts = {sts};
         dane.ZapiszKonta();
         const QByteArray kontaPl = katPl.Czytaj(QStringLiteral("Konta.kes"));
+        // An error made in a Polish run, stored in the status file.
+        dane.FKontaSts[0].CzytSts = csBlad;
+        dane.FKontaSts[0].BladTxt = QStringLiteral("Przerwano");
+        TBrakKomunikatu cisza;
+        dane.ZapiszStanKont(cisza);
+        const QByteArray stanPl = katPl.Czytaj(QStringLiteral("KontaSts.kes"));
         PoAngielsku();
         QCOMPARE(TrescBillingu(Odczytane()), polski);
         TKatalogTestu katEn;
         dane.ZapiszKonta();
         QCOMPARE(katEn.Czytaj(QStringLiteral("Konta.kes")), kontaPl);
+        // An English run keeps it as it was read.
+        katEn.Zapisz(QStringLiteral("KontaSts.kes"), stanPl);
+        TDaneKont wczytane;
+        wczytane.WczytajStanKont(cisza);
+        QCOMPARE(wczytane.FKontaSts.value(0).BladTxt, QStringLiteral("Przerwano"));
+        wczytane.ZapiszStanKont(cisza);
+        QCOMPARE(katEn.Czytaj(QStringLiteral("KontaSts.kes")), stanPl);
     }
 };
 
