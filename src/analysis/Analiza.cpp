@@ -83,6 +83,7 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski
     for (const TPolaczenie &p : sts->Pol)
         sumaKosztow += p.Koszt;
     const QString formatDaty = FormatDataCzas.toString();
+    // The summary stays Polish in every language: the export file holds it.
     info.append(QStringLiteral("Data odczytu danych:              ")
                 + FormatujDataCzas(formatDaty, sts->DataOdczytu));
     info.append(QStringLiteral("Stan konta:                       € ") + TekstKwoty(sts->ileKasyLeft));

@@ -1,6 +1,9 @@
 #include "BrakEkranu.h"
 
+#include "Jezyk.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QVector>
 #include <QtGlobal>
 
@@ -21,6 +24,10 @@ QtMessageHandler poprzedni = nullptr;
 void Zatrzymaj(QtMsgType rodzaj, const QMessageLogContext &kontekst, const QString &tekst)
 {
     if (rodzaj == QtFatalMsg) {
+        // The application object that failed to open the display is half made, before
+        // the program could install its language.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            ZainstalujJezyk(*app, JezykInterfejsu());
         const QByteArray linia = (TekstBrakuEkranu() + u'\n').toUtf8();
         [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, linia.constData(), std::size_t(linia.size()));
         ::_exit(1);
@@ -35,24 +42,27 @@ QString Ekran()
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     const auto nazwany = [](const char *rodzaj, const char *zmienna, const QString &wartosc) {
         return wartosc.isEmpty()
-            ? QStringLiteral("ekranu %1: zmienna %2 nie jest ustawiona").arg(QLatin1String(rodzaj), QLatin1String(zmienna))
-            : QStringLiteral("ekranu %1 \"%2\" (%3)").arg(QLatin1String(rodzaj), wartosc, QLatin1String(zmienna));
+            ? QCoreApplication::translate("BrakEkranu", "ekranu %1: zmienna %2 nie jest ustawiona")
+                  .arg(QLatin1String(rodzaj), QLatin1String(zmienna))
+            : QCoreApplication::translate("BrakEkranu", "ekranu %1 \"%2\" (%3)")
+                  .arg(QLatin1String(rodzaj), wartosc, QLatin1String(zmienna));
     };
     if (platforma.isEmpty() && x11.isEmpty() && wayland.isEmpty())
-        return QStringLiteral("ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY");
+        return QCoreApplication::translate("BrakEkranu", "ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY");
     if (platforma.startsWith(QLatin1String("wayland")) || (platforma.isEmpty() && x11.isEmpty()))
         return nazwany("Wayland", "WAYLAND_DISPLAY", wayland);
     if (platforma.isEmpty() || platforma.startsWith(QLatin1String("xcb")))
         return nazwany("X11", "DISPLAY", x11);
-    return QStringLiteral("platformy \"%1\" (QT_QPA_PLATFORM)").arg(platforma);
+    return QCoreApplication::translate("BrakEkranu", "platformy \"%1\" (QT_QPA_PLATFORM)").arg(platforma);
 }
 
 } // namespace
 
 QString TekstBrakuEkranu()
 {
-    return QStringLiteral("Kestrova nie może otworzyć %1. Sprawdzenie kont bez okna: kestrova --sprawdz; "
-                          "pokaz programu bez ekranu: xvfb-run scripts/run --demo")
+    return QCoreApplication::translate("BrakEkranu", "Kestrova nie może otworzyć %1. Sprawdzenie kont bez okna: "
+                                                     "kestrova --sprawdz; pokaz programu bez ekranu: xvfb-run "
+                                                     "scripts/run --demo")
         .arg(Ekran());
 }
 

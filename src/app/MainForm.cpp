@@ -400,7 +400,7 @@ void TMainForm::ZglosPortfel(const QString &blad)
     QString tekst = tr("Portfel systemowy jest zamknięty lub niedostępny. Konta, których hasła są w "
                        "portfelu, nie zostaną przeczytane; hasła, które są jeszcze w pliku Konta.kes, "
                        "zostają tam.");
-    if (!blad.isEmpty() && blad != TekstHaslaNiedostepnego)
+    if (!blad.isEmpty() && blad != TekstHaslaNiedostepnego())
         tekst += QStringLiteral("\n\n") + blad;
     PokazBlad(EBlad(tekst), this);
 }
@@ -535,10 +535,10 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
     }
     if (FZamknieta)
         return;
-    const qsizetype n = std::min(FDane.FKonta.size(), FDane.FKontaSts.size());
-    for (qsizetype i = 0; i < n; ++i)
-        if (FDane.FKonta[i].Wybrane && FDane.FKontaSts[i].BladTxt == TekstHaslaNiedostepnego)
-            ZglosPortfel();
+    // The keys the keyring did not give in this reading; an error text read from the
+    // status file may be in the other language.
+    if (!FDane.FBezHasla.isEmpty())
+        ZglosPortfel();
     // Only a cycle that ran to its end: an abort is the user's own doing.
     const bool odbylSie = FDane.FLastCzyt != poprzedni && !Przerwano();
     if (powiadom && odbylSie && FObserwacja.Powiadomienia)
@@ -758,12 +758,11 @@ void TMainForm::PrzeniesHasla(bool zPortfela)
     // Nothing went in: the keyring does not take passwords, so they stay where they were.
     if (w.Przeniesione == 0)
         FDane.FKonf.Portfel = false;
-    throw EBlad((w.Przeniesione == 0 ? tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe "
-                                          "zostają w pliku Konta.kes, a hasła nie są przechowywane w portfelu.")
-                                     : tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe "
-                                          "zostają w pliku Konta.kes i zostaną przeniesione przy następnym "
-                                          "uruchomieniu."))
-                    .arg(w.Blad));
+    throw EBlad(w.Przeniesione == 0
+                    ? tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
+                         "Konta.kes, a hasła nie są przechowywane w portfelu.").arg(w.Blad)
+                    : tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
+                         "Konta.kes i zostaną przeniesione przy następnym uruchomieniu.").arg(w.Blad));
 }
 
 void TMainForm::PokazMaski()

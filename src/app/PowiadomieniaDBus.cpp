@@ -47,7 +47,7 @@ void TPowiadomieniaDBus::Wyslij(const QVector<TPowiadomienie> &lista)
     if (lista.isEmpty())
         return;
     if (!FMagistrala.isConnected()) {
-        BrakUslugi(QStringLiteral("brak magistrali sesji D-Bus"));
+        BrakUslugi(tr("brak magistrali sesji D-Bus"));
         return;
     }
     QVariantMap wskazowki;
@@ -72,6 +72,6 @@ void TPowiadomieniaDBus::BrakUslugi(const QString &powod)
     if (FZgloszono)
         return;
     FZgloszono = true;
-    std::fprintf(stderr, "Kestrova: powiadomienia nie zostały wysłane (%s: %s)\n", qPrintable(gUsluga),
-                 qPrintable(powod));
+    const QString tekst = tr("Kestrova: powiadomienia nie zostały wysłane (%1: %2)").arg(gUsluga, powod);
+    std::fprintf(stderr, "%s\n", qPrintable(tekst));
 }

@@ -19,7 +19,8 @@ int UruchomBezOkna(int &argc, char **argv, const TOpcje &opcje)
         Pisz(stdout, QStringLiteral("Kestrova ") + WersjaProgramu() + u'\n');
         return kwDobrze;
     case TTryb::Blad:
-        PiszBlad(opcje.Blad + QStringLiteral(" (kestrova --help pokazuje opcje)"));
+        PiszBlad(QCoreApplication::translate("BezOkna", "%1 (kestrova --help pokazuje opcje)")
+                     .arg(TekstBleduOpcji(opcje)));
         return kwNieDziala;
     case TTryb::Sprawdzenie:
     case TTryb::Okno: // the window's start-up never comes here

@@ -21,10 +21,11 @@ void TOknoSprawdzenia::ZaznaczPozycje(int index)
     if (index < 0 || index >= FDane.FKonta.size() || !FPostep)
         return;
     ++FCzytane;
-    Pisz(stderr, QStringLiteral("Czytam konto %1/%2: %3\n")
-                     .arg(FCzytane)
-                     .arg(FDoPrzeczytania)
-                     .arg(NazwaKonta(FDane.FKonta[index])));
+    Pisz(stderr, QCoreApplication::translate("OknoSprawdzenia", "Czytam konto %1/%2: %3")
+                         .arg(FCzytane)
+                         .arg(FDoPrzeczytania)
+                         .arg(NazwaKonta(FDane.FKonta[index]))
+                     + u'\n');
 }
 
 void TOknoSprawdzenia::CyklZakonczony(const QVector<qsizetype> &czytane)

@@ -7,6 +7,7 @@
 #include "Hasla.h"
 #include "Ini.h"
 #include "KonfIni.h"
+#include "Liczebnik.h"
 #include "Komunikat.h"
 #include "Obserwacja.h"
 #include "OknoSprawdzenia.h"
@@ -39,7 +40,7 @@ std::optional<QVector<qsizetype>> Zakres(const TKonta &konta, const QStringList 
     for (const QString &nazwa : nazwy) {
         const bool jest = std::any_of(konta.begin(), konta.end(), [&](const TKonto &k) { return NazwaKonta(k) == nazwa; });
         if (!jest) {
-            PiszBlad(QStringLiteral("nie ma konta o nazwie \"%1\"").arg(nazwa));
+            PiszBlad(QCoreApplication::translate("Sprawdzenie", "nie ma konta o nazwie \"%1\"").arg(nazwa));
             return std::nullopt;
         }
     }
@@ -48,10 +49,14 @@ std::optional<QVector<qsizetype>> Zakres(const TKonta &konta, const QStringList 
 
 QString TekstZbytCzeste(std::int32_t w)
 {
-    return QStringLiteral("konta czytano mniej niż %1 %2 temu: nic nie przeczytano, raport pokazuje zapisane "
-                          "wyniki (--wymus czyta mimo to)")
-        .arg(w)
-        .arg(SlowoMinut(w));
+    const QString polski = QStringLiteral("konta czytano mniej niż %1 %2 temu: nic nie przeczytano, raport pokazuje "
+                                          "zapisane wyniki (--wymus czyta mimo to)")
+                               .arg(w)
+                               .arg(SlowoMinut(w));
+    return Liczebnik("Sprawdzenie",
+                     QT_TRANSLATE_N_NOOP("Sprawdzenie", "konta czytano mniej niż %n minut temu: nic nie przeczytano, "
+                                                        "raport pokazuje zapisane wyniki (--wymus czyta mimo to)"),
+                     w, polski);
 }
 
 // What the window writes at its close, but the accounts file: the check changes no
@@ -105,7 +110,8 @@ public:
             // A signal that came while the files were loading is seen here.
             QCoreApplication::processEvents();
             if (FKoniec) {
-                PiszBlad(QStringLiteral("sprawdzenie przerwane sygnałem, nic nie przeczytano"));
+                PiszBlad(QCoreApplication::translate("Sprawdzenie", "sprawdzenie przerwane sygnałem, nic nie "
+                                                                     "przeczytano"));
                 return kwNieDziala;
             }
             czytano = Czytaj(*zakres, kod);
@@ -113,7 +119,8 @@ public:
                 kod = kwNieDziala;
         }
         if (FKoniec) {
-            PiszBlad(QStringLiteral("sprawdzenie przerwane sygnałem; zapisano to, co przeczytano"));
+            PiszBlad(QCoreApplication::translate("Sprawdzenie", "sprawdzenie przerwane sygnałem; zapisano to, co "
+                                                                 "przeczytano"));
             return kwNieDziala;
         }
         const TDateTime teraz = Teraz();
@@ -161,8 +168,10 @@ private:
         try {
             const TPrzeniesienie w = HaslaDoPortfela(FDane);
             if (!w.Calosc)
-                PiszBlad(QStringLiteral("portfel systemowy jest zamknięty lub niedostępny (%1): hasła z Konta.kes "
-                                        "zostają tam, konta z hasłem w portfelu nie zostaną przeczytane")
+                PiszBlad(QCoreApplication::translate("Sprawdzenie",
+                                                     "portfel systemowy jest zamknięty lub niedostępny (%1): hasła z "
+                                                     "Konta.kes zostają tam, konta z hasłem w portfelu nie zostaną "
+                                                     "przeczytane")
                              .arg(w.Blad));
         } catch (const std::exception &e) {
             Zglos(e);

@@ -1,6 +1,7 @@
 #include "WierszPolecen.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
@@ -16,31 +17,40 @@ void Opcje(QCommandLineParser &p)
 {
     // "-platform offscreen" is one option of the toolkit's, not eight letters of ours.
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    p.setApplicationDescription(QStringLiteral(
+    p.setApplicationDescription(QCoreApplication::translate(
+        "WierszPolecen",
         "Stan kont VoIP. Bez opcji otwiera okno; /C czyta konta zaraz po starcie.\n"
         "Z --sprawdz czyta zaznaczone konta bez okna i wypisuje raport.\n"
         "Kod wyjścia: 0 wszystko dobrze, 1 ostrzeżenie, 2 błąd czytania konta,\n"
         "3 sprawdzenie nie mogło się odbyć."));
+    const auto tekst = [](const char *zrodlo) { return QCoreApplication::translate("WierszPolecen", zrodlo); };
     p.addOptions({
-        {gSprawdz, QStringLiteral("Czyta zaznaczone konta bez okna i wypisuje raport.")},
-        {gKonto, QStringLiteral("Czyta tylko konto o tej nazwie (opcję można powtórzyć)."), QStringLiteral("nazwa")},
-        {gRaport, QStringLiteral("Nic nie czyta, wypisuje zapisane wyniki.")},
-        {gWymus, QStringLiteral("Czyta nawet wtedy, gdy ostatnie czytanie było zbyt niedawno.")},
-        {gJson, QStringLiteral("Raport w formacie JSON.")},
-        {{QStringLiteral("h"), gPomoc}, QStringLiteral("Pokazuje tę pomoc.")},
-        {{QStringLiteral("v"), gWersja}, QStringLiteral("Pokazuje wersję programu.")},
+        {gSprawdz, tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Czyta zaznaczone konta bez okna i wypisuje raport."))},
+        {gKonto, tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Czyta tylko konto o tej nazwie (opcję można powtórzyć).")),
+         tekst(QT_TRANSLATE_NOOP("WierszPolecen", "nazwa"))},
+        {gRaport, tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Nic nie czyta, wypisuje zapisane wyniki."))},
+        {gWymus,
+         tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Czyta nawet wtedy, gdy ostatnie czytanie było zbyt niedawno."))},
+        {gJson, tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Raport w formacie JSON."))},
+        {{QStringLiteral("h"), gPomoc}, tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Pokazuje tę pomoc."))},
+        {{QStringLiteral("v"), gWersja}, tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Pokazuje wersję programu."))},
     });
 }
 
-TOpcje Tryb(TTryb tryb, const QString &blad = {})
+TOpcje Tryb(TTryb tryb)
 {
     TOpcje o;
     o.Tryb = tryb;
-    o.Blad = blad;
     return o;
 }
 
-TOpcje Blad(const QString &tekst) { return Tryb(TTryb::Blad, tekst); }
+TOpcje Blad(const char *tekst, const QString &co = {})
+{
+    TOpcje o = Tryb(TTryb::Blad);
+    o.Blad = tekst;
+    o.BladCo = co;
+    return o;
+}
 
 } // namespace
 
@@ -58,15 +68,18 @@ TOpcje CzytajWierszPolecen(const QStringList &argumenty)
     if (!p.isSet(gSprawdz) && !opcjeSprawdzenia && (poprawny || !p.unknownOptionNames().isEmpty()))
         return {};
     if (!p.unknownOptionNames().isEmpty())
-        return Blad(QStringLiteral("nieznana opcja: ") + p.unknownOptionNames().join(QStringLiteral(", ")));
+        return Blad(QT_TRANSLATE_NOOP("WierszPolecen", "nieznana opcja: %1"),
+                    p.unknownOptionNames().join(QStringLiteral(", ")));
     if (!poprawny)
-        return Blad(QStringLiteral("opcja --konto wymaga nazwy konta"));
+        return Blad(QT_TRANSLATE_NOOP("WierszPolecen", "opcja --konto wymaga nazwy konta"));
     if (!p.isSet(gSprawdz))
-        return Blad(QStringLiteral("--konto, --raport, --wymus i --json działają tylko z --sprawdz"));
+        return Blad(
+            QT_TRANSLATE_NOOP("WierszPolecen", "--konto, --raport, --wymus i --json działają tylko z --sprawdz"));
     if (!p.positionalArguments().isEmpty())
-        return Blad(QStringLiteral("nieoczekiwany argument: ") + p.positionalArguments().constFirst());
+        return Blad(QT_TRANSLATE_NOOP("WierszPolecen", "nieoczekiwany argument: %1"),
+                    p.positionalArguments().constFirst());
     if (p.isSet(gRaport) && p.isSet(gWymus))
-        return Blad(QStringLiteral("--raport nic nie czyta, więc nie łączy się z --wymus"));
+        return Blad(QT_TRANSLATE_NOOP("WierszPolecen", "--raport nic nie czyta, więc nie łączy się z --wymus"));
     TOpcje o;
     o.Tryb = TTryb::Sprawdzenie;
     o.Konta = p.values(gKonto);
@@ -82,6 +95,12 @@ TOpcje CzytajWierszPolecen(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         argumenty << QString::fromLocal8Bit(argv[i]);
     return CzytajWierszPolecen(argumenty);
+}
+
+QString TekstBleduOpcji(const TOpcje &opcje)
+{
+    const QString tekst = QCoreApplication::translate("WierszPolecen", opcje.Blad);
+    return opcje.BladCo.isEmpty() ? tekst : tekst.arg(opcje.BladCo);
 }
 
 QString TekstPomocy()

@@ -12,13 +12,19 @@ struct TOpcje {
     bool Raport = false;
     bool Wymus = false;
     bool Json = false;
-    QString Blad; // the usage error, for TTryb::Blad
+    // The usage error, for TTryb::Blad: its source text, translated only when shown (the
+    // command line is read before the translation is installed), and what it names.
+    const char *Blad = nullptr;
+    QString BladCo;
 };
 
 // Reads the command line, the program's name first. Without any of the check's options
 // the window runs, and the rest is left to it: "/C" and the toolkit's own options.
 TOpcje CzytajWierszPolecen(const QStringList &argumenty);
 TOpcje CzytajWierszPolecen(int argc, char **argv);
+
+// The usage error in the user's language.
+QString TekstBleduOpcji(const TOpcje &opcje);
 
 // The text of --help; needs the application object for the program's name.
 QString TekstPomocy();

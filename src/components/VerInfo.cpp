@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString BrakWersji = QStringLiteral("Niedostępna informacja o wersji.");
+QString BrakWersji() { return QCoreApplication::translate("VerInfo", "Niedostępna informacja o wersji."); }
 
 QString TekstNumeru(std::uint32_t h, std::uint32_t l)
 {
@@ -26,10 +26,10 @@ std::uint32_t Podwojne(const QByteArray &b, qsizetype p)
 QByteArray BlokZPliku(const QString &nazwa)
 {
     if (RozmiarBlokuWersji(nazwa) == 0)
-        throw ENoVerInfoError(BrakWersji);
+        throw ENoVerInfoError(BrakWersji());
     auto blok = CzytajBlokWersji(nazwa);
     if (!blok)
-        throw EVerInfoError(BrakWersji);
+        throw EVerInfoError(BrakWersji());
     return *std::move(blok);
 }
 
@@ -51,7 +51,7 @@ TVerInfoRes::TVerInfoRes(const QString &nazwaPliku)
 TVerInfoRes TVerInfoRes::ZBloku(const QByteArray &blok, const QString &nazwaPliku)
 {
     if (blok.isEmpty())
-        throw ENoVerInfoError(BrakWersji);
+        throw ENoVerInfoError(BrakWersji());
     return TVerInfoRes(blok, nazwaPliku);
 }
 
@@ -61,20 +61,23 @@ TVerInfoRes::TVerInfoRes(QByteArray blok, QString nazwaPliku)
 {
     const auto tlumaczenia = ZapytajWersje(FBlok, QStringLiteral("\\VarFileInfo\\Translation"));
     if (!tlumaczenia || tlumaczenia->size() < 4)
-        throw EVerInfoError(QStringLiteral("Brak informacji o wersji językowej."));
+        throw EVerInfoError(QCoreApplication::translate("VerInfo", "Brak informacji o wersji językowej."));
     FTlumaczenie = Podwojne(*tlumaczenia, 0);
 
     const auto stale = ZapytajWersje(FBlok, QStringLiteral("\\"));
     if (!stale || stale->size() < 52)
-        throw eNoFixeVerInfo(QStringLiteral("Brak informacji \"Fixed File Info\""));
+        throw eNoFixeVerInfo(QCoreApplication::translate("VerInfo", "Brak informacji \"Fixed File Info\""));
     FStale = *stale;
 
     const std::uint32_t ustawione = Stala(7) & Stala(6);
     const std::pair<std::uint32_t, const char *> flagi[] = {
-        {0x02, "Pre-release"}, {0x08, "Wersja prywatna"}, {0x20, "Wersja specjalna"}, {0x01, "Wersja testowa"}};
+        {0x02, QT_TRANSLATE_NOOP("VerInfo", "Pre-release")},
+        {0x08, QT_TRANSLATE_NOOP("VerInfo", "Wersja prywatna")},
+        {0x20, QT_TRANSLATE_NOOP("VerInfo", "Wersja specjalna")},
+        {0x01, QT_TRANSLATE_NOOP("VerInfo", "Wersja testowa")}};
     for (const auto &[bit, tekst] : flagi)
         if (ustawione & bit)
-            FFlagi.append(QString::fromUtf8(tekst));
+            FFlagi.append(QCoreApplication::translate("VerInfo", tekst));
 }
 
 std::uint32_t TVerInfoRes::Stala(int indeks) const { return Podwojne(FStale, qsizetype(indeks) * 4); }
@@ -87,33 +90,33 @@ QString TVerInfoRes::Platforma() const
 {
     switch (Stala(8)) {
     case 0x1:
-        return QStringLiteral("Przeznaczony dla 16-bitowych Windows");
+        return QCoreApplication::translate("VerInfo", "Przeznaczony dla 16-bitowych Windows");
     case 0x2:
-        return QStringLiteral("Przeznaczony dla 16-bit Protected Mode");
+        return QCoreApplication::translate("VerInfo", "Przeznaczony dla 16-bit Protected Mode");
     case 0x3:
-        return QStringLiteral("Przeznaczony dla 32-bit Protected Mode");
+        return QCoreApplication::translate("VerInfo", "Przeznaczony dla 32-bit Protected Mode");
     case 0x4:
-        return QStringLiteral("Przeznaczony dla 32-bitowych Windows");
+        return QCoreApplication::translate("VerInfo", "Przeznaczony dla 32-bitowych Windows");
     case 0x10000:
-        return QStringLiteral("Przeznaczony dla MS-DOS");
+        return QCoreApplication::translate("VerInfo", "Przeznaczony dla MS-DOS");
     case 0x10001:
-        return QStringLiteral("Aplikacja DOSowa 16-bitowych Windows");
+        return QCoreApplication::translate("VerInfo", "Aplikacja DOSowa 16-bitowych Windows");
     case 0x10004:
-        return QStringLiteral("Aplikacja DOSowa Win32 API");
+        return QCoreApplication::translate("VerInfo", "Aplikacja DOSowa Win32 API");
     case 0x20000:
-        return QStringLiteral("Przeznaczony dla 16-bitowego OS/2");
+        return QCoreApplication::translate("VerInfo", "Przeznaczony dla 16-bitowego OS/2");
     case 0x20002:
-        return QStringLiteral("Przeznaczona dla 16-bit Protected Mode na 16-bitowym OS/2");
+        return QCoreApplication::translate("VerInfo", "Przeznaczona dla 16-bit Protected Mode na 16-bitowym OS/2");
     case 0x30000:
-        return QStringLiteral("Przeznaczony dla 32-bitowego OS/2");
+        return QCoreApplication::translate("VerInfo", "Przeznaczony dla 32-bitowego OS/2");
     case 0x30003:
-        return QStringLiteral("Przeznaczona dla 32-bit Protected Mode na 32-bitowym OS/2");
+        return QCoreApplication::translate("VerInfo", "Przeznaczona dla 32-bit Protected Mode na 32-bitowym OS/2");
     case 0x40000:
-        return QStringLiteral("Przeznaczony dla Windows NT");
+        return QCoreApplication::translate("VerInfo", "Przeznaczony dla Windows NT");
     case 0x40004:
-        return QStringLiteral("Przeznaczona dla Win32 API w Windows NT");
+        return QCoreApplication::translate("VerInfo", "Przeznaczona dla Win32 API w Windows NT");
     default:
-        return QStringLiteral("Nieznana platforma systemowa");
+        return QCoreApplication::translate("VerInfo", "Nieznana platforma systemowa");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Liczby.h"
 #include "Przytnij.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QObject>
@@ -99,7 +100,8 @@ double LiczbaRzeczywista(const QString &tekst)
     bool ok = false;
     const double v = lok.toDouble(t, &ok);
     if (!ok)
-        throw EBlad(QStringLiteral("'%1' nie jest poprawną wartością zmiennoprzecinkową").arg(t));
+        throw EBlad(QCoreApplication::translate("WynWlasciwosc", "'%1' nie jest poprawną wartością zmiennoprzecinkową")
+                        .arg(t));
     return v;
 }
 

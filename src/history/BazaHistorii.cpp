@@ -5,6 +5,7 @@
 #include "PlikBazy.h"
 #include "Pliki.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -105,7 +106,7 @@ void THistoria::Otworz()
     case TStanPliku::Nieuzyteczny:
         throw EUszkodzona{przyczyna};
     case TStanPliku::Niedostepny:
-        throw EBlad(QStringLiteral("Nie można otworzyć historii odczytów %1: %2")
+        throw EBlad(QCoreApplication::translate("BazaHistorii", "Nie można otworzyć historii odczytów %1: %2")
                         .arg(QDir::toNativeSeparators(FPlik), przyczyna));
     }
     const QSqlError blad = Polacz();
@@ -116,7 +117,7 @@ void THistoria::Otworz()
     Zamknij();
     if (Uszkodzona(blad))
         throw EUszkodzona{Opis(blad)};
-    Zglos(QStringLiteral("Nie można otworzyć historii odczytów"), blad);
+    Zglos(QCoreApplication::translate("BazaHistorii", "Nie można otworzyć historii odczytów"), blad);
 }
 
 QSqlError THistoria::Polacz()
@@ -142,10 +143,10 @@ void THistoria::OdlozUszkodzona(const QString &przyczyna)
 {
     const QString kopia = OdlozBaze(FPlik);
     if (kopia.isEmpty())
-        throw EBlad(QStringLiteral("Nie można otworzyć historii odczytów %1 (%2) ani przenieść jej na bok")
+        throw EBlad(QCoreApplication::translate("BazaHistorii", "Nie można otworzyć historii odczytów %1 (%2) ani przenieść jej na bok")
                         .arg(QDir::toNativeSeparators(FPlik), przyczyna));
     if (Komunikat)
-        Komunikat(QStringLiteral("Historii odczytów %1 nie dało się użyć (%2). Przeniesiono ją do %3 i założono nową.")
+        Komunikat(QCoreApplication::translate("BazaHistorii", "Historii odczytów %1 nie dało się użyć (%2). Przeniesiono ją do %3 i założono nową.")
                       .arg(QDir::toNativeSeparators(FPlik), przyczyna, QDir::toNativeSeparators(kopia)));
 }
 
@@ -163,7 +164,7 @@ template <typename F> auto THistoria::Wykonaj(F &&krok)
         return krok();
     } catch (const EUszkodzona &u) {
         Zamknij();
-        throw EBlad(QStringLiteral("Nie można założyć nowej historii odczytów %1: %2")
+        throw EBlad(QCoreApplication::translate("BazaHistorii", "Nie można założyć nowej historii odczytów %1: %2")
                         .arg(QDir::toNativeSeparators(FPlik), u.przyczyna));
     }
 }
@@ -178,7 +179,7 @@ void THistoria::Dopisz(const QVector<TOdczyt> &odczyty)
             baza.rollback();
             if (Uszkodzona(blad))
                 throw EUszkodzona{Opis(blad)};
-            Zglos(QStringLiteral("Nie można zapisać historii odczytów"), blad);
+            Zglos(QCoreApplication::translate("BazaHistorii", "Nie można zapisać historii odczytów"), blad);
         };
         if (!baza.transaction())
             nieudane(baza.lastError());
@@ -218,7 +219,7 @@ QVector<TOdczyt> THistoria::Odczyty(const QString &konto, const QDateTime &od)
         const auto nieudane = [&] {
             if (Uszkodzona(q.lastError()))
                 throw EUszkodzona{Opis(q.lastError())};
-            Zglos(QStringLiteral("Nie można odczytać historii odczytów"), q.lastError());
+            Zglos(QCoreApplication::translate("BazaHistorii", "Nie można odczytać historii odczytów"), q.lastError());
         };
         if (!q.exec())
             nieudane();

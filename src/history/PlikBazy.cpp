@@ -1,5 +1,6 @@
 #include "PlikBazy.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -25,7 +26,7 @@ TStanPliku UstawPrywatny(const QString &plik, int tryb, QString &przyczyna)
         const int blad = errno;
         if (blad == ENOENT && !(tryb & O_CREAT))
             return TStanPliku::Gotowy;
-        przyczyna = blad == ELOOP ? QStringLiteral("to dowiązanie symboliczne")
+        przyczyna = blad == ELOOP ? QCoreApplication::translate("PlikBazy", "to dowiązanie symboliczne")
                                   : QString::fromLocal8Bit(std::strerror(blad));
         // Only what the file itself is says it is of no use; the rest may pass.
         const bool plikTaki = blad == ELOOP || blad == EACCES || blad == EPERM || blad == EISDIR;
@@ -34,7 +35,7 @@ TStanPliku UstawPrywatny(const QString &plik, int tryb, QString &przyczyna)
     struct stat st = {};
     TStanPliku stan = TStanPliku::Gotowy;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        przyczyna = QStringLiteral("to nie jest zwykły plik");
+        przyczyna = QCoreApplication::translate("PlikBazy", "to nie jest zwykły plik");
         stan = TStanPliku::Nieuzyteczny;
     } else if (::fchmod(fd, 0600) != 0) {
         przyczyna = QString::fromLocal8Bit(std::strerror(errno));

@@ -3,6 +3,7 @@
 #include "BazaHistorii.h"
 #include "DataCzas.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -68,10 +69,10 @@ QString TekstPrognozy(const TPrognoza &prognoza)
 {
     switch (prognoza.Rodzaj) {
     case TPrognoza::Maleje:
-        return QStringLiteral("Przy obecnym zużyciu saldo wystarczy do ok. ")
-            + prognoza.Data.toString(QStringLiteral("yyyy.MM.dd"));
+        return QCoreApplication::translate("Prognoza", "Przy obecnym zużyciu saldo wystarczy do ok. %1")
+            .arg(prognoza.Data.toString(QStringLiteral("yyyy.MM.dd")));
     case TPrognoza::NieMaleje:
-        return QStringLiteral("Saldo nie maleje");
+        return QCoreApplication::translate("Prognoza", "Saldo nie maleje");
     case TPrognoza::Brak:
         break;
     }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <stdexcept>
 
-// The program's error: a Polish message text, shown to the user as it stands.
+// The program's error: a message in the user's language, shown to the user as it stands.
 class EBlad : public std::runtime_error {
 public:
     explicit EBlad(const QString &tekst)

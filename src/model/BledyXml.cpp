@@ -1,21 +1,23 @@
 #include "BledyXml.h"
 
+#include <QCoreApplication>
+
 QString OpisBleduXml(const pugi::xml_parse_result &wynik, std::size_t rozmiar)
 {
     if (wynik.status == pugi::status_no_document_element)
-        return QStringLiteral("plik nie zawiera żadnego elementu");
+        return QCoreApplication::translate("BledyXml", "plik nie zawiera żadnego elementu");
     // The parser stops on the last byte when the data ends inside a tag or an element.
     if (wynik.offset >= 0 && std::size_t(wynik.offset) + 1 >= rozmiar)
-        return QStringLiteral("plik urywa się przed końcem dokumentu");
+        return QCoreApplication::translate("BledyXml", "plik urywa się przed końcem dokumentu");
     switch (wynik.status) {
     case pugi::status_end_element_mismatch:
-        return QStringLiteral("znacznik zamykający nie pasuje do otwierającego");
+        return QCoreApplication::translate("BledyXml", "znacznik zamykający nie pasuje do otwierającego");
     case pugi::status_unrecognized_tag:
     case pugi::status_bad_start_element:
     case pugi::status_bad_end_element:
     case pugi::status_bad_attribute:
-        return QStringLiteral("niedozwolony znak w znaczniku");
+        return QCoreApplication::translate("BledyXml", "niedozwolony znak w znaczniku");
     default:
-        return QStringLiteral("błąd składni (%1)").arg(QString::fromUtf8(wynik.description()));
+        return QCoreApplication::translate("BledyXml", "błąd składni (%1)").arg(QString::fromUtf8(wynik.description()));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Pliki.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <sys/stat.h>
@@ -24,6 +25,6 @@ bool TBlokadaKatalogu::Zajmij()
 
 QString TBlokadaKatalogu::TekstZajetego()
 {
-    return QStringLiteral("Kestrova jest już uruchomiona z tym katalogiem danych: %1")
+    return QCoreApplication::translate("BlokadaKatalogu", "Kestrova jest już uruchomiona z tym katalogiem danych: %1")
         .arg(QDir::toNativeSeparators(KatalogProgramu()));
 }

@@ -2,6 +2,7 @@
 
 #include "Blad.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -96,7 +97,7 @@ TCzytnikXml::TCzytnikXml(QByteArrayView dane, const QString &nazwaPliku)
 
 void TCzytnikXml::Blad(const char *opis) const
 {
-    throw EBlad(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML: %2 (bajt %3)")
+    throw EBlad(QCoreApplication::translate("CzytnikXml", "Plik %1 nie jest poprawnym dokumentem XML: %2 (bajt %3)")
                     .arg(QDir::toNativeSeparators(FNazwaPliku), QString::fromUtf8(opis))
                     .arg(FP - FPoczatekDanych));
 }

@@ -4,6 +4,7 @@
 #include "Portfel.h"
 #include "Wymaz.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace {
@@ -19,7 +20,7 @@ TPrzeniesienie Niepelne(TPrzeniesienie w, const TOdpowiedzPortfela &odpowiedz)
 {
     w.Calosc = false;
     if (w.Blad.isEmpty())
-        w.Blad = odpowiedz.Blad.isEmpty() ? TekstHaslaNiedostepnego : odpowiedz.Blad;
+        w.Blad = odpowiedz.Blad.isEmpty() ? TekstHaslaNiedostepnego() : odpowiedz.Blad;
     return w;
 }
 
@@ -31,6 +32,12 @@ void Usun(IPortfel &portfel, const QStringList &klucze)
 }
 
 } // namespace
+
+QString TekstHaslaNiedostepnego()
+{
+    return QCoreApplication::translate("Hasla",
+                                       "Hasło niedostępne: portfel systemowy jest zamknięty lub niedostępny.");
+}
 
 QString KluczKonta(const TKonto &konto)
 {

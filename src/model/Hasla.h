@@ -8,8 +8,8 @@
 class IPortfel;
 class TDaneKont;
 
-inline const QString TekstHaslaNiedostepnego =
-    QStringLiteral("Hasło niedostępne: portfel systemowy jest zamknięty lub niedostępny.");
+// The account's error when the keyring does not give its password.
+QString TekstHaslaNiedostepnego();
 
 // The keyring key of an account: its provider domain, "/" and its plain login.
 QString KluczKonta(const TKonto &konto);

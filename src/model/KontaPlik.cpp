@@ -5,6 +5,7 @@
 #include "Pliki.h"
 #include "Xml.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString PlikKont() { return KatalogProgramu() + QStringLiteral("Konta.kes"); }
@@ -43,7 +44,8 @@ QString KontaZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKonta &
             konta.append(k);
             straty.Rekord(e, {"Nazwa", "Betamax", "login", "pass", "Wybrane"});
         } else {
-            straty.Dodaj(QStringLiteral("konto „%1” bez elementu Betamax, login lub pass").arg(QString::fromUtf8(e.name())));
+            straty.Dodaj(QCoreApplication::translate("KontaPlik", "konto „%1” bez elementu Betamax, login lub pass")
+                .arg(QString::fromUtf8(e.name())));
         }
     }
     return straty.Opis();

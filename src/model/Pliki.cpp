@@ -41,22 +41,23 @@ void ZapiszPlik(QTemporaryFile &plik, const QString &nazwa, const TTresc &tresc)
     const QString pokaz = QDir::toNativeSeparators(nazwa);
     auto blad = [&](const QString &opis, const QString &przyczyna) {
         plik.remove();
-        return EBlad(QStringLiteral("Nie można zapisać pliku %1: %2 (%3)").arg(pokaz, opis, przyczyna));
+        return EBlad(QCoreApplication::translate("Pliki", "Nie można zapisać pliku %1: %2 (%3)")
+                         .arg(pokaz, opis, przyczyna));
     };
     // The temporary is made new beside the file (never through a link) and private
     // from the start, so nobody can open it before it is complete.
     plik.setFileTemplate(nazwa + QStringLiteral(".XXXXXX"));
     if (!plik.open())
-        throw blad(QStringLiteral("nie można go utworzyć"), plik.errorString());
+        throw blad(QCoreApplication::translate("Pliki", "nie można go utworzyć"), plik.errorString());
     if (::fchmod(plik.handle(), S_IRUSR | S_IWUSR) != 0)
-        throw blad(QStringLiteral("nie można ustawić praw dostępu"), qt_error_string(errno));
+        throw blad(QCoreApplication::translate("Pliki", "nie można ustawić praw dostępu"), qt_error_string(errno));
     if (!tresc(plik) || !plik.flush())
-        throw blad(QStringLiteral("zapis się nie powiódł"), plik.errorString());
+        throw blad(QCoreApplication::translate("Pliki", "zapis się nie powiódł"), plik.errorString());
     if (::fsync(plik.handle()) != 0)
-        throw blad(QStringLiteral("zapis się nie powiódł"), qt_error_string(errno));
+        throw blad(QCoreApplication::translate("Pliki", "zapis się nie powiódł"), qt_error_string(errno));
     // rename() replaces the name itself: a link there goes, its target stays untouched.
     if (::rename(QFile::encodeName(plik.fileName()).constData(), QFile::encodeName(nazwa).constData()) != 0)
-        throw blad(QStringLiteral("zapis się nie powiódł"), qt_error_string(errno));
+        throw blad(QCoreApplication::translate("Pliki", "zapis się nie powiódł"), qt_error_string(errno));
     plik.setAutoRemove(false);
 }
 
@@ -75,7 +76,7 @@ QByteArray CzytajPlik(const QString &nazwa)
 {
     QFile plik(nazwa);
     if (!plik.open(QIODevice::ReadOnly))
-        throw EBlad(QStringLiteral("Nie można odczytać pliku %1: %2")
+        throw EBlad(QCoreApplication::translate("Pliki", "Nie można odczytać pliku %1: %2")
                         .arg(QDir::toNativeSeparators(nazwa), plik.errorString()));
     return plik.readAll();
 }

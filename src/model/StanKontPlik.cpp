@@ -5,6 +5,7 @@
 #include "PlikDanych.h"
 #include "Pliki.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -16,7 +17,7 @@ void TDaneKont::WczytajStanKont(IKomunikat &komunikat)
     const QString nazwa = PlikStanu();
     if (!QFileInfo::exists(nazwa))
         return;
-    komunikat.Pokaz(QStringLiteral("Czytam dane..."));
+    komunikat.Pokaz(QCoreApplication::translate("StanKontPlik", "Czytam dane..."));
     const auto ukryj = qScopeGuard([&komunikat] { komunikat.Ukryj(); }); // on every way out, an error included
     CzytajPlikDanych(nazwa, [&](const QByteArray &dane) { return StanZBajtow(dane, nazwa, FKontaSts, komunikat); });
 }
@@ -27,7 +28,7 @@ void TDaneKont::ZapiszStanKont(IKomunikat &komunikat)
         UsunPlik(PlikStanu());
         return;
     }
-    komunikat.Pokaz(QStringLiteral("Zapisuje dane..."));
+    komunikat.Pokaz(QCoreApplication::translate("StanKontPlik", "Zapisuje dane..."));
     const auto ukryj = qScopeGuard([&komunikat] { komunikat.Ukryj(); }); // on every way out, an error included
     ZapiszPlik(PlikStanu(), StanDoBajtow(FKontaSts, komunikat));
 }

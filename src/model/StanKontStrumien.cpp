@@ -9,6 +9,7 @@
 #include "Wartosci.h"
 #include "Xml.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -134,7 +135,8 @@ QVector<TTekstyRozmowy> TekstyRozmow(TCzytnikXml &c, TStraty &straty)
         TTekstyRozmowy &t = teksty.emplace_back();
         CzytajPola(c, gPolaRozmowy, t, wRozmowach, [](QByteArrayView) { return false; });
         if (t[1].size() > MaksDlugoscNumeru)
-            wRozmowach.Dodaj(QStringLiteral("numer dłuższy niż %1 znaków w „%2”").arg(MaksDlugoscNumeru).arg(QString::fromUtf8(nazwa)));
+            wRozmowach.Dodaj(QCoreApplication::translate("StanKontStrumien", "numer dłuższy niż %1 znaków w „%2”")
+                .arg(MaksDlugoscNumeru).arg(QString::fromUtf8(nazwa)));
     });
     straty.Dodaj(wRozmowach.Opis());
     return teksty;
@@ -249,7 +251,8 @@ QString CzytajRekord(TCzytnikXml &c, TKontoSts &s)
 
     TStraty wynik;
     if (kod < 0 || kod > 0xFF)
-        wynik.Dodaj(QStringLiteral("kod stanu %1 w „%2”").arg(kod).arg(QString::fromUtf8(nazwa)));
+        wynik.Dodaj(QCoreApplication::translate("StanKontStrumien", "kod stanu %1 w „%2”")
+            .arg(kod).arg(QString::fromUtf8(nazwa)));
     wynik.Dodaj(straty.Opis());
     wynik.Dodaj(wLiscie.Opis());
     return wynik.Opis();

@@ -3,6 +3,8 @@
 #include "Blad.h"
 #include "Liczby.h"
 
+#include <QCoreApplication>
+
 QString WartoscTekst(const QString &wartosc) { return wartosc; }
 
 std::int32_t WartoscInt(const QString &wartosc)
@@ -11,7 +13,7 @@ std::int32_t WartoscInt(const QString &wartosc)
         return 0;
     if (const auto v = LiczbaInt32(wartosc))
         return *v;
-    throw EBlad(QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(wartosc));
+    throw EBlad(QCoreApplication::translate("Wartosci", "'%1' nie jest poprawną liczbą całkowitą").arg(wartosc));
 }
 
 double WartoscReal(const QString &wartosc)
@@ -20,7 +22,7 @@ double WartoscReal(const QString &wartosc)
         return 0;
     if (const auto v = LiczbaReal(wartosc))
         return *v;
-    throw EBlad(QStringLiteral("'%1' nie jest poprawną liczbą").arg(wartosc));
+    throw EBlad(QCoreApplication::translate("Wartosci", "'%1' nie jest poprawną liczbą").arg(wartosc));
 }
 
 bool WartoscBool(const QString &wartosc)
@@ -33,7 +35,7 @@ bool WartoscBool(const QString &wartosc)
         return false;
     if (const auto v = LiczbaReal(wartosc))
         return *v != 0;
-    throw EBlad(QStringLiteral("'%1' nie jest poprawną wartością logiczną").arg(wartosc));
+    throw EBlad(QCoreApplication::translate("Wartosci", "'%1' nie jest poprawną wartością logiczną").arg(wartosc));
 }
 
 QString TekstBool(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }

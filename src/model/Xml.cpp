@@ -4,6 +4,7 @@
 #include "BledyXml.h"
 #include "Pliki.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -101,7 +102,7 @@ void XmlZBajtow(pugi::xml_document &doc, const QByteArray &dane, const QString &
         | pugi::parse_doctype | pugi::parse_declaration;
     const auto r = doc.load_buffer(dane.constData(), size_t(dane.size()), opcje, pugi::encoding_utf8);
     if (!r)
-        throw EBlad(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML: %2, bajt %3.")
+        throw EBlad(QCoreApplication::translate("Xml", "Plik %1 nie jest poprawnym dokumentem XML: %2, bajt %3.")
                         .arg(QDir::toNativeSeparators(nazwaPliku), OpisBleduXml(r, size_t(dane.size())))
                         .arg(r.offset));
 }
@@ -151,15 +152,15 @@ void TStraty::Bajty(QByteArrayView dane)
     if (Sa())
         return;
     if (!dane.isValidUtf8())
-        return Dodaj(QStringLiteral("bajty, które nie są tekstem UTF-8"));
+        return Dodaj(QCoreApplication::translate("Xml", "bajty, które nie są tekstem UTF-8"));
     if (dane.contains('\0'))
-        return Dodaj(QStringLiteral("znak o kodzie 0"));
+        return Dodaj(QCoreApplication::translate("Xml", "znak o kodzie 0"));
     for (qsizetype i = dane.indexOf('&'); i >= 0; i = dane.indexOf('&', i + 1))
         if (!ZnaneOdwolanie(dane.sliced(i + 1))) {
             QByteArrayView ref = dane.sliced(i).first(std::min<qsizetype>(dane.size() - i, 12));
             if (const qsizetype koniec = ref.indexOf(';'); koniec > 0)
                 ref.truncate(koniec + 1);
-            return Dodaj(QStringLiteral("odwołanie „%1”, którego program nie zna").arg(Tekst(ref)));
+            return Dodaj(QCoreApplication::translate("Xml", "odwołanie „%1”, którego program nie zna").arg(Tekst(ref)));
         }
 }
 
@@ -235,23 +236,24 @@ void TStraty::Obcy(TWezel rodzaj, QStringView tekst, QByteArrayView nazwa, QByte
 {
     if (Sa())
         return;
-    const QString gdzie = rodzic.isEmpty() ? QStringLiteral("poza elementem głównym") : QStringLiteral("w „%1”").arg(Tekst(rodzic));
+    const QString gdzie = rodzic.isEmpty() ? QCoreApplication::translate("Xml", "poza elementem głównym")
+                                           : QCoreApplication::translate("Xml", "w „%1”").arg(Tekst(rodzic));
     switch (rodzaj) {
     case wTekst:
         if (!Bialy(tekst))
-            Dodaj(QStringLiteral("tekst %1").arg(gdzie));
+            Dodaj(QCoreApplication::translate("Xml", "tekst %1").arg(gdzie));
         break;
     case wElement:
-        Dodaj(QStringLiteral("element „%1” %2").arg(Tekst(nazwa), gdzie));
+        Dodaj(QCoreApplication::translate("Xml", "element „%1” %2").arg(Tekst(nazwa), gdzie));
         break;
     case wKomentarz:
-        Dodaj(QStringLiteral("komentarz %1").arg(gdzie));
+        Dodaj(QCoreApplication::translate("Xml", "komentarz %1").arg(gdzie));
         break;
     case wTypDokumentu:
-        Dodaj(QStringLiteral("deklaracja typu dokumentu"));
+        Dodaj(QCoreApplication::translate("Xml", "deklaracja typu dokumentu"));
         break;
     case wInstrukcja:
-        Dodaj(QStringLiteral("instrukcja przetwarzania %1").arg(gdzie));
+        Dodaj(QCoreApplication::translate("Xml", "instrukcja przetwarzania %1").arg(gdzie));
         break;
     }
 }
@@ -259,23 +261,24 @@ void TStraty::Obcy(TWezel rodzaj, QStringView tekst, QByteArrayView nazwa, QByte
 void TStraty::Atrybut(QByteArrayView atrybut, QByteArrayView element)
 {
     if (!Sa())
-        Dodaj(QStringLiteral("atrybut „%1” elementu „%2”").arg(Tekst(atrybut), Tekst(element)));
+        Dodaj(QCoreApplication::translate("Xml", "atrybut „%1” elementu „%2”").arg(Tekst(atrybut), Tekst(element)));
 }
 
 void TStraty::Nieznany(QByteArrayView element, QByteArrayView rodzic)
 {
     if (!Sa())
-        Dodaj(QStringLiteral("element „%1” w „%2”").arg(Tekst(element), Tekst(rodzic)));
+        Dodaj(QCoreApplication::translate("Xml", "element „%1” w „%2”").arg(Tekst(element), Tekst(rodzic)));
 }
 
 void TStraty::Drugi(QByteArrayView element, QByteArrayView rodzic)
 {
     if (!Sa())
-        Dodaj(QStringLiteral("drugi element „%1” w „%2”").arg(Tekst(element), Tekst(rodzic)));
+        Dodaj(QCoreApplication::translate("Xml", "drugi element „%1” w „%2”").arg(Tekst(element), Tekst(rodzic)));
 }
 
 void TStraty::NieTekst(QByteArrayView element, QByteArrayView rodzic)
 {
     if (!Sa())
-        Dodaj(QStringLiteral("zawartość elementu „%1” w „%2” inna niż tekst").arg(Tekst(element), Tekst(rodzic)));
+        Dodaj(QCoreApplication::translate("Xml", "zawartość elementu „%1” w „%2” inna niż tekst")
+            .arg(Tekst(element), Tekst(rodzic)));
 }

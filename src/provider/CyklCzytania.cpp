@@ -3,6 +3,7 @@
 #include "Liczebnik.h"
 #include "OknoCzytania.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -130,7 +131,7 @@ void TCyklCzytania::Zakoncz(int zaznaczona)
         for (qsizetype i = std::max<qsizetype>(FBiezaceKonto, 0); i < FDane.FKontaSts.size(); ++i) {
             if (i < FDane.FKonta.size() && FDane.FKonta[i].Wybrane) {
                 FDane.FKontaSts[i].CzytSts = csBlad;
-                FDane.FKontaSts[i].BladTxt = QStringLiteral("Przerwano");
+                FDane.FKontaSts[i].BladTxt = QCoreApplication::translate("CyklCzytania", "Przerwano");
             }
         }
     }

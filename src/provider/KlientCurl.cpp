@@ -22,7 +22,7 @@ namespace {
 using Zegar = std::chrono::steady_clock;
 
 const char *const gAgent = "Mozilla/4.0 (compatible; MSIE 5.01; WindowsNT 5.0)";
-const QString gPrzerwano = QStringLiteral("Zapytanie przerwano.");
+QString Przerwano() { return QCoreApplication::translate("KlientCurl", "Zapytanie przerwano."); }
 
 // The sockets of a client's connections. Giving up wakes a transfer that waits on one,
 // which curl would otherwise notice only at its next look at the flag, up to a second later.
@@ -242,10 +242,11 @@ void TKlientCurl::TStan::PrzygotujUchwyt()
         return;
     const CURLcode init = InicjujCurl();
     if (init != CURLE_OK || !ciastka)
-        throw EBladTls(u"Nie można zainicjować biblioteki TLS (%1)."_qs.arg(QString::fromLatin1(curl_easy_strerror(init))));
+        throw EBladTls(QCoreApplication::translate("KlientCurl", "Nie można zainicjować biblioteki TLS (%1).")
+                           .arg(QString::fromLatin1(curl_easy_strerror(init))));
     uchwyt = curl_easy_init();
     if (!uchwyt)
-        throw EBladTls(u"Nie można zainicjować klienta HTTPS."_qs);
+        throw EBladTls(QCoreApplication::translate("KlientCurl", "Nie można zainicjować klienta HTTPS."));
     curl_easy_setopt(uchwyt, CURLOPT_SHARE, ciastka);
     curl_easy_setopt(uchwyt, CURLOPT_COOKIEFILE, "");
     curl_easy_setopt(uchwyt, CURLOPT_NOSIGNAL, 1L);
@@ -279,9 +280,9 @@ QString TKlientCurl::TStan::Wykonaj(const QString &adres, const QByteArray *tres
 {
     // The event loop turns during a request; a handler must not start a second one on this client.
     if (zajety)
-        throw EBlad(u"Poprzednie zapytanie jeszcze trwa."_qs);
+        throw EBlad(QCoreApplication::translate("KlientCurl", "Poprzednie zapytanie jeszcze trwa."));
     if (koniec)
-        throw EBlad(gPrzerwano);
+        throw EBlad(Przerwano());
     PrzygotujUchwyt();
     TTransfer transfer;
     transfer.maxTresc = limity.maxOdpowiedz;
@@ -322,15 +323,18 @@ QString TKlientCurl::TStan::Wykonaj(const QString &adres, const QByteArray *tres
 
     // Given up: by the flag curl looked at, or by a socket woken under it.
     if (kod != CURLE_OK && (transfer.przerwany || transfer.porzuc || koniec))
-        throw EBlad(gPrzerwano);
+        throw EBlad(Przerwano());
     if (kod == CURLE_ABORTED_BY_CALLBACK && transfer.poTerminie)
-        throw EBlad(u"Zapytanie trwało dłużej niż %1 s."_qs.arg(Liczba(limity.termin.count() / 1000.0)));
+        throw EBlad(QCoreApplication::translate("KlientCurl", "Zapytanie trwało dłużej niż %1 s.")
+                        .arg(Liczba(limity.termin.count() / 1000.0)));
     if ((kod == CURLE_WRITE_ERROR && transfer.zaDuzo) || kod == CURLE_FILESIZE_EXCEEDED)
-        throw EBlad(u"Odpowiedź serwera przekracza %1 MiB."_qs.arg(Liczba(limity.maxOdpowiedz / 1048576.0)));
+        throw EBlad(QCoreApplication::translate("KlientCurl", "Odpowiedź serwera przekracza %1 MiB.")
+                        .arg(Liczba(limity.maxOdpowiedz / 1048576.0)));
     curl_off_t wyslano = 0;
     if (kod == CURLE_OPERATION_TIMEDOUT
         && curl_easy_getinfo(uchwyt, CURLINFO_PRETRANSFER_TIME_T, &wyslano) == CURLE_OK && wyslano > 0)
-        throw EBlad(u"Serwer przysyłał mniej niż %1 B/s przez %2 s."_qs.arg(limity.minPredkosc)
+        throw EBlad(QCoreApplication::translate("KlientCurl", "Serwer przysyłał mniej niż %1 B/s przez %2 s.")
+                        .arg(limity.minPredkosc)
                         .arg(limity.czasWolny.count()));
     if (kod != CURLE_OK)
         ZglosBlad(kod, transfer);

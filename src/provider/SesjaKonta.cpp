@@ -9,6 +9,7 @@
 #include "StronaKonta.h"
 #include "Wymaz.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace {
@@ -100,7 +101,7 @@ void TSesjaKonta::CzytajKonto(qsizetype index)
         bladTls = false;
         std::optional<QString> haslo = HasloLogowania(FDane, konto());
         if (!haslo) {
-            blad(TekstHaslaNiedostepnego);
+            blad(TekstHaslaNiedostepnego());
             break;
         }
         QByteArray tresc = FormularzLogowania(DekodujTekst(konto().login), *haslo);
@@ -121,7 +122,7 @@ void TSesjaKonta::CzytajKonto(qsizetype index)
     if (sts().CzytSts == csBlad)
         return;
     if (probyTls == 0) {
-        blad(QStringLiteral("Nie można załadować bibliotek SSL."));
+        blad(QCoreApplication::translate("SesjaKonta", "Nie można załadować bibliotek SSL."));
         return;
     }
 
@@ -129,7 +130,7 @@ void TSesjaKonta::CzytajKonto(qsizetype index)
     if (FOkno.Przerwano())
         return;
     if (ZleHaslo(odpowiedz)) {
-        blad(QStringLiteral("Nieprawidłowa nazwa użytkownika lub hasło."));
+        blad(QCoreApplication::translate("SesjaKonta", "Nieprawidłowa nazwa użytkownika lub hasło."));
         return;
     }
 

@@ -1,21 +1,37 @@
 #include "Analiza.h"
 #include "Billing.h"
+#include "BlokadaKatalogu.h"
+#include "BledyCurl.h"
+#include "BrakEkranu.h"
 #include "CyklCzytania.h"
+#include "Hasla.h"
 #include "Jezyk.h"
+#include "Komunikat.h"
 #include "KontaPrzykladowe.h"
 #include "OknoCzytania.h"
 #include "OpisKonta.h"
+#include "Pliki.h"
 #include "Powiadomienia.h"
+#include "Prognoza.h"
 #include "RaportTekst.h"
 #include "RaportKonta.h"
 #include "StanKonta.h"
+#include "VerInfo.h"
+#include "WierszPolecen.h"
+#include "Xml.h"
 
 #include "../model/Katalog.h"
+#include "../provider/KlientPozorny.h"
+#include "../provider/OknoTestowe.h"
 
 #include <QTranslator>
 #include <QtTest>
+#include <functional>
+
+using TTekst = std::function<QString()>;
 
 Q_DECLARE_METATYPE(TJezyk)
+Q_DECLARE_METATYPE(TTekst)
 
 namespace {
 
@@ -32,6 +48,32 @@ TKontoSts Odczytane()
     // The call lines, as a reading builds them for its export file.
     sts.DaneLinie = LinieRozmow(sts, TKonf{}, TMaski{});
     return sts;
+}
+
+// The message of what `krok` raises.
+QString Blad(const std::function<void()> &krok)
+{
+    try {
+        krok();
+    } catch (const std::exception &e) {
+        return TekstBledu(e);
+    }
+    return {};
+}
+
+// The error a session stores for an account whose provider turns the password down.
+QString BladSesji()
+{
+    TSerwerPozorny serwer;
+    serwer.Odpowiedz = [](const TZadanie &) { return QStringLiteral("Login failed: password incorrect"); };
+    TDaneKont dane;
+    dane.FKonta = {KontoTestowe(QStringLiteral("Dom"), QStringLiteral("example.com"))};
+    dane.FKontaSts = {TKontoSts{}};
+    TOknoTestowe okno;
+    TSesjaKonta sesja(dane, TMaski{}, okno);
+    sesja.UstawFabrykeKlienta(serwer.Fabryka());
+    sesja.CzytajKonto(0);
+    return dane.FKontaSts[0].BladTxt;
 }
 
 } // namespace
@@ -110,6 +152,60 @@ private slots:
                      + QStringLiteral("; low balance; data out of date"));
     }
 
+    // A message of each layer, made while the language is in force.
+    void komunikaty_data()
+    {
+        QTest::addColumn<TTekst>("tekst");
+        QTest::addColumn<QString>("polski");
+        QTest::addColumn<QString>("angielski");
+        QTest::newRow("curl error") << TTekst([] { return OpisBleduCurl(CURLE_COULDNT_RESOLVE_HOST, {}); })
+                                    << "Nie znaleziono serwera." << "Server not found.";
+        QTest::newRow("aborted request") << TTekst([] {
+            const auto klient = NowyKlientHttp();
+            klient->Zakoncz();
+            return Blad([&] { klient->Get(QStringLiteral("https://example.invalid/")); });
+        }) << "Zapytanie przerwano." << "The request was aborted.";
+        QTest::newRow("session error") << TTekst(BladSesji) << "Nieprawidłowa nazwa użytkownika lub hasło."
+                                       << "Wrong user name or password.";
+        QTest::newRow("file error") << TTekst([] { return Blad([] { CzytajPlik(QStringLiteral("/brak/Konta.kes")); }); })
+                                    << "Nie można odczytać pliku /brak/Konta.kes: "
+                                    << "Cannot read the file /brak/Konta.kes: ";
+        QTest::newRow("XML error") << TTekst([] {
+            pugi::xml_document doc;
+            return Blad([&] { XmlZBajtow(doc, QByteArrayLiteral("<Konta>"), QStringLiteral("/k/Konta.kes")); });
+        }) << "Plik /k/Konta.kes nie jest poprawnym dokumentem XML: plik urywa się przed końcem dokumentu, bajt "
+           << "The file /k/Konta.kes is not a valid XML document: the file ends before the end of the document, byte ";
+        QTest::newRow("lock") << TTekst(TBlokadaKatalogu::TekstZajetego)
+                              << "Kestrova jest już uruchomiona z tym katalogiem danych: "
+                              << "Kestrova is already running with this data directory: ";
+        QTest::newRow("keyring") << TTekst(TekstHaslaNiedostepnego)
+                                 << "Hasło niedostępne: portfel systemowy jest zamknięty lub niedostępny."
+                                 << "Password unavailable: the system keyring is locked or unavailable.";
+        QTest::newRow("--help") << TTekst(TekstPomocy) << "--konto <nazwa>  Czyta tylko konto o tej nazwie"
+                                << "--konto <name>  Reads only the account of this name";
+        QTest::newRow("usage error") << TTekst([] {
+            return TekstBleduOpcji(CzytajWierszPolecen(QStringList{"kestrova", "--sprawdz", "--zle"}));
+        }) << "nieznana opcja: zle" << "unknown option: zle";
+        QTest::newRow("no display") << TTekst([] {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return TekstBrakuEkranu();
+        }) << "Kestrova nie może otworzyć platformy \"offscreen\" (QT_QPA_PLATFORM). Sprawdzenie kont bez okna: "
+           << "Kestrova cannot open the platform \"offscreen\" (QT_QPA_PLATFORM). To check the accounts without a window: ";
+        QTest::newRow("forecast") << TTekst([] { return TekstPrognozy({TPrognoza::NieMaleje, {}}); })
+                                  << "Saldo nie maleje" << "The balance is not falling";
+        QTest::newRow("version reader") << TTekst([] { return Blad([] { TVerInfoRes::ZBloku({}); }); })
+                                        << "Niedostępna informacja o wersji." << "Version information unavailable.";
+    }
+    void komunikaty()
+    {
+        QFETCH(TTekst, tekst);
+        QFETCH(QString, polski);
+        QFETCH(QString, angielski);
+        QVERIFY2(tekst().contains(polski), qPrintable(tekst()));
+        PoAngielsku();
+        QVERIFY2(tekst().contains(angielski), qPrintable(tekst()));
+    }
+
     // The check's text report speaks the language; its JSON does not.
     void raportSprawdzenia()
     {
@@ -137,11 +233,24 @@ private slots:
         dane.FKontaSts = {sts};
         dane.ZapiszKonta();
         const QByteArray kontaPl = katPl.Czytaj(QStringLiteral("Konta.kes"));
+        // An error made in a Polish run, stored in the status file.
+        dane.FKontaSts[0].CzytSts = csBlad;
+        dane.FKontaSts[0].BladTxt = QStringLiteral("Przerwano");
+        TBrakKomunikatu cisza;
+        dane.ZapiszStanKont(cisza);
+        const QByteArray stanPl = katPl.Czytaj(QStringLiteral("KontaSts.kes"));
         PoAngielsku();
         QCOMPARE(TrescBillingu(Odczytane()), polski);
         TKatalogTestu katEn;
         dane.ZapiszKonta();
         QCOMPARE(katEn.Czytaj(QStringLiteral("Konta.kes")), kontaPl);
+        // An English run keeps it as it was read.
+        katEn.Zapisz(QStringLiteral("KontaSts.kes"), stanPl);
+        TDaneKont wczytane;
+        wczytane.WczytajStanKont(cisza);
+        QCOMPARE(wczytane.FKontaSts.value(0).BladTxt, QStringLiteral("Przerwano"));
+        wczytane.ZapiszStanKont(cisza);
+        QCOMPARE(katEn.Czytaj(QStringLiteral("KontaSts.kes")), stanPl);
     }
 };
 

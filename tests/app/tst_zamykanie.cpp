@@ -63,6 +63,8 @@ public:
     {
         QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
         srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The errors are checked in Polish, whatever the machine's language.
+        srodowisko.insert(QStringLiteral("KESTROVA_LANG"), QStringLiteral("pl"));
         FProces.setProcessEnvironment(srodowisko);
         FProces.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         if (limitPliku != RLIM_INFINITY)

@@ -370,6 +370,15 @@ private slots:
             QVERIFY(program.Bledy().contains(QStringLiteral("--wymus")));
             QCOMPARE(kat.Czytaj(QStringLiteral("KontaSts.kes")), stan);
             QCOMPARE(kat.Czytaj(QStringLiteral("kestrova.ini")), ini);
+            // In English: the refusal with its plural, the report with the same keys.
+            QProcessEnvironment angielskie = BezEkranu();
+            angielskie.insert(QStringLiteral("KESTROVA_LANG"), QStringLiteral("en"));
+            TKestrova angielski(argumenty, angielskie);
+            QVERIFY(angielski.Koniec());
+            QVERIFY2(angielski.Bledy().contains(QStringLiteral("less than 15 minutes ago")), qPrintable(angielski.Bledy()));
+            const QJsonObject raportEn = Json(angielski);
+            QCOMPARE(raportEn.keys(), raport.keys());
+            QCOMPARE(raportEn["accounts"][0].toObject().keys(), raport["accounts"][0].toObject().keys());
         }
     }
 

@@ -6,7 +6,8 @@ set -euo pipefail
 skrypt=$1 kestrova=$2 dostawca=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-export KESTROVA_DIR=$tmp/demo QT_QPA_PLATFORM=offscreen
+# Polish, whatever the machine's language: the account's error below is checked in it.
+export KESTROVA_DIR=$tmp/demo QT_QPA_PLATFORM=offscreen KESTROVA_LANG=pl
 log=$KESTROVA_DIR/demo/requests.log
 
 "$skrypt" "$kestrova" "$dostawca" >"$tmp/wyjscie" 2>&1 &
