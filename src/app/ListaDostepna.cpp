@@ -82,6 +82,7 @@ public:
         for (const QAccessible::Id id : std::as_const(FPozycje))
             QAccessible::deleteAccessibleInterface(id);
     }
+    Q_DISABLE_COPY_MOVE(TListaDostepna)
 
     int childCount() const override { return Lista()->Count(); }
 

@@ -68,6 +68,17 @@ template <typename F> void ZRaportem(QWidget *okno, F &&krok)
     }
 }
 
+// A left click, or Return, Enter or Space, works the label as a button.
+bool Uruchamia(const QEvent *zdarzenie)
+{
+    if (zdarzenie->type() == QEvent::MouseButtonRelease)
+        return static_cast<const QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton;
+    if (zdarzenie->type() == QEvent::KeyPress)
+        return QList{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(
+            static_cast<const QKeyEvent *>(zdarzenie)->key());
+    return false;
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent)
@@ -499,11 +510,7 @@ bool TMainForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
     if (obiekt == Panel5 && zdarzenie->type() == QEvent::Resize)
         Panel5Resize();
-    else if (obiekt == WynLabel1 && zdarzenie->type() == QEvent::MouseButtonRelease
-             && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton)
-        PokazOProgramie();
-    else if (obiekt == WynLabel1 && zdarzenie->type() == QEvent::KeyPress
-             && QList{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(static_cast<QKeyEvent *>(zdarzenie)->key()))
+    else if (obiekt == WynLabel1 && Uruchamia(zdarzenie))
         PokazOProgramie();
     return QMainWindow::eventFilter(obiekt, zdarzenie);
 }
@@ -569,7 +576,8 @@ void TMainForm::WypelnijListe()
 {
     lbKonta->SetCount(0);
     lbKonta->SetCount(int(FDane.FKonta.size()));
-    OdswiezListe();
+    // Also part of the construction, where only this class's repaint can run.
+    TMainForm::OdswiezListe();
 }
 
 void TMainForm::ZmienWybor(int index)

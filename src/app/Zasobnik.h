@@ -15,6 +15,7 @@ class TZasobnik : public QObject {
 public:
     explicit TZasobnik(QObject *rodzic = nullptr);
     ~TZasobnik() override;
+    Q_DISABLE_COPY_MOVE(TZasobnik)
 
     QSystemTrayIcon *Ikona;
     QMenu *Menu;
