@@ -120,13 +120,13 @@ QColor TListaRysowana::Tlo() const
 void TListaRysowana::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
-    if (FCount == 0 || !OnDrawItem) {
+    if (FCount == 0 || !FOnDrawItem) {
         p.fillRect(viewport()->rect(), Tlo());
         return;
     }
     const int ostatni = std::min(FCount - 1, FTopIndex + viewport()->height() / FItemHeight);
     for (int i = FTopIndex; i <= ostatni; ++i)
-        OnDrawItem(p, i, ItemRect(i));
+        FOnDrawItem(p, i, ItemRect(i));
     // As a list box does after its owner has drawn: the focused item gets an inverted
     // dotted frame, so the keyboard's target shows.
     if (hasFocus() && FItemIndex >= FTopIndex && FItemIndex <= ostatni) {

@@ -103,29 +103,29 @@ TMainForm::TMainForm(QWidget *parent)
     WynDataSave1 = new TWynDataSave(this);
     WynDataSave1->setObjectName(QStringLiteral("WynDataSave1"));
     WynDataSave1->Wlasciwosci() << QStringLiteral("Pozakoczeniupokabilling1.Checked");
-    WynDataSave1->OnCzytajZmienne = [this](TWynDataSave &, TIniPlik &ini) {
+    WynDataSave1->UstawOnCzytajZmienne([this](TWynDataSave &, TIniPlik &ini) {
         CzytajUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
         CzytajObserwacje(ini, FObserwacja);
         CzytajBezpieczenstwo(ini, FDane.FKonf, FDane.FPortfel);
-    };
-    WynDataSave1->OnZapiszZmienne = [this](TWynDataSave &, TIniPlik &ini) {
+    });
+    WynDataSave1->UstawOnZapiszZmienne([this](TWynDataSave &, TIniPlik &ini) {
         ZapiszUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
         ZapiszObserwacje(ini, FObserwacja);
         ZapiszBezpieczenstwo(ini, FDane.FKonf);
         UzupelnijUstawieniaAktualizacji(ini);
-    };
-    WynDataSave1->AfterCzytajWsz = [this](TWynDataSave &) { WynDataSave1AfterCzytajWsz(); };
+    });
+    WynDataSave1->UstawAfterCzytajWsz([this](TWynDataSave &) { WynDataSave1AfterCzytajWsz(); });
 
     FPlan = new TPlanCzytania(FDane, FObserwacja, this);
-    FPlan->Zajete = [this] { return Zajete(); };
-    FPlan->Czytaj = [this] { ZRaportem(this, [this] { CzytajDane(false, true); }); };
+    FPlan->UstawZajete([this] { return Zajete(); });
+    FPlan->UstawCzytaj([this] { ZRaportem(this, [this] { CzytajDane(false, true); }); });
     FPowiadomienia = new TPowiadomieniaDBus(QDBusConnection::sessionBus(), this);
     ZasobnikDostepny = &QSystemTrayIcon::isSystemTrayAvailable;
     ZbudujZasobnik();
 
     FDane.OdswiezListe = [this] { OdswiezListe(); };
     FDane.FPortfel = &FPortfelSystemowy;
-    FHistoria.Komunikat = [this](const QString &tekst) { PokazBlad(EBlad(tekst), this); };
+    FHistoria.UstawKomunikat([this](const QString &tekst) { PokazBlad(EBlad(tekst), this); });
     FormCreate();
 }
 
@@ -193,12 +193,12 @@ void TMainForm::ZbudujMenu()
 void TMainForm::ZbudujZasobnik()
 {
     FZasobnik = new TZasobnik(this);
-    connect(FZasobnik->CzytajDane, &QAction::triggered, this, [this] {
+    connect(FZasobnik->CzytajDane(), &QAction::triggered, this, [this] {
         if (!QApplication::activeModalWidget())
             bbCzytajDaneClick();
     });
-    connect(FZasobnik->PokazOkno, &QAction::triggered, this, &TMainForm::PokazZZasobnika);
-    connect(FZasobnik->Zakoncz, &QAction::triggered, this, [this] {
+    connect(FZasobnik->PokazOkno(), &QAction::triggered, this, &TMainForm::PokazZZasobnika);
+    connect(FZasobnik->Zakoncz(), &QAction::triggered, this, [this] {
         if (!QApplication::activeModalWidget())
             Zakoncz();
     });
@@ -216,7 +216,7 @@ void TMainForm::UstawZasobnik()
     if (pokaz)
         FZasobnik->Ustaw(IkonaZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf),
                          PodpowiedzZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf));
-    FZasobnik->Ikona->setVisible(pokaz);
+    FZasobnik->Ikona()->setVisible(pokaz);
 }
 
 void TMainForm::PokazZZasobnika()
@@ -268,8 +268,8 @@ void TMainForm::ZbudujPanele()
 
     lbKonta = new TListaRysowana(Panel2);
     lbKonta->setObjectName(QStringLiteral("lbKonta"));
-    lbKonta->OnDrawItem = [this](QPainter &p, int index, const QRect &r) { lbKontaDrawItem(p, index, r); };
-    lbKonta->OnOpisz = [this](int index) { return lbKontaOpisz(index); };
+    lbKonta->UstawOnDrawItem([this](QPainter &p, int index, const QRect &r) { lbKontaDrawItem(p, index, r); });
+    lbKonta->UstawOnOpisz([this](int index) { return lbKontaOpisz(index); });
     lbKonta->setAccessibleName(tr("Konta"));
     connect(lbKonta, &TListaRysowana::KeyDown, this, &TMainForm::lbKontaKeyDown);
     connect(lbKonta, &TListaRysowana::MouseDown, this, &TMainForm::lbKontaMouseDown);
@@ -450,7 +450,7 @@ bool TMainForm::event(QEvent *e)
 
 void TMainForm::closeEvent(QCloseEvent *e)
 {
-    if (!FKoniec && FObserwacja.ZamykanieDoZasobnika && FZasobnik->Ikona->isVisible()) {
+    if (!FKoniec && FObserwacja.ZamykanieDoZasobnika && FZasobnik->Ikona()->isVisible()) {
         e->ignore();
         hide();
         return;
@@ -476,8 +476,8 @@ void TMainForm::FormClose()
 {
     FZamknieta = true;
     TimerParam->stop();
-    FPlan->Timer->stop();
-    FZasobnik->Ikona->hide();
+    FPlan->Zatrzymaj();
+    FZasobnik->Ikona()->hide();
     ZRaportem(this, [this] { FDane.ZapiszKonta(); });
     TKomunikatOkno komunikat;
     ZRaportem(this, [&] { FDane.ZapiszStanKont(komunikat); });
