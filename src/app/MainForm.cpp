@@ -2,6 +2,7 @@
 
 #include "AboutForm.h"
 #include "Analiza.h"
+#include "ArgumentyStartu.h"
 #include "Autor.h"
 #include "Bezpieczenstwo.h"
 #include "BitBtnWithColor.h"
@@ -567,8 +568,7 @@ void TMainForm::bbPrzerwijClick()
 void TMainForm::TimerParamTimer()
 {
     TimerParam->stop();
-    const QStringList argumenty = QCoreApplication::arguments();
-    if (argumenty.size() > 1 && argumenty[1].toUpper() == QStringLiteral("/C"))
+    if (CzytajNaStarcie(QCoreApplication::arguments().mid(1)))
         ZRaportem(this, [this] { CzytajDane(false, true); });
 }
 
