@@ -66,17 +66,16 @@ THistoriaForm::THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *
     : TWynDialog(rodzic), FHistoria(historia), FKlucz(KluczKonta(konto)), FNazwa(NazwaKonta(konto))
 {
     setObjectName(QStringLiteral("HistoriaForm"));
-    setWindowTitle(QStringLiteral("Historia konta ") + FNazwa);
+    setWindowTitle(tr("Historia konta %1").arg(FNazwa));
     setFont(Czcionka(QStringLiteral("Tahoma"), 8));
     setSizeGripEnabled(true);
 
-    auto *zakres = new QLabel(QStringLiteral("Zakres:"), this);
+    auto *zakres = new QLabel(tr("Zakres:"), this);
     cbZakres = new QComboBox(this);
     cbZakres->setObjectName(QStringLiteral("cbZakres"));
-    cbZakres->addItems({QStringLiteral("30 dni"), QStringLiteral("90 dni"), QStringLiteral("Rok"),
-                        QStringLiteral("Wszystko")});
+    cbZakres->addItems({tr("30 dni"), tr("90 dni"), tr("Rok"), tr("Wszystko")});
     zakres->setBuddy(cbZakres);
-    bbZapiszCsv = new QPushButton(QStringLiteral("Zapisz jako CSV..."), this);
+    bbZapiszCsv = new QPushButton(tr("Zapisz jako CSV..."), this);
     bbZapiszCsv->setObjectName(QStringLiteral("bbZapiszCsv"));
     connect(bbZapiszCsv, &QPushButton::clicked, this, &THistoriaForm::bbZapiszCsvClick);
 
@@ -91,12 +90,12 @@ THistoriaForm::THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *
     // A time axis first shown without a range of its own never draws its labels.
     FOsCzasu->setRange(QDateTime::currentDateTime().addDays(-30), QDateTime::currentDateTime());
     FOsSalda = new QValueAxis(FWykres);
-    FOsSalda->setTitleText(QStringLiteral("Saldo (€)"));
+    FOsSalda->setTitleText(tr("Saldo (€)"));
     FOsSalda->setLabelFormat(QStringLiteral("%.2f"));
     FOsSalda->setLabelsColor(gKolorSalda);
     FOsSalda->setTitleBrush(gKolorSalda);
     FOsMinut = new QValueAxis(FWykres);
-    FOsMinut->setTitleText(QStringLiteral("Darmowe minuty"));
+    FOsMinut->setTitleText(tr("Darmowe minuty"));
     FOsMinut->setLabelFormat(QStringLiteral("%.0f"));
     FOsMinut->setLabelsColor(gKolorMinut);
     FOsMinut->setTitleBrush(gKolorMinut);
@@ -112,7 +111,7 @@ THistoriaForm::THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *
     lPrognoza->setObjectName(QStringLiteral("lPrognoza"));
     lDarmowe = new QLabel(this);
     lDarmowe->setObjectName(QStringLiteral("lDarmowe"));
-    bbZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
+    bbZamknij = new QPushButton(tr("Zamknij"), this);
     bbZamknij->setObjectName(QStringLiteral("bbZamknij"));
     connect(bbZamknij, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -136,7 +135,7 @@ THistoriaForm::THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *
     sd = new TWynSaveDialog(this);
     sd->setObjectName(QStringLiteral("sd"));
     sd->UstawDefaultExt(QStringLiteral("csv"));
-    sd->UstawFilter(QStringLiteral("Pliki CSV|*.csv|Wszystkie pliki|*.*"));
+    sd->UstawFilter(tr("Pliki CSV|*.csv|Wszystkie pliki|*.*"));
 
     resize(640, 420);
 
@@ -186,8 +185,8 @@ void THistoriaForm::Prognozuj(const QVector<TOdczyt> &ostatnie, const QDateTime 
 {
     lPrognoza->setText(TekstPrognozy(PrognozaSalda(ostatnie, teraz)));
     const auto koniec = KoniecDarmowychRozmow(ostatnie);
-    lDarmowe->setText(koniec ? QStringLiteral("Darmowe rozmowy skończą się ") + koniec->toString(QStringLiteral("yyyy.MM.dd"))
-                             : QString());
+    lDarmowe->setText(
+        koniec ? tr("Darmowe rozmowy skończą się %1").arg(koniec->toString(QStringLiteral("yyyy.MM.dd"))) : QString());
 }
 
 void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)

@@ -334,7 +334,7 @@ void TMainForm::ZbudujMenuKont()
     // list's selected item. The menu bar stays as it is.
     pmKonta = new QMenu(this);
     pmKonta->setObjectName(QStringLiteral("pmKonta"));
-    Historiakonta1 = pmKonta->addAction(QStringLiteral("Historia konta..."));
+    Historiakonta1 = pmKonta->addAction(tr("Historia konta..."));
     Historiakonta1->setObjectName(QStringLiteral("Historiakonta1"));
     Historiakonta1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(Historiakonta1, &QAction::triggered, this, [this] { PokazHistorie(Historiakonta1->data().toInt()); });
@@ -409,9 +409,9 @@ void TMainForm::ZglosPortfel(const QString &blad)
     if (FPortfelZgloszony || FZamknieta)
         return;
     FPortfelZgloszony = true;
-    QString tekst = QStringLiteral("Portfel systemowy jest zamknięty lub niedostępny. Konta, których hasła są w "
-                                   "portfelu, nie zostaną przeczytane; hasła, które są jeszcze w pliku Konta.kes, "
-                                   "zostają tam.");
+    QString tekst = tr("Portfel systemowy jest zamknięty lub niedostępny. Konta, których hasła są w "
+                       "portfelu, nie zostaną przeczytane; hasła, które są jeszcze w pliku Konta.kes, "
+                       "zostają tam.");
     if (!blad.isEmpty() && blad != TekstHaslaNiedostepnego)
         tekst += QStringLiteral("\n\n") + blad;
     PokazBlad(EBlad(tekst), this);
@@ -730,8 +730,8 @@ void TMainForm::EdytujKonta()
     if (blad)
         std::rethrow_exception(blad);
     if (!portfel.Calosc)
-        throw EBlad(QStringLiteral("Nie wszystkie hasła trafiły do portfela systemowego (%1). Nowe hasła zostają w "
-                                   "pliku Konta.kes, a hasło konta o zmienionej nazwie zostaje pod starą nazwą.")
+        throw EBlad(tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Nowe hasła zostają w "
+                       "pliku Konta.kes, a hasło konta o zmienionej nazwie zostaje pod starą nazwą.")
                         .arg(portfel.Blad));
 }
 
@@ -755,8 +755,8 @@ void TMainForm::PrzeniesHasla(bool zPortfela)
         FDane.FKonf.Portfel = true;
         const TPrzeniesienie w = HaslaDoPliku(FDane);
         if (!w.Calosc)
-            throw EBlad(QStringLiteral("Nie wszystkie hasła udało się odczytać z portfela systemowego (%1). Zostają "
-                                       "w portfelu, a ustawienie pozostaje włączone.")
+            throw EBlad(tr("Nie wszystkie hasła udało się odczytać z portfela systemowego (%1). Zostają "
+                           "w portfelu, a ustawienie pozostaje włączone.")
                             .arg(w.Blad));
         return;
     }
@@ -766,11 +766,12 @@ void TMainForm::PrzeniesHasla(bool zPortfela)
     // Nothing went in: the keyring does not take passwords, so they stay where they were.
     if (w.Przeniesione == 0)
         FDane.FKonf.Portfel = false;
-    throw EBlad(QStringLiteral("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
-                               "Konta.kes%2.")
-                    .arg(w.Blad, w.Przeniesione == 0 ? QStringLiteral(", a hasła nie są przechowywane w portfelu")
-                                                     : QStringLiteral(" i zostaną przeniesione przy następnym "
-                                                                      "uruchomieniu")));
+    throw EBlad((w.Przeniesione == 0 ? tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe "
+                                          "zostają w pliku Konta.kes, a hasła nie są przechowywane w portfelu.")
+                                     : tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe "
+                                          "zostają w pliku Konta.kes i zostaną przeniesione przy następnym "
+                                          "uruchomieniu."))
+                    .arg(w.Blad));
 }
 
 void TMainForm::PokazMaski()

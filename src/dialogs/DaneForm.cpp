@@ -42,26 +42,19 @@ TWynMemo *Memo(QWidget *rodzic, const char *nazwa, const QColor &tlo)
     return m;
 }
 
-// The lines a text pane holds; an empty pane holds none.
-QStringList LinieMemo(const TWynMemo *memo)
-{
-    const QString tekst = memo->toPlainText();
-    return tekst.isEmpty() ? QStringList() : tekst.split(u'\n');
-}
-
 } // namespace
 
 TDaneForm::TDaneForm(QWidget *rodzic)
     : TWynDialog(rodzic)
 {
     setObjectName(QStringLiteral("DaneForm"));
-    setWindowTitle(QStringLiteral("Lista rozmów"));
+    setWindowTitle(tr("Lista rozmów"));
     setFont(Czcionka(Tahoma, 8));
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu *plik = MainMenu1->addMenu(QStringLiteral("Plik"));
-    Zapisz1 = plik->addAction(QStringLiteral("Zapisz listę rozmów"));
+    QMenu *plik = MainMenu1->addMenu(tr("Plik"));
+    Zapisz1 = plik->addAction(tr("Zapisz listę rozmów"));
     Zapisz1->setObjectName(QStringLiteral("Zapisz1"));
     Zapisz1->setShortcut(QKeySequence::Save);
     connect(Zapisz1, &QAction::triggered, this, &TDaneForm::Zapisz1Click);
@@ -94,7 +87,7 @@ TDaneForm::TDaneForm(QWidget *rodzic)
     sd = new TWynSaveDialog(this);
     sd->setObjectName(QStringLiteral("sd"));
     sd->UstawDefaultExt(QStringLiteral("txt"));
-    sd->UstawFilter(QStringLiteral("Pliki tekstowe|*.txt|Wszystkie pliki|*.*"));
+    sd->UstawFilter(tr("Pliki tekstowe|*.txt|Wszystkie pliki|*.*"));
 
     resize(SzerokoscOkna, WysokoscOkna);
     uklad->activate();
@@ -123,8 +116,11 @@ void TDaneForm::ZbudujZakladki()
         // The bar lays out its visible tabs again on every tab added: added hidden, the
         // tabs after the first cost nothing until all are shown at once.
         if (FKonta && FKontaSts) {
-            for (const TKonto &konto : *FKonta)
-                tc->setTabVisible(tc->addTab(NazwaKonta(konto)), tc->count() == 1);
+            for (const TKonto &konto : *FKonta) {
+                // The index first: the order in which a call's arguments are worked out is open.
+                const int i = tc->addTab(NazwaKonta(konto));
+                tc->setTabVisible(i, i == 0);
+            }
             for (int i = 1; i < tc->count(); ++i)
                 tc->setTabVisible(i, true);
         }
@@ -160,14 +156,18 @@ void TDaneForm::PokazInfo()
         MemoInfo->setPlainText(sts->BladTxt);
 }
 
+std::optional<QStringList> TDaneForm::BiezaceLinie() const
+{
+    const TKontoSts *sts = BiezaceSts();
+    if (!sts)
+        return std::nullopt;
+    return FKonf ? LinieRozmow(*sts, *FKonf, FMaski) : sts->DaneLinie;
+}
+
 void TDaneForm::PokazDane()
 {
     MemoDane->clear();
-    const TKontoSts *sts = BiezaceSts();
-    if (!sts)
-        return;
-    const std::optional<QStringList> linie = FKonf ? LinieRozmow(*sts, *FKonf, FMaski) : sts->DaneLinie;
-    if (linie)
+    if (const std::optional<QStringList> linie = BiezaceLinie())
         MemoDane->setPlainText(linie->join(u'\n'));
 }
 
@@ -178,8 +178,10 @@ void TDaneForm::Zapisz1Click()
     const QString folder = sd->InitialDir();
     if (!sd->Execute(this))
         return;
+    // The file takes the record's lines, not the pane's text: what is stored stays the
+    // same whatever the language of the window.
     QString tekst;
-    for (const QString &linia : LinieMemo(MemoDane))
+    for (const QString &linia : BiezaceLinie().value_or(QStringList()))
         tekst += linia + QStringLiteral("\r\n");
     try {
         ZapiszPlik(sd->FileName(), KodujCp1250(tekst));

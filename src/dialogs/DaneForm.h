@@ -45,6 +45,8 @@ private:
 
     // The status record of the current tab; none without data or tab.
     const TKontoSts *BiezaceSts() const;
+    // The call lines the current tab shows; none without a record or its lines.
+    std::optional<QStringList> BiezaceLinie() const;
 
     const TKonta *FKonta = nullptr;
     const TKontaSts *FKontaSts = nullptr;

@@ -73,7 +73,7 @@ TKonfForm::TKonfForm(QWidget *rodzic)
                              | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("KonfForm"));
-    setWindowTitle(QStringLiteral("Konfiguracja"));
+    setWindowTitle(tr("Konfiguracja"));
     setFixedSize(SzerokoscPanelu + 2 * Obramowanie, WysokoscPanelu + 35 + 2 * Obramowanie);
 
     Panel1 = Nazwany(new QFrame(this), "Panel1");
@@ -81,46 +81,46 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     Panel1->setGeometry(Obramowanie, Obramowanie, SzerokoscPanelu, WysokoscPanelu);
     QWidget *p = Panel1;
 
-    Sekcja(p, 0, QStringLiteral("Pobieranie danych"));
-    czOstrzCzyt = Pole(p, 24, QStringLiteral("Ostrzegaj gdy dane będą ściagane częściej niż (min):"), "czOstrzCzyt");
+    Sekcja(p, 0, tr("Pobieranie danych"));
+    czOstrzCzyt = Pole(p, 24, tr("Ostrzegaj gdy dane będą ściagane częściej niż (min):"), "czOstrzCzyt");
     eOstrzCzytWart = Edycja(p, 24, "eOstrzCzytWart");
-    Etykieta(p, 48, QStringLiteral("Ilość dodatkowych prób czytania danych (0..8):"));
+    Etykieta(p, 48, tr("Ilość dodatkowych prób czytania danych (0..8):"));
     eIleProbCzyt = Edycja(p, 48, "eIleProbCzyt");
-    cbZapBillingi = Pole(p, 72, QStringLiteral("Zapisuj wszystkie billingi po przeczytaniu danych"), "cbZapBillingi");
+    cbZapBillingi = Pole(p, 72, tr("Zapisuj wszystkie billingi po przeczytaniu danych"), "cbZapBillingi");
 
-    Sekcja(p, 100, QStringLiteral("Analiza/liczenie"));
-    Etykieta(p, 120, QStringLiteral("Naliczanie:"));
+    Sekcja(p, 100, tr("Analiza/liczenie"));
+    Etykieta(p, 120, tr("Naliczanie:"));
     cbNaliczanie = Lista(p, 120, "cbNaliczanie");
-    cbNaliczanie->addItems({QStringLiteral("minutowe"), QStringLiteral("sekundowe")});
+    cbNaliczanie->addItems({tr("minutowe"), tr("sekundowe")});
 
-    Sekcja(p, 148, QStringLiteral("Widok"));
-    Etykieta(p, 168, QStringLiteral("Format pokazywania czasów:"));
+    Sekcja(p, 148, tr("Widok"));
+    Etykieta(p, 168, tr("Format pokazywania czasów:"));
     cbFormatCzasu = Lista(p, 168, "cbFormatCzasu");
-    cbPokDoIleKnt = Pole(p, 192, QStringLiteral("Pokazuj datę, do której będą działać darmowe rozmowy"),
+    cbPokDoIleKnt = Pole(p, 192, tr("Pokazuj datę, do której będą działać darmowe rozmowy"),
                          "cbPokDoIleKnt", 409);
-    chPokSumeMinWyg = Pole(p, 216, QStringLiteral("Pokazuj sumę wygadanych minut"), "chPokSumeMinWyg", 409);
+    chPokSumeMinWyg = Pole(p, 216, tr("Pokazuj sumę wygadanych minut"), "chPokSumeMinWyg", 409);
 
-    Sekcja(p, 244, QStringLiteral("Inne"));
-    cbOstrzEuro = Pole(p, 268, QStringLiteral("Ostrzegaj gdy na koncie pozostanie mniej niż [€]:"), "cbOstrzEuro");
+    Sekcja(p, 244, tr("Inne"));
+    cbOstrzEuro = Pole(p, 268, tr("Ostrzegaj gdy na koncie pozostanie mniej niż [€]:"), "cbOstrzEuro");
     eOstrzEuroWart = Edycja(p, 268, "eOstrzEuroWart");
-    cbOstrzDni = Pole(p, 292, QStringLiteral("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"), "cbOstrzDni");
+    cbOstrzDni = Pole(p, 292, tr("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"), "cbOstrzDni");
     eOstrzDniWart = Edycja(p, 292, "eOstrzDniWart");
-    cbZapStanKont = Pole(p, 316, QStringLiteral("Pamiętaj stan kont"), "cbZapStanKont");
-    cbPortfel = Pole(p, 340, QStringLiteral("Przechowuj hasła w systemowym portfelu"), "cbPortfel", 409);
+    cbZapStanKont = Pole(p, 316, tr("Pamiętaj stan kont"), "cbZapStanKont");
+    cbPortfel = Pole(p, 340, tr("Przechowuj hasła w systemowym portfelu"), "cbPortfel", 409);
 
-    Sekcja(p, 368, QStringLiteral("Obserwacja"));
-    Etykieta(p, 392, QStringLiteral("Czytaj dane co (min, 0 = nie czytaj samodzielnie):"));
+    Sekcja(p, 368, tr("Obserwacja"));
+    Etykieta(p, 392, tr("Czytaj dane co (min, 0 = nie czytaj samodzielnie):"));
     eCoIleMinut = Edycja(p, 392, "eCoIleMinut");
-    cbPowiadomienia = Pole(p, 416, QStringLiteral("Powiadamiaj o błędach i ostrzeżeniach"), "cbPowiadomienia", 409);
-    cbZasobnik = Pole(p, 440, QStringLiteral("Pokazuj ikonę w zasobniku systemowym"), "cbZasobnik", 409);
-    cbZamykanieDoZasobnika = Pole(p, 464, QStringLiteral("Zamknięcie okna chowa je do zasobnika"),
+    cbPowiadomienia = Pole(p, 416, tr("Powiadamiaj o błędach i ostrzeżeniach"), "cbPowiadomienia", 409);
+    cbZasobnik = Pole(p, 440, tr("Pokazuj ikonę w zasobniku systemowym"), "cbZasobnik", 409);
+    cbZamykanieDoZasobnika = Pole(p, 464, tr("Zamknięcie okna chowa je do zasobnika"),
                                   "cbZamykanieDoZasobnika", 409);
 
     const int yPrzyciskow = Obramowanie + WysokoscPanelu + 6;
     bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                       QStringLiteral("Anuluj"), this), "bbAnuluj");
+                                       tr("Anuluj"), this), "bbAnuluj");
     bbAnuluj->setGeometry(width() - Obramowanie - 4 - 97, yPrzyciskow, 97, 25);
-    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
+    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this),
                    "bbOK");
     bbOK->setGeometry(bbAnuluj->x() - 8 - 97, yPrzyciskow, 97, 25);
     bbOK->setDefault(true);
@@ -136,8 +136,7 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     WynDataSave1->UstawZachowajSizeFormy(false);
 
     // FormCreate
-    cbFormatCzasu->addItems(
-        {QStringLiteral("HH:NN:SS"), QStringLiteral("X min"), QStringLiteral("HH:NN:SS (X min)")});
+    cbFormatCzasu->addItems({tr("HH:NN:SS"), tr("X min"), tr("HH:NN:SS (X min)")});
 
     PodgladKlawiszy(this, [this](int klawisz) { return FormKeyDown(klawisz); });
 }
@@ -167,7 +166,8 @@ TKonf TKonfForm::PobierzKonf(const TKonf &stara) const
     Liczba(nowa.OstrzCzCzytWart, eOstrzCzytWart);
     Liczba(nowa.IloscProbCzytD, eIleProbCzyt);
     nowa.ZapisujLogPoCzyt = cbZapBillingi->isChecked();
-    nowa.NaliczanieMin = cbNaliczanie->currentText() == QStringLiteral("minutowe");
+    // By position: the entries' texts follow the language.
+    nowa.NaliczanieMin = cbNaliczanie->currentIndex() == 0;
     // With no entry chosen (a value from the file outside the list) the value stays as it was.
     if (cbFormatCzasu->currentIndex() >= 0)
         nowa.FormatCzasu = std::uint8_t(cbFormatCzasu->currentIndex());

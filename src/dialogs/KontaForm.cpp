@@ -79,7 +79,7 @@ TKontaForm::TKontaForm(QWidget *rodzic)
                              | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("KontaForm"));
-    setWindowTitle(QStringLiteral("Konta"));
+    setWindowTitle(tr("Konta"));
     setFont(Czcionka(Tahoma, 8));
 
     const int szerokoscPanelu = SzerokoscListy + 2 * OdstepPanelu;
@@ -108,14 +108,14 @@ TKontaForm::TKontaForm(QWidget *rodzic)
         ToolBar1->addAction(a);
         return a;
     };
-    ActDodaj = akcja("ActDodaj", QStringLiteral("Dodaj"), 0, QKeySequence(Qt::Key_Insert), [this] { DodajKonto(); });
-    ActEdytuj = akcja("ActEdytuj", QStringLiteral("Edytuj"), 1, QKeySequence(Qt::Key_F2), [this] { EdytujWybrane(); });
+    ActDodaj = akcja("ActDodaj", tr("Dodaj"), 0, QKeySequence(Qt::Key_Insert), [this] { DodajKonto(); });
+    ActEdytuj = akcja("ActEdytuj", tr("Edytuj"), 1, QKeySequence(Qt::Key_F2), [this] { EdytujWybrane(); });
     ToolBar1->addSeparator();
-    ActUsun = akcja("ActUsun", QStringLiteral("Usuń"), 2, QKeySequence(Qt::Key_Delete), [this] { UsunWybrane(); });
+    ActUsun = akcja("ActUsun", tr("Usuń"), 2, QKeySequence(Qt::Key_Delete), [this] { UsunWybrane(); });
     ToolBar1->addSeparator();
-    ActWGore = akcja("ActWGore", QStringLiteral("Przesuń w górę"), 3, QKeySequence(Qt::CTRL | Qt::Key_Up),
+    ActWGore = akcja("ActWGore", tr("Przesuń w górę"), 3, QKeySequence(Qt::CTRL | Qt::Key_Up),
                      [this] { Przesun(true); });
-    ActWDol = akcja("ActWDol", QStringLiteral("Przesuń w dół"), 4, QKeySequence(Qt::CTRL | Qt::Key_Down),
+    ActWDol = akcja("ActWDol", tr("Przesuń w dół"), 4, QKeySequence(Qt::CTRL | Qt::Key_Down),
                     [this] { Przesun(false); });
 
     lbKonta = Nazwany(new TListaKont(Panel1), "lbKonta");
@@ -131,9 +131,9 @@ TKontaForm::TKontaForm(QWidget *rodzic)
     const int yPrzyciskow = Obramowanie + wysokoscPanelu + 6;
     setFixedSize(szerokoscPanelu + 2 * Obramowanie, yPrzyciskow + 25 + 6 + Obramowanie);
     bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                       QStringLiteral("Anuluj"), this), "bbAnuluj");
+                                       tr("Anuluj"), this), "bbAnuluj");
     bbAnuluj->setGeometry(width() - Obramowanie - OdstepPanelu - 97, yPrzyciskow, 97, 25);
-    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
+    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this),
                    "bbOK");
     bbOK->setGeometry(bbAnuluj->x() - 8 - 97, yPrzyciskow, 97, 25);
     bbOK->setDefault(true);

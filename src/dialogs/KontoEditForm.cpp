@@ -54,7 +54,7 @@ TKontoEditForm::TKontoEditForm(QWidget *rodzic)
                              | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("KontoEditForm"));
-    setWindowTitle(QStringLiteral("Edycja konta"));
+    setWindowTitle(tr("Edycja konta"));
     setFont(Czcionka(Tahoma, 8));
     setFixedSize(SzerokoscKlienta + 2 * Obramowanie, WysokoscKlienta + 2 * Obramowanie);
 
@@ -63,31 +63,31 @@ TKontoEditForm::TKontoEditForm(QWidget *rodzic)
     Panel1->setGeometry(Obramowanie, Obramowanie, SzerokoscKlienta, WysokoscPanelu);
 
     eNazwa = Nazwany(new QLineEdit(Panel1), "eNazwa");
-    Wiersz(Panel1, 0, QStringLiteral("Nazwa konta:"), eNazwa);
+    Wiersz(Panel1, 0, tr("Nazwa konta:"), eNazwa);
 
     cbBetamax = Nazwany(new QComboBox(Panel1), "cbBetamax");
     cbBetamax->setEditable(true);
     cbBetamax->setInsertPolicy(QComboBox::NoInsert); // a typed domain is taken, not added to the list
     cbBetamax->addItems(Domeny);
-    Wiersz(Panel1, 1, QStringLiteral("Betamax: (np poivy.com)"), cbBetamax);
+    Wiersz(Panel1, 1, tr("Betamax: (np poivy.com)"), cbBetamax);
 
     eLogin = Nazwany(new QLineEdit(Panel1), "eLogin");
-    Wiersz(Panel1, 2, QStringLiteral("Login:"), eLogin);
+    Wiersz(Panel1, 2, tr("Login:"), eLogin);
 
     ePass = Nazwany(new QLineEdit(Panel1), "ePass");
     ePass->setEchoMode(QLineEdit::Password);
     ePass->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    Wiersz(Panel1, 3, QStringLiteral("Hasło:"), ePass);
+    Wiersz(Panel1, 3, tr("Hasło:"), ePass);
 
     // Created in tab order: the fields, then OK, then Anuluj.
     const int yPrzyciskow = Obramowanie + WysokoscPanelu + OdstepPodPanelem;
     const int xAnuluj = width() - Obramowanie - OdstepPrzyciskow - SzerokoscPrzycisku;
-    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
+    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this),
                    "bbOK");
     bbOK->setGeometry(xAnuluj - OdstepPrzyciskow - SzerokoscPrzycisku, yPrzyciskow, SzerokoscPrzycisku,
                       WysokoscPrzycisku);
     bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                       QStringLiteral("Anuluj"), this), "bbAnuluj");
+                                       tr("Anuluj"), this), "bbAnuluj");
     bbAnuluj->setGeometry(xAnuluj, yPrzyciskow, SzerokoscPrzycisku, WysokoscPrzycisku);
     bbOK->setDefault(true);
     // Tab goes left to right: OK stands before Anuluj.

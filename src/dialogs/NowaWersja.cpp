@@ -5,6 +5,7 @@
 #include "VerInfo.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,15 +32,16 @@ QString TekstWyniku(TWynikSprawdzenia wynik)
 {
     switch (wynik) {
     case wsNowsza:
-        return QStringLiteral("Jest dostepna nowa wersja programu.");
+        return QCoreApplication::translate("TNewWerForm", "Jest dostepna nowa wersja programu.");
     case wsAktualna:
-        return QStringLiteral("Masz najnowszą wersje programu.");
+        return QCoreApplication::translate("TNewWerForm", "Masz najnowszą wersje programu.");
     case wsBrakSerwera:
-        return QStringLiteral("Nie ustawiono serwera aktualizacji (kestrova.ini, [Aktualizacja] Serwer).");
+        return QCoreApplication::translate("TNewWerForm",
+                                           "Nie ustawiono serwera aktualizacji (kestrova.ini, [Aktualizacja] Serwer).");
     case wsBlad:
         break;
     }
-    return QStringLiteral("Wystąpił błąd podczas pobierania informacji.");
+    return QCoreApplication::translate("TNewWerForm", "Wystąpił błąd podczas pobierania informacji.");
 }
 
 } // namespace
@@ -49,7 +51,7 @@ TNewWerForm::TNewWerForm(QWidget *rodzic, std::unique_ptr<IPobieranieHttp> pobie
       HTTPGet1(pobieranie ? std::move(pobieranie) : NowePobieranieHttp())
 {
     setObjectName(QStringLiteral("NewWerForm"));
-    setWindowTitle(QStringLiteral("Sprawdzanie aktualizacji"));
+    setWindowTitle(tr("Sprawdzanie aktualizacji"));
     setFont(Tahoma8());
     setFixedSize(Szerokosc, Wysokosc);
 
@@ -66,19 +68,24 @@ TNewWerForm::TNewWerForm(QWidget *rodzic, std::unique_ptr<IPobieranieHttp> pobie
     lSts->setAlignment(Qt::AlignCenter);
     lSts->setWordWrap(true);
 
-    lPrzejdz = new QLabel(QStringLiteral("Przejdź na stronę programu"), PanelMain);
+    lPrzejdz = new QLabel(tr("Przejdź na stronę programu"), PanelMain);
     lPrzejdz->setObjectName(QStringLiteral("lPrzejdz"));
     lPrzejdz->setFont(Tahoma8(true, true));
     QPalette p = lPrzejdz->palette();
     p.setColor(QPalette::WindowText, CzytelnyNa(QColor(0, 0, 128), {p.color(QPalette::Window)}));
     lPrzejdz->setPalette(p);
     lPrzejdz->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab and followed with Enter or Space, as a link in a browser; the dotted
+    // frame shows where the keyboard is.
+    lPrzejdz->setFocusPolicy(Qt::TabFocus);
+    lPrzejdz->setStyleSheet(QStringLiteral("QLabel { border: 1px solid transparent; }"
+                                            "QLabel:focus { border: 1px dotted palette(window-text); }"));
     lPrzejdz->setAlignment(Qt::AlignCenter);
     lPrzejdz->adjustSize();
     lPrzejdz->move((Szerokosc - lPrzejdz->width()) / 2, Obramowanie + 28);
     lPrzejdz->installEventFilter(this);
 
-    bbOK = new QPushButton(QStringLiteral("Zamknij"), PanelMain);
+    bbOK = new QPushButton(tr("Zamknij"), PanelMain);
     bbOK->setObjectName(QStringLiteral("bbOK"));
     bbOK->setGeometry((Szerokosc - 75) / 2, Wysokosc - 25 - 6, 75, 25);
     bbOK->setDefault(true);
@@ -105,7 +112,7 @@ void TNewWerForm::Timer1Timer()
         PokazWynik(wsBrakSerwera);
         return;
     }
-    PanelMain->setText(QStringLiteral("Sprawdzam czy jest nowa wersja..."));
+    PanelMain->setText(tr("Sprawdzam czy jest nowa wersja..."));
     HTTPGet1->Start(
         adres, [this](const QByteArray &tresc) { HTTPGet1Done(tresc); }, [this] { HTTPGet1Error(); });
 }
@@ -149,8 +156,11 @@ void TNewWerForm::lPrzejdzClick()
 
 bool TNewWerForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
-    if (obiekt == lPrzejdz && zdarzenie->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton) {
+    const bool klik = zdarzenie->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton;
+    const bool klawisz = zdarzenie->type() == QEvent::KeyPress
+        && QList{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(static_cast<QKeyEvent *>(zdarzenie)->key());
+    if (obiekt == lPrzejdz && (klik || klawisz)) {
         lPrzejdzClick();
         return true;
     }

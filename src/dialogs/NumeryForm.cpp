@@ -38,13 +38,6 @@ QPlainTextEdit *Tekst(QWidget *rodzic, const char *nazwa, const QColor &tlo)
     return m;
 }
 
-const QString Pomoc = QStringLiteral("Znaki specjalne:\n"
-                                     "\"*\" - oznacza dowolny ciąg znaków\n"
-                                     "\"?\" - oznacza jeden dowolny znak\n"
-                                     "\";\" na początku linii oznacza komentarz.\n"
-                                     "Wszystkie numery należy pisać tak jak występują w billingu "
-                                     "(ze znakiem \"+\", kodem kraju, itp).");
-
 // The height that shows every line of a text area as it is laid out at its present
 // width: the lines below the top margin, and the margin and one pixel below them, as
 // the text area counts them before it offers to scroll.
@@ -65,7 +58,7 @@ TNumeryForm::TNumeryForm(TMaski &maski, QWidget *rodzic)
       FMaski(maski)
 {
     setObjectName(QStringLiteral("NumeryForm"));
-    setWindowTitle(QStringLiteral("Lista numerów"));
+    setWindowTitle(tr("Lista numerów"));
     resize(425 + 2, 403 + 2); // the client area inside a one-pixel border
 
     auto *uklad = new QVBoxLayout(this);
@@ -77,7 +70,7 @@ TNumeryForm::TNumeryForm(TMaski &maski, QWidget *rodzic)
     ukladMain->setContentsMargins(0, 0, 0, 0);
     ukladMain->setSpacing(0);
 
-    WynLabel1 = NowaSekcja(PanelMain, QStringLiteral("Maski na numery płatne"));
+    WynLabel1 = NowaSekcja(PanelMain, tr("Maski na numery płatne"));
     WynLabel1->setObjectName(QStringLiteral("WynLabel1"));
     WynLabel1->setFixedHeight(18);
     ukladMain->addWidget(WynLabel1);
@@ -97,7 +90,12 @@ TNumeryForm::TNumeryForm(TMaski &maski, QWidget *rodzic)
     // all of it when the window is first shown.
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo2->setFixedHeight(73);
-    Memo2->setPlainText(Pomoc);
+    Memo2->setPlainText(tr("Znaki specjalne:\n"
+                           "\"*\" - oznacza dowolny ciąg znaków\n"
+                           "\"?\" - oznacza jeden dowolny znak\n"
+                           "\";\" na początku linii oznacza komentarz.\n"
+                           "Wszystkie numery należy pisać tak jak występują w billingu "
+                           "(ze znakiem \"+\", kodem kraju, itp)."));
     ukladMain2->addWidget(Memo2);
 
     mListaMasek = Tekst(PanelMain2, "mListaMasek", QColor(255, 251, 240));
@@ -111,12 +109,11 @@ TNumeryForm::TNumeryForm(TMaski &maski, QWidget *rodzic)
 
     PanelBtm = Panel(this, "PanelBtm");
     PanelBtm->setFixedHeight(35);
-    bbOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), PanelBtm);
+    bbOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), PanelBtm);
     bbOK->setObjectName(QStringLiteral("bbOK"));
     bbOK->setGeometry(0, 6, 97, 25);
     bbOK->setDefault(true);
-    bbAnuluj = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Anuluj"),
-                               PanelBtm);
+    bbAnuluj = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Anuluj"), PanelBtm);
     bbAnuluj->setObjectName(QStringLiteral("bbAnuluj"));
     bbAnuluj->setGeometry(0, 6, 97, 25);
     connect(bbOK, &QPushButton::clicked, this, &TNumeryForm::bbOKClick);
@@ -157,8 +154,8 @@ QString TNumeryForm::BladKodowania(const QStringList &linie)
             continue;
         const bool para = linia[i].isHighSurrogate() && i + 1 < linia.size() && linia[i + 1].isLowSurrogate();
         const char32_t kod = para ? QChar::surrogateToUcs4(linia[i], linia[i + 1]) : linia[i].unicode();
-        return QStringLiteral("Linia %1 zawiera znak \"%2\" (U+%3), którego nie można zapisać w pliku NrLista.kes: "
-                              "zmieniłby się w \"?\", który w masce oznacza jeden dowolny znak.")
+        return tr("Linia %1 zawiera znak \"%2\" (U+%3), którego nie można zapisać w pliku NrLista.kes: "
+                  "zmieniłby się w \"?\", który w masce oznacza jeden dowolny znak.")
             .arg(nr + 1)
             .arg(linia.mid(i, para ? 2 : 1))
             .arg(QString::number(kod, 16).toUpper().rightJustified(4, u'0'));
@@ -193,11 +190,11 @@ void TNumeryForm::ZamknijPytajac()
         bbAnulujClick();
         return;
     }
-    QMessageBox pytanie(QMessageBox::Question, windowTitle(), QStringLiteral("Zapisać zmiany w liście numerów?"),
+    QMessageBox pytanie(QMessageBox::Question, windowTitle(), tr("Zapisać zmiany w liście numerów?"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    pytanie.button(QMessageBox::Yes)->setText(QStringLiteral("Tak"));
-    pytanie.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
-    pytanie.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    pytanie.button(QMessageBox::Yes)->setText(tr("Tak"));
+    pytanie.button(QMessageBox::No)->setText(tr("Nie"));
+    pytanie.button(QMessageBox::Cancel)->setText(tr("Anuluj"));
     pytanie.setDefaultButton(QMessageBox::Yes);
     pytanie.setEscapeButton(QMessageBox::Cancel);
     switch (pytanie.exec()) {

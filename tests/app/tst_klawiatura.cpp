@@ -1,6 +1,8 @@
 #include "AboutForm.h"
 #include "Czcionki.h"
+#include "BazaHistorii.h"
 #include "DaneForm.h"
+#include "HistoriaForm.h"
 #include "KonfForm.h"
 #include "KontaForm.h"
 #include "KontoEditForm.h"
@@ -87,6 +89,17 @@ private slots:
         QTest::newRow("Billing") << TNoweOkno([] { return new TDaneForm; }) << lista("tc,MemoInfo,MemoDane");
         // Before the answer only the hidden close button is there.
         QTest::newRow("Wersja") << TNoweOkno([] { return new TNewWerForm; }) << QStringList{};
+        // With a newer version the link to the program's page follows the close button.
+        QTest::newRow("Wersja nowsza") << TNoweOkno([] {
+            auto *okno = new TNewWerForm;
+            okno->show();
+            okno->PokazWynik(wsNowsza);
+            return okno;
+        }) << lista("bbOK,lPrzejdz");
+        QTest::newRow("Historia") << TNoweOkno([] {
+            static THistoria historia;
+            return new THistoriaForm(historia, TKonto{QStringLiteral("Dom"), {}, {}, QStringLiteral("dom.example"), true});
+        }) << lista("cbZakres,bbZapiszCsv,chHistoria,bbZamknij");
     }
 
     void kolejnosc()

@@ -4,6 +4,7 @@
 #include "HistoriaForm.h"
 
 #include "../components/SrodowiskoZrzutow.h"
+#include "../model/JezykZrzutow.h"
 #include "../components/Kontrolka.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const TSrodowiskoZrzutow srodowisko(argc, argv);
-    if (!srodowisko.Gotowe())
+    if (!srodowisko.Gotowe() || !JezykZrzutow(app))
         return 2;
     const TKonto konto{QStringLiteral("Dom"), KodujTekst(QStringLiteral("jan")), QString(),
                        QStringLiteral("voipdiscount.com"), true};

@@ -5,6 +5,7 @@
 #include "Zasobnik.h"
 
 #include "../components/SrodowiskoZrzutow.h"
+#include "../model/JezykZrzutow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +18,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const TSrodowiskoZrzutow srodowisko(argc, argv);
-    if (!srodowisko.Gotowe())
+    if (!srodowisko.Gotowe() || !JezykZrzutow(app))
         return 2;
 
     TDaneKont dane;

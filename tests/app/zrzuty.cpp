@@ -2,12 +2,12 @@
 // Usage: kestrova_zrzuty <folder>. The accounts and results shown are written into
 // KESTROVA_DIR at the end, so the real program can be started on them.
 #include "AboutForm.h"
-#include "Jezyk.h"
 #include "KontaPrzykladowe.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
 
 #include "../components/SrodowiskoZrzutow.h"
+#include "../model/JezykZrzutow.h"
 #include "../components/Kontrolka.h"
 
 #include <QApplication>
@@ -16,11 +16,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // KESTROVA_LANG=en draws the English pictures; without it they stay Polish.
-    if (qEnvironmentVariableIsSet("KESTROVA_LANG"))
-        ZainstalujJezyk(app, JezykInterfejsu());
     const TSrodowiskoZrzutow srodowisko(argc, argv);
-    if (!srodowisko.Gotowe())
+    if (!srodowisko.Gotowe() || !JezykZrzutow(app))
         return 2;
     const QDir &cel = srodowisko.Cel();
 

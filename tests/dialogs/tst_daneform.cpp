@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -89,6 +90,23 @@ private slots:
         qputenv("KESTROVA_DIR", FKatalog->path().toLocal8Bit());
         FDane = TDaneKont();
         Wypelnij(FDane);
+    }
+
+    // Every account has its tab in sight, the first at the left: that is the account the
+    // text areas show at first.
+    void pierwszaZakladkaWidoczna()
+    {
+        TDaneForm f;
+        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QTabBar *tc = Kontrolka<QTabBar>(f, "tc");
+        QCOMPARE(tc->currentIndex(), 0);
+        QCOMPARE(tc->tabAt(QPoint(2, tc->height() / 2)), 0);
+        for (int i = 0; i < tc->count(); ++i) {
+            QVERIFY2(tc->isTabVisible(i), qPrintable(tc->tabText(i)));
+            QVERIFY2(tc->rect().contains(tc->tabRect(i)), qPrintable(tc->tabText(i)));
+        }
     }
 
     void zakladkiKont()
@@ -195,6 +213,39 @@ private slots:
         QVERIFY(wynik.open(QIODevice::ReadOnly));
         QCOMPARE(wynik.readAll(), tresc);
         QVERIFY(tresc.isEmpty() || (tresc.contains("\x80") && tresc.contains("p\xb3" "atne")));
+    }
+
+    // The saved file is the same bytes whatever the language of the window: the call
+    // lines as the analysis builds them for the shown tab, CP1250, CR LF.
+    void zapisBezZaleznosciOdJezyka()
+    {
+        TKontoSts &sts = FDane.FKontaSts[0];
+        sts.DataOdczytu = 45357.5;
+        sts.Pol = {TPolaczenie{45357.25, QStringLiteral("+48221234567"), 312, 0},
+                   TPolaczenie{45357.3, QStringLiteral("+4860"), 65, 12}};
+        const TMaski maski{QStringLiteral("+4860")};
+        PrzeliczKonto(&sts, FDane.FKonf, maski);
+        QByteArray pliki[2];
+        for (const bool angielski : {false, true}) {
+            QTranslator tlumacz;
+            if (angielski) {
+                QVERIFY(tlumacz.load(QStringLiteral(":/tlumaczenia/kestrova_en.qm")));
+                QVERIFY(QCoreApplication::installTranslator(&tlumacz));
+            }
+            const QString plik = FKatalog->filePath(angielski ? QStringLiteral("en.txt") : QStringLiteral("pl.txt"));
+            TDaneForm f;
+            f.UstawDane(FDane.FKonta, FDane.FKontaSts, &FDane.FKonf, &maski);
+            QCOMPARE(f.windowTitle(), angielski ? QStringLiteral("Call list") : QStringLiteral("Lista rozmów"));
+            WybierzPlik(plik);
+            Kontrolka<QAction>(f, "Zapisz1")->trigger();
+            QFile wynik(plik);
+            QVERIFY(wynik.open(QIODevice::ReadOnly));
+            pliki[angielski] = wynik.readAll();
+            QCoreApplication::removeTranslator(&tlumacz);
+        }
+        QVERIFY2(pliki[0].startsWith("2024.03.06 06:00:00  +48221234567  "), pliki[0].constData());
+        QCOMPARE(pliki[0].count("\r\n"), 2);
+        QCOMPARE(pliki[1], pliki[0]);
     }
 
     void zapisAnulowany()

@@ -1,5 +1,6 @@
 #include "Ini.h"
 #include "Katalog.h"
+#include "KonfIni.h"
 #include "KonfForm.h"
 #include "KonfFormKwota.h"
 #include "Liczby.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -429,6 +431,51 @@ private slots:
         });
         QVERIFY(!EdytujKonf(nullptr, k, obs));
         QCOMPARE(obs, poczatek);
+    }
+
+    void ustawieniaBezZaleznosciOdJezyka_data()
+    {
+        QTest::addColumn<TKonf>("poczatek");
+        QTest::addColumn<int>("naliczanie"); // the entry the user picks; -1 picks none
+        QTest::addColumn<TKonf>("cel");
+        TKonf sekundowe = KonfDomyslna;
+        sekundowe.NaliczanieMin = false;
+        QTest::newRow("bez zmian") << TKonf(KonfDomyslna) << -1 << TKonf(KonfDomyslna);
+        QTest::newRow("sekundowe") << TKonf(KonfDomyslna) << 1 << sekundowe;
+        QTest::newRow("minutowe") << sekundowe << 0 << TKonf(KonfDomyslna);
+    }
+
+    // The English window gives back the same settings as the Polish one, and the
+    // settings file written after it holds the same bytes.
+    void ustawieniaBezZaleznosciOdJezyka()
+    {
+        QFETCH(TKonf, poczatek);
+        QFETCH(int, naliczanie);
+        QFETCH(TKonf, cel);
+        QByteArray pliki[2];
+        for (const bool angielski : {false, true}) {
+            TKatalogTestu kat;
+            QTranslator tlumacz;
+            if (angielski) {
+                QVERIFY(tlumacz.load(QStringLiteral(":/tlumaczenia/kestrova_en.qm")));
+                QVERIFY(QCoreApplication::installTranslator(&tlumacz));
+            }
+            TKonf k = poczatek;
+            PoOtwarciu<TKonfForm>([naliczanie](TKonfForm &f) {
+                f.move(70, 50);
+                if (naliczanie >= 0)
+                    Kontrolka<QComboBox>(f, "cbNaliczanie")->setCurrentIndex(naliczanie);
+                Kontrolka<QPushButton>(f, "bbOK")->click();
+            });
+            QVERIFY(Edytuj(k));
+            QCOMPARE(k, cel);
+            TIniPlik ini(PlikUstawien());
+            ZapiszUstawienia(ini, k, 0);
+            pliki[angielski] = ini.DoBajtow();
+            QCoreApplication::removeTranslator(&tlumacz);
+        }
+        QVERIFY(pliki[0].contains("KonfForm"));
+        QCOMPARE(pliki[1], pliki[0]);
     }
 
     // The window comes back where it was left; its size is its own.

@@ -387,15 +387,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("strona");
         QTest::addColumn<QList<QUrl>>("otwarte");
-        QTest::newRow("www") << QByteArray("HTTPS://kestrova.example/pobierz") << QList<QUrl>{QUrl("https://kestrova.example/pobierz")};
-        QTest::newRow("plik lokalny") << QByteArray("/usr/bin/xterm") << QList<QUrl>{};
-        QTest::newRow("file") << QByteArray("file:///usr/bin/xterm") << QList<QUrl>{};
+        QTest::addColumn<int>("klawisz"); // 0: the mouse; otherwise Tab to the link, then this key
+        const QList<QUrl> www{QUrl("https://kestrova.example/pobierz")};
+        QTest::newRow("www") << QByteArray("HTTPS://kestrova.example/pobierz") << www << 0;
+        QTest::newRow("www Enter") << QByteArray("HTTPS://kestrova.example/pobierz") << www << int(Qt::Key_Return);
+        QTest::newRow("www spacja") << QByteArray("HTTPS://kestrova.example/pobierz") << www << int(Qt::Key_Space);
+        QTest::newRow("plik lokalny") << QByteArray("/usr/bin/xterm") << QList<QUrl>{} << 0;
+        QTest::newRow("file") << QByteArray("file:///usr/bin/xterm") << QList<QUrl>{} << int(Qt::Key_Return);
     }
 
     void przejscie()
     {
         QFETCH(QByteArray, strona);
         QFETCH(QList<QUrl>, otwarte);
+        QFETCH(int, klawisz);
         TSerwerWersji serwer;
         serwer.FOdpowiedz = Odpowiedz("kestrova\r\n" + TekstWersji(false).toLatin1() + "1\r\n" + strona + "\r\n");
         qputenv("KESTROVA_UPDATE_URL", serwer.Adres().toLatin1());
@@ -406,7 +411,15 @@ private slots:
             Czekaj(*d);
             QVERIFY(Kontrolka<QLabel>(*d, "lPrzejdz")->isVisible());
             QCOMPARE(d->AdresStrony(), QString::fromLatin1(strona));
-            QTest::mouseClick(Kontrolka<QLabel>(*d, "lPrzejdz"), Qt::LeftButton);
+            auto *link = Kontrolka<QLabel>(*d, "lPrzejdz");
+            if (klawisz) {
+                QVERIFY(QTest::qWaitForWindowActive(d));
+                QCOMPARE(QApplication::focusWidget(), Kontrolka<QPushButton>(*d, "bbOK"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), link);
+                QTest::keyClick(link, Qt::Key(klawisz));
+            } else
+                QTest::mouseClick(link, Qt::LeftButton);
             wynik = d->result();
         });
         SprawdzWersje(nullptr);

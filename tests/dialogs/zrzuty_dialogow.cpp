@@ -6,6 +6,7 @@
 #include "NowaWersja.h"
 
 #include "../components/SrodowiskoZrzutow.h"
+#include "../model/JezykZrzutow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,7 +59,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const TSrodowiskoZrzutow srodowisko(argc, argv);
-    if (!srodowisko.Gotowe())
+    if (!srodowisko.Gotowe() || !JezykZrzutow(app))
         return 2;
     const QDir &cel = srodowisko.Cel();
 

@@ -4,6 +4,7 @@
 #include "KontoEditForm.h"
 
 #include "../components/SrodowiskoZrzutow.h"
+#include "../model/JezykZrzutow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +24,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const TSrodowiskoZrzutow srodowisko(argc, argv);
-    if (!srodowisko.Gotowe())
+    if (!srodowisko.Gotowe() || !JezykZrzutow(app))
         return 2;
     const QDir &cel = srodowisko.Cel();
 
