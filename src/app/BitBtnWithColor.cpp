@@ -51,11 +51,11 @@ void TBitBtnWithColor::paintEvent(QPaintEvent *)
     QPixmap obrazek;
     if (!icon().isNull())
         obrazek = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
-    const int szerObrazka = obrazek.isNull() ? 0 : obrazek.width() / obrazek.devicePixelRatio();
+    const int szerObrazka = obrazek.isNull() ? 0 : static_cast<int>(obrazek.width() / obrazek.devicePixelRatio());
     const int odstep = szerObrazka > 0 && !text().isEmpty() ? OdstepObrazka : 0;
     int x = (r.width() - szerObrazka - odstep - szerTekstu) / 2 + przesuniecie;
     if (!obrazek.isNull()) {
-        const int wysObrazka = obrazek.height() / obrazek.devicePixelRatio();
+        const int wysObrazka = static_cast<int>(obrazek.height() / obrazek.devicePixelRatio());
         p.drawPixmap(x, (r.height() - wysObrazka) / 2 + przesuniecie, obrazek);
         x += szerObrazka + odstep;
     }

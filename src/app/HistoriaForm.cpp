@@ -161,7 +161,7 @@ QDateTime THistoriaForm::Do() const { return FOsCzasu->max(); }
 
 void THistoriaForm::Wczytaj()
 {
-    const QDateTime teraz = Teraz();
+    const QDateTime teraz = FTeraz();
     const QDateTime od = PoczatekZakresu(cbZakres->currentIndex(), teraz);
     try {
         FOdczyty = FHistoria.Odczyty(FKlucz, od);
@@ -261,7 +261,7 @@ void THistoriaForm::bbZapiszCsvClick()
 void PokazHistorie(QWidget *rodzic, const TKonto &konto)
 {
     THistoria historia;
-    historia.Komunikat = [rodzic](const QString &tekst) { PokazBlad(EBlad(tekst), rodzic); };
+    historia.UstawKomunikat([rodzic](const QString &tekst) { PokazBlad(EBlad(tekst), rodzic); });
     THistoriaForm okno(historia, konto, rodzic);
     okno.exec();
 }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QVector>
 #include <functional>
+#include <utility>
 
 class QChart;
 class QChartView;
@@ -31,7 +32,7 @@ public:
     THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *rodzic = nullptr);
 
     // The clock; tests set it before the window is shown.
-    std::function<QDateTime()> Teraz = [] { return QDateTime::currentDateTime(); };
+    void UstawTeraz(std::function<QDateTime()> teraz) { FTeraz = std::move(teraz); }
 
     // Reads the rows of the chosen range and draws them.
     void Wczytaj();
@@ -46,6 +47,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    std::function<QDateTime()> FTeraz = [] { return QDateTime::currentDateTime(); };
     QComboBox *cbZakres;
     QChartView *chHistoria;
     QLabel *lPrognoza;

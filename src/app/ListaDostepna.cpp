@@ -32,9 +32,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (!isValid() || !FLista->OnOpisz)
+        if (!isValid())
             return {};
-        const TOpisPozycji opis = FLista->OnOpisz(FIndex);
+        const TOpisPozycji opis = FLista->Opisz(FIndex);
         switch (t) {
         case QAccessible::Name: return opis.nazwa;
         case QAccessible::Description: return opis.opis;
@@ -56,7 +56,7 @@ public:
         if (!isValid())
             return s;
         s.focusable = s.selectable = s.checkable = true;
-        s.checked = FLista->OnOpisz && FLista->OnOpisz(FIndex).zaznaczona;
+        s.checked = FLista->Opisz(FIndex).zaznaczona;
         s.selected = FIndex == FLista->ItemIndex();
         s.focused = s.selected && FLista->hasFocus();
         const int widocznych = FLista->viewport()->height() / FLista->ItemHeight();
@@ -82,6 +82,7 @@ public:
         for (const QAccessible::Id id : std::as_const(FPozycje))
             QAccessible::deleteAccessibleInterface(id);
     }
+    Q_DISABLE_COPY_MOVE(TListaDostepna)
 
     int childCount() const override { return Lista()->Count(); }
 

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <optional>
+
 TListaRysowana::TListaRysowana(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
@@ -118,13 +120,13 @@ QColor TListaRysowana::Tlo() const
 void TListaRysowana::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
-    if (FCount == 0 || !OnDrawItem) {
+    if (FCount == 0 || !FOnDrawItem) {
         p.fillRect(viewport()->rect(), Tlo());
         return;
     }
     const int ostatni = std::min(FCount - 1, FTopIndex + viewport()->height() / FItemHeight);
     for (int i = FTopIndex; i <= ostatni; ++i)
-        OnDrawItem(p, i, ItemRect(i));
+        FOnDrawItem(p, i, ItemRect(i));
     // As a list box does after its owner has drawn: the focused item gets an inverted
     // dotted frame, so the keyboard's target shows.
     if (hasFocus() && FItemIndex >= FTopIndex && FItemIndex <= ostatni) {
@@ -178,18 +180,23 @@ void TListaRysowana::mousePressEvent(QMouseEvent *e)
 void TListaRysowana::keyPressEvent(QKeyEvent *e)
 {
     emit KeyDown(e->key(), e->modifiers());
-    int nowy = FItemIndex;
-    switch (e->key()) {
-    case Qt::Key_Up: nowy = std::max(0, FItemIndex - 1); break;
-    case Qt::Key_Down: nowy = std::min(FCount - 1, FItemIndex + 1); break;
-    case Qt::Key_PageUp: nowy = std::max(0, FItemIndex - Widocznych() + 1); break;
-    case Qt::Key_PageDown: nowy = std::min(FCount - 1, std::max(0, FItemIndex) + Widocznych() - 1); break;
-    case Qt::Key_Home: nowy = 0; break;
-    case Qt::Key_End: nowy = FCount - 1; break;
-    default: QAbstractScrollArea::keyPressEvent(e); return;
+    const auto nowy = [&]() -> std::optional<int> {
+        switch (e->key()) {
+        case Qt::Key_Up: return std::max(0, FItemIndex - 1);
+        case Qt::Key_Down: return std::min(FCount - 1, FItemIndex + 1);
+        case Qt::Key_PageUp: return std::max(0, FItemIndex - Widocznych() + 1);
+        case Qt::Key_PageDown: return std::min(FCount - 1, std::max(0, FItemIndex) + Widocznych() - 1);
+        case Qt::Key_Home: return 0;
+        case Qt::Key_End: return FCount - 1;
+        default: return std::nullopt;
+        }
+    }();
+    if (!nowy) {
+        QAbstractScrollArea::keyPressEvent(e);
+        return;
     }
     if (FCount > 0)
-        SetItemIndex(nowy);
+        SetItemIndex(*nowy);
 }
 
 void TListaRysowana::wheelEvent(QWheelEvent *e)

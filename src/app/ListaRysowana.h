@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <functional>
+#include <utility>
 
 class QPainter;
 
@@ -19,10 +20,15 @@ class TListaRysowana : public QAbstractScrollArea {
 public:
     explicit TListaRysowana(QWidget *parent = nullptr);
 
+    using TOnDrawItem = std::function<void(QPainter &, int index, const QRect &rect)>;
+    using TOnOpisz = std::function<TOpisPozycji(int index)>;
+
     // Paints item `index` into `rect` (viewport coordinates).
-    std::function<void(QPainter &, int index, const QRect &rect)> OnDrawItem;
+    void UstawOnDrawItem(TOnDrawItem f) { FOnDrawItem = std::move(f); }
     // Describes item `index` to assistive technology.
-    std::function<TOpisPozycji(int index)> OnOpisz;
+    void UstawOnOpisz(TOnOpisz f) { FOnOpisz = std::move(f); }
+    // The owner's description of item `index`; an empty one when it gives none.
+    TOpisPozycji Opisz(int index) const { return FOnOpisz ? FOnOpisz(index) : TOpisPozycji{}; }
 
     int Count() const { return FCount; }
     void SetCount(int ile);
@@ -62,6 +68,8 @@ private:
     void PokazPozycje(int index);
     void OglosFokus();
 
+    TOnDrawItem FOnDrawItem;
+    TOnOpisz FOnOpisz;
     int FCount = 0;
     int FItemHeight = 16;
     int FItemIndex = -1;

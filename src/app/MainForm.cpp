@@ -2,6 +2,7 @@
 
 #include "AboutForm.h"
 #include "Analiza.h"
+#include "ArgumentyStartu.h"
 #include "Autor.h"
 #include "Bezpieczenstwo.h"
 #include "BitBtnWithColor.h"
@@ -68,6 +69,17 @@ template <typename F> void ZRaportem(QWidget *okno, F &&krok)
     }
 }
 
+// A left click, or Return, Enter or Space, works the label as a button.
+bool Uruchamia(const QEvent *zdarzenie)
+{
+    if (zdarzenie->type() == QEvent::MouseButtonRelease)
+        return static_cast<const QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton;
+    if (zdarzenie->type() == QEvent::KeyPress)
+        return QList{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(
+            static_cast<const QKeyEvent *>(zdarzenie)->key());
+    return false;
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent)
@@ -92,29 +104,29 @@ TMainForm::TMainForm(QWidget *parent)
     WynDataSave1 = new TWynDataSave(this);
     WynDataSave1->setObjectName(QStringLiteral("WynDataSave1"));
     WynDataSave1->Wlasciwosci() << QStringLiteral("Pozakoczeniupokabilling1.Checked");
-    WynDataSave1->OnCzytajZmienne = [this](TWynDataSave &, TIniPlik &ini) {
+    WynDataSave1->UstawOnCzytajZmienne([this](TWynDataSave &, TIniPlik &ini) {
         CzytajUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
         CzytajObserwacje(ini, FObserwacja);
         CzytajBezpieczenstwo(ini, FDane.FKonf, FDane.FPortfel);
-    };
-    WynDataSave1->OnZapiszZmienne = [this](TWynDataSave &, TIniPlik &ini) {
+    });
+    WynDataSave1->UstawOnZapiszZmienne([this](TWynDataSave &, TIniPlik &ini) {
         ZapiszUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
         ZapiszObserwacje(ini, FObserwacja);
         ZapiszBezpieczenstwo(ini, FDane.FKonf);
         UzupelnijUstawieniaAktualizacji(ini);
-    };
-    WynDataSave1->AfterCzytajWsz = [this](TWynDataSave &) { WynDataSave1AfterCzytajWsz(); };
+    });
+    WynDataSave1->UstawAfterCzytajWsz([this](TWynDataSave &) { WynDataSave1AfterCzytajWsz(); });
 
     FPlan = new TPlanCzytania(FDane, FObserwacja, this);
-    FPlan->Zajete = [this] { return Zajete(); };
-    FPlan->Czytaj = [this] { ZRaportem(this, [this] { CzytajDane(false, true); }); };
+    FPlan->UstawZajete([this] { return Zajete(); });
+    FPlan->UstawCzytaj([this] { ZRaportem(this, [this] { CzytajDane(false, true); }); });
     FPowiadomienia = new TPowiadomieniaDBus(QDBusConnection::sessionBus(), this);
     ZasobnikDostepny = &QSystemTrayIcon::isSystemTrayAvailable;
     ZbudujZasobnik();
 
     FDane.OdswiezListe = [this] { OdswiezListe(); };
     FDane.FPortfel = &FPortfelSystemowy;
-    FHistoria.Komunikat = [this](const QString &tekst) { PokazBlad(EBlad(tekst), this); };
+    FHistoria.UstawKomunikat([this](const QString &tekst) { PokazBlad(EBlad(tekst), this); });
     FormCreate();
 }
 
@@ -182,12 +194,12 @@ void TMainForm::ZbudujMenu()
 void TMainForm::ZbudujZasobnik()
 {
     FZasobnik = new TZasobnik(this);
-    connect(FZasobnik->CzytajDane, &QAction::triggered, this, [this] {
+    connect(FZasobnik->CzytajDane(), &QAction::triggered, this, [this] {
         if (!QApplication::activeModalWidget())
             bbCzytajDaneClick();
     });
-    connect(FZasobnik->PokazOkno, &QAction::triggered, this, &TMainForm::PokazZZasobnika);
-    connect(FZasobnik->Zakoncz, &QAction::triggered, this, [this] {
+    connect(FZasobnik->PokazOkno(), &QAction::triggered, this, &TMainForm::PokazZZasobnika);
+    connect(FZasobnik->Zakoncz(), &QAction::triggered, this, [this] {
         if (!QApplication::activeModalWidget())
             Zakoncz();
     });
@@ -205,7 +217,7 @@ void TMainForm::UstawZasobnik()
     if (pokaz)
         FZasobnik->Ustaw(IkonaZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf),
                          PodpowiedzZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf));
-    FZasobnik->Ikona->setVisible(pokaz);
+    FZasobnik->Ikona()->setVisible(pokaz);
 }
 
 void TMainForm::PokazZZasobnika()
@@ -257,8 +269,8 @@ void TMainForm::ZbudujPanele()
 
     lbKonta = new TListaRysowana(Panel2);
     lbKonta->setObjectName(QStringLiteral("lbKonta"));
-    lbKonta->OnDrawItem = [this](QPainter &p, int index, const QRect &r) { lbKontaDrawItem(p, index, r); };
-    lbKonta->OnOpisz = [this](int index) { return lbKontaOpisz(index); };
+    lbKonta->UstawOnDrawItem([this](QPainter &p, int index, const QRect &r) { lbKontaDrawItem(p, index, r); });
+    lbKonta->UstawOnOpisz([this](int index) { return lbKontaOpisz(index); });
     lbKonta->setAccessibleName(tr("Konta"));
     connect(lbKonta, &TListaRysowana::KeyDown, this, &TMainForm::lbKontaKeyDown);
     connect(lbKonta, &TListaRysowana::MouseDown, this, &TMainForm::lbKontaMouseDown);
@@ -439,7 +451,7 @@ bool TMainForm::event(QEvent *e)
 
 void TMainForm::closeEvent(QCloseEvent *e)
 {
-    if (!FKoniec && FObserwacja.ZamykanieDoZasobnika && FZasobnik->Ikona->isVisible()) {
+    if (!FKoniec && FObserwacja.ZamykanieDoZasobnika && FZasobnik->Ikona()->isVisible()) {
         e->ignore();
         hide();
         return;
@@ -465,8 +477,8 @@ void TMainForm::FormClose()
 {
     FZamknieta = true;
     TimerParam->stop();
-    FPlan->Timer->stop();
-    FZasobnik->Ikona->hide();
+    FPlan->Zatrzymaj();
+    FZasobnik->Ikona()->hide();
     ZRaportem(this, [this] { FDane.ZapiszKonta(); });
     TKomunikatOkno komunikat;
     ZRaportem(this, [&] { FDane.ZapiszStanKont(komunikat); });
@@ -499,11 +511,7 @@ bool TMainForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
     if (obiekt == Panel5 && zdarzenie->type() == QEvent::Resize)
         Panel5Resize();
-    else if (obiekt == WynLabel1 && zdarzenie->type() == QEvent::MouseButtonRelease
-             && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton)
-        PokazOProgramie();
-    else if (obiekt == WynLabel1 && zdarzenie->type() == QEvent::KeyPress
-             && QList{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(static_cast<QKeyEvent *>(zdarzenie)->key()))
+    else if (obiekt == WynLabel1 && Uruchamia(zdarzenie))
         PokazOProgramie();
     return QMainWindow::eventFilter(obiekt, zdarzenie);
 }
@@ -560,8 +568,7 @@ void TMainForm::bbPrzerwijClick()
 void TMainForm::TimerParamTimer()
 {
     TimerParam->stop();
-    const QStringList argumenty = QCoreApplication::arguments();
-    if (argumenty.size() > 1 && argumenty[1].toUpper() == QStringLiteral("/C"))
+    if (CzytajNaStarcie(QCoreApplication::arguments().mid(1)))
         ZRaportem(this, [this] { CzytajDane(false, true); });
 }
 
@@ -569,7 +576,8 @@ void TMainForm::WypelnijListe()
 {
     lbKonta->SetCount(0);
     lbKonta->SetCount(int(FDane.FKonta.size()));
-    OdswiezListe();
+    // Also part of the construction, where only this class's repaint can run.
+    TMainForm::OdswiezListe();
 }
 
 void TMainForm::ZmienWybor(int index)

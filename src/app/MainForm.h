@@ -36,6 +36,7 @@ class TMainForm : public QMainWindow, public IOknoCzytania {
 public:
     explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
+    Q_DISABLE_COPY_MOVE(TMainForm)
 
     // The accounts, their status records and the settings of the run.
     TDaneKont &Dane() { return FDane; }

@@ -13,6 +13,7 @@ class TZamykanieSystemowe : public QObject {
 public:
     explicit TZamykanieSystemowe(QApplication &app);
     ~TZamykanieSystemowe() override;
+    Q_DISABLE_COPY_MOVE(TZamykanieSystemowe)
 
     // True once a request has come, even before anyone listened.
     bool Zadane() const { return FZadane; }

@@ -13,20 +13,20 @@ QIcon IkonaWariantu(TIkonaZasobnika ikona)
 } // namespace
 
 TZasobnik::TZasobnik(QObject *rodzic)
-    : QObject(rodzic), Ikona(new QSystemTrayIcon(this)), Menu(new QMenu)
+    : QObject(rodzic), FIkona(new QSystemTrayIcon(this)), FMenu(new QMenu)
 {
-    Menu->setObjectName(QStringLiteral("MenuZasobnika"));
-    CzytajDane = Menu->addAction(tr("Czytaj dane"));
-    CzytajDane->setObjectName(QStringLiteral("ZasobnikCzytajDane"));
-    PokazOkno = Menu->addAction(tr("Pokaż okno"));
-    PokazOkno->setObjectName(QStringLiteral("ZasobnikPokazOkno"));
-    Menu->addSeparator();
-    Zakoncz = Menu->addAction(tr("Zakończ"));
-    Zakoncz->setObjectName(QStringLiteral("ZasobnikZakoncz"));
-    Ikona->setContextMenu(Menu);
-    Ikona->setIcon(IkonaWariantu(FObraz));
-    Ikona->setToolTip(QStringLiteral("Kestrova"));
-    connect(Ikona, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason powod) {
+    FMenu->setObjectName(QStringLiteral("MenuZasobnika"));
+    FCzytajDane = FMenu->addAction(tr("Czytaj dane"));
+    FCzytajDane->setObjectName(QStringLiteral("ZasobnikCzytajDane"));
+    FPokazOkno = FMenu->addAction(tr("Pokaż okno"));
+    FPokazOkno->setObjectName(QStringLiteral("ZasobnikPokazOkno"));
+    FMenu->addSeparator();
+    FZakoncz = FMenu->addAction(tr("Zakończ"));
+    FZakoncz->setObjectName(QStringLiteral("ZasobnikZakoncz"));
+    FIkona->setContextMenu(FMenu);
+    FIkona->setIcon(IkonaWariantu(FObraz));
+    FIkona->setToolTip(QStringLiteral("Kestrova"));
+    connect(FIkona, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason powod) {
         if (powod == QSystemTrayIcon::Trigger)
             emit Klikniecie();
     });
@@ -35,14 +35,14 @@ TZasobnik::TZasobnik(QObject *rodzic)
 // The menu has no parent widget: the tray icon is no widget to own it.
 TZasobnik::~TZasobnik()
 {
-    delete Menu;
+    delete FMenu;
 }
 
 void TZasobnik::Ustaw(TIkonaZasobnika ikona, const QString &podpowiedz)
 {
     if (ikona != FObraz) {
         FObraz = ikona;
-        Ikona->setIcon(IkonaWariantu(ikona));
+        FIkona->setIcon(IkonaWariantu(ikona));
     }
-    Ikona->setToolTip(podpowiedz);
+    FIkona->setToolTip(podpowiedz);
 }

@@ -15,12 +15,14 @@ class TZasobnik : public QObject {
 public:
     explicit TZasobnik(QObject *rodzic = nullptr);
     ~TZasobnik() override;
+    Q_DISABLE_COPY_MOVE(TZasobnik)
 
-    QSystemTrayIcon *Ikona;
-    QMenu *Menu;
-    QAction *CzytajDane;
-    QAction *PokazOkno;
-    QAction *Zakoncz;
+    QSystemTrayIcon *Ikona() const { return FIkona; }
+    QMenu *Menu() const { return FMenu; }
+    // The menu's commands.
+    QAction *CzytajDane() const { return FCzytajDane; }
+    QAction *PokazOkno() const { return FPokazOkno; }
+    QAction *Zakoncz() const { return FZakoncz; }
 
     void Ustaw(TIkonaZasobnika ikona, const QString &podpowiedz);
     TIkonaZasobnika Obraz() const { return FObraz; }
@@ -29,5 +31,10 @@ signals:
     void Klikniecie();
 
 private:
+    QSystemTrayIcon *FIkona;
+    QMenu *FMenu;
+    QAction *FCzytajDane;
+    QAction *FPokazOkno;
+    QAction *FZakoncz;
     TIkonaZasobnika FObraz = izDobrze;
 };

@@ -3,6 +3,7 @@
 #include "OknoCzytania.h"
 
 #include <functional>
+#include <utility>
 
 class TDaneKont;
 
@@ -28,9 +29,11 @@ public:
     void CyklZakonczony(const QVector<qsizetype> &czytane) override;
 
     // Runs when the cycle has ended, with the accounts it read.
-    std::function<void(const QVector<qsizetype> &czytane)> PoCyklu;
+    using TPoCyklu = std::function<void(const QVector<qsizetype> &czytane)>;
+    void UstawPoCyklu(TPoCyklu poCyklu) { PoCyklu = std::move(poCyklu); }
 
 private:
+    TPoCyklu PoCyklu;
     const TDaneKont &FDane;
     bool FPostep;
     int FDoPrzeczytania;

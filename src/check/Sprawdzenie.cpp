@@ -90,7 +90,7 @@ public:
     explicit TSprawdzenie(const TOpcje &opcje) : FOpcje(opcje)
     {
         QObject::connect(&FSygnaly, &TSygnalyKonca::Odebrano, [this] { Zakoncz(); });
-        FHistoria.Komunikat = [](const QString &tekst) { PiszBlad(tekst); };
+        FHistoria.UstawKomunikat([](const QString &tekst) { PiszBlad(tekst); });
     }
 
     int Wykonaj()
@@ -191,7 +191,7 @@ private:
         for (const qsizetype i : zakres)
             FDane.FKonta[i].Wybrane = true;
         TOknoSprawdzenia okno(FDane, ::isatty(STDERR_FILENO) == 1, int(zakres.size()));
-        okno.PoCyklu = [this](const QVector<qsizetype> &czytane) { ZapiszHistorie(czytane); };
+        okno.UstawPoCyklu([this](const QVector<qsizetype> &czytane) { ZapiszHistorie(czytane); });
         TCyklCzytania cykl(FDane, FMaski, okno);
         FOkno = &okno;
         FCykl = &cykl;

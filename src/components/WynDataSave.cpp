@@ -166,17 +166,17 @@ void TWynDataSave::ZapiszPolozenie(TIniPlik &ini)
 
 void TWynDataSave::CzytajWsz()
 {
-    if (BeforeCzytajWsz)
-        BeforeCzytajWsz(*this);
+    if (FBeforeCzytajWsz)
+        FBeforeCzytajWsz(*this);
     if (OdswiezNazwy()) {
         TIniPlik ini(FNazwaPlikuIni);
         if (parent() && QFileInfo::exists(FNazwaPlikuIni))
             CzytajFormeIWlasciwosci(ini);
-        if (OnCzytajZmienne)
-            OnCzytajZmienne(*this, ini);
+        if (FOnCzytajZmienne)
+            FOnCzytajZmienne(*this, ini);
     }
-    if (AfterCzytajWsz)
-        AfterCzytajWsz(*this);
+    if (FAfterCzytajWsz)
+        FAfterCzytajWsz(*this);
 }
 
 void TWynDataSave::CzytajFormeIWlasciwosci(const TIniPlik &ini)
@@ -200,20 +200,20 @@ void TWynDataSave::CzytajFormeIWlasciwosci(const TIniPlik &ini)
 
 void TWynDataSave::ZapiszWsz()
 {
-    if (BeforeZapiszWsz)
-        BeforeZapiszWsz(*this);
+    if (FBeforeZapiszWsz)
+        FBeforeZapiszWsz(*this);
     if (OdswiezNazwy() && KatalogZapisywalny()) {
         TIniPlik ini(FNazwaPlikuIni);
         bool zmiany = parent() && ZapiszFormeIWlasciwosci(ini);
-        if (OnZapiszZmienne) {
-            OnZapiszZmienne(*this, ini);
+        if (FOnZapiszZmienne) {
+            FOnZapiszZmienne(*this, ini);
             zmiany = true;
         }
         if (zmiany)
             ini.Zapisz();
     }
-    if (AfterZapiszWsz)
-        AfterZapiszWsz(*this);
+    if (FAfterZapiszWsz)
+        FAfterZapiszWsz(*this);
 }
 
 bool TWynDataSave::ZapiszFormeIWlasciwosci(TIniPlik &ini)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 class QWidget;
 class TIniPlik;
@@ -54,12 +55,13 @@ public:
     void UstawWlasciwosci(const QStringList &l) { FWlasciwosci = l; }
     void UstawTypDzialania(TTypDzialania t);
 
-    TOnDataSaveCzytZap OnCzytajZmienne;
-    TOnDataSaveCzytZap OnZapiszZmienne;
-    TOnDataSaveWszProc BeforeCzytajWsz;
-    TOnDataSaveWszProc BeforeZapiszWsz;
-    TOnDataSaveWszProc AfterCzytajWsz;
-    TOnDataSaveWszProc AfterZapiszWsz;
+    // The handlers of the form's own variables, and those around each pass.
+    void UstawOnCzytajZmienne(TOnDataSaveCzytZap f) { FOnCzytajZmienne = std::move(f); }
+    void UstawOnZapiszZmienne(TOnDataSaveCzytZap f) { FOnZapiszZmienne = std::move(f); }
+    void UstawBeforeCzytajWsz(TOnDataSaveWszProc f) { FBeforeCzytajWsz = std::move(f); }
+    void UstawBeforeZapiszWsz(TOnDataSaveWszProc f) { FBeforeZapiszWsz = std::move(f); }
+    void UstawAfterCzytajWsz(TOnDataSaveWszProc f) { FAfterCzytajWsz = std::move(f); }
+    void UstawAfterZapiszWsz(TOnDataSaveWszProc f) { FAfterZapiszWsz = std::move(f); }
 
     // The two passes; errors leave them to the caller.
     void CzytajWsz();
@@ -78,6 +80,12 @@ private:
     void CzytajFormeIWlasciwosci(const TIniPlik &ini);
     bool ZapiszFormeIWlasciwosci(TIniPlik &ini); // true when it wrote anything
 
+    TOnDataSaveCzytZap FOnCzytajZmienne;
+    TOnDataSaveCzytZap FOnZapiszZmienne;
+    TOnDataSaveWszProc FBeforeCzytajWsz;
+    TOnDataSaveWszProc FBeforeZapiszWsz;
+    TOnDataSaveWszProc FAfterCzytajWsz;
+    TOnDataSaveWszProc FAfterZapiszWsz;
     QStringList FWlasciwosci;
     QString FNazwaPlikuIni;
     QString FSekcjaIni;

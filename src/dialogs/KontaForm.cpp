@@ -211,7 +211,7 @@ void TKontaForm::DodajKonto()
         return;
     FKonta.append(nowe);
     PokazListe(false);
-    Wybierz(FKonta.size() - 1);
+    Wybierz(static_cast<int>(FKonta.size()) - 1);
     UstawAkcje();
 }
 

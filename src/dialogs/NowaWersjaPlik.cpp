@@ -6,7 +6,7 @@
 
 QString SerwerAktualizacji()
 {
-    const QString zmienna = qEnvironmentVariable("KESTROVA_UPDATE_URL").trimmed();
+    QString zmienna = qEnvironmentVariable("KESTROVA_UPDATE_URL").trimmed();
     if (!zmienna.isEmpty())
         return zmienna;
     return TIniPlik(PlikUstawien()).CzytajTekst(SekcjaAktualizacji, KluczSerwera);

@@ -125,7 +125,7 @@ TNumeryForm::TNumeryForm(TMaski &maski, QWidget *rodzic)
 
     WynDataSave1 = new TWynDataSave(this);
     WynDataSave1->setObjectName(QStringLiteral("WynDataSave1"));
-    WynDataSave1->AfterCzytajWsz = [this](TWynDataSave &) { PanelBtmResize(); };
+    WynDataSave1->UstawAfterCzytajWsz([this](TWynDataSave &) { PanelBtmResize(); });
 
     // FormCreate: a line end after every line, so that reading back gives the same lines.
     QString tekst;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <utility>
 
 class QSqlDatabase;
 class QSqlError;
@@ -25,7 +26,8 @@ public:
     THistoria(const THistoria &) = delete;
     THistoria &operator=(const THistoria &) = delete;
 
-    std::function<void(const QString &tekst)> Komunikat;
+    using TKomunikat = std::function<void(const QString &tekst)>;
+    void UstawKomunikat(TKomunikat komunikat) { Komunikat = std::move(komunikat); }
 
     // All rows in one transaction: all of them are kept or none.
     void Dopisz(const QVector<TOdczyt> &odczyty);
@@ -44,6 +46,7 @@ private:
     void OdlozUszkodzona(const QString &przyczyna);
     QSqlDatabase Baza() const;
 
+    TKomunikat Komunikat;
     QString FPlik;
     QString FPolaczenie;
     bool FOtwarta = false;

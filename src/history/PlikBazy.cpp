@@ -66,7 +66,7 @@ TStanPliku PrzygotujPlikBazy(const QString &plik, QString &przyczyna)
 
 QString OdlozBaze(const QString &plik)
 {
-    const QString kopia = plik + QStringLiteral(".bak");
+    QString kopia = plik + QStringLiteral(".bak");
     for (const QString &p : gPrzyrostki)
         QFile::remove(kopia + p);
     QFile::remove(kopia);

@@ -53,7 +53,7 @@ TPrognoza PrognozaSalda(const QVector<TOdczyt> &odczyty, const QDateTime &teraz)
     }
     sxx += bieg.Sxx();
     sxy += bieg.Sxy();
-    if (ile < gNajmniejOdczytow || pierwszy.secsTo(ostatni) < gSekundNaDzien)
+    if (ile < gNajmniejOdczytow || double(pierwszy.secsTo(ostatni)) < gSekundNaDzien)
         return {};
     // With no run longer than one reading, every reading was a rise.
     const double naDzien = sxx > 0 ? sxy / sxx : 0; // cents per day

@@ -44,7 +44,7 @@ QString DekodujTekst(const QString &tekst)
         const int v = CyfraHex(tekst.at(2 * k)) * 16 + CyfraHex(tekst.at(2 * k + 1));
         bajty[k] = char(255 - v);
     }
-    const QString wynik = DekodujCp1250(bajty);
+    QString wynik = DekodujCp1250(bajty);
     // The plain bytes of a password must not stay behind in freed memory.
     Wymaz(bajty);
     return wynik;

@@ -28,7 +28,7 @@ QByteArray TPisarzXml::Wynik()
 void TPisarzXml::Wciecie()
 {
     static constexpr QByteArrayView spacje = "                ";
-    for (qsizetype n = 2 * FPoziom; n > 0; n -= spacje.size())
+    for (qsizetype n = qsizetype{2} * FPoziom; n > 0; n -= spacje.size())
         Dopisz(spacje.first(std::min(n, spacje.size())));
 }
 

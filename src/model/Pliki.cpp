@@ -85,7 +85,7 @@ QString ZachowajKopie(const QString &nazwa)
 {
     if (!QFileInfo::exists(nazwa))
         return {};
-    const QString kopia = nazwa + QStringLiteral(".bak");
+    QString kopia = nazwa + QStringLiteral(".bak");
     // The copy of the accounts file holds the passwords, whatever the original's rights were.
     try {
         ZapiszPlik(kopia, CzytajPlik(nazwa));
@@ -116,7 +116,7 @@ QString KatalogProgramu() { return KatalogProgramu(QCoreApplication::application
 
 QString KatalogProgramu(const QString &katalogPliku)
 {
-    auto zUkosnikiem = [](QString k) { return k.endsWith(u'/') ? k : k + u'/'; };
+    auto zUkosnikiem = [](const QString &k) { return k.endsWith(u'/') ? k : k + u'/'; };
     const QString zmienna = qEnvironmentVariable("KESTROVA_DIR");
     if (!zmienna.isEmpty()) {
         UtworzKatalog(zmienna);

@@ -12,6 +12,7 @@ class TSygnalyKonca : public QObject {
 public:
     explicit TSygnalyKonca(QObject *parent = nullptr);
     ~TSygnalyKonca() override;
+    Q_DISABLE_COPY_MOVE(TSygnalyKonca)
 
 signals:
     void Odebrano();

@@ -199,7 +199,7 @@ TKlientCurl::TKlientCurl(const TLimityZapytania &limity) : FStan(std::make_share
 // A request under way holds the state too: it gives up and frees the handles when it returns.
 TKlientCurl::~TKlientCurl()
 {
-    Zakoncz();
+    TKlientCurl::Zakoncz();
 }
 
 bool TKlientCurl::Polaczony() const
@@ -326,10 +326,10 @@ QString TKlientCurl::TStan::Wykonaj(const QString &adres, const QByteArray *tres
         throw EBlad(Przerwano());
     if (kod == CURLE_ABORTED_BY_CALLBACK && transfer.poTerminie)
         throw EBlad(QCoreApplication::translate("KlientCurl", "Zapytanie trwało dłużej niż %1 s.")
-                        .arg(Liczba(limity.termin.count() / 1000.0)));
+                        .arg(Liczba(std::chrono::duration<double>(limity.termin).count())));
     if ((kod == CURLE_WRITE_ERROR && transfer.zaDuzo) || kod == CURLE_FILESIZE_EXCEEDED)
         throw EBlad(QCoreApplication::translate("KlientCurl", "Odpowiedź serwera przekracza %1 MiB.")
-                        .arg(Liczba(limity.maxOdpowiedz / 1048576.0)));
+                        .arg(Liczba(double(limity.maxOdpowiedz) / 1048576.0)));
     curl_off_t wyslano = 0;
     if (kod == CURLE_OPERATION_TIMEDOUT
         && curl_easy_getinfo(uchwyt, CURLINFO_PRETRANSFER_TIME_T, &wyslano) == CURLE_OK && wyslano > 0)

@@ -11,7 +11,7 @@ struct TLimityZapytania {
     // Connecting, the TLS handshake included.
     std::chrono::milliseconds polaczenie{1000};
     // Bytes of one response body; a call list page of 100,000 rows is about 16.1 MiB.
-    qsizetype maxOdpowiedz = 64 * 1024 * 1024;
+    qsizetype maxOdpowiedz = qsizetype{64} * 1024 * 1024;
     // A request whose speed stays under minPredkosc bytes a second for czasWolny fails.
     long minPredkosc = 300;
     std::chrono::seconds czasWolny{30};

@@ -39,7 +39,7 @@ struct TOknoObserwacji {
         okno = std::make_unique<TMainForm>();
         okno->UstawZasobnikDostepny([zasobnik] { return zasobnik; });
         okno->Cykl().UstawFabrykeKlienta(serwer.Fabryka());
-        Skladnik<TPlanCzytania>(*okno)->Zegar = [this] { return teraz; };
+        Skladnik<TPlanCzytania>(*okno)->UstawZegar([this] { return teraz; });
         serwer.Odpowiedz = [this](const TZadanie &z) {
             const TStronaKonta s = strony.value(z.Adres.section(u'.', 1, 1));
             if (!s.blad.isEmpty())

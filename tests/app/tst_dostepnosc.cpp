@@ -118,7 +118,7 @@ private slots:
         lista.SetItemHeight(30);
         QList<TOpisPozycji> opisy{{"A", "opis A", true}, {"B", "opis B", false}, {"C", "opis C", true},
                                   {"D", "opis D", false}, {"E", "opis E", false}};
-        lista.OnOpisz = [&opisy](int i) { return opisy[i]; };
+        lista.UstawOnOpisz([&opisy](int i) { return opisy[i]; });
         lista.SetCount(int(opisy.size()));
         lista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lista));
@@ -170,7 +170,7 @@ private slots:
         lista.resize(200, 100);
         lista.SetItemHeight(30);
         const QStringList nazwy{"A", "B", "C"};
-        lista.OnOpisz = [&nazwy](int i) { return TOpisPozycji{nazwy[i], {}, false}; };
+        lista.UstawOnOpisz([&nazwy](int i) { return TOpisPozycji{nazwy[i], {}, false}; });
         lista.SetCount(3);
         lista.SetItemIndex(0);
         lista.show();

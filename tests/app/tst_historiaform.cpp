@@ -73,7 +73,7 @@ private Q_SLOTS:
         THistoria historia;
         historia.Dopisz(Historia(KluczKonta(konto)));
         THistoriaForm okno(historia, konto);
-        okno.Teraz = [] { return gTeraz; };
+        okno.UstawTeraz([] { return gTeraz; });
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         Kontrolka<QComboBox>(okno, "cbZakres")->setCurrentIndex(zakres);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         TKatalogTestu kat;
         THistoria historia;
         THistoriaForm okno(historia, KontoTestowe(QStringLiteral("Nowe"), QStringLiteral("nowe.example")));
-        okno.Teraz = [] { return gTeraz; };
+        okno.UstawTeraz([] { return gTeraz; });
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QVERIFY(okno.Odczyty().isEmpty());

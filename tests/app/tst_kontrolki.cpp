@@ -99,7 +99,7 @@ private slots:
     void listaRysowana()
     {
         TListaRysowana lista;
-        lista.OnDrawItem = [](QPainter &p, int, const QRect &r) { p.fillRect(r, Qt::white); };
+        lista.UstawOnDrawItem([](QPainter &p, int, const QRect &r) { p.fillRect(r, Qt::white); });
         lista.SetItemHeight(20);
         lista.SetCount(10);
         lista.resize(120, 100 + 2 * lista.frameWidth());

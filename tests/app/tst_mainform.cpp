@@ -1,4 +1,5 @@
 #include "AboutForm.h"
+#include "ArgumentyStartu.h"
 #include "BitBtnWithColor.h"
 #include "Czcionki.h"
 #include "Ini.h"
@@ -256,6 +257,47 @@ private slots:
         }
         QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
         QCOMPARE(WczytanePliki().FKonta.size(), 1);
+    }
+
+    // Only /C as the first argument, in any letter case, asks for a reading at start-up.
+    void argumentyStartu_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<bool>("czyta");
+        QTest::newRow("none") << QStringList{} << false;
+        QTest::newRow("/C") << QStringList{"/C"} << true;
+        QTest::newRow("/c") << QStringList{"/c"} << true;
+        QTest::newRow("/C and more") << QStringList{"/C", "x"} << true;
+        QTest::newRow("/X") << QStringList{"/X"} << false;
+        QTest::newRow("/C second") << QStringList{"x", "/C"} << false;
+        QTest::newRow("/CC") << QStringList{"/CC"} << false;
+        QTest::newRow("-c") << QStringList{"-c"} << false;
+        QTest::newRow("empty first") << QStringList{"", "/C"} << false;
+    }
+
+    void argumentyStartu()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(bool, czyta);
+        QCOMPARE(CzytajNaStarcie(argumenty), czyta);
+    }
+
+    // Without /C the start-up timer fires once, stops, and no request goes out.
+    void startBezPrzelacznika()
+    {
+        TKatalogTestu kat;
+        ZapiszPliki({Konto("a")}, {});
+        TMainForm okno;
+        TSerwerPozorny serwer;
+        okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        const QTimer *timer = Kontrolka<QTimer>(okno, "TimerParam");
+        QSignalSpy tykniecia(timer, &QTimer::timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(tykniecia.count(), 1, 30000);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(serwer.Zadania.size(), 0);
+        QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csNieCzytano);
     }
 
     // A file that cannot be read is reported once and start-up goes on.

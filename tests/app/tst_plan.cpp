@@ -1,5 +1,7 @@
 #include "PlanCzytania.h"
 
+#include "../components/Kontrolka.h"
+
 #include <QTimer>
 #include <QtTest>
 
@@ -75,16 +77,17 @@ private slots:
         TDateTime teraz = gPoczatek;
         bool zajete = false;
         QList<TDateTime> cykle;
-        plan.Zegar = [&] { return teraz; };
-        plan.Zajete = [&] { return zajete; };
-        plan.Czytaj = [&] {
+        plan.UstawZegar([&] { return teraz; });
+        plan.UstawZajete([&] { return zajete; });
+        plan.UstawCzytaj([&] {
             cykle << teraz;
             dane.FLastCzyt = teraz;
-        };
+        });
 
+        const QTimer *timer = Kontrolka<QTimer>(plan, "TimerObserwacji");
         plan.Uruchom();
-        QVERIFY(plan.Timer->isActive());
-        QCOMPARE(plan.Timer->interval(), TPlanCzytania::OkresTykniecia);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), TPlanCzytania::OkresTykniecia);
 
         teraz = gPoczatek + 19.5 * Minuta;
         QCOMPARE(plan.Tyknij(), TKrokPlanu::Czekaj);
@@ -121,7 +124,7 @@ private slots:
 
         obs.CoIleMinut = 0;
         plan.Uruchom();
-        QVERIFY(!plan.Timer->isActive());
+        QVERIFY(!timer->isActive());
     }
 
     // The too-frequent rule skips a tick without reading; a later tick reads.
@@ -134,8 +137,8 @@ private slots:
         dane.FLastCzyt = gPoczatek;
         TDateTime teraz = gPoczatek - 10 * Minuta; // the clock was set back after that start
         int cykle = 0;
-        plan.Zegar = [&] { return teraz; };
-        plan.Czytaj = [&] { ++cykle; };
+        plan.UstawZegar([&] { return teraz; });
+        plan.UstawCzytaj([&] { ++cykle; });
         QCOMPARE(plan.Tyknij(), TKrokPlanu::Pomin);
         QVERIFY(!plan.Odlozony());
         QCOMPARE(cykle, 0);

@@ -33,7 +33,7 @@ private slots:
         TOknoObserwacji t({KontoObserwowane("a"), KontoObserwowane("b", false), KontoObserwowane("c")},
                           UstawieniaObserwacji);
         TStraznik straznik;
-        QVERIFY(Skladnik<TPlanCzytania>(*t.okno)->Timer->isActive());
+        QVERIFY(Kontrolka<QTimer>(*t.okno, "TimerObserwacji")->isActive());
         QCOMPARE(t.okno->Obserwacja().CoIleMinut, 30);
         QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj); // never read before
         QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
@@ -128,13 +128,13 @@ private slots:
     void wlaczanieWDialogu()
     {
         TOknoObserwacji t({KontoObserwowane("a")}, "[Obserwacja]\r\nCoIleMinut=0\r\n");
-        QVERIFY(!Skladnik<TPlanCzytania>(*t.okno)->Timer->isActive());
+        QVERIFY(!Kontrolka<QTimer>(*t.okno, "TimerObserwacji")->isActive());
         PoOtwarciu<TKonfForm>([](TKonfForm &f) {
             Kontrolka<QLineEdit>(f, "eCoIleMinut")->setText(QStringLiteral("60"));
             Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         Kontrolka<QAction>(*t.okno, "Konfiguracja1")->trigger();
-        QVERIFY(Skladnik<TPlanCzytania>(*t.okno)->Timer->isActive());
+        QVERIFY(Kontrolka<QTimer>(*t.okno, "TimerObserwacji")->isActive());
         t.okno->close();
         const TIniPlik ini(PlikUstawien());
         QCOMPARE(ini.CzytajInt(QStringLiteral("Obserwacja"), QStringLiteral("CoIleMinut"), 0), 60);

@@ -426,21 +426,17 @@ private slots:
         QCOMPARE(TIniPlik(PlikUstawien()).CzytajInt("MainForm", "MainForm.Width", 0), 300);
     }
 
-    // Only /C as the first argument, in any letter case, starts a reading.
+    // The program started with /C reads once start-up is through and keeps the result.
     void przelacznikC_data()
     {
         QTest::addColumn<QStringList>("argumenty");
-        QTest::addColumn<bool>("czyta");
-        QTest::newRow("/C") << QStringList{"/C"} << true;
-        QTest::newRow("/C and more") << QStringList{"/C", "x"} << true;
-        QTest::newRow("/X") << QStringList{"/X"} << false;
-        QTest::newRow("/C second") << QStringList{"x", "/C"} << false;
+        QTest::newRow("/C") << QStringList{"/C"};
+        QTest::newRow("/c and more") << QStringList{"/c", "x"};
     }
 
     void przelacznikC()
     {
         QFETCH(QStringList, argumenty);
-        QFETCH(bool, czyta);
         TKatalogTestu kat;
         const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"}};
         FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
@@ -448,14 +444,11 @@ private slots:
         ZapiszKonta({Konto(fp.domain(QStringLiteral("acme.localhost")))});
         TProgram program(argumenty);
         QVERIFY(program.Wystartowal());
-        if (czyta)
-            QTRY_VERIFY_WITH_TIMEOUT(fp.count(QStringLiteral("GET"), QStringLiteral("/clx/index.php")) == 1, 10000);
-        else
-            QTest::qWait(2500); // the timer fires a second after start-up
-        QCOMPARE(fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")), czyta ? 1 : 0);
+        QTRY_VERIFY_WITH_TIMEOUT(fp.count(QStringLiteral("GET"), QStringLiteral("/clx/index.php")) == 1, 10000);
+        QCOMPARE(fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")), 1);
         program.Wyslij(SIGTERM);
         QVERIFY(program.Zakonczyl(10000));
-        QCOMPARE(Wczytane().FKontaSts.value(0).CzytSts, czyta ? csOdczytano : csNieCzytano);
+        QCOMPARE(Wczytane().FKontaSts.value(0).CzytSts, csOdczytano);
     }
 
     // A signal while a modal dialog is open rejects it and closes the window.

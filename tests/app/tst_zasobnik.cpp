@@ -23,7 +23,7 @@ QStringList Teksty(const QMenu *menu)
 
 void Kliknij(TMainForm &okno)
 {
-    emit Skladnik<TZasobnik>(okno)->Ikona->activated(QSystemTrayIcon::Trigger);
+    emit Skladnik<TZasobnik>(okno)->Ikona()->activated(QSystemTrayIcon::Trigger);
 }
 
 } // namespace
@@ -43,21 +43,21 @@ private slots:
         TOknoObserwacji t({KontoObserwowane("Dom"), KontoObserwowane("Praca"), KontoObserwowane("Stare", false)},
                           UstawieniaObserwacji, true);
         TZasobnik &z = *Skladnik<TZasobnik>(*t.okno);
-        QVERIFY(z.Ikona->isVisible());
-        QCOMPARE(Teksty(z.Menu), QStringList({"Czytaj dane", "Pokaż okno", "-", "Zakończ"}));
-        QCOMPARE(z.Ikona->contextMenu(), z.Menu);
-        QCOMPARE(z.Ikona->toolTip(), QStringLiteral("Dom: b/d; b/d\nPraca: b/d; b/d"));
+        QVERIFY(z.Ikona()->isVisible());
+        QCOMPARE(Teksty(z.Menu()), QStringList({"Czytaj dane", "Pokaż okno", "-", "Zakończ"}));
+        QCOMPARE(z.Ikona()->contextMenu(), z.Menu());
+        QCOMPARE(z.Ikona()->toolTip(), QStringLiteral("Dom: b/d; b/d\nPraca: b/d; b/d"));
         QCOMPARE(z.Obraz(), izDobrze);
 
         // "Czytaj dane" of the tray is the button's: it reads and asks before reading too soon.
         t.strony["Praca"].saldo = QStringLiteral("0.80");
         TStraznik straznik;
-        z.CzytajDane->trigger();
+        z.CzytajDane()->trigger();
         QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
-        QCOMPARE(z.Ikona->toolTip(),
+        QCOMPARE(z.Ikona()->toolTip(),
                  QStringLiteral("Dom: € 12,34; 05:00:00 (300 min)\nPraca: € 0,80; 05:00:00 (300 min)"));
         QCOMPARE(z.Obraz(), izOstrzezenie);
-        z.CzytajDane->trigger();
+        z.CzytajDane()->trigger();
         QCOMPARE(straznik.Teksty.size(), 1);
         QVERIFY(straznik.Teksty[0].startsWith(u"Niektóre konta były czytane mniej niż 15 minut temu."));
         QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
@@ -65,10 +65,10 @@ private slots:
         t.strony["Dom"].blad = QStringLiteral("Serwer nie odpowiada");
         QCOMPARE(t.Tyknij(31), TKrokPlanu::Czytaj);
         QCOMPARE(z.Obraz(), izBlad);
-        QVERIFY(z.Ikona->toolTip().startsWith(u"Dom: Błąd\n"));
+        QVERIFY(z.Ikona()->toolTip().startsWith(u"Dom: Błąd\n"));
         // Selecting changes the tooltip at once.
         t.okno->ZmienWybor(2);
-        QCOMPARE(z.Ikona->toolTip().count(u'\n'), 2);
+        QCOMPARE(z.Ikona()->toolTip().count(u'\n'), 2);
     }
 
     void bezIkony_data()
@@ -85,7 +85,7 @@ private slots:
         QFETCH(bool, dostepny);
         QFETCH(QByteArray, ustawienia);
         TOknoObserwacji t({KontoObserwowane("a")}, ustawienia, dostepny);
-        QVERIFY(!Skladnik<TZasobnik>(*t.okno)->Ikona->isVisible());
+        QVERIFY(!Skladnik<TZasobnik>(*t.okno)->Ikona()->isVisible());
         QSignalSpy koniec(t.okno.get(), &TMainForm::Zakonczono);
         QVERIFY(t.okno->close());
         QVERIFY(t.okno->Zamknieta());
@@ -106,7 +106,7 @@ private slots:
 
         // Settings changed during the run survive a return from the tray.
         okno.Dane().FKonf.OstrzMinDniWart = 3;
-        Skladnik<TZasobnik>(okno)->PokazOkno->trigger();
+        Skladnik<TZasobnik>(okno)->PokazOkno()->trigger();
         QVERIFY(okno.isVisible());
         QCOMPARE(okno.Dane().FKonf.OstrzMinDniWart, 3);
         Kliknij(okno);
@@ -120,11 +120,11 @@ private slots:
         QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
         QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csOdczytano);
 
-        Skladnik<TZasobnik>(okno)->Zakoncz->trigger();
+        Skladnik<TZasobnik>(okno)->Zakoncz()->trigger();
         QTRY_VERIFY(okno.Zamknieta());
         QCOMPARE(koniec.size(), 1);
-        QVERIFY(!Skladnik<TZasobnik>(okno)->Ikona->isVisible());
-        QVERIFY(!Skladnik<TPlanCzytania>(okno)->Timer->isActive());
+        QVERIFY(!Skladnik<TZasobnik>(okno)->Ikona()->isVisible());
+        QVERIFY(!Kontrolka<QTimer>(okno, "TimerObserwacji")->isActive());
         const TIniPlik ini(PlikUstawien());
         QCOMPARE(ini.CzytajInt(QStringLiteral("Konf"), QStringLiteral("OstrzMinDniWart"), 0), 3);
         QCOMPARE(ini.CzytajInt(QStringLiteral("Obserwacja"), QStringLiteral("ZamykanieDoZasobnika"), 0), 1);

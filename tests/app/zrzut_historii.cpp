@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     THistoria historia;
     historia.Dopisz(RokOdczytow(konto));
     THistoriaForm okno(historia, konto);
-    okno.Teraz = [] { return gTeraz; };
+    okno.UstawTeraz([] { return gTeraz; });
     okno.resize(760, 460);
     okno.show();
     Kontrolka<QComboBox>(okno, "cbZakres")->setCurrentIndex(THistoriaForm::zRok);

@@ -26,10 +26,10 @@ int main(int argc, char **argv)
     dane.FKonf.OstrzMinEuro = true;
     dane.FKonf.OstrzMinDni = true;
     TZasobnik zasobnik;
-    zasobnik.Menu->popup(QPoint(0, 0));
+    zasobnik.Menu()->popup(QPoint(0, 0));
     QApplication::processEvents();
-    const QImage menu = zasobnik.Menu->grab().toImage();
-    zasobnik.Menu->hide();
+    const QImage menu = zasobnik.Menu()->grab().toImage();
+    zasobnik.Menu()->hide();
 
     QLabel podpowiedz(PodpowiedzZasobnika(dane.FKonta, dane.FKontaSts, dane.FKonf));
     podpowiedz.setWindowFlags(Qt::ToolTip);

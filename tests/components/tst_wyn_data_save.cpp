@@ -34,17 +34,17 @@ public:
         skladnik = new TSkladnikTestowy(this);
         zapis = new TWynDataSave(this);
         zapis->setObjectName(QStringLiteral("WynDataSave1"));
-        zapis->BeforeCzytajWsz = [this](TWynDataSave &) { FDziennik << "BeforeCzytajWsz"; };
-        zapis->OnCzytajZmienne = [this](TWynDataSave &, TIniPlik &ini) {
+        zapis->UstawBeforeCzytajWsz([this](TWynDataSave &) { FDziennik << "BeforeCzytajWsz"; });
+        zapis->UstawOnCzytajZmienne([this](TWynDataSave &, TIniPlik &ini) {
             FDziennik << "OnCzytajZmienne " + ini.CzytajTekst("Ustawienia", "Klucz", "domyslna");
-        };
-        zapis->AfterCzytajWsz = [this](TWynDataSave &) { FDziennik << "AfterCzytajWsz"; };
-        zapis->BeforeZapiszWsz = [this](TWynDataSave &) { FDziennik << "BeforeZapiszWsz"; };
-        zapis->OnZapiszZmienne = [this](TWynDataSave &, TIniPlik &ini) {
+        });
+        zapis->UstawAfterCzytajWsz([this](TWynDataSave &) { FDziennik << "AfterCzytajWsz"; });
+        zapis->UstawBeforeZapiszWsz([this](TWynDataSave &) { FDziennik << "BeforeZapiszWsz"; });
+        zapis->UstawOnZapiszZmienne([this](TWynDataSave &, TIniPlik &ini) {
             FDziennik << "OnZapiszZmienne";
             ini.ZapiszTekst("Ustawienia", "Klucz", "zapisana");
-        };
-        zapis->AfterZapiszWsz = [this](TWynDataSave &) { FDziennik << "AfterZapiszWsz"; };
+        });
+        zapis->UstawAfterZapiszWsz([this](TWynDataSave &) { FDziennik << "AfterZapiszWsz"; });
         setGeometry(100, 80, 300, 200);
     }
 
@@ -71,7 +71,7 @@ public:
     {
         setObjectName(QStringLiteral("KonfForm"));
         zapis = new TWynDataSave(this);
-        zapis->OnZapiszZmienne = [this](TWynDataSave &, TIniPlik &) { FDziennik << "OnZapiszZmienne"; };
+        zapis->UstawOnZapiszZmienne([this](TWynDataSave &, TIniPlik &) { FDziennik << "OnZapiszZmienne"; });
     }
     TWynDataSave *zapis;
     bool moznaZamknac = true;

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTcpServer>
@@ -352,7 +351,8 @@ private slots:
     {
         TSerwerWersji serwer; // never answers
         qputenv("KESTROVA_UPDATE_URL", serwer.Adres().toLatin1());
-        auto *d = new TNewWerForm;
+        // A deadline no test run reaches: only stopping the transfer lets the dialog go.
+        auto *d = new TNewWerForm(nullptr, NowePobieranieHttp(std::chrono::hours(1)));
         d->show();
         QTRY_VERIFY(serwer.FZadanie.contains("\r\n\r\n"));
         QCOMPARE(Kontrolka<QLabel>(*d, "PanelMain")->text(), QStringLiteral("Sprawdzam czy jest nowa wersja..."));
@@ -363,11 +363,9 @@ private slots:
         d->reject();
         QVERIFY(!d->isVisible());
         // Destroying the dialog stops the transfer instead of waiting for the server.
-        QElapsedTimer zegar;
-        zegar.start();
         delete d;
-        QVERIFY2(zegar.elapsed() < 3000, QByteArray::number(zegar.elapsed()).constData());
-        QTRY_VERIFY(!serwer.FPolaczenie || serwer.FPolaczenie->state() != QAbstractSocket::ConnectedState);
+        QTRY_VERIFY_WITH_TIMEOUT(!serwer.FPolaczenie || serwer.FPolaczenie->state() != QAbstractSocket::ConnectedState,
+                                 30000);
     }
 
     // A server that keeps sending a byte now and then cannot hold the dialog: the

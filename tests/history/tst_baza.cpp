@@ -104,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(celLogu, Plik() + QStringLiteral("-wal")));
         THistoria h(Plik());
         QStringList komunikaty;
-        h.Komunikat = [&](const QString &t) { komunikaty << t; };
+        h.UstawKomunikat([&](const QString &t) { komunikaty << t; });
         h.Dopisz({Wiersz(1)});
         QCOMPARE(h.Odczyty(Wiersz(1).Konto).size(), 1);
         QCOMPARE(Czytaj(cel), QByteArray("nie ruszać"));
@@ -124,7 +124,7 @@ private Q_SLOTS:
         Zapisz(Plik(), QByteArray(8192, '\x5a'));
         THistoria h(Plik());
         QStringList komunikaty;
-        h.Komunikat = [&](const QString &t) { komunikaty << t; };
+        h.UstawKomunikat([&](const QString &t) { komunikaty << t; });
         h.Dopisz({Wiersz(7)});
         QCOMPARE(Czytaj(Plik() + QStringLiteral(".bak")), QByteArray(8192, '\x5a'));
         QCOMPARE(h.Odczyty(Wiersz(7).Konto), QVector<TOdczyt>{Wiersz(7)});
@@ -147,7 +147,7 @@ private Q_SLOTS:
 
             THistoria h(Plik());
             bool zgloszone = false;
-            h.Komunikat = [&](const QString &) { zgloszone = true; };
+            h.UstawKomunikat([&](const QString &) { zgloszone = true; });
             QVERIFY_THROWS_EXCEPTION(EBlad, h.Dopisz({Wiersz(2)}));
             QVERIFY(!zgloszone);
             QVERIFY(!QFile::exists(Plik() + QStringLiteral(".bak")));

@@ -2,7 +2,6 @@
 #include "KlientCurl.h"
 #include "Stanowisko.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -63,6 +62,40 @@ void NaDostawcy(TStanowisko &st, const FakeProvider &fp, const TLimityZapytania 
     }
     st.Cykl.UstawFabrykeKlienta([limity] { return std::make_unique<TKlientCurl>(limity); });
 }
+
+// The curl client, noting how each of its requests ended: with the server's answer
+// (its first line) or with the message it raised.
+class TKlientZWynikami : public IKlientHttp {
+public:
+    explicit TKlientZWynikami(QStringList &wyniki) : FWyniki(wyniki) {}
+    bool Polaczony() const override { return FKlient.Polaczony(); }
+    void Rozlacz() override { FKlient.Rozlacz(); }
+    QString Post(const QString &adres, const QByteArray &tresc) override
+    {
+        return Zapisz([&] { return FKlient.Post(adres, tresc); });
+    }
+    QString Get(const QString &adres) override
+    {
+        return Zapisz([&] { return FKlient.Get(adres); });
+    }
+    void Zakoncz() override { FKlient.Zakoncz(); }
+
+private:
+    template <typename F> QString Zapisz(F &&zapytanie)
+    {
+        try {
+            QString odpowiedz = zapytanie();
+            FWyniki << u"answered"_qs;
+            return odpowiedz;
+        } catch (const EBlad &e) {
+            FWyniki << e.Tekst();
+            throw;
+        }
+    }
+
+    TKlientCurl FKlient;
+    QStringList &FWyniki;
+};
 
 // What the client itself reports for a request to the address, on a fresh client.
 QString BladKlienta(const QString &adres, bool post, const TLimityZapytania &limity = {})
@@ -368,12 +401,12 @@ private slots:
             }
         });
         czujka.start();
-        QElapsedTimer czas;
-        czas.start();
+        QStringList wyniki;
+        st.Cykl.UstawFabrykeKlienta([&wyniki] { return std::make_unique<TKlientZWynikami>(wyniki); });
         st.Cykl.CzytajDane(false);
         QVERIFY(st.Okno.Przerwano());
-        // No answer comes sooner than the provider gives it: a request cut short would end first.
-        QVERIFY(czas.elapsed() >= 800);
+        // The login got the provider's answer: a request cut short would have raised.
+        QCOMPARE(wyniki, QStringList{u"answered"_qs});
         QCOMPARE(Zadania(fp), QStringList{P});
         for (int i : {0, 1}) {
             QCOMPARE(st.Sts(i).CzytSts, csBlad);

@@ -28,29 +28,34 @@ TKrokPlanu KrokPlanu(const TObserwacja &obs, const TKonf &konf, TDateTime lastCz
 }
 
 TPlanCzytania::TPlanCzytania(const TDaneKont &dane, const TObserwacja &obs, QObject *rodzic)
-    : QObject(rodzic), Timer(new QTimer(this)), FDane(dane), FObs(obs)
+    : QObject(rodzic), FTimer(new QTimer(this)), FDane(dane), FObs(obs)
 {
-    Timer->setObjectName(QStringLiteral("TimerObserwacji"));
-    Timer->setInterval(OkresTykniecia);
-    connect(Timer, &QTimer::timeout, this, &TPlanCzytania::Tyknij);
+    FTimer->setObjectName(QStringLiteral("TimerObserwacji"));
+    FTimer->setInterval(OkresTykniecia);
+    connect(FTimer, &QTimer::timeout, this, &TPlanCzytania::Tyknij);
 }
 
 void TPlanCzytania::Uruchom()
 {
     if (OdstepCzytania(FObs, FDane.FKonf) == 0) {
-        Timer->stop();
+        FTimer->stop();
         FOdlozony = false;
-    } else if (!Timer->isActive()) {
-        Timer->start();
+    } else if (!FTimer->isActive()) {
+        FTimer->start();
     }
+}
+
+void TPlanCzytania::Zatrzymaj()
+{
+    FTimer->stop();
 }
 
 TKrokPlanu TPlanCzytania::Tyknij()
 {
-    const TKrokPlanu krok = KrokPlanu(FObs, FDane.FKonf, FDane.FLastCzyt, Zegar(), Zajete());
+    const TKrokPlanu krok = KrokPlanu(FObs, FDane.FKonf, FDane.FLastCzyt, FZegar(), FZajete());
     FOdlozony = krok == TKrokPlanu::Odloz;
     if (krok == TKrokPlanu::Czytaj)
-        Czytaj();
+        FCzytaj();
     return krok;
 }
 

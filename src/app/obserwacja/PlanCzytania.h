@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <functional>
+#include <utility>
 
 class QTimer;
 
@@ -33,21 +34,26 @@ public:
 
     static constexpr int OkresTykniecia = 30000; // ms
 
-    QTimer *Timer;
-    std::function<TDateTime()> Zegar = Teraz;
+    void UstawZegar(std::function<TDateTime()> zegar) { FZegar = std::move(zegar); }
     // A cycle, a modal dialog or the account editor is open.
-    std::function<bool()> Zajete = [] { return false; };
+    void UstawZajete(std::function<bool()> zajete) { FZajete = std::move(zajete); }
     // Starts a cycle, without the too-frequent question.
-    std::function<void()> Czytaj = [] {};
+    void UstawCzytaj(std::function<void()> czytaj) { FCzytaj = std::move(czytaj); }
 
     // Runs the timer while the settings ask for a schedule.
     void Uruchom();
+    // Stops the timer whatever the settings: the window is closing.
+    void Zatrzymaj();
     TKrokPlanu Tyknij();
     // What kept a due tick waiting has ended: the tick runs now.
     void KoniecZajetosci();
     bool Odlozony() const { return FOdlozony; }
 
 private:
+    QTimer *FTimer;
+    std::function<TDateTime()> FZegar = Teraz;
+    std::function<bool()> FZajete = [] { return false; };
+    std::function<void()> FCzytaj = [] {};
     const TDaneKont &FDane;
     const TObserwacja &FObs;
     bool FOdlozony = false;

@@ -1,0 +1,6 @@
+#include "ArgumentyStartu.h"
+
+bool CzytajNaStarcie(const QStringList &argumenty)
+{
+    return !argumenty.isEmpty() && argumenty.first().toUpper() == QStringLiteral("/C");
+}
