@@ -351,6 +351,48 @@
     </message>
 </context>
 <context>
+    <name>Podsumowanie</name>
+    <message numerus="yes">
+        <source>%n dni</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Data odczytu danych:</source>
+        <translation>Data read on:</translation>
+    </message>
+    <message>
+        <source>Stan konta:</source>
+        <translation>Balance:</translation>
+    </message>
+    <message>
+        <source>Darmowe rozmowy skończą się za</source>
+        <translation>Free calls end in:</translation>
+    </message>
+    <message>
+        <source>Suma kosztów rozmów z billingu:</source>
+        <translation>Cost of the billed calls:</translation>
+    </message>
+    <message>
+        <source>W ciągu ostatnich 7 dni wygadano:</source>
+        <translation>Talked in the last 7 days:</translation>
+    </message>
+    <message>
+        <source>W tym z darmowych rozmów:</source>
+        <translation>Of that, free calls:</translation>
+    </message>
+    <message>
+        <source>Pozostało darmowych minut:</source>
+        <translation>Free minutes left:</translation>
+    </message>
+    <message>
+        <source>W podane dni przybędzie następująca ilość minut:</source>
+        <translation>Minutes that come back on these days:</translation>
+    </message>
+</context>
+<context>
     <name>Potwierdz</name>
     <message>
         <source>Potwierdzenie</source>

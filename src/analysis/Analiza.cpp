@@ -3,6 +3,7 @@
 #include "CzasTekst.h"
 #include "DataCzas.h"
 #include "Liczby.h"
+#include "Podsumowanie.h"
 
 #include <algorithm>
 #include <limits>
@@ -83,13 +84,14 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski
     for (const TPolaczenie &p : sts->Pol)
         sumaKosztow += p.Koszt;
     const QString formatDaty = FormatDataCzas.toString();
-    // The summary stays Polish in every language: the export file holds it.
-    info.append(QStringLiteral("Data odczytu danych:              ")
+    // The summary stays Polish in every language, as the export file holds it; the billing
+    // view shows it translated.
+    info.append(EtykietaPodsumowania(TEtykieta::DataOdczytu)
                 + FormatujDataCzas(formatDaty, sts->DataOdczytu));
-    info.append(QStringLiteral("Stan konta:                       € ") + TekstKwoty(sts->ileKasyLeft));
-    info.append(QStringLiteral("Darmowe rozmowy skończą się za    ")
+    info.append(EtykietaPodsumowania(TEtykieta::StanKonta) + QStringLiteral("€ ") + TekstKwoty(sts->ileKasyLeft));
+    info.append(EtykietaPodsumowania(TEtykieta::KoniecDarmowych)
                 + QString::number(sts->ileDaysLeft) + QStringLiteral(" dni"));
-    info.append(QStringLiteral("Suma kosztów rozmów z billingu:   ") + TekstKwoty(sumaKosztow)
+    info.append(EtykietaPodsumowania(TEtykieta::SumaKosztow) + TekstKwoty(sumaKosztow)
                 + QStringLiteral(" €"));
 
     std::int64_t wygadane = 0;
@@ -114,16 +116,16 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski
     for (std::size_t i = 0; i < 7; ++i)
         sts->SekNaDzien[i] = std::int64_t(i) >= std::int64_t(sts->ileDaysLeft) - 1 ? 0 : W32(naDzien[i]);
 
-    info.append(QStringLiteral("W ciągu ostatnich 7 dni wygadano: ")
+    info.append(EtykietaPodsumowania(TEtykieta::Wygadano)
                 + TekstCzasu(W32(wygadane), false, true, 1, konf));
-    info.append(QStringLiteral("W tym z darmowych rozmów:         ")
+    info.append(EtykietaPodsumowania(TEtykieta::ZDarmowych)
                 + TekstCzasu(W32(wolne), false, true, 1, konf));
     sts->ileSecLeft = sts->ileDaysLeft <= 0 ? 0 : W32(std::max<std::int64_t>(gDarmoweSekundy - wolne, 0));
-    info.append(QStringLiteral("Pozostało darmowych minut:        ")
+    info.append(EtykietaPodsumowania(TEtykieta::Pozostalo)
                 + TekstCzasu(sts->ileSecLeft, false, false, 1, konf));
-    info.append(QStringLiteral("W podane dni przybędzie następująca ilość minut:"));
+    info.append(QString::fromUtf8(NaglowekDni));
     for (int i = 0; i < 7; ++i)
-        info.append(Dopelnij(NazwaDnia(*sts, i), u' ', 5, false) + u'+'
+        info.append(Dopelnij(NazwaDnia(*sts, i), u' ', SzerokoscDnia, false) + u'+'
                     + QString::number(std::max(sts->SekNaDzien[std::size_t(i)] / 60, 0))
                     + QStringLiteral(" min"));
 

@@ -6,6 +6,7 @@
 #include "DaneKont.h"
 #include "Kolory.h"
 #include "Pliki.h"
+#include "Podsumowanie.h"
 #include "RaportBledu.h"
 #include "WynDataSave.h"
 #include "WynMemo.h"
@@ -151,7 +152,7 @@ void TDaneForm::PokazInfo()
     if (!sts)
         return;
     if (sts->InfoLinie)
-        MemoInfo->setPlainText(sts->InfoLinie->join(u'\n'));
+        MemoInfo->setPlainText(PodsumowanieNaEkranie(*sts->InfoLinie).join(u'\n'));
     else
         MemoInfo->setPlainText(sts->BladTxt);
 }

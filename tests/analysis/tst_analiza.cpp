@@ -3,6 +3,9 @@
 #include "Analiza.h"
 #include "CzasTekst.h"
 #include "DataCzas.h"
+#include "Podsumowanie.h"
+
+#include <QTranslator>
 
 namespace {
 
@@ -135,6 +138,43 @@ private Q_SLOTS:
         const TKontoSts pierwszy = sts;
         PrzeliczKonto(&sts, Konf(), maski);
         QCOMPARE(sts, pierwszy);
+    }
+
+    // The billing view shows the stored Polish summary in the program's language; a line it
+    // does not know, such as an error text, stays as it is.
+    void podsumowanieNaEkranie()
+    {
+        TKontoSts sts = Odczyt({Rozmowa(ZbudujDataCzas(2024, 3, 5, 14, 7, 9), "+4812", 125, 0)}, 1);
+        PrzeliczKonto(&sts, Konf(), {});
+        QVERIFY(sts.InfoLinie);
+        const QStringList obce{QStringLiteral("Przerwano"), QStringLiteral("Stan konta: bez kolumny")};
+        const QStringList zapisane = *sts.InfoLinie + obce;
+        QCOMPARE(PodsumowanieNaEkranie(zapisane), zapisane);
+
+        QTranslator angielski;
+        QVERIFY(angielski.load(QStringLiteral(":/tlumaczenia/kestrova_en.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&angielski));
+        const QStringList ekran = PodsumowanieNaEkranie(zapisane);
+        QCoreApplication::removeTranslator(&angielski);
+        const QStringList oczekiwane{
+            Etykieta("Data read on:") + "2024.03.06 10:00:00",
+            Etykieta("Balance:") + QString::fromUtf8("€ 12,34"),
+            Etykieta("Free calls end in:") + "1 day",
+            Etykieta("Cost of the billed calls:") + QString::fromUtf8("0,00 €"),
+            Etykieta("Talked in the last 7 days:") + "00:03:00 (3 min)",
+            Etykieta("Of that, free calls:") + "00:03:00 (3 min)",
+            Etykieta("Free minutes left:") + "04:57:00 (297 min)",
+            "Minutes that come back on these days:",
+            "Th   +0 min",
+            "Fr   +0 min",
+            "Sa   +0 min",
+            "Su   +0 min",
+            "Mo   +0 min",
+            "Tu   +0 min",
+            "We   +0 min",
+        };
+        QCOMPARE(ekran, oczekiwane + obce);
+        QCOMPARE(*sts.InfoLinie + obce, zapisane);
     }
 
     void liniaRozmowyZPrzykladu()
