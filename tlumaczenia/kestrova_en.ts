@@ -583,6 +583,10 @@
             <numerusform>%n days</numerusform>
         </translation>
     </message>
+    <message>
+        <source>b/d</source>
+        <translation>n/a</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

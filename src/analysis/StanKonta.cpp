@@ -6,14 +6,19 @@
 
 #include <QCoreApplication>
 
+QString BrakDanych()
+{
+    return QCoreApplication::translate("StanKonta", "b/d");
+}
+
 QString TekstSalda(const TKontoSts &sts)
 {
-    return sts.CzytSts == csOdczytano ? QStringLiteral("€ ") + TekstKwoty(sts.ileKasyLeft) : BrakDanych;
+    return sts.CzytSts == csOdczytano ? QStringLiteral("€ ") + TekstKwoty(sts.ileKasyLeft) : BrakDanych();
 }
 
 QString TekstZostalo(const TKontoSts &sts, const TKonf &konf)
 {
-    return sts.CzytSts == csOdczytano ? TekstCzasu(sts.ileSecLeft, false, false, 1, konf) : BrakDanych;
+    return sts.CzytSts == csOdczytano ? TekstCzasu(sts.ileSecLeft, false, false, 1, konf) : BrakDanych();
 }
 
 QString TekstStanuZ(const TKontoSts &sts)
@@ -26,7 +31,7 @@ QString TekstStanuZ(const TKontoSts &sts)
 QString TekstDni(const TKontoSts &sts)
 {
     if (sts.CzytSts != csOdczytano)
-        return BrakDanych;
+        return BrakDanych();
     const int n = sts.ileDaysLeft;
     return Liczebnik("StanKonta", QT_TRANSLATE_N_NOOP("StanKonta", "%n dni"), n, QString::number(n) + (n == 1 ? QStringLiteral(" dzień") : QStringLiteral(" dni")));
 }

@@ -7,7 +7,7 @@
 #include <QString>
 
 // What the list shows for a figure of an account that was not read.
-inline const QString BrakDanych = QStringLiteral("b/d");
+QString BrakDanych();
 
 // The balance ("€ 2,50") and the free minutes left, as the account list shows them.
 QString TekstSalda(const TKontoSts &sts);

@@ -107,7 +107,7 @@ void TabelaMinut(QPainter &p, const TPozycjaKonta &poz, bool ok)
     std::int64_t suma = 0;
     for (int i = 0; i < 7; ++i) {
         const int colX = textX + i * colW;
-        const QString dzien = ok ? NazwaDniaNaEkranie(sts, i) : BrakDanych;
+        const QString dzien = ok ? NazwaDniaNaEkranie(sts, i) : BrakDanych();
         p.setPen(Czarny);
         Pisz(p, colX + (colW - Szerokosc(p, dzien)) / 2, 46, dzien);
         if (const auto m = ok ? MinutyPowrotu(sts, i) : std::nullopt) {
@@ -127,7 +127,7 @@ void TabelaMinut(QPainter &p, const TPozycjaKonta &poz, bool ok)
         LiniaPionowa(p, x7 - 1);
         p.drawImage(x7 + 2, 47, IkonyListy().ilLstTab);
         p.setPen(Czarny);
-        Pisz(p, x7 + 2, 59, ok ? QString::number(suma) : BrakDanych);
+        Pisz(p, x7 + 2, 59, ok ? QString::number(suma) : BrakDanych());
     }
 }
 

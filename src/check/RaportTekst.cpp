@@ -38,14 +38,14 @@ QStringList Tabela(const TKontoSts &sts, const TKonf &konf, bool ok)
     QString minuty = QStringLiteral("+min");
     std::int64_t suma = 0;
     for (int i = 0; i < 7; ++i) {
-        dni += kolumna(ok ? NazwaDniaNaEkranie(sts, i) : BrakDanych);
+        dni += kolumna(ok ? NazwaDniaNaEkranie(sts, i) : BrakDanych());
         const auto m = ok ? MinutyPowrotu(sts, i) : std::nullopt;
         minuty += kolumna(m ? QString::number(*m) : QString());
         suma += m.value_or(0);
     }
     if (konf.PokSumeMinWyg) {
         dni += kolumna(QStringLiteral("Σ"));
-        minuty += kolumna(ok ? QString::number(suma) : BrakDanych);
+        minuty += kolumna(ok ? QString::number(suma) : BrakDanych());
     }
     // Empty columns at the end leave no blanks behind.
     while (minuty.endsWith(u' '))

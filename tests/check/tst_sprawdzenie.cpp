@@ -438,7 +438,8 @@ private slots:
                                                                    {"Ostrzeżenia: stan sprzed ponad doby",
                                                                     "Warnings: reading over a day old"},
                                                                    {"Błąd: ", "Error: "},
-                                                                   {"(nie wybrane)", "(not selected)"}};
+                                                                   {"(nie wybrane)", "(not selected)"},
+                                                                   {"b/d", "n/a"}};
     }
 
     // The text report holds what the window's blocks show, with the locale's decimal mark.
