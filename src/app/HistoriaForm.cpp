@@ -9,6 +9,7 @@
 #include "RaportBledu.h"
 #include "WynDataSave.h"
 #include "WynSaveDialog.h"
+#include "Zegar.h"
 
 #include <QChart>
 #include <QChartView>
@@ -161,7 +162,7 @@ QDateTime THistoriaForm::Do() const { return FOsCzasu->max(); }
 
 void THistoriaForm::Wczytaj()
 {
-    const QDateTime teraz = FTeraz();
+    const QDateTime teraz = TZegar::Biezacy().Teraz();
     const QDateTime od = PoczatekZakresu(cbZakres->currentIndex(), teraz);
     try {
         FOdczyty = FHistoria.Odczyty(FKlucz, od);

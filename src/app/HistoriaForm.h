@@ -6,8 +6,6 @@
 
 #include <QDateTime>
 #include <QVector>
-#include <functional>
-#include <utility>
 
 class QChart;
 class QChartView;
@@ -31,9 +29,6 @@ public:
 
     THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *rodzic = nullptr);
 
-    // The clock; tests set it before the window is shown.
-    void UstawTeraz(std::function<QDateTime()> teraz) { FTeraz = std::move(teraz); }
-
     // Reads the rows of the chosen range and draws them.
     void Wczytaj();
     void bbZapiszCsvClick();
@@ -47,7 +42,6 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    std::function<QDateTime()> FTeraz = [] { return QDateTime::currentDateTime(); };
     QComboBox *cbZakres;
     QChartView *chHistoria;
     QLabel *lPrognoza;

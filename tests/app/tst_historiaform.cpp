@@ -7,6 +7,7 @@
 
 #include "../dialogs/OknoModalne.h"
 #include "../model/Katalog.h"
+#include "../model/ZegarTestowy.h"
 #include "../provider/KlientPozorny.h"
 #include "../provider/StronaRozmow.h"
 #include "../components/Kontrolka.h"
@@ -72,8 +73,8 @@ private Q_SLOTS:
         const TKonto konto = KontoTestowe(QStringLiteral("Dom"), QStringLiteral("dom.example"));
         THistoria historia;
         historia.Dopisz(Historia(KluczKonta(konto)));
+        const TZegarTestowy zegar(gTeraz);
         THistoriaForm okno(historia, konto);
-        okno.UstawTeraz([] { return gTeraz; });
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         Kontrolka<QComboBox>(okno, "cbZakres")->setCurrentIndex(zakres);
@@ -108,8 +109,8 @@ private Q_SLOTS:
     {
         TKatalogTestu kat;
         THistoria historia;
+        const TZegarTestowy zegar(gTeraz);
         THistoriaForm okno(historia, KontoTestowe(QStringLiteral("Nowe"), QStringLiteral("nowe.example")));
-        okno.UstawTeraz([] { return gTeraz; });
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QVERIFY(okno.Odczyty().isEmpty());

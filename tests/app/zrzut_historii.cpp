@@ -5,6 +5,7 @@
 
 #include "../components/SrodowiskoZrzutow.h"
 #include "../model/JezykZrzutow.h"
+#include "../model/ZegarTestowy.h"
 #include "../components/Kontrolka.h"
 
 #include <QApplication>
@@ -64,8 +65,8 @@ int main(int argc, char **argv)
                        QStringLiteral("voipdiscount.com"), true};
     THistoria historia;
     historia.Dopisz(RokOdczytow(konto));
+    const TZegarTestowy zegar(gTeraz);
     THistoriaForm okno(historia, konto);
-    okno.UstawTeraz([] { return gTeraz; });
     okno.resize(760, 460);
     okno.show();
     Kontrolka<QComboBox>(okno, "cbZakres")->setCurrentIndex(THistoriaForm::zRok);
