@@ -29,6 +29,7 @@
 #include "Pliki.h"
 #include "Powiadomienia.h"
 #include "PowiadomieniaDBus.h"
+#include "Prognoza.h"
 #include "Potwierdz.h"
 #include "RaportBledu.h"
 #include "RysujKonto.h"
@@ -39,6 +40,7 @@
 #include "WynDataSave.h"
 #include "WynLabel.h"
 #include "Zasobnik.h"
+#include "Zegar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -214,9 +216,15 @@ void TMainForm::ZbudujZasobnik()
 void TMainForm::UstawZasobnik()
 {
     const bool pokaz = !FZamknieta && FObserwacja.Zasobnik && ZasobnikDostepny();
-    if (pokaz)
+    if (pokaz) {
+        std::function<QString(const TKonto &)> prognoza;
+        if (FObserwacja.Historia)
+            prognoza = [this, teraz = TZegar::Biezacy().Teraz()](const TKonto &k) {
+                return TekstPrognozyKonta(FHistoria, k, teraz);
+            };
         FZasobnik->Ustaw(IkonaZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf),
-                         PodpowiedzZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf));
+                         PodpowiedzZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf, prognoza));
+    }
     FZasobnik->Ikona()->setVisible(pokaz);
 }
 

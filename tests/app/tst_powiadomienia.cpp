@@ -184,6 +184,13 @@ private slots:
                  QStringLiteral("Konto 1: € 2,50; 04:20:00 (260 min)\n"
                                 "Konto 2: b/d; b/d\n"
                                 "Konto 3: € 5,00; 01:00:00 (60 min)"));
+        // A forecast follows the figures of the accounts that have one.
+        const auto prognoza = [](const TKonto &k) {
+            return NazwaKonta(k) == u"Konto 2" ? QStringLiteral("Saldo nie maleje") : QString();
+        };
+        QCOMPARE(PodpowiedzZasobnika(konta, sts, konf, prognoza).split(u'\n').mid(0, 3),
+                 QStringList({"Konto 1: € 2,50; 04:20:00 (260 min)", "Konto 2: b/d; b/d; Saldo nie maleje",
+                              "Konto 3: € 5,00; 01:00:00 (60 min)"}));
         QCOMPARE(IkonaZasobnika(konta, sts, konf), izDobrze); // the failed one is not selected
         sts[2] = Odczytane(500, 30, 0);
         QCOMPARE(IkonaZasobnika(konta, sts, konf), izOstrzezenie);

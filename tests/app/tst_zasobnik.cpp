@@ -1,3 +1,4 @@
+#include "BazaHistorii.h"
 #include "Czcionki.h"
 #include "Komunikat.h"
 #include "OknoObserwacji.h"
@@ -90,6 +91,42 @@ private slots:
         QVERIFY(t.okno->close());
         QVERIFY(t.okno->Zamknieta());
         QCOMPARE(koniec.size(), 1);
+    }
+
+    void prognoza_data()
+    {
+        QTest::addColumn<QByteArray>("historia");
+        QTest::addColumn<bool>("zPrognoza");
+        QTest::newRow("historia") << QByteArray() << true;
+        QTest::newRow("bez historii") << QByteArray("Historia=0\r\n") << false;
+    }
+
+    // With the history on, an account whose balance has been falling tells in the
+    // tooltip when it runs out; an account without readings tells nothing.
+    void prognoza()
+    {
+        QFETCH(QByteArray, historia);
+        QFETCH(bool, zPrognoza);
+        TOknoObserwacji t({KontoObserwowane("Dom"), KontoObserwowane("Praca")}, UstawieniaObserwacji + historia, true);
+        const QString klucz = KluczKonta(t.okno->Dane().FKonta[0]);
+        const QDateTime teraz = QDateTime::currentDateTime();
+        QVector<TOdczyt> odczyty;
+        for (int d = 5; d >= 1; --d)
+            odczyty << TOdczyt{klucz, QStringLiteral("Dom"), teraz.addDays(-d), 1234 + 100 * d, 30, 18000, 0, 0, {}};
+        THistoria(PlikHistorii()).Dopisz(odczyty);
+
+        Skladnik<TZasobnik>(*t.okno)->CzytajDane()->trigger();
+        QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
+        const QStringList linie = Skladnik<TZasobnik>(*t.okno)->Ikona()->toolTip().split(u'\n');
+        const QString dom = QStringLiteral("Dom: € 12,34; 05:00:00 (300 min)");
+        // A euro a day down to € 12,34 lasts 12.34 days more.
+        const QDate pusto = teraz.addSecs(qint64(12.34 * 86400)).date();
+        if (zPrognoza)
+            QCOMPARE(linie[0], dom + QStringLiteral("; Przy obecnym zużyciu saldo wystarczy do ok. ")
+                                   + pusto.toString(QStringLiteral("yyyy.MM.dd")));
+        else
+            QCOMPARE(linie[0], dom);
+        QCOMPARE(linie[1], QStringLiteral("Praca: € 12,34; 05:00:00 (300 min)"));
     }
 
     // The close box hides the window in the tray; a click or "Pokaż okno" brings it

@@ -30,13 +30,17 @@ TIkonaZasobnika IkonaZasobnika(const TKonta &konta, const TKontaSts &sts, const 
     return ikona;
 }
 
-QString PodpowiedzZasobnika(const TKonta &konta, const TKontaSts &sts, const TKonf &konf)
+QString PodpowiedzZasobnika(const TKonta &konta, const TKontaSts &sts, const TKonf &konf,
+                            const std::function<QString(const TKonto &)> &prognoza)
 {
     QStringList linie;
     NaWybranych(konta, sts, [&](const TKonto &k, const TKontoSts &s) {
-        linie << NazwaKonta(k) + QStringLiteral(": ")
-                + (s.CzytSts == csBlad ? QCoreApplication::translate("OknoCzytania", "Błąd")
-                                       : TekstSalda(s) + QStringLiteral("; ") + TekstZostalo(s, konf));
+        QString linia = NazwaKonta(k) + QStringLiteral(": ")
+            + (s.CzytSts == csBlad ? QCoreApplication::translate("OknoCzytania", "Błąd")
+                                   : TekstSalda(s) + QStringLiteral("; ") + TekstZostalo(s, konf));
+        if (const QString p = prognoza ? prognoza(k) : QString(); !p.isEmpty())
+            linia += QStringLiteral("; ") + p;
+        linie << linia;
     });
     return linie.isEmpty() ? QStringLiteral("Kestrova") : linie.join(u'\n');
 }
