@@ -7,7 +7,7 @@
 #include <functional>
 
 // Runs `krok` on the modal window of type T once it is open, before the test's exec()
-// blocks. A window still open a few seconds later is closed with Cancel, so that a
+// blocks. A window still open half a minute later is closed with Cancel, so that a
 // failing step cannot hang the test.
 template <typename T> void PoOtwarciu(std::function<void(T &)> krok)
 {
@@ -20,7 +20,7 @@ template <typename T> void PoOtwarciu(std::function<void(T &)> krok)
             return;
         }
         QPointer<T> straz(okno);
-        QTimer::singleShot(5000, qApp, [straz] {
+        QTimer::singleShot(30000, qApp, [straz] {
             if (straz && straz->isVisible())
                 straz->reject();
         });

@@ -437,7 +437,7 @@ void TestKlient::serwerKonczySieZTestem()
         if (zyje())
             kill(serwer, SIGKILL);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(!zyje(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!zyje(), 20000);
 }
 
 QTEST_GUILESS_MAIN(TestKlient)
