@@ -11,6 +11,7 @@
 #include "PlanCzytania.h"
 
 #include "../model/Katalog.h"
+#include "../model/ZegarTestowy.h"
 #include "../provider/KlientPozorny.h"
 #include "../provider/StronaRozmow.h"
 
@@ -27,7 +28,7 @@ struct TStronaKonta {
 };
 
 // The main window on accounts and settings written for the test, shown, its /C timer
-// stopped, its schedule on a clock the test sets and its provider scripted per domain
+// stopped, on a clock the test sets and with its provider scripted per domain
 // ("<name>.example").
 struct TOknoObserwacji {
     TOknoObserwacji(const TKonta &konta, const QByteArray &ustawienia, bool zasobnik = false)
@@ -39,7 +40,6 @@ struct TOknoObserwacji {
         okno = std::make_unique<TMainForm>();
         okno->UstawZasobnikDostepny([zasobnik] { return zasobnik; });
         okno->Cykl().UstawFabrykeKlienta(serwer.Fabryka());
-        Skladnik<TPlanCzytania>(*okno)->UstawZegar([this] { return teraz; });
         serwer.Odpowiedz = [this](const TZadanie &z) {
             const TStronaKonta s = strony.value(z.Adres.section(u'.', 1, 1));
             if (!s.blad.isEmpty())
@@ -52,17 +52,18 @@ struct TOknoObserwacji {
         Kontrolka<QTimer>(*okno, "TimerParam")->stop();
     }
 
-    // The schedule's tick at `kiedy` minutes from now.
+    // The schedule's tick `minuty` minutes after the window was made.
     TKrokPlanu Tyknij(double minuty)
     {
-        teraz = Teraz() + minuty / 24 / 60;
+        zegar.Ustaw(start + minuty / 24 / 60);
         return Skladnik<TPlanCzytania>(*okno)->Tyknij();
     }
 
     TKatalogTestu kat;
     TSerwerPozorny serwer;
     QHash<QString, TStronaKonta> strony;
-    TDateTime teraz = Teraz();
+    const TDateTime start = Teraz();
+    TZegarTestowy zegar{start};
     std::unique_ptr<TMainForm> okno;
 };
 

@@ -1,6 +1,7 @@
 #include "PlanCzytania.h"
 
 #include "../components/Kontrolka.h"
+#include "../model/ZegarTestowy.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -74,14 +75,13 @@ private slots:
         TObserwacja obs;
         obs.CoIleMinut = 20;
         TPlanCzytania plan(dane, obs);
-        TDateTime teraz = gPoczatek;
+        TZegarTestowy zegar(gPoczatek);
         bool zajete = false;
         QList<TDateTime> cykle;
-        plan.UstawZegar([&] { return teraz; });
         plan.UstawZajete([&] { return zajete; });
         plan.UstawCzytaj([&] {
-            cykle << teraz;
-            dane.FLastCzyt = teraz;
+            cykle << Teraz();
+            dane.FLastCzyt = Teraz();
         });
 
         const QTimer *timer = Kontrolka<QTimer>(plan, "TimerObserwacji");
@@ -89,18 +89,18 @@ private slots:
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), TPlanCzytania::OkresTykniecia);
 
-        teraz = gPoczatek + 19.5 * Minuta;
+        zegar.Ustaw(gPoczatek + 19.5 * Minuta);
         QCOMPARE(plan.Tyknij(), TKrokPlanu::Czekaj);
-        teraz = gPoczatek + 20.2 * Minuta;
+        zegar.Ustaw(gPoczatek + 20.2 * Minuta);
         QCOMPARE(plan.Tyknij(), TKrokPlanu::Czytaj);
-        QCOMPARE(cykle, QList<TDateTime>({teraz}));
+        QCOMPARE(cykle, QList<TDateTime>({Teraz()}));
 
         // A click reads at +30: the next scheduled reading is 20 minutes after that.
         dane.FLastCzyt = gPoczatek + 30 * Minuta;
-        teraz = gPoczatek + 41 * Minuta;
+        zegar.Ustaw(gPoczatek + 41 * Minuta);
         QCOMPARE(plan.Tyknij(), TKrokPlanu::Czekaj);
 
-        teraz = gPoczatek + 51 * Minuta;
+        zegar.Ustaw(gPoczatek + 51 * Minuta);
         zajete = true;
         QCOMPARE(plan.Tyknij(), TKrokPlanu::Odloz);
         QVERIFY(plan.Odlozony());
@@ -108,16 +108,16 @@ private slots:
         QVERIFY(plan.Odlozony());
         QCOMPARE(cykle.size(), 1);
         zajete = false;
-        teraz = gPoczatek + 53 * Minuta;
+        zegar.Ustaw(gPoczatek + 53 * Minuta);
         plan.KoniecZajetosci();
         QVERIFY(!plan.Odlozony());
         QCOMPARE(cykle.size(), 2);
-        QCOMPARE(cykle.last(), teraz);
+        QCOMPARE(cykle.last(), Teraz());
         plan.KoniecZajetosci(); // nothing held back any more
         QCOMPARE(cykle.size(), 2);
 
         // A suspend of three hours: the first tick after it reads, once.
-        teraz += 180 * Minuta;
+        zegar.Ustaw(Teraz() + 180 * Minuta);
         QCOMPARE(plan.Tyknij(), TKrokPlanu::Czytaj);
         QCOMPARE(plan.Tyknij(), TKrokPlanu::Czekaj);
         QCOMPARE(cykle.size(), 3);
@@ -135,14 +135,13 @@ private slots:
         obs.CoIleMinut = 15;
         TPlanCzytania plan(dane, obs);
         dane.FLastCzyt = gPoczatek;
-        TDateTime teraz = gPoczatek - 10 * Minuta; // the clock was set back after that start
+        TZegarTestowy zegar(gPoczatek - 10 * Minuta); // the clock was set back after that start
         int cykle = 0;
-        plan.UstawZegar([&] { return teraz; });
         plan.UstawCzytaj([&] { ++cykle; });
         QCOMPARE(plan.Tyknij(), TKrokPlanu::Pomin);
         QVERIFY(!plan.Odlozony());
         QCOMPARE(cykle, 0);
-        teraz = gPoczatek + 15 * Minuta;
+        zegar.Ustaw(gPoczatek + 15 * Minuta);
         QCOMPARE(plan.Tyknij(), TKrokPlanu::Czytaj);
         QCOMPARE(cykle, 1);
     }

@@ -70,7 +70,7 @@ private slots:
         t.serwer.Odpowiedz = [&](const TZadanie &z) {
             if (z.Metoda == u"POST" && kroki.isEmpty()) {
                 kroki << t.Tyknij(45);
-                t.teraz = Teraz() + 1.0 / 24 / 60;
+                t.zegar.Ustaw(t.start + 1.0 / 24 / 60);
             }
             return strony(z);
         };

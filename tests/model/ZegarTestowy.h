@@ -21,6 +21,7 @@ public:
 
     QDateTime Teraz() const override { return FCzas; }
     void Ustaw(QDateTime czas) { FCzas = std::move(czas); }
+    void Ustaw(TDateTime czas) { FCzas = DataCzasDoQt(czas); }
 
 private:
     QDateTime FCzas;

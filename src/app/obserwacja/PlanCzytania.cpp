@@ -52,7 +52,7 @@ void TPlanCzytania::Zatrzymaj()
 
 TKrokPlanu TPlanCzytania::Tyknij()
 {
-    const TKrokPlanu krok = KrokPlanu(FObs, FDane.FKonf, FDane.FLastCzyt, FZegar(), FZajete());
+    const TKrokPlanu krok = KrokPlanu(FObs, FDane.FKonf, FDane.FLastCzyt, Teraz(), FZajete());
     FOdlozony = krok == TKrokPlanu::Odloz;
     if (krok == TKrokPlanu::Czytaj)
         FCzytaj();

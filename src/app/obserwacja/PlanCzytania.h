@@ -34,7 +34,6 @@ public:
 
     static constexpr int OkresTykniecia = 30000; // ms
 
-    void UstawZegar(std::function<TDateTime()> zegar) { FZegar = std::move(zegar); }
     // A cycle, a modal dialog or the account editor is open.
     void UstawZajete(std::function<bool()> zajete) { FZajete = std::move(zajete); }
     // Starts a cycle, without the too-frequent question.
@@ -51,7 +50,6 @@ public:
 
 private:
     QTimer *FTimer;
-    std::function<TDateTime()> FZegar = Teraz;
     std::function<bool()> FZajete = [] { return false; };
     std::function<void()> FCzytaj = [] {};
     const TDaneKont &FDane;
