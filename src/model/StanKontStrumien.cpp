@@ -157,10 +157,6 @@ void PolZTekstow(const QVector<TTekstyRozmowy> &teksty, TPolKonta &pol)
     }
 }
 
-} // namespace
-
-namespace {
-
 void PolDoXml(TPisarzXml &pisarz, const TPolKonta &pol, const QLocale &lok)
 {
     for (qsizetype j = 0; j < pol.size(); ++j) {

@@ -1,5 +1,7 @@
 #include "KontaPrzykladowe.h"
 
+#include "../model/RekordyTestowe.h"
+
 TKonto KontoTestowe(const QString &nazwa, const QString &domena, bool wybrane)
 {
     TKonto k;
@@ -18,14 +20,9 @@ TKonto Konto(const QString &nazwa, bool wybrane = true)
     return KontoTestowe(nazwa, QStringLiteral("voipdiscount.com"), wybrane);
 }
 
-TKontoSts Odczytane(TDateTime kiedy, std::int32_t grosze, std::int32_t dni)
+TKontoSts Przyklad(TDateTime kiedy, std::int32_t grosze, std::int32_t dni)
 {
-    TKontoSts s;
-    s.DataOdczytu = kiedy;
-    s.CzytSts = csOdczytano;
-    s.ileKasyLeft = grosze;
-    s.ileDaysLeft = dni;
-    s.ileSecLeft = 4 * 3600 + 12 * 60 + 30;
+    TKontoSts s = Odczytane(kiedy, grosze, dni, 4 * 3600 + 12 * 60 + 30);
     s.SekNaDzien = {0, 600, 1230, 0, 3600, 59, 7200};
     return s;
 }
@@ -45,8 +42,8 @@ void WypelnijPrzykladowe(TDaneKont &dane, TDateTime teraz)
     };
     dane.FKontaSts.resize(IloscPrzykladow);
     dane.FKontaSts[pNieczytane] = TKontoSts{};
-    dane.FKontaSts[pOdczytane] = Odczytane(teraz - 0.02, 1234, 95);
-    dane.FKontaSts[pStare] = Odczytane(teraz - 3.5, 5678, 40);
+    dane.FKontaSts[pOdczytane] = Przyklad(teraz - 0.02, 1234, 95);
+    dane.FKontaSts[pStare] = Przyklad(teraz - 3.5, 5678, 40);
     TKontoSts blad;
     blad.DataOdczytu = teraz - 0.01;
     blad.CzytSts = csBlad;
@@ -57,8 +54,8 @@ void WypelnijPrzykladowe(TDaneKont &dane, TDateTime teraz)
     czytane.DataOdczytu = teraz;
     czytane.CzytSts = csCzytanie;
     dane.FKontaSts[pCzytanie] = czytane;
-    dane.FKontaSts[pOstrzezenia] = Odczytane(teraz - 0.1, 80, 3);
-    dane.FKontaSts[pJedenDzien] = Odczytane(teraz - 0.2, 100, 1);
+    dane.FKontaSts[pOstrzezenia] = Przyklad(teraz - 0.1, 80, 3);
+    dane.FKontaSts[pJedenDzien] = Przyklad(teraz - 0.2, 100, 1);
     dane.FKonf.OstrzMinEuro = true;
     dane.FKonf.OstrzMinEuroWart = 100;
     dane.FKonf.OstrzMinDni = true;

@@ -8,23 +8,13 @@
 
 #include <QAccessible>
 #include "../components/Kontrolka.h"
+#include "../model/RekordyTestowe.h"
 
 #include <QtTest>
 
 namespace {
 
 const TDateTime gTeraz = ZbudujDataCzas(2026, 12, 31, 8, 0, 0);
-
-TKontoSts Odczytane(TDateTime kiedy, std::int32_t grosze, std::int32_t dni, std::int32_t sekundy)
-{
-    TKontoSts s;
-    s.DataOdczytu = kiedy;
-    s.CzytSts = csOdczytano;
-    s.ileKasyLeft = grosze;
-    s.ileDaysLeft = dni;
-    s.ileSecLeft = sekundy;
-    return s;
-}
 
 // What the update handler saw: the event's type, the child it names and that child's name.
 struct TZdarzenie {

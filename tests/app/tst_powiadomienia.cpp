@@ -3,6 +3,7 @@
 #include "StanZasobnika.h"
 
 #include "../model/Katalog.h"
+#include "../model/RekordyTestowe.h"
 
 #include <QtTest>
 
@@ -18,24 +19,15 @@ TKonf Ostrzegajaca()
     return k;
 }
 
+// Readings of this test are all taken at gOdczyt.
 TKontoSts Odczytane(std::int32_t kasa = 500, std::int32_t dni = 30, std::int32_t sekundy = 3600)
 {
-    TKontoSts s;
-    s.DataOdczytu = gOdczyt;
-    s.CzytSts = csOdczytano;
-    s.ileKasyLeft = kasa;
-    s.ileDaysLeft = dni;
-    s.ileSecLeft = sekundy;
-    return s;
+    return ::Odczytane(gOdczyt, kasa, dni, sekundy);
 }
 
 TKontoSts Blad(const QString &tekst)
 {
-    TKontoSts s;
-    s.DataOdczytu = gOdczyt;
-    s.CzytSts = csBlad;
-    s.BladTxt = tekst;
-    return s;
+    return ::Blad(gOdczyt, tekst);
 }
 
 TKonta Konta(int n)

@@ -2,6 +2,8 @@
 #include "IkonyListy.h"
 #include "RysujKonto.h"
 
+#include "../model/RekordyTestowe.h"
+
 #include <QtTest>
 
 namespace {
@@ -26,12 +28,7 @@ const TDateTime gTeraz = ZbudujDataCzas(2026, 6, 17, 12, 0, 0); // a Wednesday
 
 TKontoSts Odczytane(TDateTime kiedy = gTeraz - 0.1)
 {
-    TKontoSts s;
-    s.DataOdczytu = kiedy;
-    s.CzytSts = csOdczytano;
-    s.ileKasyLeft = 1234;
-    s.ileDaysLeft = 30;
-    s.ileSecLeft = 3600;
+    TKontoSts s = ::Odczytane(kiedy, 1234, 30, 3600);
     s.SekNaDzien = {0, 600, 1200, 0, 60, 59, 7200};
     return s;
 }

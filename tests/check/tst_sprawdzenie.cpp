@@ -9,6 +9,7 @@
 #include "DaneKont.h"
 
 #include "../model/Katalog.h"
+#include "../model/RekordyTestowe.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -60,25 +61,6 @@ TKonf UstawieniaZEksportem()
     TKonf k = Ustawienia(2);
     k.ZapisujLogPoCzyt = true;
     return k;
-}
-
-TKontoSts Odczytane(TDateTime kiedy, std::int32_t grosze, std::int32_t dni)
-{
-    TKontoSts s;
-    s.DataOdczytu = kiedy;
-    s.CzytSts = csOdczytano;
-    s.ileKasyLeft = grosze;
-    s.ileDaysLeft = dni;
-    return s;
-}
-
-TKontoSts Blad(TDateTime kiedy, const QString &tekst)
-{
-    TKontoSts s;
-    s.DataOdczytu = kiedy;
-    s.CzytSts = csBlad;
-    s.BladTxt = tekst;
-    return s;
 }
 
 // The data directory as the user left it.
