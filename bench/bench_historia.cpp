@@ -1,9 +1,12 @@
 // The reading history at its expected size: ten years of readings four times a day for
 // 50 accounts (730,000 rows). Opening the history window of one account, switching its
-// range, and the inserts of one read cycle of all 50 accounts.
+// range, the tray's tooltip with every account's forecast, and the inserts of one read
+// cycle of all 50 accounts.
 #include "BazaHistorii.h"
 #include "Czcionki.h"
 #include "HistoriaForm.h"
+#include "Prognoza.h"
+#include "StanZasobnika.h"
 #include "../tests/components/Kontrolka.h"
 
 #include <QApplication>
@@ -54,6 +57,21 @@ void Wypelnij(THistoria &historia)
     }
     fprintf(stderr, "%d rows written in %lld ms\n", gKont * gDni * gNaDzien, zegar.elapsed());
 }
+
+// The tray icon's tooltip with each account's forecast asked of the history, as after
+// every cycle; a change of the selection between cycles reuses the texts.
+void BM_PodpowiedzZasobnika(benchmark::State &stan)
+{
+    THistoria historia;
+    TKonta konta;
+    for (int k = 0; k < gKont; ++k)
+        konta << Konto(k);
+    const TKontaSts sts(gKont);
+    const auto prognoza = [&](const TKonto &k) { return TekstPrognozyKonta(historia, k, gTeraz); };
+    for (auto _ : stan)
+        benchmark::DoNotOptimize(PodpowiedzZasobnika(konta, sts, TKonf{}, prognoza).size());
+}
+BENCHMARK(BM_PodpowiedzZasobnika)->Unit(benchmark::kMillisecond);
 
 // Like the menu command: its own connection, the window shown and drawn once.
 void BM_OtwarcieOkna(benchmark::State &stan)

@@ -220,7 +220,11 @@ void TMainForm::UstawZasobnik()
         std::function<QString(const TKonto &)> prognoza;
         if (FObserwacja.Historia)
             prognoza = [this, teraz = TZegar::Biezacy().Teraz()](const TKonto &k) {
-                return TekstPrognozyKonta(FHistoria, k, teraz);
+                const QString klucz = KluczKonta(k);
+                auto p = FPrognozy.constFind(klucz);
+                if (p == FPrognozy.cend())
+                    p = FPrognozy.insert(klucz, TekstPrognozyKonta(FHistoria, k, teraz));
+                return *p;
             };
         FZasobnik->Ustaw(IkonaZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf),
                          PodpowiedzZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf, prognoza));
@@ -713,6 +717,7 @@ void TMainForm::CyklZakonczony(const QVector<qsizetype> &czytane)
     // The rows are lost, the cycle and the results are not.
     if (FObserwacja.Historia)
         ZRaportem(this, [&] { ZapiszCykl(FHistoria, FDane, FMaski, czytane); });
+    FPrognozy.clear();
 }
 
 void TMainForm::EdytujKonta()

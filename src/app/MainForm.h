@@ -8,6 +8,7 @@
 #include "OknoCzytania.h"
 #include "PortfelSystemowy.h"
 
+#include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <functional>
@@ -102,6 +103,9 @@ private:
     TCyklCzytania FCykl;
     TObserwacja FObserwacja;
     THistoria FHistoria;
+    // The tray's forecast text by account key; the history changes only with a cycle,
+    // so a change of the selection or of the accounts need not ask it again.
+    QHash<QString, QString> FPrognozy;
 
     QMenuBar *MainMenu1;
     QMenu *Ustawienia1;
