@@ -22,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
                                      QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()};
     const QString tekst = QString::fromUtf8(reinterpret_cast<const char *>(dane), qsizetype(ile));
     for (const QLocale &lok : lokale) {
-        TDateTime d = 0;
-        if (!DataCzasZRegionalnego(tekst, d, lok))
+        const std::optional<TDateTime> d = DataCzasZRegionalnego(tekst, lok);
+        if (!d)
             continue;
-        TDateTime ponownie = 0;
-        Sprawdz(DataCzasZRegionalnego(DataCzasRegionalnie(d, lok), ponownie, lok), "zapisany czas czyta się");
+        const std::optional<TDateTime> ponownie = DataCzasZRegionalnego(DataCzasRegionalnie(*d, lok), lok);
+        Sprawdz(ponownie.has_value(), "zapisany czas czyta się");
         Sprawdz(ponownie == d, "czas wraca z tekstu taki sam");
     }
 
@@ -46,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     if (std::fabs(DataCzasZQt(q) - dt) >= sekunda)
         return 0; // a wall-clock time that does not exist here
     for (const QLocale &lok : lokale) {
-        TDateTime ponownie = 0;
-        Sprawdz(DataCzasZRegionalnego(DataCzasRegionalnie(dt, lok), ponownie, lok), "czas z liczby czyta się z tekstu");
-        Sprawdz(std::fabs(ponownie - dt) < sekunda, "czas z liczby wraca z tekstu do sekundy");
+        const std::optional<TDateTime> ponownie = DataCzasZRegionalnego(DataCzasRegionalnie(dt, lok), lok);
+        Sprawdz(ponownie.has_value(), "czas z liczby czyta się z tekstu");
+        Sprawdz(std::fabs(*ponownie - dt) < sekunda, "czas z liczby wraca z tekstu do sekundy");
     }
     return 0;
 }
