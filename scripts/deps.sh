@@ -15,6 +15,7 @@ kestrova_deps=(
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   tzdata
   at-spi2-core
+  systemd
 )
 
 kestrova_install_deps() {

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Kestrova nie może otworzyć %1. Sprawdzenie kont bez okna: kestrova --sprawdz; pokaz programu bez ekranu: xvfb-run scripts/run --demo</source>
-        <translation>Kestrova cannot open %1. To check the accounts without a window: kestrova --sprawdz; to show the program without a screen: xvfb-run scripts/run --demo</translation>
+        <translation>Kestrova cannot open %1. To check the accounts without a window: kestrova --check; to show the program without a screen: xvfb-run scripts/run --demo</translation>
     </message>
 </context>
 <context>
@@ -456,6 +456,13 @@
     </message>
 </context>
 <context>
+    <name>RaportKonta</name>
+    <message>
+        <source>błąd czytania: %1</source>
+        <translation>reading failed: %1</translation>
+    </message>
+</context>
+<context>
     <name>RaportTekst</name>
     <message>
         <source>niski stan konta</source>
@@ -482,6 +489,20 @@
 </source>
         <translation>No accounts.
 </translation>
+    </message>
+</context>
+<context>
+    <name>RaportWtyczki</name>
+    <message>
+        <source>sprawdzenie nie mogło się odbyć</source>
+        <translation>the check could not take place</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kont w porządku</source>
+        <translation>
+            <numerusform>%n account OK</numerusform>
+            <numerusform>%n accounts OK</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -523,8 +544,8 @@
     <message numerus="yes">
         <source>konta czytano mniej niż %n minut temu: nic nie przeczytano, raport pokazuje zapisane wyniki (--wymus czyta mimo to)</source>
         <translation>
-            <numerusform>the accounts were read less than %n minute ago: nothing was read, the report shows the saved results (--wymus reads anyway)</numerusform>
-            <numerusform>the accounts were read less than %n minutes ago: nothing was read, the report shows the saved results (--wymus reads anyway)</numerusform>
+            <numerusform>the accounts were read less than %n minute ago: nothing was read, the report shows the saved results (--force reads anyway)</numerusform>
+            <numerusform>the accounts were read less than %n minutes ago: nothing was read, the report shows the saved results (--force reads anyway)</numerusform>
         </translation>
     </message>
     <message>
@@ -538,6 +559,14 @@
     <message>
         <source>portfel systemowy jest zamknięty lub niedostępny (%1): hasła z Konta.kes zostają tam, konta z hasłem w portfelu nie zostaną przeczytane</source>
         <translation>the system keyring is locked or unavailable (%1): the passwords in Konta.kes stay there, the accounts with their password in the keyring will not be read</translation>
+    </message>
+    <message>
+        <source>w Konta.kes nie ma żadnego konta</source>
+        <translation>Konta.kes holds no account</translation>
+    </message>
+    <message>
+        <source>żadne konto nie jest zaznaczone (--konto wybiera konta)</source>
+        <translation>no account is selected (--account chooses accounts)</translation>
     </message>
 </context>
 <context>
@@ -1159,17 +1188,13 @@ Z --sprawdz czyta zaznaczone konta bez okna i wypisuje raport.
 Kod wyjścia: 0 wszystko dobrze, 1 ostrzeżenie, 2 błąd czytania konta,
 3 sprawdzenie nie mogło się odbyć.</source>
         <translation>VoIP account balances. Without options it opens the window; /C reads at once.
---sprawdz reads the selected accounts without a window and prints a report.
+--check reads the selected accounts without a window and prints a report.
 Exit status: 0 all is well, 1 a warning, 2 an account could not be read,
 3 the check could not take place.</translation>
     </message>
     <message>
         <source>Czyta zaznaczone konta bez okna i wypisuje raport.</source>
         <translation>Reads the selected accounts without a window and prints a report.</translation>
-    </message>
-    <message>
-        <source>Czyta tylko konto o tej nazwie (opcję można powtórzyć).</source>
-        <translation>Reads only the account of this name (the option may be repeated).</translation>
     </message>
     <message>
         <source>nazwa</source>
@@ -1201,11 +1226,7 @@ Exit status: 0 all is well, 1 a warning, 2 an account could not be read,
     </message>
     <message>
         <source>opcja --konto wymaga nazwy konta</source>
-        <translation>the option --konto needs an account name</translation>
-    </message>
-    <message>
-        <source>--konto, --raport, --wymus i --json działają tylko z --sprawdz</source>
-        <translation>--konto, --raport, --wymus and --json work only with --sprawdz</translation>
+        <translation>the option --account needs an account name</translation>
     </message>
     <message>
         <source>nieoczekiwany argument: %1</source>
@@ -1213,7 +1234,27 @@ Exit status: 0 all is well, 1 a warning, 2 an account could not be read,
     </message>
     <message>
         <source>--raport nic nie czyta, więc nie łączy się z --wymus</source>
-        <translation>--raport reads nothing, so it does not go with --wymus</translation>
+        <translation>--report reads nothing, so it does not go with --force</translation>
+    </message>
+    <message>
+        <source>Czyta tylko konto o tej nazwie i tylko o nim mówi (opcję można powtórzyć).</source>
+        <translation>Reads only the account of this name and reports only on it (may be repeated).</translation>
+    </message>
+    <message>
+        <source>Nic nie wypisuje, gdy wszystko w porządku (kod 0); inaczej wypisuje to, co bez tej opcji.</source>
+        <translation>Prints nothing when all is well (status 0); otherwise prints what it would without this option.</translation>
+    </message>
+    <message>
+        <source>Raport wtyczki monitorowania (Nagios, Icinga): wiersz stanu z danymi wydajności, pod nim raport tekstowy.</source>
+        <translation>A monitoring plugin report (Nagios, Icinga): a status line with performance data, the text report below it.</translation>
+    </message>
+    <message>
+        <source>--konto, --raport, --wymus, --json, --cicho i --wtyczka działają tylko z --sprawdz</source>
+        <translation>--account, --report, --force, --json, --quiet and --plugin work only with --check</translation>
+    </message>
+    <message>
+        <source>--json i --wtyczka to dwa różne raporty: wybierz jeden</source>
+        <translation>--json and --plugin are two different reports: choose one</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "Sprawdzenie.h"
 #include "Jezyk.h"
+#include "RaportWtyczki.h"
 #include "Wersja.h"
 #include "Wyjscie.h"
 
@@ -13,15 +14,19 @@ int UruchomBezOkna(int &argc, char **argv, const TOpcje &opcje)
     ZainstalujJezyk(app, JezykInterfejsu());
     switch (opcje.Tryb) {
     case TTryb::Pomoc:
-        Pisz(stdout, TekstPomocy());
+        Pisz(stdout, TekstPomocy(JezykInterfejsu() == TJezyk::Angielski));
         return kwDobrze;
     case TTryb::Wersja:
         Pisz(stdout, QStringLiteral("Kestrova ") + WersjaProgramu() + u'\n');
         return kwDobrze;
-    case TTryb::Blad:
+    case TTryb::Blad: {
+        TWyjscieSprawdzenia wyjscie(false);
         PiszBlad(QCoreApplication::translate("BezOkna", "%1 (kestrova --help pokazuje opcje)")
                      .arg(TekstBleduOpcji(opcje)));
+        if (opcje.Wtyczka)
+            Pisz(stdout, RaportWtyczki(nullptr, {}, kwNieDziala, wyjscie.Bledy()));
         return kwNieDziala;
+    }
     case TTryb::Sprawdzenie:
     case TTryb::Okno: // the window's start-up never comes here
         break;

@@ -85,7 +85,7 @@ QByteArray RaportJson(const TWynikSprawdzenia &wynik)
 {
     const TDaneKont &dane = wynik.Dane;
     QJsonArray konta;
-    for (qsizetype i = 0; i < dane.FKonta.size(); ++i)
+    for (const qsizetype i : KontaRaportu(wynik))
         konta.append(Konto(dane.FKonta[i], dane.FKontaSts[i], dane.FKonf, wynik.Teraz, wynik.Prognozy.value(i)));
     const QJsonObject raport{
         {QStringLiteral("version"), WersjaProgramu()},

@@ -2,7 +2,17 @@
 
 #include "Ostrzezenia.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
+#include <numeric>
+
+namespace {
+
+// A reason stands in one line of a monitor's summary: a long server text is cut.
+constexpr qsizetype gDlugoscPowodu = 120;
+
+} // namespace
 
 QVector<TOstrzezenie> OstrzezeniaKonta(const TKontoSts &sts, const TKonf &konf, TDateTime teraz)
 {
@@ -14,6 +24,43 @@ QVector<TOstrzezenie> OstrzezeniaKonta(const TKontoSts &sts, const TKonf &konf, 
     if (StanNieaktualny(sts, teraz))
         wynik << TOstrzezenie::Nieaktualne;
     return wynik;
+}
+
+QString TekstOstrzezenia(TOstrzezenie o)
+{
+    switch (o) {
+    case TOstrzezenie::NiskiStan:
+        return QCoreApplication::translate("RaportTekst", "niski stan konta");
+    case TOstrzezenie::MaloDni:
+        return QCoreApplication::translate("OpisKonta", "mało dni");
+    case TOstrzezenie::Nieaktualne:
+        return QCoreApplication::translate("RaportTekst", "stan sprzed ponad doby");
+    }
+    return {};
+}
+
+QVector<qsizetype> KontaRaportu(const TWynikSprawdzenia &wynik)
+{
+    if (!wynik.Tylko.isEmpty())
+        return wynik.Tylko;
+    QVector<qsizetype> wszystkie(wynik.Dane.FKonta.size());
+    std::iota(wszystkie.begin(), wszystkie.end(), qsizetype(0));
+    return wszystkie;
+}
+
+QString PowodKonta(const TWynikSprawdzenia &wynik, qsizetype i)
+{
+    const TKontoSts &sts = wynik.Dane.FKontaSts[i];
+    if (sts.CzytSts == csBlad) {
+        QString blad = sts.BladTxt.section(u'\n', 0, 0).section(u'\r', 0, 0).trimmed();
+        if (blad.size() > gDlugoscPowodu)
+            blad = blad.left(gDlugoscPowodu - 1) + u'…';
+        return QCoreApplication::translate("RaportKonta", "błąd czytania: %1").arg(blad);
+    }
+    QStringList ostrzezenia;
+    for (const TOstrzezenie o : OstrzezeniaKonta(sts, wynik.Dane.FKonf, wynik.Teraz))
+        ostrzezenia << TekstOstrzezenia(o);
+    return ostrzezenia.join(QStringLiteral(", "));
 }
 
 int KodKont(const TWynikSprawdzenia &wynik, const QVector<qsizetype> &zakres)

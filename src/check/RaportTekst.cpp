@@ -11,19 +11,6 @@ namespace {
 
 const QString Wciecie = QStringLiteral("  ");
 
-QString TekstOstrzezenia(TOstrzezenie o)
-{
-    switch (o) {
-    case TOstrzezenie::NiskiStan:
-        return QCoreApplication::translate("RaportTekst", "niski stan konta");
-    case TOstrzezenie::MaloDni:
-        return QCoreApplication::translate("OpisKonta", "mało dni");
-    case TOstrzezenie::Nieaktualne:
-        return QCoreApplication::translate("RaportTekst", "stan sprzed ponad doby");
-    }
-    return {};
-}
-
 QString LiniaKonta(const TKontoSts &sts, const TKonf &konf)
 {
     return QCoreApplication::translate("RysujKonto", "Konto: ") + TekstSalda(sts) + QStringLiteral("; ")
@@ -89,7 +76,7 @@ QString RaportTekstowy(const TWynikSprawdzenia &wynik)
     if (dane.FKonta.isEmpty())
         return QCoreApplication::translate("RaportTekst", "Brak kont.\n");
     QStringList bloki;
-    for (qsizetype i = 0; i < dane.FKonta.size(); ++i)
+    for (const qsizetype i : KontaRaportu(wynik))
         bloki << BlokKonta(dane.FKonta[i], dane.FKontaSts[i], dane.FKonf, wynik.Teraz, wynik.Prognozy.value(i));
     return bloki.join(u'\n');
 }

@@ -16,6 +16,7 @@
 #include "PortfelSystemowy.h"
 #include "RaportJson.h"
 #include "RaportTekst.h"
+#include "RaportWtyczki.h"
 #include "StartDanych.h"
 #include "SygnalyKonca.h"
 #include "Wyjscie.h"
@@ -87,7 +88,7 @@ bool ZapiszWyniki(TDaneKont &dane)
 
 class TSprawdzenie {
 public:
-    explicit TSprawdzenie(const TOpcje &opcje) : FOpcje(opcje)
+    TSprawdzenie(const TOpcje &opcje, TWyjscieSprawdzenia &wyjscie) : FOpcje(opcje), FWyjscie(wyjscie)
     {
         QObject::connect(&FSygnaly, &TSygnalyKonca::Odebrano, [this] { Zakoncz(); });
         FHistoria.UstawKomunikat([](const QString &tekst) { PiszBlad(tekst); });
@@ -106,7 +107,14 @@ public:
             return kwNieDziala;
         int kod = kwDobrze;
         bool czytano = false;
-        if (!FOpcje.Raport) {
+        if (zakres->isEmpty()) {
+            // A monitor must not show "all is well" for a check that looked at nothing.
+            PiszBlad(FDane.FKonta.isEmpty()
+                         ? QCoreApplication::translate("Sprawdzenie", "w Konta.kes nie ma żadnego konta")
+                         : QCoreApplication::translate("Sprawdzenie",
+                                                       "żadne konto nie jest zaznaczone (--konto wybiera konta)"));
+            kod = kwNieDziala;
+        } else if (!FOpcje.Raport) {
             // A signal that came while the files were loading is seen here.
             QCoreApplication::processEvents();
             if (FKoniec) {
@@ -124,15 +132,33 @@ public:
             return kwNieDziala;
         }
         const TDateTime teraz = Teraz();
-        const TWynikSprawdzenia wynik{FDane, czytano, teraz, Prognozy(DataCzasDoQt(teraz))};
-        if (FOpcje.Json)
-            Pisz(stdout, QString::fromUtf8(RaportJson(wynik)));
-        else
-            Pisz(stdout, RaportTekstowy(wynik));
+        const TWynikSprawdzenia wynik{FDane, czytano, teraz, Prognozy(DataCzasDoQt(teraz)),
+                                      FOpcje.Konta.isEmpty() ? QVector<qsizetype>() : *zakres};
         // Stored results that could not be read are no report of the accounts.
         if (!czytano && FWynikiNieczytelne)
             kod = kwNieDziala;
-        return std::max(kod, KodKont(wynik, *zakres));
+        kod = std::max(kod, KodKont(wynik, *zakres));
+        if (FOpcje.Wtyczka)
+            Pisz(stdout, RaportWtyczki(&wynik, *zakres, kod, FWyjscie.Bledy()));
+        else if (FOpcje.Json)
+            Pisz(stdout, QString::fromUtf8(RaportJson(wynik)));
+        else
+            Pisz(stdout, RaportTekstowy(wynik));
+        FRaport = true;
+        // A cron mail or a journal shows standard error first: it says why in a line each.
+        if ((kod == kwOstrzezenie || kod == kwBlad) && !FOpcje.Wtyczka && ::isatty(STDOUT_FILENO) != 1)
+            for (const qsizetype i : *zakres)
+                if (const QString powod = PowodKonta(wynik, i); !powod.isEmpty())
+                    PiszBlad(NazwaKonta(FDane.FKonta[i]) + QStringLiteral(": ") + powod);
+        return kod;
+    }
+
+    // A monitor gets its line also when the check ended before it had a report.
+    void ZakonczWyjscie(int kod)
+    {
+        if (FOpcje.Wtyczka && !FRaport)
+            Pisz(stdout, RaportWtyczki(nullptr, {}, kod, FWyjscie.Bledy()));
+        FWyjscie.Zakoncz(kod);
     }
 
 private:
@@ -250,6 +276,8 @@ private:
     }
 
     const TOpcje &FOpcje;
+    TWyjscieSprawdzenia &FWyjscie;
+    bool FRaport = false;
     TSygnalyKonca FSygnaly;
     TBlokadaKatalogu FBlokada;
     TDaneKont FDane;
@@ -267,5 +295,9 @@ private:
 
 int Sprawdz(const TOpcje &opcje)
 {
-    return TSprawdzenie(opcje).Wykonaj();
+    TWyjscieSprawdzenia wyjscie(opcje.Cicho);
+    TSprawdzenie sprawdzenie(opcje, wyjscie);
+    const int kod = sprawdzenie.Wykonaj();
+    sprawdzenie.ZakonczWyjscie(kod);
+    return kod;
 }

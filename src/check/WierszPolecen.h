@@ -12,6 +12,8 @@ struct TOpcje {
     bool Raport = false;
     bool Wymus = false;
     bool Json = false;
+    bool Cicho = false;   // nothing printed when all is well
+    bool Wtyczka = false; // the Monitoring Plugins format
     // The usage error, for TTryb::Blad: its source text, translated only when shown (the
     // command line is read before the translation is installed), and what it names.
     const char *Blad = nullptr;
@@ -26,5 +28,6 @@ TOpcje CzytajWierszPolecen(int argc, char **argv);
 // The usage error in the user's language.
 QString TekstBleduOpcji(const TOpcje &opcje);
 
-// The text of --help; needs the application object for the program's name.
-QString TekstPomocy();
+// The text of --help; needs the application object for the program's name. Each option
+// shows its Polish and its English name, the run's language first.
+QString TekstPomocy(bool poAngielsku);

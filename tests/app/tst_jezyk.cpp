@@ -181,8 +181,9 @@ private slots:
         QTest::newRow("keyring") << TTekst(TekstHaslaNiedostepnego)
                                  << "Hasło niedostępne: portfel systemowy jest zamknięty lub niedostępny."
                                  << "Password unavailable: the system keyring is locked or unavailable.";
-        QTest::newRow("--help") << TTekst(TekstPomocy) << "--konto <nazwa>  Czyta tylko konto o tej nazwie"
-                                << "--konto <name>  Reads only the account of this name";
+        QTest::newRow("--help") << TTekst([] { return TekstPomocy(false); })
+                                << "--konto, --account <nazwa>  Czyta tylko konto o tej nazwie"
+                                << "--konto, --account <name>  Reads only the account of this name";
         QTest::newRow("usage error") << TTekst([] {
             return TekstBleduOpcji(CzytajWierszPolecen(QStringList{"kestrova", "--sprawdz", "--zle"}));
         }) << "nieznana opcja: zle" << "unknown option: zle";
@@ -212,7 +213,7 @@ private slots:
         TDaneKont dane;
         dane.FKonta = {KontoTestowe(QStringLiteral("Dom"), QStringLiteral("example.com"), false)};
         dane.FKontaSts = {Odczytane()};
-        const TWynikSprawdzenia wynik{dane, true, ZbudujDataCzas(2024, 3, 6, 11, 0, 0), {}};
+        const TWynikSprawdzenia wynik{dane, true, ZbudujDataCzas(2024, 3, 6, 11, 0, 0), {}, {}};
         const QString polski = RaportTekstowy(wynik);
         QVERIFY(polski.startsWith(QStringLiteral("Dom (nie wybrane)\n  Stan z: 2024.03.06 10:00:00\n  Konto: € 12,34; 30 dni")));
         PoAngielsku();

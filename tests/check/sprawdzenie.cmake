@@ -9,3 +9,8 @@ kestrova_test(tst_sprawdzenie_portfel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_spra
   LIBS kestrova_provider fake_provider_helper Qt6::DBus)
 target_compile_definitions(tst_sprawdzenie_portfel PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
 add_dependencies(tst_sprawdzenie_portfel kestrova)
+# The check as cron, systemd and monitoring run it.
+kestrova_test(tst_monitorowanie SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_monitorowanie.cpp
+  LIBS kestrova_konta_testowe fake_provider_helper)
+target_compile_definitions(tst_monitorowanie PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
+add_dependencies(tst_monitorowanie kestrova)

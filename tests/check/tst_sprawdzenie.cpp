@@ -2,6 +2,7 @@
 #include "FakeProvider.h"
 #include "Ini.h"
 #include "Kestrova.h"
+#include "KatalogSprawdzenia.h"
 #include "KonfIni.h"
 #include "KontaPrzykladowe.h"
 #include "Komunikat.h"
@@ -27,57 +28,11 @@ namespace {
 // Polish words of a report and the English ones that stand in their place.
 using TSlowa = QList<QPair<QString, QString>>;
 
-const QString gDzis = QDate::currentDate().addDays(-2).toString(QStringLiteral("yy-MM-dd"));
-
-QJsonObject KontoDostawcy(const char *domena, const char *haslo, const char *saldo, const char *dni,
-                          const QJsonObject &odpowiedzi = {})
-{
-    return {{"domain", domena},
-            {"login", "jan"},
-            {"password", haslo},
-            {"balance", saldo},
-            {"freeDays", dni},
-            {"calls", QJsonArray{QJsonObject{{"date", gDzis}, {"time", "12:00:00"}, {"number", "0048221234567"},
-                                             {"duration", "00:10:00"}, {"cost", "0.00"}},
-                                 QJsonObject{{"date", gDzis}, {"time", "12:30:00"}, {"number", "0048601234567"},
-                                             {"duration", "00:01:30"}, {"cost", "0.29"}}}},
-            {"answers", odpowiedzi}};
-}
-
-// The settings of the tests: both warnings on, few repeated sessions.
-TKonf Ustawienia(std::int32_t proby = 0)
-{
-    TKonf k = KonfDomyslna;
-    k.OstrzMinEuro = true;
-    k.OstrzMinEuroWart = 100;
-    k.OstrzMinDni = true;
-    k.OstrzMinDniWart = 10;
-    k.IloscProbCzytD = proby;
-    return k;
-}
-
 TKonf UstawieniaZEksportem()
 {
     TKonf k = Ustawienia(2);
     k.ZapisujLogPoCzyt = true;
     return k;
-}
-
-// The data directory as the user left it.
-void Przygotuj(const TKatalogTestu &kat, const TKonta &konta, const TKontaSts &sts = {}, const TKonf &konf = Ustawienia(),
-               TDateTime ostatnie = 0)
-{
-    TDaneKont dane;
-    dane.FKonta = konta;
-    dane.ZapiszKonta();
-    if (!sts.isEmpty()) {
-        dane.FKontaSts = sts;
-        TBrakKomunikatu cisza;
-        dane.ZapiszStanKont(cisza);
-    }
-    TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
-    ZapiszUstawienia(ini, konf, ostatnie);
-    ini.Zapisz();
 }
 
 TKontaSts Zapisane()
@@ -210,7 +165,7 @@ private slots:
         // One reading is no trend.
         QCOMPARE(alfa["forecast_empty_on"], QJsonValue());
         // The free call of ten minutes comes back seven days after its day.
-        const qint64 wiek = QDate::fromString(gDzis, QStringLiteral("yy-MM-dd")).addYears(100).daysTo(dzien);
+        const qint64 wiek = QDate::fromString(DzienRozmow(), QStringLiteral("yy-MM-dd")).addYears(100).daysTo(dzien);
         const QJsonArray powroty = alfa["returning"].toArray();
         QCOMPARE(powroty.size(), 7);
         for (int i = 0; i < 7; ++i) {
@@ -368,16 +323,21 @@ private slots:
     {
         QTest::addColumn<QStringList>("konta");
         QTest::addColumn<int>("kod");
-        QTest::newRow("selected: stale and failed") << QStringList{} << 2;
-        QTest::newRow("stale") << QStringList{"--konto", "Alfa dom"} << 1;
-        QTest::newRow("fine, the others not asked about") << QStringList{"--konto", "Gamma"} << 0;
+        QTest::addColumn<QStringList>("pokazane");
+        QTest::newRow("selected: stale and failed") << QStringList{} << 2 << QStringList{"Alfa dom", "Beta", "Gamma"};
+        QTest::newRow("stale") << QStringList{"--konto", "Alfa dom"} << 1 << QStringList{"Alfa dom"};
+        QTest::newRow("fine, the others not asked about") << QStringList{"--konto", "Gamma"} << 0 << QStringList{"Gamma"};
+        QTest::newRow("two named, English names")
+            << QStringList{"--account", "Gamma", "--konto", "Beta"} << 2 << QStringList{"Beta", "Gamma"};
     }
 
-    // --raport reads nothing and writes nothing; its status comes from the stored results.
+    // --raport reads nothing and writes nothing; its status comes from the stored results,
+    // and --konto limits the report to the accounts it names.
     void raport()
     {
         QFETCH(QStringList, konta);
         QFETCH(int, kod);
+        QFETCH(QStringList, pokazane);
         TKatalogTestu kat;
         Przygotuj(kat,
                   {Konto("Alfa dom", "alfa.localhost"), Konto("Beta", "beta.localhost"),
@@ -393,9 +353,14 @@ private slots:
         QCOMPARE(program.Kod(), kod);
         const QJsonObject raport = Json(program);
         QCOMPARE(raport["read"], QJsonValue(false));
-        QCOMPARE(raport["accounts"].toArray().size(), 3);
-        QCOMPARE(raport["accounts"][0]["warnings"].toArray(), QJsonArray({"stale"}));
-        QCOMPARE(raport["accounts"][1]["error"].toString(), QStringLiteral("Przerwano"));
+        QStringList nazwy;
+        for (const QJsonValue &k : raport["accounts"].toArray())
+            nazwy << k["name"].toString();
+        QCOMPARE(nazwy, pokazane);
+        if (pokazane.size() == 3) {
+            QCOMPARE(raport["accounts"][0]["warnings"].toArray(), QJsonArray({"stale"}));
+            QCOMPARE(raport["accounts"][1]["error"].toString(), QStringLiteral("Przerwano"));
+        }
         QCOMPARE(Czytane(przed), QStringList());
         QCOMPARE(kat.Czytaj(QStringLiteral("KontaSts.kes")), stan);
         QCOMPARE(kat.Czytaj(QStringLiteral("kestrova.ini")), ini);
@@ -615,8 +580,9 @@ private slots:
         QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("kestrova.lock"))));
     }
 
-    // On a terminal the progress goes to standard error, one line per account; the
-    // report alone goes to standard output.
+    // On a terminal the progress goes to standard error, one line per account, and with
+    // standard output not a terminal the reason for the status follows; the report alone
+    // goes to standard output.
     void postepNaTerminalu()
     {
         TKatalogTestu kat;
@@ -644,7 +610,8 @@ private slots:
         QVERIFY(n > 0);
         terminal.truncate(n);
         QCOMPARE(QString::fromUtf8(terminal).remove(u'\r'),
-                 QStringLiteral("Czytam konto 1/2: Alfa dom\nCzytam konto 2/2: Gamma\n"));
+                 QStringLiteral("Czytam konto 1/2: Alfa dom\nCzytam konto 2/2: Gamma\n"
+                                "kestrova: Gamma: niski stan konta, mało dni\n"));
     }
 
     void zapisNieudany_data()

@@ -23,4 +23,17 @@ grep -qx 'License: GPL-3.0-or-later' "$root/usr/share/doc/kestrova/copyright"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' \
   "$root/usr/share/metainfo/io.github.kestrova.Kestrova.metainfo.xml"
 grep -q 'Icon=kestrova$' "$root/usr/share/applications/kestrova.desktop"
+
+# The user units as systemd reads them, the service pointed at the program installed here;
+# a warning (an unknown key, a missing program) fails as an error does.
+jednostki=$root/jednostki
+mkdir -p "$jednostki"
+sed "s#=/usr/bin/#=$root/usr/bin/#" "$root/usr/lib/systemd/user/kestrova-sprawdz.service" \
+  > "$jednostki/kestrova-sprawdz.service"
+cp "$root/usr/lib/systemd/user/kestrova-sprawdz.timer" "$jednostki/"
+grep -qx "ExecStart=$root/usr/bin/kestrova --sprawdz --cicho" "$jednostki/kestrova-sprawdz.service"
+uwagi=$(XDG_RUNTIME_DIR=$root systemd-analyze --user verify --man=no \
+  "$jednostki/kestrova-sprawdz.service" "$jednostki/kestrova-sprawdz.timer" 2>&1) \
+  || { echo "$uwagi"; exit 1; }
+[ -z "$uwagi" ] || { echo "$uwagi"; exit 1; }
 echo "instalacja: OK"
