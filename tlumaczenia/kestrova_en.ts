@@ -224,6 +224,10 @@
         <source>Serwer przysyłał mniej niż %1 B/s przez %2 s.</source>
         <translation>The server sent less than %1 B/s for %2 s.</translation>
     </message>
+    <message>
+        <source>Nagłówki odpowiedzi serwera są za duże.</source>
+        <translation>The server&apos;s headers are too large.</translation>
+    </message>
 </context>
 <context>
     <name>KontaPlik</name>
@@ -291,10 +295,6 @@
         <source>to dowiązanie symboliczne</source>
         <translation>it is a symbolic link</translation>
     </message>
-    <message>
-        <source>to nie jest zwykły plik</source>
-        <translation>it is not a regular file</translation>
-    </message>
 </context>
 <context>
     <name>PlikDanych</name>
@@ -348,6 +348,10 @@
     <message>
         <source>Nie można odczytać pliku %1: %2</source>
         <translation>Cannot read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>to nie jest zwykły plik</source>
+        <translation>it is not a regular file</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,7 @@ void THistoriaForm::bbZapiszCsvClick()
     try {
         ZapiszPlik(sd->FileName(), CsvOdczytow(FHistoria.Odczyty(FKlucz)));
     } catch (const std::exception &e) {
+        sd->ZapisNieudany();
         PokazBlad(e, this);
     }
 }

@@ -3,6 +3,7 @@
 #include "CzasTekst.h"
 #include "Ostrzezenia.h"
 #include "StanKonta.h"
+#include "Sterujace.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -48,8 +49,9 @@ QString BlokKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, 
             + (konto.Wybrane ? QString() : QCoreApplication::translate("RaportTekst", " (nie wybrane)"));
     linie << Wciecie + TekstStanuZ(sts);
     if (sts.CzytSts == csBlad) {
+        // The text may come from the server: its line breaks stay, its escapes do not reach the terminal.
         QString blad = sts.BladTxt;
-        blad.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        blad = ZastapSterujace(blad.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
         linie << Wciecie + QCoreApplication::translate("RaportTekst", "Błąd: ") + blad.replace(u'\n', u'\n' + Wciecie + Wciecie);
     } else {
         const bool ok = sts.CzytSts == csOdczytano;

@@ -1,5 +1,8 @@
 #include "WynSaveDialog.h"
 
+#include "KatalogWirtualny.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -21,13 +24,29 @@ bool TWynSaveDialog::Execute(QWidget *rodzic)
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setDefaultSuffix(FDefaultExt);
     d.setNameFilters(FiltryQt(FFilter));
-    if (!FInitialDir.isEmpty())
-        d.setDirectory(FInitialDir);
-    if (!FFileName.isEmpty())
-        d.selectFile(FFileName);
+    // A file name with a folder opens that folder, so both are judged.
+    const QFileInfo plik(FFileName);
+    if (KatalogWirtualny(FInitialDir) || (!FFileName.isEmpty() && KatalogWirtualny(plik.absolutePath()))) {
+        d.setDirectory(QDir::homePath());
+        if (!FFileName.isEmpty())
+            d.selectFile(plik.fileName());
+    } else {
+        if (!FInitialDir.isEmpty())
+            d.setDirectory(FInitialDir);
+        if (!FFileName.isEmpty())
+            d.selectFile(FFileName);
+    }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return false;
+    FPoprzedniInitialDir = FInitialDir;
+    FPoprzedniFileName = FFileName;
     FFileName = d.selectedFiles().constFirst();
     FInitialDir = QFileInfo(FFileName).absolutePath();
     return true;
+}
+
+void TWynSaveDialog::ZapisNieudany()
+{
+    FInitialDir = FPoprzedniInitialDir;
+    FFileName = FPoprzedniFileName;
 }

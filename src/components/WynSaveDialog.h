@@ -26,8 +26,12 @@ public:
     void UstawFilter(const QString &s) { FFilter = s; } // "Pliki tekstowe|*.txt|Wszystkie pliki|*.*"
 
     // Modal; true when the user chose a file, which is then FileName(). An existing
-    // file is chosen without a question.
+    // file is chosen without a question. A folder of a virtual file system (/proc, /sys,
+    // /dev) is never opened: the dialog starts in the home folder then.
     bool Execute(QWidget *rodzic);
+    // The chosen file could not be written: the folder and the name go back to what they
+    // were before Execute, so the next dialog does not open where the save failed.
+    void ZapisNieudany();
 
     // "Name|pattern|Name|pattern" in the form of Qt's name filters.
     static QStringList FiltryQt(const QString &filtr);
@@ -37,4 +41,6 @@ private:
     QString FFileName;
     QString FDefaultExt;
     QString FFilter;
+    QString FPoprzedniInitialDir; // as before the last Execute
+    QString FPoprzedniFileName;
 };

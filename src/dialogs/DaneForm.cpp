@@ -174,9 +174,8 @@ void TDaneForm::PokazDane()
 
 void TDaneForm::Zapisz1Click()
 {
-    // The dialog follows the chosen folder; a folder the file could not be written to
-    // is not worth opening next time.
-    const QString folder = sd->InitialDir();
+    // The dialog follows the chosen folder and name; those of a file that could not be
+    // written are not worth opening next time.
     if (!sd->Execute(this))
         return;
     // The file takes the record's lines, not the pane's text: what is stored stays the
@@ -187,7 +186,7 @@ void TDaneForm::Zapisz1Click()
     try {
         ZapiszPlik(sd->FileName(), KodujCp1250(tekst));
     } catch (const std::exception &e) {
-        sd->UstawInitialDir(folder);
+        sd->ZapisNieudany();
         PokazBlad(e, this);
     }
 }

@@ -1,5 +1,7 @@
 #include "PlikBazy.h"
 
+#include "Pliki.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
@@ -20,24 +22,19 @@ const QStringList gPrzyrostki = {QStringLiteral("-wal"), QStringLiteral("-shm"),
 // Without O_CREAT a missing file is no fault.
 TStanPliku UstawPrywatny(const QString &plik, int tryb, QString &przyczyna)
 {
-    const int fd = ::open(QFile::encodeName(plik).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | tryb,
-                          0600);
+    const int fd = OtworzZwyklyPlik(plik, O_RDWR | O_NOFOLLOW | tryb);
     if (fd < 0) {
         const int blad = errno;
         if (blad == ENOENT && !(tryb & O_CREAT))
             return TStanPliku::Gotowy;
         przyczyna = blad == ELOOP ? QCoreApplication::translate("PlikBazy", "to dowiązanie symboliczne")
-                                  : QString::fromLocal8Bit(std::strerror(blad));
+                                  : PrzyczynaOtwarcia(blad);
         // Only what the file itself is says it is of no use; the rest may pass.
-        const bool plikTaki = blad == ELOOP || blad == EACCES || blad == EPERM || blad == EISDIR;
+        const bool plikTaki = blad == 0 || blad == ELOOP || blad == EACCES || blad == EPERM || blad == EISDIR;
         return plikTaki ? TStanPliku::Nieuzyteczny : TStanPliku::Niedostepny;
     }
-    struct stat st = {};
     TStanPliku stan = TStanPliku::Gotowy;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        przyczyna = QCoreApplication::translate("PlikBazy", "to nie jest zwykły plik");
-        stan = TStanPliku::Nieuzyteczny;
-    } else if (::fchmod(fd, 0600) != 0) {
+    if (::fchmod(fd, 0600) != 0) {
         przyczyna = QString::fromLocal8Bit(std::strerror(errno));
         stan = TStanPliku::Nieuzyteczny;
     }

@@ -11,20 +11,11 @@
 
 namespace {
 
-// The log's own file, opened without following a link and without blocking on a
-// FIFO; -1 when it is anything but a regular file.
+// The log's own file, never a link, never one that blocks; -1 when it is anything but a
+// regular file.
 int OtworzDziennik(int tryb)
 {
-    const int fd = ::open(QFile::encodeName(PlikDziennika()).constData(),
-                          tryb | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return -1;
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return OtworzZwyklyPlik(PlikDziennika(), tryb | O_NOFOLLOW);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,12 +73,40 @@ void ZapiszPlik(const QString &nazwa, const QByteArray &dane)
     ZapiszPlik(nazwa, [&](QIODevice &plik) { return ZapiszCalosc(plik, dane); });
 }
 
+int OtworzZwyklyPlik(const QString &nazwa, int tryb)
+{
+    const int fd = ::open(QFile::encodeName(nazwa).constData(), tryb | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    struct stat st = {};
+    const int stan = ::fstat(fd, &st);
+    if (stan == 0 && S_ISREG(st.st_mode))
+        return fd;
+    const int blad = stan == 0 ? 0 : errno;
+    ::close(fd);
+    errno = blad;
+    return -1;
+}
+
+QString PrzyczynaOtwarcia(int blad)
+{
+    return blad == 0 ? QCoreApplication::translate("Pliki", "to nie jest zwykły plik") : qt_error_string(blad);
+}
+
 QByteArray CzytajPlik(const QString &nazwa)
 {
-    QFile plik(nazwa);
-    if (!plik.open(QIODevice::ReadOnly))
-        throw EBlad(QCoreApplication::translate("Pliki", "Nie można odczytać pliku %1: %2")
-                        .arg(QDir::toNativeSeparators(nazwa), plik.errorString()));
+    const auto blad = [&](const QString &przyczyna) {
+        return EBlad(QCoreApplication::translate("Pliki", "Nie można odczytać pliku %1: %2")
+                         .arg(QDir::toNativeSeparators(nazwa), przyczyna));
+    };
+    const int fd = OtworzZwyklyPlik(nazwa, O_RDONLY);
+    if (fd < 0)
+        throw blad(PrzyczynaOtwarcia(errno));
+    QFile plik;
+    if (!plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw blad(plik.errorString());
+    }
     return plik.readAll();
 }
 

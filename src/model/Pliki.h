@@ -29,7 +29,14 @@ void ZapiszPlik(QTemporaryFile &tymczasowy, const QString &nazwa, const TTresc &
 // (a full disk, the file size limit); false when it fails.
 bool ZapiszCalosc(QIODevice &plik, QByteArrayView dane);
 
-// Reads the whole file; raises EBlad when it cannot be read.
+// Opens a file of the program's with open(2)'s `tryb` (O_CREAT makes it 0600) without
+// ever blocking: a FIFO or a device under the name is refused, not waited on. Returns
+// the descriptor, or -1 with errno set: 0 when the name is no regular file.
+int OtworzZwyklyPlik(const QString &nazwa, int tryb);
+// Why OtworzZwyklyPlik failed, for a message.
+QString PrzyczynaOtwarcia(int blad);
+
+// Reads the whole file; raises EBlad when it cannot be read or is no regular file.
 QByteArray CzytajPlik(const QString &nazwa);
 
 // Copies an unreadable file aside as <name>.bak, replacing an older copy; the copy

@@ -75,6 +75,12 @@ struct TTransfer {
     QByteArray tresc;
     QByteArray liniaStatusu;
     qsizetype maxTresc = 0;
+    qsizetype maxNaglowki = 0;
+    int maxLiczbaNaglowkow = 0;
+    qsizetype naglowki = 0; // bytes of the header lines so far
+    int liczbaNaglowkow = 0;
+    bool naglowkiCale = false; // the blank line after the last response's headers came
+    bool zaDuzeNaglowki = false;
     Zegar::time_point termin;
     const std::atomic<bool> *koniec = nullptr;
     std::atomic<bool> porzuc{false};
@@ -98,12 +104,19 @@ size_t Pisz(char *dane, size_t, size_t ile, void *t)
 }
 
 // Keeps the status line of the last response; curl hands over one header line per call.
+// Too many header bytes or lines stop the transfer, so a flood of cookies costs no more.
 size_t Naglowek(char *dane, size_t, size_t ile, void *t)
 {
     auto *transfer = static_cast<TTransfer *>(t);
+    transfer->naglowki += qsizetype(ile);
+    if (transfer->naglowki > transfer->maxNaglowki || ++transfer->liczbaNaglowkow > transfer->maxLiczbaNaglowkow) {
+        transfer->zaDuzeNaglowki = true;
+        return 0;
+    }
     const QByteArray linia = QByteArray(dane, qsizetype(ile)).trimmed();
     if (linia.startsWith("HTTP/"))
         transfer->liniaStatusu = linia;
+    transfer->naglowkiCale = linia.isEmpty();
     return ile;
 }
 
@@ -286,6 +299,8 @@ QString TKlientCurl::TStan::Wykonaj(const QString &adres, const QByteArray *tres
     PrzygotujUchwyt();
     TTransfer transfer;
     transfer.maxTresc = limity.maxOdpowiedz;
+    transfer.maxNaglowki = limity.maxNaglowki;
+    transfer.maxLiczbaNaglowkow = limity.maxLiczbaNaglowkow;
     transfer.termin = Zegar::now() + limity.termin;
     transfer.koniec = &koniec;
     const QByteArray url = adres.toUtf8();
@@ -327,12 +342,18 @@ QString TKlientCurl::TStan::Wykonaj(const QString &adres, const QByteArray *tres
     if (kod == CURLE_ABORTED_BY_CALLBACK && transfer.poTerminie)
         throw EBlad(QCoreApplication::translate("KlientCurl", "Zapytanie trwało dłużej niż %1 s.")
                         .arg(Liczba(std::chrono::duration<double>(limity.termin).count())));
+    curl_off_t wyslano = 0;
+    if (kod != CURLE_OK && curl_easy_getinfo(uchwyt, CURLINFO_PRETRANSFER_TIME_T, &wyslano) != CURLE_OK)
+        wyslano = 0;
+    // curl refuses a single header line of more than 100 KiB itself, as if out of memory,
+    // before this client sees it.
+    if ((kod == CURLE_WRITE_ERROR && transfer.zaDuzeNaglowki)
+        || (kod == CURLE_OUT_OF_MEMORY && wyslano > 0 && !transfer.naglowkiCale))
+        throw EBlad(QCoreApplication::translate("KlientCurl", "Nagłówki odpowiedzi serwera są za duże."));
     if ((kod == CURLE_WRITE_ERROR && transfer.zaDuzo) || kod == CURLE_FILESIZE_EXCEEDED)
         throw EBlad(QCoreApplication::translate("KlientCurl", "Odpowiedź serwera przekracza %1 MiB.")
                         .arg(Liczba(double(limity.maxOdpowiedz) / 1048576.0)));
-    curl_off_t wyslano = 0;
-    if (kod == CURLE_OPERATION_TIMEDOUT
-        && curl_easy_getinfo(uchwyt, CURLINFO_PRETRANSFER_TIME_T, &wyslano) == CURLE_OK && wyslano > 0)
+    if (kod == CURLE_OPERATION_TIMEDOUT && wyslano > 0)
         throw EBlad(QCoreApplication::translate("KlientCurl", "Serwer przysyłał mniej niż %1 B/s przez %2 s.")
                         .arg(limity.minPredkosc)
                         .arg(limity.czasWolny.count()));

@@ -12,6 +12,10 @@ struct TLimityZapytania {
     std::chrono::milliseconds polaczenie{1000};
     // Bytes of one response body; a call list page of 100,000 rows is about 16.1 MiB.
     qsizetype maxOdpowiedz = qsizetype{64} * 1024 * 1024;
+    // The response's header lines, the status line included: their bytes and their number.
+    // A provider's pages carry about 1 KiB in a dozen lines.
+    qsizetype maxNaglowki = qsizetype{64} * 1024;
+    int maxLiczbaNaglowkow = 200;
     // A request whose speed stays under minPredkosc bytes a second for czasWolny fails.
     long minPredkosc = 300;
     std::chrono::seconds czasWolny{30};

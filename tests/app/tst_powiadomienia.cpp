@@ -79,6 +79,50 @@ private slots:
         QCOMPARE(p, QVector<TPowiadomienie>({{QStringLiteral("Konto 1"), tresc}}));
     }
 
+    void tekstSerwera_data()
+    {
+        QTest::addColumn<QString>("blad");
+        QTest::addColumn<QString>("tresc"); // after "Nie udało się odczytać konta: "
+        QTest::newRow("markup shown as text")
+            << R"(HTTP/1.1 503 <a href="https://x.example/">Zaloguj się ponownie</a><img src="file:///etc/passwd">)"
+            << R"(HTTP/1.1 503 &lt;a href="https://x.example/"&gt;Zaloguj się ponownie&lt;/a&gt;&lt;img src="file:///etc/passwd"&gt;)";
+        QTest::newRow("an entity stays as written") << "a &amp; b" << "a &amp;amp; b";
+        QTest::newRow("C0, DEL and C1 replaced; line feed and tab stay")
+            << QStringLiteral("\x1b]0;tytuł\x07\x1b[2J\r\b\x7f\u0085\u009b31m ok\n\tdalej ł€")
+            << QStringLiteral("\uFFFD]0;tytuł\uFFFD\uFFFD[2J\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD31m ok\n\tdalej ł€");
+        const QString dlugi = QString(NajdluzszyTekstSerwera, u'x');
+        QTest::newRow("at the limit whole") << dlugi << dlugi;
+        QTest::newRow("over it cut") << dlugi + u'y' << dlugi.left(NajdluzszyTekstSerwera - 1) + u'…';
+        // The cut counts the characters before escaping, and never splits a pair.
+        QTest::newRow("cut before escaping") << QString(300, u'<')
+                                             << QStringLiteral("&lt;").repeated(NajdluzszyTekstSerwera - 1) + u'…';
+        QTest::newRow("a pair at the cut") << QString(NajdluzszyTekstSerwera - 2, u'x') + QStringLiteral("😀😀")
+                                           << QString(NajdluzszyTekstSerwera - 2, u'x') + u'…';
+    }
+
+    // A server's text cannot put a link or an image into the notification, nor escape
+    // codes or a page of text.
+    void tekstSerwera()
+    {
+        QFETCH(QString, blad);
+        QFETCH(QString, tresc);
+        const auto p = Powiadomienia(Konta(1), {Blad(blad)}, {}, Ostrzegajaca());
+        QCOMPARE(p, QVector<TPowiadomienie>({{QStringLiteral("Konto 1"), "Nie udało się odczytać konta: " + tresc}}));
+    }
+
+    // Folded into one, each account's line is escaped once, its name too.
+    void tekstSerweraWZbiorczym()
+    {
+        TKonta konta = Konta(4);
+        konta[0].Nazwa = QStringLiteral("Dom & <biuro>");
+        const TKontaSts sts(4, Blad(QStringLiteral("<b>x</b>")));
+        const auto p = Powiadomienia(konta, sts, {}, Ostrzegajaca());
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p[0].Tresc.split(u'\n').value(0),
+                 QStringLiteral("Dom &amp; &lt;biuro&gt;: Nie udało się odczytać konta: &lt;b&gt;x&lt;/b&gt;"));
+        QCOMPARE(p[0].Tresc.count(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")), 4);
+    }
+
     void bezZmianyStanu_data()
     {
         QTest::addColumn<TKontoSts>("przed");

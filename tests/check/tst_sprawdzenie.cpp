@@ -28,6 +28,17 @@ namespace {
 // Polish words of a report and the English ones that stand in their place.
 using TSlowa = QList<QPair<QString, QString>>;
 
+// A reason phrase that clears the screen, sets the window title, hides text and, as C1,
+// starts a sequence of its own; markup too.
+const QByteArray gZlyPowod = "<b>Przerwa</b>\x1b[2J\x1b]0;tytul\x07\x1b[8mukryte\x9b" "31m\rkoniec";
+
+QJsonObject ZlyPowod()
+{
+    QJsonObject konto = KontoDostawcy("zly.localhost", "tajne", "1.00", "9", {{"login", "reason"}});
+    konto.insert("reasonHex", QString::fromLatin1(gZlyPowod.toHex()));
+    return konto;
+}
+
 TKonf UstawieniaZEksportem()
 {
     TKonf k = Ustawienia(2);
@@ -105,7 +116,8 @@ private slots:
         const QJsonArray konta{KontoDostawcy("alfa.localhost", "tajne", "12.34", "87"),
                                KontoDostawcy("beta.localhost", "inne", "5.00", "50"),
                                KontoDostawcy("gamma.localhost", "tajne", "0.80", "3"),
-                               KontoDostawcy("wolny.localhost", "tajne", "1.00", "9", {{"login", "hang"}})};
+                               KontoDostawcy("wolny.localhost", "tajne", "1.00", "9", {{"login", "hang"}}),
+                               ZlyPowod()};
         fp = std::make_unique<FakeProvider>(QJsonDocument(QJsonObject{{"accounts", konta}}).toJson());
         QVERIFY2(fp->started(), qPrintable(fp->error()));
     }
@@ -435,6 +447,31 @@ private slots:
         QCOMPARE(program.Wyjscie(), oczekiwane);
     }
 
+    // A server's escape codes never reach the terminal, neither after the reading nor in a
+    // later report; the stored record keeps the bytes as read, the JSON escapes them.
+    void powodZeZnakamiSterujacymi()
+    {
+        TKatalogTestu kat;
+        Przygotuj(kat, {Konto("Zły", "zly.localhost")});
+        const QString zPliku = u"HTTP/1.1 503 "_qs + QString::fromLatin1(gZlyPowod);
+        const QString naEkranie = QStringLiteral("  Błąd: HTTP/1.1 503 <b>Przerwa</b>\uFFFD[2J\uFFFD]0;tytul\uFFFD"
+                                                 "\uFFFD[8mukryte\uFFFD31m\n    koniec\n");
+        for (const QStringList &argumenty : {QStringList{"--sprawdz"}, QStringList{"--sprawdz", "--raport"}}) {
+            TKestrova program(argumenty);
+            QVERIFY(program.Koniec());
+            QCOMPARE(program.Kod(), 2);
+            QVERIFY2(program.Wyjscie().contains(naEkranie), qPrintable(program.Wyjscie()));
+            for (const char z : {'\x1b', '\x07', '\r'})
+                QVERIFY(!program.WyjscieBajty().contains(z));
+            QVERIFY(!program.Wyjscie().contains(QChar(0x9b)));
+            QCOMPARE(Zapisane().value(0).BladTxt, zPliku);
+        }
+        TKestrova json({QStringLiteral("--sprawdz"), QStringLiteral("--raport"), QStringLiteral("--json")});
+        QVERIFY(json.Koniec());
+        QVERIFY2(json.WyjscieBajty().contains(R"(\u001b[2J)"), json.WyjscieBajty().constData());
+        QCOMPARE(Json(json)["accounts"].toArray()[0].toObject()["error"].toString(), zPliku);
+    }
+
     // Every reading of a check becomes a row, a failed one without figures; a renamed
     // account keeps its rows; with the history off nothing is written.
     void historia()
@@ -670,6 +707,36 @@ private slots:
         QVERIFY2(program.Bledy().contains(QStringLiteral("Konta.kes.bak")), qPrintable(program.Bledy()));
         QVERIFY2(program.Bledy().contains(QStringLiteral("KontaSts.kes.bak")), qPrintable(program.Bledy()));
         QVERIFY2(program.Wyjscie().startsWith(QStringLiteral("Alfa dom\n")), qPrintable(program.Wyjscie()));
+    }
+
+    void plikDanychJakoFifo_data()
+    {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<int>("kod");
+        QTest::newRow("accounts") << "Konta.kes" << QStringList{} << 3;
+        QTest::newRow("results, report") << "KontaSts.kes" << QStringList{"--raport"} << 3;
+        QTest::newRow("results, reading") << "KontaSts.kes" << QStringList{} << 0;
+        QTest::newRow("masks") << "NrLista.kes" << QStringList{} << 0;
+    }
+
+    // A data file that is a FIFO nobody writes to is refused at once, not waited on, and
+    // the check ends as with any file it cannot read, its lock gone.
+    void plikDanychJakoFifo()
+    {
+        QFETCH(QString, plik);
+        QFETCH(QStringList, argumenty);
+        QFETCH(int, kod);
+        TKatalogTestu kat;
+        Przygotuj(kat, {Konto("Alfa dom", "alfa.localhost")});
+        QFile::remove(kat.Sciezka(plik));
+        QCOMPARE(::mkfifo(QFile::encodeName(kat.Sciezka(plik)).constData(), 0600), 0);
+        TKestrova program(QStringList{"--sprawdz"} + argumenty);
+        QVERIFY2(program.Koniec(30000), "the check still waits on the FIFO");
+        QCOMPARE(program.Kod(), kod);
+        QVERIFY2(program.Bledy().contains(kat.Sciezka(plik) + QStringLiteral(": to nie jest zwykły plik")),
+                 qPrintable(program.Bledy()));
+        QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("kestrova.lock"))));
     }
 
     void nieczytelneWyniki_data()

@@ -12,6 +12,9 @@ kestrova_test(tst_ver_info
   LIBS kestrova_components)
 kestrova_version_info(tst_ver_info COMMENTS "Zażółć gęślą jaźń")
 target_compile_definitions(tst_ver_info PRIVATE KESTROVA_WERSJA="${PROJECT_VERSION}")
+kestrova_test(tst_katalog_wirtualny
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_katalog_wirtualny.cpp
+  LIBS kestrova_components)
 kestrova_test(tst_komunikat
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_komunikat.cpp
   LIBS kestrova_components)

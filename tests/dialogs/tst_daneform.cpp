@@ -70,6 +70,39 @@ void WybierzPlik(const QString &plik)
     });
 }
 
+// Closes the next file dialog unanswered, noting the folder it opened in and the file it offered.
+void ZamknijDialogPliku(QString &katalog, QString &plik)
+{
+    QTimer::singleShot(0, [&katalog, &plik] {
+        if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            katalog = d->directory().absolutePath();
+            plik = d->selectedFiles().value(0);
+            d->reject();
+        }
+    });
+}
+
+// Answers the next message box once it is there, keeping its text.
+class TOdpowiedzNaKomunikat {
+public:
+    TOdpowiedzNaKomunikat()
+    {
+        FCzekaj.setInterval(10);
+        QObject::connect(&FCzekaj, &QTimer::timeout, [this] {
+            if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                FCzekaj.stop();
+                Tekst = m->text();
+                m->accept();
+            }
+        });
+        FCzekaj.start();
+    }
+    QString Tekst;
+
+private:
+    QTimer FCzekaj;
+};
+
 } // namespace
 
 class TstDaneForm : public QObject {
@@ -274,25 +307,50 @@ private slots:
             f.show();
             WybierzPlik(plik);
             // The error box comes after the file dialog: answered once it is there.
-            QString komunikat;
-            QTimer czekaj;
-            czekaj.setInterval(10);
-            connect(&czekaj, &QTimer::timeout, [&] {
-                if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                    czekaj.stop();
-                    komunikat = m->text();
-                    m->accept();
-                }
-            });
-            czekaj.start();
+            const TOdpowiedzNaKomunikat odpowiedz;
             Kontrolka<QAction>(f, "Zapisz1")->trigger();
-            QVERIFY2(komunikat.contains(QStringLiteral("lista.txt")), qPrintable(komunikat));
+            QVERIFY2(odpowiedz.Tekst.contains(QStringLiteral("lista.txt")), qPrintable(odpowiedz.Tekst));
             QVERIFY(f.isVisible());
             QVERIFY(!QFileInfo::exists(plik));
             QCOMPARE(Kontrolka<TWynSaveDialog>(f, "sd")->InitialDir(), FKatalog->path());
             QVERIFY(f.close());
         }
         QVERIFY2(Ini().contains("\r\nsd.InitialDir=" + FKatalog->path().toUtf8() + "\r\n"), Ini().constData());
+    }
+
+    // After a failed save the next dialog offers the folder and the file of the last save
+    // that worked; one whose folder lies in /sys (as a settings file may still hold it)
+    // opens in the home folder with the name alone.
+    void poNieudanymZapisie()
+    {
+        const QString dobry = FKatalog->filePath(QStringLiteral("a.txt"));
+        TDaneForm f;
+        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.show();
+        TWynSaveDialog *sd = Kontrolka<TWynSaveDialog>(f, "sd");
+        WybierzPlik(dobry);
+        Kontrolka<QAction>(f, "Zapisz1")->trigger();
+        QVERIFY(QFileInfo::exists(dobry));
+        {
+            const TOdpowiedzNaKomunikat odpowiedz;
+            WybierzPlik(QStringLiteral("/sys/x.txt"));
+            Kontrolka<QAction>(f, "Zapisz1")->trigger();
+            QVERIFY2(odpowiedz.Tekst.contains(QStringLiteral("/sys/x.txt")), qPrintable(odpowiedz.Tekst));
+        }
+        QCOMPARE(sd->FileName(), dobry);
+        QCOMPARE(sd->InitialDir(), FKatalog->path());
+        QString katalog, plik;
+        ZamknijDialogPliku(katalog, plik);
+        Kontrolka<QAction>(f, "Zapisz1")->trigger();
+        QCOMPARE(katalog, FKatalog->path());
+        QCOMPARE(plik, dobry);
+
+        sd->UstawInitialDir(QStringLiteral("/sys/kernel"));
+        sd->UstawFileName(QStringLiteral("/sys/kernel/x.txt"));
+        ZamknijDialogPliku(katalog, plik);
+        Kontrolka<QAction>(f, "Zapisz1")->trigger();
+        QCOMPARE(katalog, QDir::homePath());
+        QCOMPARE(plik, QDir::home().filePath(QStringLiteral("x.txt")));
     }
 
     void stanOknaMiedzyUruchomieniami()

@@ -80,6 +80,9 @@ private slots:
     void domyslneLimity();
     void trescPonadLimitZawodzi_data();
     void trescPonadLimitZawodzi();
+    void powodJakGoPrzyslano();
+    void naglowkiPonadLimitZawodza_data();
+    void naglowkiPonadLimitZawodza();
     void wolnySerwerKonczyZapytanie_data();
     void wolnySerwerKonczyZapytanie();
     void terminKonczyZapytanie();
@@ -286,6 +289,49 @@ void TestKlient::trescPonadLimitZawodzi()
     if (blad.isEmpty())
         QCOMPARE(strona.size(), limit);
     // The client stays usable after a refused page.
+    QVERIFY(klient.Get(Adres(fp, u"index.php?part=logoff"_qs)).contains(u"logged off"_qs));
+}
+
+// The reason phrase is the server's bytes, markup and escape codes included: those who show
+// it decide how.
+void TestKlient::powodJakGoPrzyslano()
+{
+    const QByteArray powod = "<a href=\"https://x.example/\">Zaloguj si\xc4\x99</a>\x1b]0;t\x07\x1b[2J\x9b" "31m!";
+    FakeProvider fp(Fixture(R"(,"answers":{"login":"reason"},"reasonHex":")" + powod.toHex() + '"'));
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    TKlientCurl klient;
+    QCOMPARE(Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); }),
+             u"HTTP/1.1 503 "_qs + QString::fromLatin1(powod));
+}
+
+void TestKlient::naglowkiPonadLimitZawodza_data()
+{
+    QTest::addColumn<QByteArray>("odpowiedz");
+    QTest::addColumn<qsizetype>("bajty");
+    QTest::addColumn<int>("wiersze");
+    const TLimityZapytania domyslne;
+    QCOMPARE(domyslne.maxNaglowki, 64 * 1024);
+    QCOMPARE(domyslne.maxLiczbaNaglowkow, 200);
+    // curl itself refuses a line over 100 KiB, before the client counts it.
+    QTest::newRow("one line of 20 MB") << QByteArray("hugeHeader") << domyslne.maxNaglowki
+                                       << domyslne.maxLiczbaNaglowkow;
+    QTest::newRow("5000 cookies, by bytes") << QByteArray("manyCookies") << domyslne.maxNaglowki
+                                            << domyslne.maxLiczbaNaglowkow;
+    QTest::newRow("5000 cookies, by lines") << QByteArray("manyCookies") << qsizetype(1024) * 1024 << 4999;
+}
+
+// Headers past a cap end the request with a message that says so, not "out of memory"
+// or a dropped connection, and the client stays usable.
+void TestKlient::naglowkiPonadLimitZawodza()
+{
+    QFETCH(QByteArray, odpowiedz);
+    QFETCH(qsizetype, bajty);
+    QFETCH(int, wiersze);
+    FakeProvider fp(Fixture(R"(,"answers":{"calls":")" + odpowiedz + R"("})"));
+    QVERIFY2(fp.started(), qPrintable(fp.error()));
+    TKlientCurl klient({.maxNaglowki = bajty, .maxLiczbaNaglowkow = wiersze});
+    klient.Post(Adres(fp, u"index.php"_qs), gLogin);
+    QCOMPARE(Blad([&] { klient.Get(Adres(fp, u"calls.php"_qs)); }), u"Nagłówki odpowiedzi serwera są za duże."_qs);
     QVERIFY(klient.Get(Adres(fp, u"index.php?part=logoff"_qs)).contains(u"logged off"_qs));
 }
 

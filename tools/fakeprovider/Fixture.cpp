@@ -28,6 +28,12 @@ EOdpowiedz RodzajOdpowiedzi(const QString &nazwa)
         return EOdpowiedz::Kapanie;
     if (nazwa == u"hugeLength")
         return EOdpowiedz::OgromnaDlugosc;
+    if (nazwa == u"reason")
+        return EOdpowiedz::Powod;
+    if (nazwa == u"hugeHeader")
+        return EOdpowiedz::OgromnyNaglowek;
+    if (nazwa == u"manyCookies")
+        return EOdpowiedz::MasaCiastek;
     throw std::runtime_error("unknown answer: " + nazwa.toStdString());
 }
 
@@ -72,6 +78,8 @@ TFakeKonto Konto(const QJsonObject &o)
         k.maStrone = true;
         k.strona = KodujCp1250(o[u"page"].toString());
     }
+    k.powod = o.contains(u"reasonHex") ? QByteArray::fromHex(o[u"reasonHex"].toString().toLatin1())
+                                       : o[u"reason"].toString(u"Service Unavailable"_qs).toUtf8();
     k.logowanie = OdpowiedzStrony(o, u"login"_qs);
     k.lista = OdpowiedzStrony(o, u"calls"_qs);
     k.wylogowanie = OdpowiedzStrony(o, u"logoff"_qs);

@@ -5,7 +5,19 @@
 #include <QString>
 
 // How the server answers one page of an account.
-enum class EOdpowiedz { Ok, Przekierowanie, Blad500, Zerwanie, Cisza, BezKonca, Kapanie, OgromnaDlugosc };
+enum class EOdpowiedz {
+    Ok,
+    Przekierowanie,
+    Blad500,
+    Zerwanie,
+    Cisza,
+    BezKonca,
+    Kapanie,
+    OgromnaDlugosc,
+    Powod,           // a status line with the account's reason phrase
+    OgromnyNaglowek, // one header line of 20 MB
+    MasaCiastek,     // thousands of Set-Cookie lines
+};
 
 // The n-th request of a page gets the n-th answer; the last one repeats.
 struct TOdpowiedzStrony {
@@ -30,6 +42,7 @@ struct TFakeKonto {
     QString tekstZlegoHasla;
     bool maStrone = false;
     QByteArray strona; // served verbatim as the call list page
+    QByteArray powod;  // the reason phrase of the "reason" answer, bytes as sent
     TOdpowiedzStrony logowanie, lista, wylogowanie;
 };
 

@@ -28,6 +28,8 @@ namespace {
 
 const std::string gTypHtml = "text/html; charset=windows-1250";
 const std::string gCiastko = "PHPSESSID";
+// The end of a response written by hand: no body, and the connection closes.
+const std::string gKoniecSurowej = "Content-Length: 0\r\nConnection: close\r\n\r\n";
 
 class TDostawca {
 public:
@@ -98,6 +100,19 @@ private:
             });
             break;
         }
+        case EOdpowiedz::Powod:
+            Surowa(req, "HTTP/1.1 503 " + konto->powod.toStdString() + "\r\n" + gKoniecSurowej);
+            break;
+        case EOdpowiedz::OgromnyNaglowek:
+            Surowa(req, "HTTP/1.1 200 OK\r\nX-Wypelnienie: " + std::string(20'000'000, 'a') + "\r\n" + gKoniecSurowej);
+            break;
+        case EOdpowiedz::MasaCiastek: {
+            std::string naglowki = "HTTP/1.1 200 OK\r\n";
+            for (int i = 0; i < 5000; ++i)
+                naglowki += "Set-Cookie: c" + std::to_string(i) + "=v; path=/\r\n";
+            Surowa(req, naglowki + gKoniecSurowej);
+            break;
+        }
         case EOdpowiedz::OgromnaDlugosc:
             // Declares a terabyte and sends the page's rows for as long as the client takes them.
             res.set_content_provider(size_t(1) << 40, gTypHtml, [](size_t, size_t, httplib::DataSink &sink) {
@@ -120,6 +135,22 @@ private:
             return w;
         }();
         return wiersze;
+    }
+
+    // Sends a response of its own making, bytes as they are, and closes the connection
+    // under the TLS layer: httplib's own answer after it reaches nobody.
+    static void Surowa(const httplib::Request &req, const std::string &odpowiedz)
+    {
+        // httplib hands the connection out as const; writing to it is what this answer is for.
+        SSL *ssl = const_cast<SSL *>(req.ssl);
+        for (std::size_t wyslane = 0; wyslane < odpowiedz.size();) {
+            const int n = SSL_write(ssl, odpowiedz.data() + wyslane,
+                                    int(std::min<std::size_t>(odpowiedz.size() - wyslane, 65536)));
+            if (n <= 0)
+                break; // the client hung up
+            wyslane += std::size_t(n);
+        }
+        shutdown(SSL_get_fd(ssl), SHUT_RDWR);
     }
 
     // Waits up to ms for the client to hang up; true when it has.

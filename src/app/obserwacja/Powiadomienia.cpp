@@ -3,12 +3,37 @@
 #include "CzasTekst.h"
 #include "Liczebnik.h"
 #include "Liczby.h"
+#include "Sterujace.h"
 
 #include <QCoreApplication>
 
 #include <cstdlib>
 
 namespace {
+
+// A server's text as a notification shows it: one line of the body, not a page of it.
+QString TekstSerwera(const QString &tekst)
+{
+    QString t = ZastapSterujace(tekst);
+    if (t.size() > NajdluzszyTekstSerwera) {
+        t.truncate(NajdluzszyTekstSerwera - 1);
+        // Never half of a surrogate pair at the cut.
+        if (t.back().isHighSurrogate())
+            t.chop(1);
+        t += u'…';
+    }
+    return t;
+}
+
+// The body is markup to the notification server: what the program and the server wrote
+// is shown as text, never as a link or an image.
+QString BezZnacznikow(const QString &tekst)
+{
+    return QString(tekst)
+        .replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"));
+}
 
 // The Polish plural for 2-4, 22-24, ... but not 12-14.
 bool LiczbaMnogaKilka(std::int64_t n)
@@ -35,7 +60,7 @@ QStringList NoweStany(const TKontoSts &sts, const TStanyKonta &teraz, const TSta
 {
     QStringList linie;
     if (teraz.Blad && !przed.Blad)
-        linie << QCoreApplication::translate("Powiadomienia", "Nie udało się odczytać konta: ") + sts.BladTxt;
+        linie << QCoreApplication::translate("Powiadomienia", "Nie udało się odczytać konta: ") + TekstSerwera(sts.BladTxt);
     if (teraz.Kasa && !przed.Kasa)
         linie << QCoreApplication::translate("Powiadomienia", "Niskie saldo: € ") + TekstKwoty(sts.ileKasyLeft) + QCoreApplication::translate("Powiadomienia", " (próg € ")
                 + TekstKwoty(konf.OstrzMinEuroWart) + u')';
@@ -77,10 +102,14 @@ QVector<TPowiadomienie> Powiadomienia(const TKonta &konta, const TKontaSts &sts,
         if (!linie.isEmpty())
             wynik << TPowiadomienie{NazwaKonta(konta[i]), linie.join(u'\n')};
     }
-    if (wynik.size() <= NajwiecejPowiadomien)
-        return wynik;
-    QStringList linie;
-    for (const TPowiadomienie &p : wynik)
-        linie << p.Tytul + QStringLiteral(": ") + QString(p.Tresc).replace(u'\n', QStringLiteral("; "));
-    return {TPowiadomienie{TytulZbiorczy(wynik.size()), linie.join(u'\n')}};
+    if (wynik.size() > NajwiecejPowiadomien) {
+        QStringList linie;
+        for (const TPowiadomienie &p : wynik)
+            linie << p.Tytul + QStringLiteral(": ") + QString(p.Tresc).replace(u'\n', QStringLiteral("; "));
+        wynik = {TPowiadomienie{TytulZbiorczy(wynik.size()), linie.join(u'\n')}};
+    }
+    // The summary is plain text to the server; only the body is read as markup.
+    for (TPowiadomienie &p : wynik)
+        p.Tresc = BezZnacznikow(p.Tresc);
+    return wynik;
 }
