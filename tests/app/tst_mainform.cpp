@@ -17,6 +17,7 @@
 #include "WynLabel.h"
 
 #include "../model/Katalog.h"
+#include "../model/RekordyTestowe.h"
 #include "../model/ZegarTestowy.h"
 #include "../provider/KlientPozorny.h"
 #include "../provider/StronaRozmow.h"
@@ -467,12 +468,15 @@ private slots:
         QCOMPARE(okno.Dane().FLastCzyt == ostatnio, !tak);
     }
 
-    // Closing while an account is being read: every file is written at once, the
-    // cycle stops at its next look at the flag, and only then may the program end.
+    // Closing while an account is being read: the settings are written at once, the
+    // cycle stops at its next look at the flag, and only then may the program end. The
+    // accounts the close kept from being read keep what they had, no "Przerwano".
     void zamkniecieWCzasieCzytania()
     {
         TKatalogTestu kat;
-        ZapiszPliki({Konto("a"), Konto("b")}, {});
+        ZapiszPliki({Konto("a"), Konto("b")},
+                    {Odczytane(ZbudujDataCzas(2026, 3, 1, 8), 500, 30), Blad(ZbudujDataCzas(2026, 3, 1, 8), "odmowa")});
+        const TKontaSts przed = WczytanePliki().FKontaSts; // as the file's text gives the times back
         {
             TMainForm okno;
             QSignalSpy zakonczono(&okno, &TMainForm::Zakonczono);
@@ -500,12 +504,16 @@ private slots:
             QCOMPARE(serwer.Zadania.size(), 1);
             QVERIFY(okno.Zamknieta());
         }
-        // Stored while being read, so it loads as never read.
         const TDaneKont zapisane = WczytanePliki();
         QCOMPARE(zapisane.FKonta.size(), 2);
         QCOMPARE(zapisane.FKontaSts.size(), 2);
-        QCOMPARE(zapisane.FKontaSts[0].CzytSts, csNieCzytano);
-        QVERIFY(zapisane.FKontaSts[0].DataOdczytu > 0);
+        for (int i : {0, 1}) {
+            const TKontoSts &s = zapisane.FKontaSts[i];
+            QCOMPARE(s.CzytSts, przed[i].CzytSts);
+            QCOMPARE(s.BladTxt, przed[i].BladTxt);
+            QCOMPARE(s.DataOdczytu, przed[i].DataOdczytu);
+            QCOMPARE(s.ileKasyLeft, przed[i].ileKasyLeft);
+        }
     }
 
     void klikniecie_data()
