@@ -516,6 +516,57 @@ private slots:
         }
     }
 
+    // A write at the end of a click-started cycle fails: the standard error box says
+    // so, and the close writes the results once it can.
+    void nieudanyZapisPoKliknieciu()
+    {
+        TOknoTestowe t({Konto("a")});
+        TMainForm &okno = t.okno;
+        TSerwerPozorny serwer;
+        serwer.Odpowiedz = Strony;
+        okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
+        const QString stan = t.kat.Sciezka(QStringLiteral("KontaSts.kes"));
+        QVERIFY(QFile::remove(stan) && QDir().mkdir(stan));
+        TStraznik straznik;
+        QTest::mouseClick(Kontrolka<QPushButton>(okno, "bbCzytajDane"), Qt::LeftButton);
+        QCOMPARE(straznik.Teksty.size(), 1);
+        QVERIFY2(straznik.Teksty[0].contains(QStringLiteral("Nie można zapisać pliku ") + stan), qPrintable(straznik.Teksty[0]));
+        QVERIFY(QDir().rmdir(stan));
+        okno.close();
+        QTRY_VERIFY(okno.Zamknieta());
+        QCOMPARE(straznik.Teksty.size(), 1);
+        QCOMPARE(WczytanePliki().FKontaSts.value(0).CzytSts, csOdczytano);
+    }
+
+    // The close writes the status file only when the records changed since it was last
+    // written or read: neither after a cycle, which wrote it, nor after a start that
+    // read it whole. A stand-in for the file shows whether the close wrote.
+    void zamkniecieBezZmian()
+    {
+        TOknoTestowe t({Konto("a"), Konto("b")});
+        TSerwerPozorny serwer;
+        serwer.Odpowiedz = Strony;
+        t.okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
+        t.okno.CzytajDane(false, true);
+        const QByteArray poCyklu = t.kat.Czytaj(QStringLiteral("KontaSts.kes"));
+        QCOMPARE(WczytanePliki().FKontaSts.value(1).CzytSts, csOdczytano);
+        t.kat.Zapisz(QStringLiteral("KontaSts.kes"), "stoi");
+        t.okno.close();
+        QTRY_VERIFY(t.okno.Zamknieta());
+        QCOMPARE(t.kat.Czytaj(QStringLiteral("KontaSts.kes")), QByteArray("stoi"));
+
+        t.kat.Zapisz(QStringLiteral("KontaSts.kes"), poCyklu);
+        TMainForm drugie;
+        drugie.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&drugie));
+        Kontrolka<QTimer>(drugie, "TimerParam")->stop();
+        QCOMPARE(drugie.Dane().FKontaSts.value(1).CzytSts, csOdczytano);
+        t.kat.Zapisz(QStringLiteral("KontaSts.kes"), "stoi");
+        drugie.close();
+        QTRY_VERIFY(drugie.Zamknieta());
+        QCOMPARE(t.kat.Czytaj(QStringLiteral("KontaSts.kes")), QByteArray("stoi"));
+    }
+
     void klikniecie_data()
     {
         QTest::addColumn<int>("pozycja");
