@@ -135,7 +135,8 @@ void TCyklCzytania::CzytajWybrane()
 
 void TCyklCzytania::Zakoncz(int zaznaczona)
 {
-    // As the reading left them: the window handles a signal below.
+    // As the reading left them: a close that comes while the window handles its events
+    // below found the reading over.
     const bool koniec = FKoniec;
     const bool przerwano = FOkno.Przerwano();
     FProba = 0;
