@@ -1,6 +1,7 @@
 #include "Analiza.h"
 
 #include "CzasTekst.h"
+#include "DaneKont.h"
 #include "DataCzas.h"
 #include "Liczby.h"
 #include "Podsumowanie.h"
@@ -166,4 +167,14 @@ void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaskiNumerow &m
 {
     for (TKontoSts &s : sts)
         PrzeliczKonto(&s, konf, maski);
+}
+
+void PrzeliczWszystkie(TDaneKont &dane, const TMaskiNumerow &maski)
+{
+    for (TKontoSts &s : dane.FKontaSts) {
+        const std::int32_t przed = s.ileSecLeft;
+        PrzeliczKonto(&s, dane.FKonf, maski);
+        if (s.ileSecLeft != przed)
+            dane.ZmienionoStan();
+    }
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+class TDaneKont;
+
 // The numbers in a call's number text: "+" starts a number, "+" and digits enter it,
 // anything else is dropped.
 QStringList RozdzielNumery(const QString &tekst);
@@ -27,3 +29,6 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski
 // the settings and masks of that analysis; none before.
 std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, const TMaskiNumerow &maski);
 void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaskiNumerow &maski);
+// The same over the data's records with its settings. The free seconds left are stored
+// in the status file: where they come out different, the records count as changed.
+void PrzeliczWszystkie(TDaneKont &dane, const TMaskiNumerow &maski);

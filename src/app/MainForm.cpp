@@ -39,6 +39,7 @@
 #include "WynAkcja.h"
 #include "WynDataSave.h"
 #include "WynLabel.h"
+#include "ZamykanieSystemowe.h"
 #include "Zasobnik.h"
 #include "Zegar.h"
 
@@ -54,6 +55,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -468,8 +470,9 @@ void TMainForm::closeEvent(QCloseEvent *e)
         hide();
         return;
     }
-    // FormCloseQuery: a running cycle stops at its next look at the flag.
-    UstawPrzerwanie(true);
+    // FormCloseQuery: a running cycle stops at its next look at the flag, and what it
+    // did not finish reading keeps its previous result.
+    FCykl.ZakonczZapytanie();
     FZamykanie = true;
     e->accept();
     // A window in the tray gets no hide event to run the close sequence on.
@@ -492,14 +495,19 @@ void TMainForm::FormClose()
     FPlan->Zatrzymaj();
     FZasobnik->Ikona()->hide();
     ZRaportem(this, [this] { FDane.ZapiszKonta(); });
+    // A cycle still on the stack ends first, its request given up by the close query;
+    // the close's last steps follow its end.
+    if (FCykle == 0)
+        ZakonczZamykanie();
+}
+
+void TMainForm::ZakonczZamykanie()
+{
     TKomunikatOkno komunikat;
-    ZRaportem(this, [&] { FDane.ZapiszStanKont(komunikat); });
+    ZRaportem(this, [&] { FDane.ZapiszZmianyStanu(komunikat); });
     FDane.ZwolnijLinieWybranych();
     FMaski.clear();
-    if (FCykle == 0)
-        emit Zakonczono();
-    else
-        FCykl.ZakonczZapytanie();
+    emit Zakonczono();
 }
 
 void TMainForm::ZamknijNaZadanie()
@@ -547,13 +555,15 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
         ++FCykle;
         const auto koniec = qScopeGuard([this] {
             if (--FCykle == 0 && FZamknieta)
-                emit Zakonczono();
+                ZakonczZamykanie();
         });
+        const QScopedValueRollback bezOsoby(FCyklBezOsoby, powiadom);
         const auto zasobnik = qScopeGuard([this] { UstawZasobnik(); });
         NowyOdczytHasel(FDane);
         FCykl.CzytajDane(zOstrzezeniem);
     }
-    if (FZamknieta)
+    // A closing window reports nothing more and tells the desktop nothing.
+    if (FZamykanie)
         return;
     // The keys the keyring did not give in this reading; an error text read from the
     // status file may be in the other language.
@@ -718,6 +728,21 @@ void TMainForm::CyklZakonczony(const QVector<qsizetype> &czytane)
     if (FObserwacja.Historia)
         ZRaportem(this, [&] { ZapiszCykl(FHistoria, FDane, FMaski, czytane); });
     FPrognozy.clear();
+    // What was read is on disk now, so a crash loses none of it; the close tries a
+    // failed write again.
+    try {
+        FDane.ZapiszPoCyklu();
+    } catch (const std::exception &e) {
+        if (FCyklBezOsoby)
+            ZglosBezOsoby(e);
+        else
+            PokazBlad(e, this);
+    }
+}
+
+void TMainForm::ZglosBezOsoby(const std::exception &e)
+{
+    ZglosBezOkna(TekstBledu(e));
 }
 
 void TMainForm::EdytujKonta()
@@ -753,7 +778,7 @@ void TMainForm::EdytujKonfiguracje()
     const bool portfel = FDane.FKonf.Portfel;
     if (!EdytujKonf(this, FDane.FKonf, FObserwacja))
         return;
-    PrzeliczWszystkie(FDane.FKontaSts, FDane.FKonf, FMaski);
+    PrzeliczWszystkie(FDane, FMaski);
     OdswiezListe();
     FPlan->Uruchom();
     UstawZasobnik();
@@ -791,7 +816,7 @@ void TMainForm::PokazMaski()
     // The editor writes the masks file itself; a failed write returns false.
     if (!EdytujMaski(this, FMaski))
         return;
-    PrzeliczWszystkie(FDane.FKontaSts, FDane.FKonf, FMaski);
+    PrzeliczWszystkie(FDane, FMaski);
     OdswiezListe();
     UstawZasobnik();
 }

@@ -11,9 +11,6 @@
 
 #include <cstdio>
 
-namespace {
-
-// For whoever started the program, and for the person at the next start.
 void ZglosBezOkna(const QString &tekst)
 {
     const QByteArray linia = (TytulProgramu() + QStringLiteral(": ") + tekst + u'\n').toLocal8Bit();
@@ -21,8 +18,6 @@ void ZglosBezOkna(const QString &tekst)
     std::fflush(stderr);
     DopiszDoDziennika(tekst);
 }
-
-} // namespace
 
 TZamykanieSystemowe::TZamykanieSystemowe(QApplication &app)
 {

@@ -3,6 +3,11 @@
 #include <QObject>
 
 class QApplication;
+class QString;
+
+// An error nobody may be at the screen for: to standard error, for whoever started the
+// program, and to the log that the next start shows.
+void ZglosBezOkna(const QString &tekst);
 
 // SIGTERM, SIGINT, SIGHUP and the session manager's commit-data request, turned into
 // one Qt signal on the user-interface thread, after every open modal dialog has been

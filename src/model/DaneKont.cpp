@@ -8,8 +8,10 @@ void TDaneKont::Odswiez() const
 
 void TDaneKont::WyczyscSts(qsizetype i)
 {
-    if (i >= 0 && i < FKontaSts.size())
+    if (i >= 0 && i < FKontaSts.size()) {
         FKontaSts[i] = TKontoSts{};
+        FStanZmieniony = true;
+    }
 }
 
 void TDaneKont::ZwolnijLinie(qsizetype i)
@@ -31,7 +33,10 @@ void TDaneKont::ZwolnijLinieWybranych()
 void TDaneKont::DopasujStatusy(bool resetuj)
 {
     ZwolnijLinieWybranych();
-    FKontaSts.resize(FKonta.size());
+    if (FKontaSts.size() != FKonta.size()) {
+        FKontaSts.resize(FKonta.size());
+        FStanZmieniony = true;
+    }
     if (resetuj)
         for (qsizetype i = 0; i < FKonta.size(); ++i)
             if (FKonta[i].Wybrane)

@@ -40,10 +40,23 @@ public:
     // KontaSts.kes, with the same rules.
     void WczytajStanKont(IKomunikat &komunikat);
     void ZapiszStanKont(IKomunikat &komunikat);
+    // The close: the same, but a file that holds the records as they stand is left alone.
+    void ZapiszZmianyStanu(IKomunikat &komunikat);
+    // The end of a read cycle: the records, when they are kept and changed, and the
+    // cycle's time in the settings file. A failure of one does not keep the other from
+    // being written; the error passes out after both, and the close tries again.
+    void ZapiszPoCyklu();
+
+    // The records differ from what KontaSts.kes last gave or got. The methods above
+    // keep it; whoever changes a record by hand (the read session) says so.
+    bool StanZmieniony() const { return FStanZmieniony; }
+    void ZmienionoStan() { FStanZmieniony = true; }
 
     // The call list export of account `index`, when switched on. Raises EBlad on failure.
     void ZapiszBilling(qsizetype index);
 
 private:
     void Odswiez() const;
+
+    bool FStanZmieniony = true;
 };

@@ -26,6 +26,11 @@ void NaKluczach(TKonf &k, F &&f)
     f(QStringLiteral("NaliczanieMin"), k.NaliczanieMin);
 }
 
+void ZapiszCzas(TIniPlik &ini, TDateTime lastCzyt)
+{
+    ini.ZapiszTekst(gDane, QStringLiteral("FLastCzyt"), DataCzasRegionalnie(lastCzyt));
+}
+
 } // namespace
 
 void CzytajUstawienia(const TIniPlik &ini, TKonf &konf, TDateTime &lastCzyt)
@@ -47,7 +52,7 @@ void CzytajUstawienia(const TIniPlik &ini, TKonf &konf, TDateTime &lastCzyt)
 
 void ZapiszUstawienia(TIniPlik &ini, const TKonf &konf, TDateTime lastCzyt)
 {
-    ini.ZapiszTekst(gDane, QStringLiteral("FLastCzyt"), DataCzasRegionalnie(lastCzyt));
+    ZapiszCzas(ini, lastCzyt);
     TKonf kopia = konf;
     NaKluczach(kopia, [&](const QString &klucz, auto &pole) {
         using T = std::decay_t<decltype(pole)>;
@@ -56,4 +61,11 @@ void ZapiszUstawienia(TIniPlik &ini, const TKonf &konf, TDateTime lastCzyt)
         else
             ini.ZapiszInt(gKonf, klucz, pole);
     });
+}
+
+void ZapiszCzasCzytania(const QString &plik, TDateTime lastCzyt)
+{
+    TIniPlik ini(plik);
+    ZapiszCzas(ini, lastCzyt);
+    ini.Zapisz();
 }

@@ -1,7 +1,9 @@
 #include "StanKontPlik.h"
 
+#include "Blad.h"
 #include "DaneKont.h"
 #include "Komunikat.h"
+#include "KonfIni.h"
 #include "PlikDanych.h"
 #include "Pliki.h"
 
@@ -14,21 +16,54 @@ QString PlikStanu() { return KatalogProgramu() + QStringLiteral("KontaSts.kes");
 void TDaneKont::WczytajStanKont(IKomunikat &komunikat)
 {
     FKontaSts.clear();
+    // Only a file read whole, with nothing left out, holds the records as they are.
+    FStanZmieniony = true;
     const QString nazwa = PlikStanu();
     if (!QFileInfo::exists(nazwa))
         return;
     komunikat.Pokaz(QCoreApplication::translate("StanKontPlik", "Czytam dane..."));
     const auto ukryj = qScopeGuard([&komunikat] { komunikat.Ukryj(); }); // on every way out, an error included
     CzytajPlikDanych(nazwa, [&](const QByteArray &dane) { return StanZBajtow(dane, nazwa, FKontaSts, komunikat); });
+    FStanZmieniony = false;
 }
 
 void TDaneKont::ZapiszStanKont(IKomunikat &komunikat)
 {
     if (!FKonf.ZapisujStanKont) {
         UsunPlik(PlikStanu());
+        FStanZmieniony = true;
         return;
     }
     komunikat.Pokaz(QCoreApplication::translate("StanKontPlik", "Zapisuje dane..."));
     const auto ukryj = qScopeGuard([&komunikat] { komunikat.Ukryj(); }); // on every way out, an error included
     ZapiszPlik(PlikStanu(), StanDoBajtow(FKontaSts, komunikat));
+    FStanZmieniony = false;
+}
+
+void TDaneKont::ZapiszZmianyStanu(IKomunikat &komunikat)
+{
+    if (FKonf.ZapisujStanKont && !FStanZmieniony)
+        return;
+    ZapiszStanKont(komunikat);
+}
+
+void TDaneKont::ZapiszPoCyklu()
+{
+    QStringList bledy;
+    const auto krok = [&bledy](auto &&zapisz) {
+        try {
+            zapisz();
+        } catch (const std::exception &e) {
+            bledy << TekstBledu(e);
+        }
+    };
+    if (FKonf.ZapisujStanKont && FStanZmieniony)
+        krok([this] {
+            // Nobody waits for this write: no notifier comes up after every cycle.
+            TBrakKomunikatu cisza;
+            ZapiszStanKont(cisza);
+        });
+    krok([this] { ZapiszCzasCzytania(PlikUstawien(), FLastCzyt); });
+    if (!bledy.isEmpty())
+        throw EBlad(bledy.join(u'\n'));
 }

@@ -89,7 +89,8 @@ void TCyklCzytania::CzytajDane(bool zOstrzezeniem)
         throw;
     }
     Zakoncz(zaznaczona);
-    if (FOkno.BillingPoZakonczeniu())
+    // Nobody is left to look at the view of a program that is ending.
+    if (!FKoniec && FOkno.BillingPoZakonczeniu())
         FOkno.PokazBilling();
 }
 
@@ -99,9 +100,20 @@ void TCyklCzytania::Przerwij()
     FSesja.PrzerwijZapytanie();
 }
 
+void TCyklCzytania::ZakonczZapytanie()
+{
+    FKoniec = true;
+    FOkno.UstawPrzerwanie(true);
+    FSesja.ZakonczZapytanie();
+}
+
 void TCyklCzytania::CzytajWybrane()
 {
+    // Shared with the records until the reading changes them.
+    FPoprzednie = FDane.FKontaSts;
     FDane.DopasujStatusy(true);
+    // The session fills the records in by hand.
+    FDane.ZmienionoStan();
     FCzytane.clear();
     for (qsizetype i = 0; i < FDane.FKontaSts.size(); ++i) {
         FBiezaceKonto = i;
@@ -123,11 +135,17 @@ void TCyklCzytania::CzytajWybrane()
 
 void TCyklCzytania::Zakoncz(int zaznaczona)
 {
+    // As the reading left them: a close that comes while the window handles its events
+    // below found the reading over.
+    const bool koniec = FKoniec;
+    const bool przerwano = FOkno.Przerwano();
     FProba = 0;
     FOkno.ZaznaczPozycje(zaznaczona);
     UstawKontrolki(false);
     FOkno.PokazStatus(0);
-    if (FOkno.Przerwano()) {
+    if (koniec) {
+        PrzywrocNieprzeczytane();
+    } else if (przerwano) {
         for (qsizetype i = std::max<qsizetype>(FBiezaceKonto, 0); i < FDane.FKontaSts.size(); ++i) {
             if (i < FDane.FKonta.size() && FDane.FKonta[i].Wybrane) {
                 FDane.FKontaSts[i].CzytSts = csBlad;
@@ -135,6 +153,17 @@ void TCyklCzytania::Zakoncz(int zaznaczona)
             }
         }
     }
+    FPoprzednie.clear();
     FOkno.CyklZakonczony(FCzytane);
     FOkno.OdswiezListe();
+}
+
+void TCyklCzytania::PrzywrocNieprzeczytane()
+{
+    for (qsizetype i = std::max<qsizetype>(FBiezaceKonto, 0); i < FDane.FKontaSts.size(); ++i) {
+        if (i >= FDane.FKonta.size() || !FDane.FKonta[i].Wybrane || FDane.FKontaSts[i].CzytSts == csOdczytano)
+            continue;
+        FDane.FKontaSts[i] = FPoprzednie.value(i);
+        FCzytane.removeOne(i);
+    }
 }

@@ -37,10 +37,13 @@ public:
     // a cycle runs (from an event handled during a request) does nothing.
     void CzytajDane(bool zOstrzezeniem);
     void CzytajKonto(qsizetype index) { FSesja.CzytajKonto(index); }
-    // The program is ending: no request of this cycle waits for its server any more.
-    void ZakonczZapytanie() { FSesja.ZakonczZapytanie(); }
+    // The program is ending: the cycle stops, no request of it waits for its server any
+    // more, and an account it did not finish reading keeps its previous result, as if
+    // this cycle had not come to it (no history row either).
+    void ZakonczZapytanie();
     // The abort button: the cycle stops at its next look at the flag, and the request
-    // under way does not keep it waiting.
+    // under way does not keep it waiting. The accounts it did not read fail with
+    // "Przerwano": the user's own doing, shown as such.
     void Przerwij();
 
     // True when the user chose not to read again so soon.
@@ -50,6 +53,7 @@ public:
 private:
     void CzytajWybrane();
     void Zakoncz(int zaznaczona);
+    void PrzywrocNieprzeczytane();
 
     TSesjaKonta FSesja;
     TDaneKont &FDane;
@@ -57,5 +61,7 @@ private:
     std::int32_t FProba = 0;
     qsizetype FBiezaceKonto = -1;
     bool FCzyta = false;
+    bool FKoniec = false; // the program is ending
     QVector<qsizetype> FCzytane; // the accounts this cycle began to read
+    TKontaSts FPoprzednie; // the records as the cycle found them
 };

@@ -39,7 +39,7 @@ bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komun
     if (!dane.FKonf.ZapisujStanKont)
         return false;
     ZRaportem(raport, [&] { dane.WczytajStanKont(komunikat); });
-    PrzeliczWszystkie(dane.FKontaSts, dane.FKonf, maski);
+    PrzeliczWszystkie(dane, maski);
     while (dane.FKontaSts.size() < dane.FKonta.size()) {
         dane.FKontaSts.append(TKontoSts{});
         dane.WyczyscSts(dane.FKontaSts.size() - 1);

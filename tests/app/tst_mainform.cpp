@@ -17,6 +17,7 @@
 #include "WynLabel.h"
 
 #include "../model/Katalog.h"
+#include "../model/RekordyTestowe.h"
 #include "../model/ZegarTestowy.h"
 #include "../provider/KlientPozorny.h"
 #include "../provider/StronaRozmow.h"
@@ -467,12 +468,15 @@ private slots:
         QCOMPARE(okno.Dane().FLastCzyt == ostatnio, !tak);
     }
 
-    // Closing while an account is being read: every file is written at once, the
-    // cycle stops at its next look at the flag, and only then may the program end.
+    // Closing while an account is being read: the settings are written at once, the
+    // cycle stops at its next look at the flag, and only then may the program end. The
+    // accounts the close kept from being read keep what they had, no "Przerwano".
     void zamkniecieWCzasieCzytania()
     {
         TKatalogTestu kat;
-        ZapiszPliki({Konto("a"), Konto("b")}, {});
+        ZapiszPliki({Konto("a"), Konto("b")},
+                    {Odczytane(ZbudujDataCzas(2026, 3, 1, 8), 500, 30), Blad(ZbudujDataCzas(2026, 3, 1, 8), "odmowa")});
+        const TKontaSts przed = WczytanePliki().FKontaSts; // as the file's text gives the times back
         {
             TMainForm okno;
             QSignalSpy zakonczono(&okno, &TMainForm::Zakonczono);
@@ -500,12 +504,67 @@ private slots:
             QCOMPARE(serwer.Zadania.size(), 1);
             QVERIFY(okno.Zamknieta());
         }
-        // Stored while being read, so it loads as never read.
         const TDaneKont zapisane = WczytanePliki();
         QCOMPARE(zapisane.FKonta.size(), 2);
         QCOMPARE(zapisane.FKontaSts.size(), 2);
-        QCOMPARE(zapisane.FKontaSts[0].CzytSts, csNieCzytano);
-        QVERIFY(zapisane.FKontaSts[0].DataOdczytu > 0);
+        for (int i : {0, 1}) {
+            const TKontoSts &s = zapisane.FKontaSts[i];
+            QCOMPARE(s.CzytSts, przed[i].CzytSts);
+            QCOMPARE(s.BladTxt, przed[i].BladTxt);
+            QCOMPARE(s.DataOdczytu, przed[i].DataOdczytu);
+            QCOMPARE(s.ileKasyLeft, przed[i].ileKasyLeft);
+        }
+    }
+
+    // A write at the end of a click-started cycle fails: the standard error box says
+    // so, and the close writes the results once it can.
+    void nieudanyZapisPoKliknieciu()
+    {
+        TOknoTestowe t({Konto("a")});
+        TMainForm &okno = t.okno;
+        TSerwerPozorny serwer;
+        serwer.Odpowiedz = Strony;
+        okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
+        const QString stan = t.kat.Sciezka(QStringLiteral("KontaSts.kes"));
+        QVERIFY(QFile::remove(stan) && QDir().mkdir(stan));
+        TStraznik straznik;
+        QTest::mouseClick(Kontrolka<QPushButton>(okno, "bbCzytajDane"), Qt::LeftButton);
+        QCOMPARE(straznik.Teksty.size(), 1);
+        QVERIFY2(straznik.Teksty[0].contains(QStringLiteral("Nie można zapisać pliku ") + stan), qPrintable(straznik.Teksty[0]));
+        QVERIFY(QDir().rmdir(stan));
+        okno.close();
+        QTRY_VERIFY(okno.Zamknieta());
+        QCOMPARE(straznik.Teksty.size(), 1);
+        QCOMPARE(WczytanePliki().FKontaSts.value(0).CzytSts, csOdczytano);
+    }
+
+    // The close writes the status file only when the records changed since it was last
+    // written or read: neither after a cycle, which wrote it, nor after a start that
+    // read it whole. A stand-in for the file shows whether the close wrote.
+    void zamkniecieBezZmian()
+    {
+        TOknoTestowe t({Konto("a"), Konto("b")});
+        TSerwerPozorny serwer;
+        serwer.Odpowiedz = Strony;
+        t.okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
+        t.okno.CzytajDane(false, true);
+        const QByteArray poCyklu = t.kat.Czytaj(QStringLiteral("KontaSts.kes"));
+        QCOMPARE(WczytanePliki().FKontaSts.value(1).CzytSts, csOdczytano);
+        t.kat.Zapisz(QStringLiteral("KontaSts.kes"), "stoi");
+        t.okno.close();
+        QTRY_VERIFY(t.okno.Zamknieta());
+        QCOMPARE(t.kat.Czytaj(QStringLiteral("KontaSts.kes")), QByteArray("stoi"));
+
+        t.kat.Zapisz(QStringLiteral("KontaSts.kes"), poCyklu);
+        TMainForm drugie;
+        drugie.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&drugie));
+        Kontrolka<QTimer>(drugie, "TimerParam")->stop();
+        QCOMPARE(drugie.Dane().FKontaSts.value(1).CzytSts, csOdczytano);
+        t.kat.Zapisz(QStringLiteral("KontaSts.kes"), "stoi");
+        drugie.close();
+        QTRY_VERIFY(drugie.Zamknieta());
+        QCOMPARE(t.kat.Czytaj(QStringLiteral("KontaSts.kes")), QByteArray("stoi"));
     }
 
     void klikniecie_data()

@@ -12,6 +12,7 @@
 #include "ZamykanieSystemowe.h"
 
 #include "../model/Katalog.h"
+#include "../model/RekordyTestowe.h"
 #include "../components/Kontrolka.h"
 
 #include <QJsonArray>
@@ -328,7 +329,8 @@ private slots:
     }
 
     // Started with /c, reading a provider that never answers, and told to end: the
-    // request under way is given up, so the program does not wait for its time limit.
+    // request under way is given up, so the program does not wait for its time limit,
+    // and the account keeps the result it had: the signal failed nothing.
     void sygnalWCzasieCzytania()
     {
         TKatalogTestu kat;
@@ -338,6 +340,11 @@ private slots:
         FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         ZapiszKonta({Konto(fp.domain(QStringLiteral("acme.localhost")))});
+        TDaneKont poprzednie;
+        poprzednie.FKontaSts = {Odczytane(ZbudujDataCzas(2026, 3, 1, 8), 700, 20)};
+        TBrakKomunikatu cisza;
+        poprzednie.ZapiszStanKont(cisza);
+        const TKontoSts przed = Wczytane().FKontaSts.value(0);
 
         TProgram program({QStringLiteral("/c")});
         QVERIFY(program.Wystartowal());
@@ -350,11 +357,80 @@ private slots:
         const TDaneKont zapisane = Wczytane();
         QCOMPARE(zapisane.FKonta.size(), 1);
         QCOMPARE(zapisane.FKontaSts.size(), 1);
-        // Stored while being read: it comes back as never read, with its attempt's time.
-        QCOMPARE(zapisane.FKontaSts[0].CzytSts, csNieCzytano);
-        QVERIFY(zapisane.FKontaSts[0].DataOdczytu > 0);
+        QCOMPARE(zapisane.FKontaSts[0].CzytSts, csOdczytano);
+        QCOMPARE(zapisane.FKontaSts[0].BladTxt, QString());
+        QCOMPARE(zapisane.FKontaSts[0].DataOdczytu, przed.DataOdczytu);
+        QCOMPARE(zapisane.FKontaSts[0].ileKasyLeft, 700);
         const TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
         QVERIFY(!ini.CzytajTekst("Dane", "FLastCzyt").isEmpty());
+    }
+
+    // Whatever a cycle read is on disk at its end: killed once the cycle has written,
+    // the program leaves every result of its 16 accounts and the cycle's time.
+    void zabityPoCyklu()
+    {
+        TKatalogTestu kat;
+        QJsonArray kontaDostawcy;
+        TKonta konta;
+        for (int i = 0; i < 16; ++i) {
+            const QString domena = QStringLiteral("k%1.localhost").arg(i);
+            kontaDostawcy.append(QJsonObject{{"domain", domena}, {"login", "jan"}, {"password", "tajne"},
+                                             {"balance", QStringLiteral("%1.25").arg(i + 1)}, {"freeDays", QString::number(10 + i)}});
+        }
+        FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", kontaDostawcy}}).toJson());
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        for (int i = 0; i < 16; ++i)
+            konta << KontoTestowe(QStringLiteral("K%1").arg(i), fp.domain(QStringLiteral("k%1.localhost").arg(i)));
+        ZapiszKonta(konta);
+        const QString stan = kat.Sciezka(QStringLiteral("KontaSts.kes"));
+        const QString ustawienia = kat.Sciezka(QStringLiteral("kestrova.ini"));
+
+        TProgram program({QStringLiteral("/C")});
+        QVERIFY(program.Wystartowal());
+        // Nothing stood in the directory but the accounts: these are the cycle's writes.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stan)
+                                     && !TIniPlik(ustawienia).CzytajTekst("Dane", "FLastCzyt").isEmpty(),
+                                 30000);
+        program.Wyslij(SIGKILL);
+        QVERIFY(program.Zakonczyl(10000));
+        QCOMPARE(program.Proces().exitStatus(), QProcess::CrashExit);
+        QCOMPARE(fp.count(QStringLiteral("GET"), QStringLiteral("/clx/calls.php")), 16);
+
+        const TDaneKont zapisane = Wczytane();
+        QCOMPARE(zapisane.FKontaSts.size(), 16);
+        for (int i = 0; i < 16; ++i) {
+            QCOMPARE(zapisane.FKontaSts[i].CzytSts, csOdczytano);
+            QCOMPARE(zapisane.FKontaSts[i].ileKasyLeft, 100 * (i + 1) + 25);
+            QCOMPARE(zapisane.FKontaSts[i].ileDaysLeft, 10 + i);
+        }
+        QVERIFY(!TIniPlik(ustawienia).CzytajTekst("Dane", "FLastCzyt").isEmpty());
+    }
+
+    // A write at the end of a cycle that no click started fails: no box waits, the error
+    // goes to standard error and the log, and the close writes it once it can.
+    void nieudanyZapisPoCyklu()
+    {
+        TKatalogTestu kat;
+        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
+                                {"balance", "12.50"}, {"freeDays", "45"}, {"delaysMs", QJsonObject{{"login", 3000}}}};
+        FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        ZapiszKonta({Konto(fp.domain(QStringLiteral("acme.localhost")))});
+        const QString stan = kat.Sciezka(QStringLiteral("KontaSts.kes"));
+
+        TProgram program({QStringLiteral("/c")});
+        QVERIFY(program.Gotowy());
+        // In the way once the start-up has read the directory, while the login waits.
+        QTRY_VERIFY_WITH_TIMEOUT(fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")) == 1, 30000);
+        QVERIFY(QDir().mkdir(stan));
+        const QString blad = QStringLiteral("Nie można zapisać pliku ") + stan;
+        QTRY_VERIFY_WITH_TIMEOUT(CzytajDziennik().contains(blad), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QString::fromLocal8Bit(program.Bledy()).contains(blad), 30000);
+        QVERIFY(QDir().rmdir(stan));
+        program.Wyslij(SIGTERM);
+        QVERIFY(program.Zakonczyl(10000));
+        QCOMPARE(program.Proces().exitCode(), 0);
+        QCOMPARE(Wczytane().FKontaSts.value(0).ileKasyLeft, 1250);
     }
 
     // While a request to a slow provider is under way the window stays usable: it is

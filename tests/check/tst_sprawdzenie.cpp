@@ -589,13 +589,20 @@ private slots:
     }
 
     // A signal while a provider keeps the login waiting: the request is given up, what
-    // was read is written, the rest is marked aborted, status 3 and no report.
+    // was read is written, the accounts the signal kept from being read keep their
+    // previous results and get no history row; status 3 and no report. The next report
+    // finds nothing failed.
     void sygnal()
     {
         QFETCH(int, sygnal);
         TKatalogTestu kat;
-        Przygotuj(kat, {Konto("Alfa dom", "alfa.localhost"), Konto("Wolny", "wolny.localhost"),
-                        Konto("Gamma", "gamma.localhost")});
+        const TKonto alfa = Konto("Alfa dom", "alfa.localhost");
+        const TKonto wolny = Konto("Wolny", "wolny.localhost");
+        const TKonto gamma = Konto("Gamma", "gamma.localhost");
+        const TDateTime wczesniej = Teraz() - 1.0 / 24;
+        Przygotuj(kat, {alfa, wolny, gamma},
+                  {Odczytane(wczesniej, 900, 40), Odczytane(wczesniej, 4000, 50), Odczytane(wczesniej, 3000, 30)});
+        const TKontaSts przed = Zapisane();
         const qsizetype logowania = Logowania("wolny.localhost");
         TKestrova program({QStringLiteral("--sprawdz")});
         QTRY_VERIFY_WITH_TIMEOUT(Logowania("wolny.localhost") > logowania, 30000);
@@ -610,11 +617,21 @@ private slots:
         QCOMPARE(zapisane[0].CzytSts, csOdczytano);
         QCOMPARE(zapisane[0].ileKasyLeft, 1234);
         for (int i : {1, 2}) {
-            QCOMPARE(zapisane[i].CzytSts, csBlad);
-            QCOMPARE(zapisane[i].BladTxt, QStringLiteral("Przerwano"));
+            QCOMPARE(zapisane[i].CzytSts, csOdczytano);
+            QCOMPARE(zapisane[i].BladTxt, QString());
+            QCOMPARE(zapisane[i].DataOdczytu, przed[i].DataOdczytu);
+            QCOMPARE(zapisane[i].ileKasyLeft, przed[i].ileKasyLeft);
         }
+        THistoria historia(kat.Sciezka(QStringLiteral("historia.sqlite")));
+        QCOMPARE(historia.Odczyty(KluczKonta(alfa)).size(), 1);
+        QCOMPARE(historia.Odczyty(KluczKonta(wolny)).size(), 0);
+        QCOMPARE(historia.Odczyty(KluczKonta(gamma)).size(), 0);
         QVERIFY(!TIniPlik(kat.Sciezka(QStringLiteral("kestrova.ini"))).CzytajTekst("Dane", "FLastCzyt").isEmpty());
         QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("kestrova.lock"))));
+
+        TKestrova raport({QStringLiteral("--sprawdz"), QStringLiteral("--raport")});
+        QVERIFY(raport.Koniec());
+        QVERIFY2(raport.Kod() == 0, qPrintable(raport.Wyjscie()));
     }
 
     // On a terminal the progress goes to standard error, one line per account, and with

@@ -1,5 +1,6 @@
 #include "Katalog.h"
 
+#include "Blad.h"
 #include "DaneKont.h"
 #include "Ini.h"
 #include "KonfIni.h"
@@ -122,6 +123,153 @@ private Q_SLOTS:
         d.WyczyscSts(7);
         d.WyczyscSts(1);
         QCOMPARE(d.FKontaSts[1], TKontoSts{});
+    }
+
+    // The close writes the status file only when the records changed since it was read
+    // or written; the bytes on disk tell whether it wrote.
+    void zapisZmian_data()
+    {
+        QTest::addColumn<int>("zmiana");
+        QTest::addColumn<bool>("zapisuje");
+        QTest::newRow("nothing") << 0 << false;
+        QTest::newRow("a record cleared") << 1 << true;
+        QTest::newRow("an account added") << 2 << true;
+        QTest::newRow("changed by hand") << 3 << true;
+        QTest::newRow("written, then nothing") << 4 << false;
+    }
+    void zapisZmian()
+    {
+        QFETCH(int, zmiana);
+        QFETCH(bool, zapisuje);
+        TKatalogTestu k;
+        TBrakKomunikatu cisza;
+        TDaneKont d;
+        d.FKonta = {Konto("A", true), Konto("B", true)};
+        d.FKontaSts = {Odczytany(10), Odczytany(20)};
+        d.ZapiszStanKont(cisza);
+        const QByteArray zapisany = k.Czytaj("KontaSts.kes");
+        d.WczytajStanKont(cisza);
+        QVERIFY(!d.StanZmieniony());
+        switch (zmiana) {
+        case 1:
+            d.WyczyscSts(1);
+            break;
+        case 2:
+            d.FKonta << Konto("C", true);
+            d.DopasujStatusy(false);
+            break;
+        case 3:
+            d.FKontaSts[0].ileKasyLeft = 5;
+            d.ZmienionoStan();
+            break;
+        case 4:
+            d.WyczyscSts(1);
+            d.ZapiszStanKont(cisza);
+            break;
+        }
+        k.Zapisz("KontaSts.kes", "stoi");
+        d.ZapiszZmianyStanu(cisza);
+        const QByteArray poZamknieciu = k.Czytaj("KontaSts.kes");
+        QCOMPARE(poZamknieciu != "stoi", zapisuje);
+        if (zapisuje)
+            QVERIFY(poZamknieciu != zapisany);
+        QVERIFY(!d.StanZmieniony());
+    }
+
+    // A file that could not be read whole, or none at all, is written at the close.
+    void zapisPoNieudanymOdczycie_data()
+    {
+        QTest::addColumn<QByteArray>("plik");
+        QTest::newRow("broken") << QByteArray("<KontaSts><KontoSts_0>");
+        QTest::newRow("none") << QByteArray();
+    }
+    void zapisPoNieudanymOdczycie()
+    {
+        QFETCH(QByteArray, plik);
+        TKatalogTestu k;
+        if (!plik.isEmpty())
+            k.Zapisz("KontaSts.kes", plik);
+        TBrakKomunikatu cisza;
+        TDaneKont d;
+        try {
+            d.WczytajStanKont(cisza);
+        } catch (const std::exception &) {
+        }
+        QVERIFY(d.StanZmieniony());
+        d.ZapiszZmianyStanu(cisza);
+        QVERIFY(QFileInfo(k.Sciezka("KontaSts.kes")).isFile());
+        QVERIFY(k.Czytaj("KontaSts.kes") != plik);
+        QVERIFY(!d.StanZmieniony());
+    }
+
+    // With the setting off the close still removes the file, changed or not.
+    void zapisZmianBezPamietania()
+    {
+        TKatalogTestu k;
+        TBrakKomunikatu cisza;
+        TDaneKont d;
+        d.FKontaSts = {Odczytany(10)};
+        d.ZapiszStanKont(cisza);
+        d.FKonf.ZapisujStanKont = false;
+        d.ZapiszZmianyStanu(cisza);
+        QVERIFY(!QFile::exists(k.Sciezka("KontaSts.kes")));
+    }
+
+    // A cycle's end writes the changed records and the cycle's time, and only that key
+    // of the settings file; one failed write does not keep the other from being done.
+    void zapisPoCyklu_data()
+    {
+        QTest::addColumn<bool>("pamietaj");
+        QTest::addColumn<bool>("przeszkoda"); // a directory where the status file belongs
+        QTest::newRow("kept") << true << false;
+        QTest::newRow("not kept") << false << false;
+        QTest::newRow("status file cannot be written") << true << true;
+    }
+    void zapisPoCyklu()
+    {
+        QFETCH(bool, pamietaj);
+        QFETCH(bool, przeszkoda);
+        TKatalogTestu k;
+        const QString ini = QFileInfo(PlikUstawien()).fileName();
+        k.Zapisz(ini, "; moje\r\n[Dane]\r\nFLastCzyt=\r\nInne=1\r\n[Konf]\r\nZapisujStanKont=1\r\n");
+        if (przeszkoda)
+            QVERIFY(QDir().mkdir(k.Sciezka("KontaSts.kes")));
+        else
+            k.Zapisz("KontaSts.kes", "stoi");
+        TDaneKont d;
+        d.FKonf.ZapisujStanKont = pamietaj;
+        d.FKontaSts = {Odczytany(10)};
+        d.FLastCzyt = ZbudujDataCzas(2026, 3, 5, 12);
+        QString blad;
+        try {
+            d.ZapiszPoCyklu();
+        } catch (const EBlad &e) {
+            blad = e.Tekst();
+        }
+
+        QCOMPARE(blad.contains(k.Sciezka("KontaSts.kes")), przeszkoda);
+        QCOMPARE(d.StanZmieniony(), !pamietaj || przeszkoda);
+        const TIniPlik ustawienia(k.Sciezka(ini));
+        TKonf konf;
+        TDateTime lastCzyt = 0;
+        CzytajUstawienia(ustawienia, konf, lastCzyt);
+        QCOMPARE(lastCzyt, d.FLastCzyt);
+        QCOMPARE(ustawienia.CzytajInt("Dane", "Inne", 0), 1);
+        QVERIFY(k.Czytaj(ini).startsWith("; moje\r\n"));
+        if (!pamietaj) {
+            QCOMPARE(k.Czytaj("KontaSts.kes"), QByteArray("stoi"));
+        } else if (!przeszkoda) {
+            TBrakKomunikatu cisza;
+            TDaneKont zapisane;
+            zapisane.WczytajStanKont(cisza);
+            QCOMPARE(zapisane.FKontaSts.value(0).ileKasyLeft, 10);
+        } else {
+            // The close tries again once the way is free.
+            QVERIFY(QDir().rmdir(k.Sciezka("KontaSts.kes")));
+            TBrakKomunikatu cisza;
+            d.ZapiszZmianyStanu(cisza);
+            QVERIFY(QFileInfo(k.Sciezka("KontaSts.kes")).isFile());
+        }
     }
 
     void plikiPrywatnePrzyLuznejMasce()

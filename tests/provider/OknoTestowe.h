@@ -20,6 +20,8 @@ public:
     bool Odpowiedz = true;
     bool Billing = false;
     int Billingi = 0;
+    // The accounts of the last ended cycle, as its end gave them.
+    QVector<qsizetype> Czytane;
     // Runs whenever the window handles pending events: the user's hand.
     std::function<void()> Uzytkownik;
     // Also turn the real event loop there.
@@ -49,4 +51,5 @@ public:
     }
     bool BillingPoZakonczeniu() const override { return Billing; }
     void PokazBilling() override { ++Billingi; }
+    void CyklZakonczony(const QVector<qsizetype> &czytane) override { Czytane = czytane; }
 };

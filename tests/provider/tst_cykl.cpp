@@ -1,6 +1,7 @@
 #include "Stanowisko.h"
 
 #include "../model/Katalog.h"
+#include "../model/RekordyTestowe.h"
 #include "../model/ZegarTestowy.h"
 #include "StronaRozmow.h"
 
@@ -72,22 +73,32 @@ private slots:
         QCOMPARE(st.Serwer.Ile("POST"), 4);
     }
 
-    // Accounts 0, 2 and 3 are selected; 1 is not and keeps what it had.
+    // Accounts 0, 2 and 3 are selected; 1 is not and keeps what it had. The abort
+    // button fails what it kept from being read with "Przerwano"; the program's end
+    // leaves it as the cycle found it, and out of the cycle's readings.
     void przerwanie_data()
     {
+        QTest::addColumn<bool>("koniec");
         QTest::addColumn<int>("konto");
         QTest::addColumn<QString>("zadanie");
         QTest::addColumn<QVector<int>>("stany");
 
+        // The abort button fails the account under way even when its call list is in;
+        // the program's end keeps such a reading.
         const int O = csOdczytano, P = -1;
-        QTest::newRow("first login") << 0 << "index.php" << QVector<int>{P, O, P, P};
-        QTest::newRow("second account's call list") << 2 << "calls.php" << QVector<int>{O, O, P, P};
-        QTest::newRow("second account already read") << 2 << "part=logoff" << QVector<int>{O, O, P, P};
-        QTest::newRow("last log-off") << 3 << "part=logoff" << QVector<int>{O, O, O, P};
+        for (const bool koniec : {false, true}) {
+            const char *jak = koniec ? "program ends" : "abort button";
+            const int W = koniec ? O : P;
+            QTest::addRow("%s: first login", jak) << koniec << 0 << "index.php" << QVector<int>{P, O, P, P};
+            QTest::addRow("%s: second account's call list", jak) << koniec << 2 << "calls.php" << QVector<int>{O, O, P, P};
+            QTest::addRow("%s: second account already read", jak) << koniec << 2 << "part=logoff" << QVector<int>{O, O, W, P};
+            QTest::addRow("%s: last log-off", jak) << koniec << 3 << "part=logoff" << QVector<int>{O, O, O, W};
+        }
     }
 
     void przerwanie()
     {
+        QFETCH(bool, koniec);
         QFETCH(int, konto);
         QFETCH(QString, zadanie);
         QFETCH(QVector<int>, stany);
@@ -95,25 +106,45 @@ private slots:
         st.Dane.FKonta[1].Wybrane = false;
         st.Sts(1).CzytSts = csOdczytano;
         st.Sts(1).ileKasyLeft = 777;
+        // What the last cycle left: one read, one failed.
+        const TKontoSts dawny0 = Blad(gTeraz - 1, QStringLiteral("dawny"));
+        const TKontoSts dawny2 = Odczytane(gTeraz - 1, 222, 5);
+        st.Sts(0) = dawny0;
+        st.Sts(2) = dawny2;
+        st.Okno.Billing = true;
         Odpowiadaj(st.Serwer);
         auto odpowiedz = st.Serwer.Odpowiedz;
         st.Serwer.Odpowiedz = [&](const TZadanie &z) {
-            if (Konta(z, konto) && z.Adres.endsWith(zadanie))
-                st.Okno.UstawPrzerwanie(true);
+            if (Konta(z, konto) && z.Adres.endsWith(zadanie)) {
+                if (koniec)
+                    st.Cykl.ZakonczZapytanie();
+                else
+                    st.Okno.UstawPrzerwanie(true);
+            }
             return odpowiedz(z);
         };
         st.Cykl.CzytajDane(false);
 
+        QVector<qsizetype> czytane;
         for (int i = 0; i < 4; ++i) {
-            if (stany[i] == -1) {
-                QCOMPARE(st.Sts(i).CzytSts, csBlad);
-                QCOMPARE(st.Sts(i).BladTxt, QStringLiteral("Przerwano"));
-            } else {
+            if (stany[i] != -1) {
                 QCOMPARE(int(st.Sts(i).CzytSts), stany[i]);
                 QCOMPARE(st.Sts(i).BladTxt, QString());
+                if (i != 1)
+                    czytane << i;
+            } else if (koniec) {
+                QCOMPARE(st.Sts(i), i == 0 ? dawny0 : i == 2 ? dawny2 : TKontoSts{});
+            } else {
+                QCOMPARE(st.Sts(i).CzytSts, csBlad);
+                QCOMPARE(st.Sts(i).BladTxt, QStringLiteral("Przerwano"));
+                if (i == konto)
+                    czytane << i;
             }
         }
+        QCOMPARE(st.Okno.Czytane, czytane);
         QCOMPARE(st.Sts(1).ileKasyLeft, 777);
+        // Nobody is left to see the billing view of a program that ends.
+        QCOMPARE(st.Okno.Billingi, koniec ? 0 : 1);
         // No session after the abort, and none repeated.
         const TZadanie &ostatnie = st.Serwer.Zadania.last();
         QVERIFY(Konta(ostatnie, konto));
