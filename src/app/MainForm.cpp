@@ -60,6 +60,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 template <typename F> void ZRaportem(QWidget *okno, F &&krok)
@@ -123,6 +125,7 @@ TMainForm::TMainForm(QWidget *parent)
     FPlan->UstawZajete([this] { return Zajete(); });
     FPlan->UstawCzytaj([this] { ZRaportem(this, [this] { CzytajDane(false, true); }); });
     FPowiadomienia = new TPowiadomieniaDBus(QDBusConnection::sessionBus(), this);
+    connect(FPowiadomienia, &TPowiadomieniaDBus::Kliknieto, this, &TMainForm::PokazKonto);
     ZasobnikDostepny = &QSystemTrayIcon::isSystemTrayAvailable;
     ZbudujZasobnik();
 
@@ -241,6 +244,18 @@ void TMainForm::PokazZZasobnika()
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
+}
+
+void TMainForm::PokazKonto(const QString &klucz)
+{
+    if (FZamknieta)
+        return;
+    PokazZZasobnika();
+    // An account gone or renamed since the notification leaves the selection as it is.
+    const auto konto = std::find_if(FDane.FKonta.cbegin(), FDane.FKonta.cend(),
+                                    [&](const TKonto &k) { return KluczKonta(k) == klucz; });
+    if (konto != FDane.FKonta.cend())
+        ZaznaczPozycje(int(konto - FDane.FKonta.cbegin()));
 }
 
 bool TMainForm::Zajete() const

@@ -23,4 +23,6 @@ grep -qx 'License: GPL-3.0-or-later' "$root/usr/share/doc/kestrova/copyright"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' \
   "$root/usr/share/metainfo/io.github.kestrova.Kestrova.metainfo.xml"
 grep -q 'Icon=kestrova$' "$root/usr/share/applications/kestrova.desktop"
+# The notifications name this entry (desktop-entry), so GNOME lists the program under them.
+grep -qx 'X-GNOME-UsesNotifications=true' "$root/usr/share/applications/kestrova.desktop"
 echo "instalacja: OK"
