@@ -246,11 +246,16 @@ void TMainForm::PokazZZasobnika()
     activateWindow();
 }
 
-void TMainForm::PokazKonto(const QString &klucz)
+void TMainForm::PokazKonto(const QString &klucz, const QString &tokenAktywacji)
 {
     if (FZamknieta)
         return;
+    // Qt's Wayland side takes the token from the environment when the window asks to
+    // be activated; it must not stay there for the programs this one starts later.
+    if (!tokenAktywacji.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", tokenAktywacji.toUtf8());
     PokazZZasobnika();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
     // An account gone or renamed since the notification leaves the selection as it is.
     const auto konto = std::find_if(FDane.FKonta.cbegin(), FDane.FKonta.cend(),
                                     [&](const TKonto &k) { return KluczKonta(k) == klucz; });

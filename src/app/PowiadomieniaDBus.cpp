@@ -6,6 +6,7 @@
 #include <QDBusPendingReply>
 #include <QImage>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -42,6 +43,8 @@ TPowiadomieniaDBus::TPowiadomieniaDBus(const QDBusConnection &magistrala, QObjec
     : QObject(rodzic), FMagistrala(magistrala)
 {
     qDBusRegisterMetaType<TObrazPowiadomienia>();
+    FMagistrala.connect(gUsluga, gSciezka, gUsluga, QStringLiteral("ActivationToken"), this,
+                        SLOT(TokenAktywacji(uint, QString)));
     FMagistrala.connect(gUsluga, gSciezka, gUsluga, QStringLiteral("ActionInvoked"), this,
                         SLOT(AkcjaWywolana(uint, QString)));
     FMagistrala.connect(gUsluga, gSciezka, gUsluga, QStringLiteral("NotificationClosed"), this,
@@ -78,11 +81,18 @@ void TPowiadomieniaDBus::Wyslij(const QVector<TPowiadomienie> &lista)
     }
 }
 
+void TPowiadomieniaDBus::TokenAktywacji(uint id, const QString &token)
+{
+    if (FKonta.contains(id))
+        FToken = token;
+}
+
 void TPowiadomieniaDBus::AkcjaWywolana(uint id, const QString &akcja)
 {
+    const QString token = std::exchange(FToken, QString());
     const auto p = FKonta.constFind(id);
     if (akcja == gAkcjaDomyslna && p != FKonta.cend())
-        emit Kliknieto(*p);
+        emit Kliknieto(*p, token);
 }
 
 void TPowiadomieniaDBus::PowiadomienieZamkniete(uint id, uint)

@@ -18,10 +18,12 @@ public:
     void Wyslij(const QVector<TPowiadomienie> &lista);
 
 signals:
-    // The user clicked a notification about the account of this KluczKonta.
-    void Kliknieto(const QString &konto);
+    // The user clicked a notification about the account of this KluczKonta; the token,
+    // when the service gave one, lets the window come to the front on Wayland.
+    void Kliknieto(const QString &konto, const QString &tokenAktywacji);
 
 private slots:
+    void TokenAktywacji(uint id, const QString &token);
     void AkcjaWywolana(uint id, const QString &akcja);
     void PowiadomienieZamkniete(uint id, uint powod);
 
@@ -32,5 +34,6 @@ private:
     // The accounts of this program's notifications still on the screen, by the
     // service's id; the service's signals reach every program on the bus.
     QHash<uint, QString> FKonta;
+    QString FToken; // sent just before the action it is for
     bool FZgloszono = false;
 };

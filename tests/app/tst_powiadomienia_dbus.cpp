@@ -78,11 +78,16 @@ class TestPowiadomieniaDBus : public QObject {
 
     QDBusConnection Serwer() const { return QDBusConnection(QStringLiteral("serwer")); }
 
+    // The service's signal about notification `id`.
+    void Wyslij(const QString &sygnal, uint id, const QString &tekst)
+    {
+        QVERIFY(Serwer().send(QDBusMessage::createSignal(gSciezka, gUsluga, sygnal) << id << tekst));
+    }
+
     // The user clicks notification `id` (its default action unless another is given).
     void Kliknij(uint id, const QString &akcja = QStringLiteral("default"))
     {
-        QVERIFY(Serwer().send(QDBusMessage::createSignal(gSciezka, gUsluga, QStringLiteral("ActionInvoked"))
-                              << id << akcja));
+        Wyslij(QStringLiteral("ActionInvoked"), id, akcja);
     }
 
     // Sends a marker after what the window sent; once it is in, nothing else is on its way.
@@ -187,7 +192,7 @@ private slots:
     }
 
     // A click on a notification brings the window out of the tray or back from the
-    // taskbar, with that account selected. The service's signals reach every program on the bus: another
+    // taskbar, with that account selected, and hands it the desktop's activation token. The service's signals reach every program on the bus: another
     // program's notification, another action or one already closed does nothing.
     void klikniecie()
     {
@@ -204,23 +209,29 @@ private slots:
         QVERIFY(!t.okno->isVisible());
 
         QSignalSpy klikniete(Skladnik<TPowiadomieniaDBus>(*t.okno), &TPowiadomieniaDBus::Kliknieto);
-        Kliknij(FSerwer.Odebrane.last().id + 1); // not one of the window's
+        const uint obce = FSerwer.Odebrane.last().id + 1; // not one of the window's
+        Kliknij(obce);
         Kliknij(o[0].id, QStringLiteral("inna"));
         QVERIFY(Serwer().send(QDBusMessage::createSignal(gSciezka, gUsluga, QStringLiteral("NotificationClosed"))
                               << o[0].id << 2u));
         Kliknij(o[0].id);
+        Wyslij(QStringLiteral("ActivationToken"), o[1].id, QStringLiteral("znak"));
         Kliknij(o[1].id);
         QTRY_COMPARE_WITH_TIMEOUT(klikniete.size(), 1, 30000);
-        QCOMPARE(klikniete[0][0].toString(), QStringLiteral("Krotkie.example/jan"));
+        QCOMPARE(klikniete[0], QVariantList({QStringLiteral("Krotkie.example/jan"), QStringLiteral("znak")}));
+        QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
         QVERIFY(t.okno->isVisible());
         QCOMPARE(t.okno->ZaznaczonaPozycja(), 2);
 
         // Minimised, it comes back as well.
         t.okno->showMinimized();
         QVERIFY(t.okno->isMinimized());
+        Wyslij(QStringLiteral("ActivationToken"), obce, QStringLiteral("obcy"));
         Kliknij(o[1].id);
         QTRY_COMPARE_WITH_TIMEOUT(klikniete.size(), 2, 30000);
         QVERIFY(!t.okno->isMinimized());
+        // A token serves one activation, and another program's is not the window's.
+        QCOMPARE(klikniete[1][1].toString(), QString());
     }
 
     void nicNieWysyla_data()
