@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo behind scripts/run --demo: a fake provider on 127.0.0.1 with a certificate
 # made for this run and four sample accounts, and Kestrova reading them as soon as
-# its window is up. Closing the window or SIGTERM ends both; the demo folder stays.
+# its window is up. Closing the window or SIGTERM ends both, and the session bus the demo
+# started when there was none; the demo folder stays.
 # Usage: demo.sh <kestrova> <fake_provider>
 # The folder is KESTROVA_DIR when set (it must be empty or a former demo), else a new one.
 set -euo pipefail
@@ -85,20 +86,40 @@ if [ ! -e "$katalog/kestrova.ini" ]; then
   printf '[Konf]\r\nOstrzMinEuro=1\r\nOstrzMinDni=1\r\n' >"$katalog/kestrova.ini"
 fi
 
-echo "Demo: dostawca na 127.0.0.1:$port, pliki w $katalog"
-KESTROVA_DIR=$katalog KESTROVA_CA_FILE=$serwer/ca.pem "$kestrova" /C &
-program_pid=$!
-
+program_pid='' magistrala_pid=''
 zakoncz() {
   trap - TERM INT HUP
-  kill -TERM "$program_pid" 2>/dev/null || true
-  wait "$program_pid" 2>/dev/null || true
-  kill -TERM "$serwer_pid" 2>/dev/null || true
-  wait "$serwer_pid" 2>/dev/null || true
+  local pid
+  for pid in $program_pid $serwer_pid $magistrala_pid; do
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   echo "Demo zakończone; pliki zostały w $katalog"
 }
 trap 'zakoncz; exit 143' TERM
 trap 'zakoncz; exit 130' INT
 trap 'zakoncz; exit 129' HUP
+
+# Without a session bus the program's D-Bus libraries would start one through dbus-launch,
+# and it would outlive the demo: the demo gives it a bus of its own and stops it at the end.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ ! -S "${XDG_RUNTIME_DIR:-/nonexistent}/bus" ]; then
+  rm -f "$serwer/magistrala"
+  mkfifo "$serwer/magistrala"
+  dbus-daemon --session --nofork --print-address=3 3>"$serwer/magistrala" &
+  magistrala_pid=$!
+  read -r adres <"$serwer/magistrala" || true
+  rm -f "$serwer/magistrala"
+  if [ -z "$adres" ]; then
+    echo "Magistrala sesji D-Bus dla demo nie wystartowała." >&2
+    zakoncz >/dev/null
+    exit 1
+  fi
+  export DBUS_SESSION_BUS_ADDRESS=$adres
+fi
+
+echo "Demo: dostawca na 127.0.0.1:$port, pliki w $katalog"
+KESTROVA_DIR=$katalog KESTROVA_CA_FILE=$serwer/ca.pem "$kestrova" /C &
+program_pid=$!
+
 wait "$program_pid" || true
 zakoncz

@@ -1066,6 +1066,10 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
         <source>Kestrova: powiadomienia nie zostały wysłane (%1: %2)</source>
         <translation>Kestrova: the notifications were not sent (%1: %2)</translation>
     </message>
+    <message>
+        <source>Pokaż konto</source>
+        <translation>Show account</translation>
+    </message>
 </context>
 <context>
     <name>TZasobnik</name>

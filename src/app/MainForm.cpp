@@ -62,6 +62,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 template <typename F> void ZRaportem(QWidget *okno, F &&krok)
@@ -125,6 +127,7 @@ TMainForm::TMainForm(QWidget *parent)
     FPlan->UstawZajete([this] { return Zajete(); });
     FPlan->UstawCzytaj([this] { ZRaportem(this, [this] { CzytajDane(false, true); }); });
     FPowiadomienia = new TPowiadomieniaDBus(QDBusConnection::sessionBus(), this);
+    connect(FPowiadomienia, &TPowiadomieniaDBus::Kliknieto, this, &TMainForm::PokazKonto);
     ZasobnikDostepny = &QSystemTrayIcon::isSystemTrayAvailable;
     ZbudujZasobnik();
 
@@ -243,6 +246,23 @@ void TMainForm::PokazZZasobnika()
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
+}
+
+void TMainForm::PokazKonto(const QString &klucz, const QString &tokenAktywacji)
+{
+    if (FZamknieta)
+        return;
+    // Qt's Wayland side takes the token from the environment when the window asks to
+    // be activated; it must not stay there for the programs this one starts later.
+    if (!tokenAktywacji.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", tokenAktywacji.toUtf8());
+    PokazZZasobnika();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    // An account gone or renamed since the notification leaves the selection as it is.
+    const auto konto = std::find_if(FDane.FKonta.cbegin(), FDane.FKonta.cend(),
+                                    [&](const TKonto &k) { return KluczKonta(k) == klucz; });
+    if (konto != FDane.FKonta.cend())
+        ZaznaczPozycje(int(konto - FDane.FKonta.cbegin()));
 }
 
 bool TMainForm::Zajete() const

@@ -67,6 +67,9 @@ public:
     void Zakoncz();
     // Brings the window back from the tray as it was left.
     void PokazZZasobnika();
+    // A notification was clicked: the window comes up with that account (KluczKonta)
+    // selected in the list; the desktop's activation token, if any, lets it to the front.
+    void PokazKonto(const QString &klucz, const QString &tokenAktywacji = {});
     // A cycle, a modal dialog or a command that edits the data is under way, or the
     // window is closing.
     bool Zajete() const;

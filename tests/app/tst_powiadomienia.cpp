@@ -76,7 +76,7 @@ private slots:
         QFETCH(TKontoSts, sts);
         QFETCH(QString, tresc);
         const auto p = Powiadomienia(Konta(1), {sts}, {}, Ostrzegajaca());
-        QCOMPARE(p, QVector<TPowiadomienie>({{QStringLiteral("Konto 1"), tresc}}));
+        QCOMPARE(p, QVector<TPowiadomienie>({{QStringLiteral("Konto 1"), tresc, QStringLiteral("p0.example/jan")}}));
     }
 
     void tekstSerwera_data()
@@ -150,8 +150,8 @@ private slots:
         const TKontaSts przed = {Odczytane(50), Blad("x"), Odczytane()};
         const TKontaSts teraz = {Odczytane(50, 5), Odczytane(50), Blad("y")};
         const auto p = Powiadomienia(konta, teraz, Stany(przed), Ostrzegajaca());
-        QCOMPARE(p, QVector<TPowiadomienie>({{"Konto 1", "Zostało 5 dni darmowych rozmów"},
-                                             {"Konto 2", "Niskie saldo: € 0,50 (próg € 1,00)"}}));
+        QCOMPARE(p, QVector<TPowiadomienie>({{"Konto 1", "Zostało 5 dni darmowych rozmów", "p0.example/jan"},
+                                             {"Konto 2", "Niskie saldo: € 0,50 (próg € 1,00)", "p1.example/jan"}}));
         // Warnings switched off in the settings are no state.
         QCOMPARE(Powiadomienia(konta, teraz, {}, TKonf{}), QVector<TPowiadomienie>());
     }
@@ -188,7 +188,8 @@ private slots:
         QTest::newRow("22") << 22 << "Kestrova: 22 konta wymagają uwagi";
     }
 
-    // More than three accounts: one notification, a line per account with what happened.
+    // More than three accounts: one notification, a line per account with what happened,
+    // about the first of them.
     void skladanie()
     {
         QFETCH(int, ile);
@@ -206,7 +207,7 @@ private slots:
             QCOMPARE(p.size(), ile);
             QCOMPARE(p[1].Tresc, QStringLiteral("Niskie saldo: € 0,20 (próg € 1,00)\nZostał 1 dzień darmowych rozmów"));
         } else {
-            QCOMPARE(p, QVector<TPowiadomienie>({{tytul, linie.join(u'\n')}}));
+            QCOMPARE(p, QVector<TPowiadomienie>({{tytul, linie.join(u'\n'), QStringLiteral("p0.example/jan")}}));
         }
     }
 

@@ -21,10 +21,14 @@
 namespace {
 
 const QString gUsluga = QStringLiteral("org.freedesktop.Notifications");
+const QString gSciezka = QStringLiteral("/org/freedesktop/Notifications");
 
 struct TOdebrane {
     QString aplikacja, ikona, tytul, tresc;
+    QStringList akcje;
+    QString wpisPulpitu; // the "desktop-entry" hint
     int szerokoscObrazu = 0;
+    uint id = 0;
 };
 
 QString Wczoraj(const char *wzor) { return QDateTime::currentDateTime().addDays(-1).toString(QLatin1String(wzor)); }
@@ -47,9 +51,10 @@ public:
 
 public slots:
     uint Notify(const QString &aplikacja, uint, const QString &ikona, const QString &tytul, const QString &tresc,
-                const QStringList &, const QVariantMap &wskazowki, int)
+                const QStringList &akcje, const QVariantMap &wskazowki, int)
     {
-        TOdebrane o{aplikacja, ikona, tytul, tresc};
+        TOdebrane o{aplikacja, ikona, tytul, tresc, akcje,
+                    wskazowki.value(QStringLiteral("desktop-entry")).toString()};
         const QVariant obraz = wskazowki.value(QStringLiteral("image-data"));
         if (obraz.canConvert<QDBusArgument>()) {
             const QDBusArgument arg = obraz.value<QDBusArgument>();
@@ -58,8 +63,9 @@ public slots:
             // Closing the structure frees its reader, the rest of the picture unread.
             arg.endStructure();
         }
+        o.id = uint(Odebrane.size()) + 1;
         Odebrane << o;
-        return uint(Odebrane.size());
+        return o.id;
     }
 };
 
@@ -72,10 +78,22 @@ class TestPowiadomieniaDBus : public QObject {
 
     QDBusConnection Serwer() const { return QDBusConnection(QStringLiteral("serwer")); }
 
+    // The service's signal about notification `id`.
+    void Wyslij(const QString &sygnal, uint id, const QString &tekst)
+    {
+        QVERIFY(Serwer().send(QDBusMessage::createSignal(gSciezka, gUsluga, sygnal) << id << tekst));
+    }
+
+    // The user clicks notification `id` (its default action unless another is given).
+    void Kliknij(uint id, const QString &akcja = QStringLiteral("default"))
+    {
+        Wyslij(QStringLiteral("ActionInvoked"), id, akcja);
+    }
+
     // Sends a marker after what the window sent; once it is in, nothing else is on its way.
     QList<TOdebrane> OdebranePrzedZnacznikiem(TMainForm &okno)
     {
-        Skladnik<TPowiadomieniaDBus>(okno)->Wyslij({{QStringLiteral("znacznik"), QString()}});
+        Skladnik<TPowiadomieniaDBus>(okno)->Wyslij({{QStringLiteral("znacznik"), QString(), QString()}});
         [&] { QTRY_VERIFY(!FSerwer.Odebrane.isEmpty() && FSerwer.Odebrane.last().tytul == u"znacznik"); }();
         return FSerwer.Odebrane.mid(0, FSerwer.Odebrane.size() - 1);
     }
@@ -94,7 +112,7 @@ private slots:
         qputenv("DBUS_SESSION_BUS_ADDRESS", FAdres.toLocal8Bit());
         QDBusConnection serwer = QDBusConnection::connectToBus(FAdres, QStringLiteral("serwer"));
         QVERIFY(serwer.isConnected());
-        QVERIFY(serwer.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &FSerwer,
+        QVERIFY(serwer.registerObject(gSciezka, &FSerwer,
                                       QDBusConnection::ExportAllSlots));
         QVERIFY(serwer.registerService(gUsluga));
         QVERIFY(QDBusConnection::sessionBus().isConnected());
@@ -128,6 +146,8 @@ private slots:
             QCOMPARE(o.aplikacja, QStringLiteral("Kestrova"));
             QCOMPARE(o.ikona, QStringLiteral("kestrova"));
             QCOMPARE(o.szerokoscObrazu, 64);
+            QCOMPARE(o.wpisPulpitu, QStringLiteral("kestrova"));
+            QCOMPARE(o.akcje, QStringList({QStringLiteral("default"), QStringLiteral("Pokaż konto")}));
         }
         QCOMPARE(pierwsze[0].tytul, QStringLiteral("Tanie"));
         QCOMPARE(pierwsze[0].tresc, QStringLiteral("Niskie saldo: € 0,29 (próg € 1,00)"));
@@ -149,11 +169,12 @@ private slots:
                  qPrintable(drugie[0].tresc));
     }
 
-    // Four accounts in need of attention come as one notification.
+    // Four accounts in need of attention come as one notification; a click on it shows
+    // the first of them.
     void skladanie()
     {
-        TOknoObserwacji t({KontoObserwowane("a"), KontoObserwowane("b"), KontoObserwowane("c"),
-                           KontoObserwowane("d")},
+        TOknoObserwacji t({KontoObserwowane("dobre"), KontoObserwowane("a"), KontoObserwowane("b"),
+                           KontoObserwowane("c"), KontoObserwowane("d")},
                           UstawieniaObserwacji);
         for (const char *k : {"a", "b", "c", "d"})
             t.strony[k].saldo = QStringLiteral("0.50");
@@ -165,6 +186,52 @@ private slots:
                                             "b: Niskie saldo: € 0,50 (próg € 1,00)\n"
                                             "c: Niskie saldo: € 0,50 (próg € 1,00)\n"
                                             "d: Niskie saldo: € 0,50 (próg € 1,00)"));
+        t.okno->ZaznaczPozycje(4);
+        Kliknij(o[0].id);
+        QTRY_COMPARE(t.okno->ZaznaczonaPozycja(), 1);
+    }
+
+    // A click on a notification brings the window out of the tray or back from the
+    // taskbar, with that account selected, and hands it the desktop's activation token. The service's signals reach every program on the bus: another
+    // program's notification, another action or one already closed does nothing.
+    void klikniecie()
+    {
+        TOknoObserwacji t({KontoObserwowane("Dobre"), KontoObserwowane("Tanie"), KontoObserwowane("Krotkie")},
+                          UstawieniaObserwacji + "ZamykanieDoZasobnika=1\r\n", true);
+        t.strony["Tanie"].saldo = QStringLiteral("0.29");
+        t.strony["Krotkie"].dni = QStringLiteral("3");
+        QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
+        const QList<TOdebrane> o = OdebranePrzedZnacznikiem(*t.okno);
+        QCOMPARE(o.size(), 2);
+        QCOMPARE(o[1].tytul, QStringLiteral("Krotkie"));
+        t.okno->ZaznaczPozycje(0);
+        QVERIFY(!t.okno->close()); // to the tray
+        QVERIFY(!t.okno->isVisible());
+
+        QSignalSpy klikniete(Skladnik<TPowiadomieniaDBus>(*t.okno), &TPowiadomieniaDBus::Kliknieto);
+        const uint obce = FSerwer.Odebrane.last().id + 1; // not one of the window's
+        Kliknij(obce);
+        Kliknij(o[0].id, QStringLiteral("inna"));
+        QVERIFY(Serwer().send(QDBusMessage::createSignal(gSciezka, gUsluga, QStringLiteral("NotificationClosed"))
+                              << o[0].id << 2u));
+        Kliknij(o[0].id);
+        Wyslij(QStringLiteral("ActivationToken"), o[1].id, QStringLiteral("znak"));
+        Kliknij(o[1].id);
+        QTRY_COMPARE_WITH_TIMEOUT(klikniete.size(), 1, 30000);
+        QCOMPARE(klikniete[0], QVariantList({QStringLiteral("Krotkie.example/jan"), QStringLiteral("znak")}));
+        QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+        QVERIFY(t.okno->isVisible());
+        QCOMPARE(t.okno->ZaznaczonaPozycja(), 2);
+
+        // Minimised, it comes back as well.
+        t.okno->showMinimized();
+        QVERIFY(t.okno->isMinimized());
+        Wyslij(QStringLiteral("ActivationToken"), obce, QStringLiteral("obcy"));
+        Kliknij(o[1].id);
+        QTRY_COMPARE_WITH_TIMEOUT(klikniete.size(), 2, 30000);
+        QVERIFY(!t.okno->isMinimized());
+        // A token serves one activation, and another program's is not the window's.
+        QCOMPARE(klikniete[1][1].toString(), QString());
     }
 
     void nicNieWysyla_data()
@@ -230,15 +297,15 @@ private slots:
         QVERIFY(Serwer().unregisterService(gUsluga));
         {
             TPowiadomieniaDBus bezUslugi(QDBusConnection::sessionBus());
-            bezUslugi.Wyslij({{"a", "1"}, {"b", "2"}});
-            bezUslugi.Wyslij({{"c", "3"}});
+            bezUslugi.Wyslij({{"a", "1", ""}, {"b", "2", ""}});
+            bezUslugi.Wyslij({{"c", "3", ""}});
             QTRY_VERIFY(bezUslugi.findChildren<QDBusPendingCallWatcher *>().isEmpty());
         }
         {
             TPowiadomieniaDBus bezMagistrali(
                 QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("brak")));
-            bezMagistrali.Wyslij({{"a", "1"}});
-            bezMagistrali.Wyslij({{"b", "2"}});
+            bezMagistrali.Wyslij({{"a", "1", ""}});
+            bezMagistrali.Wyslij({{"b", "2", ""}});
         }
         std::fflush(stderr);
         dup2(kopia, 2);

@@ -23,6 +23,8 @@ grep -qx 'License: GPL-3.0-or-later' "$root/usr/share/doc/kestrova/copyright"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' \
   "$root/usr/share/metainfo/io.github.kestrova.Kestrova.metainfo.xml"
 grep -q 'Icon=kestrova$' "$root/usr/share/applications/kestrova.desktop"
+# The notifications name this entry (desktop-entry), so GNOME lists the program under them.
+grep -qx 'X-GNOME-UsesNotifications=true' "$root/usr/share/applications/kestrova.desktop"
 
 # The user units as systemd reads them, the service pointed at the program installed here;
 # a warning (an unknown key, a missing program) fails as an error does.

@@ -1,6 +1,7 @@
 #include "Powiadomienia.h"
 
 #include "CzasTekst.h"
+#include "Hasla.h"
 #include "Liczebnik.h"
 #include "Liczby.h"
 #include "Sterujace.h"
@@ -100,13 +101,13 @@ QVector<TPowiadomienie> Powiadomienia(const TKonta &konta, const TKontaSts &sts,
             continue;
         const QStringList linie = NoweStany(sts[i], StanyKonta(sts[i], konf), przed.value(i), konf);
         if (!linie.isEmpty())
-            wynik << TPowiadomienie{NazwaKonta(konta[i]), linie.join(u'\n')};
+            wynik << TPowiadomienie{NazwaKonta(konta[i]), linie.join(u'\n'), KluczKonta(konta[i])};
     }
     if (wynik.size() > NajwiecejPowiadomien) {
         QStringList linie;
         for (const TPowiadomienie &p : wynik)
             linie << p.Tytul + QStringLiteral(": ") + QString(p.Tresc).replace(u'\n', QStringLiteral("; "));
-        wynik = {TPowiadomienie{TytulZbiorczy(wynik.size()), linie.join(u'\n')}};
+        wynik = {TPowiadomienie{TytulZbiorczy(wynik.size()), linie.join(u'\n'), wynik.first().Konto}};
     }
     // The summary is plain text to the server; only the body is read as markup.
     for (TPowiadomienie &p : wynik)

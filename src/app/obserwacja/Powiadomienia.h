@@ -10,6 +10,7 @@
 struct TPowiadomienie {
     QString Tytul;
     QString Tresc;
+    QString Konto; // KluczKonta of the account it is about, the first one of several
 
     bool operator==(const TPowiadomienie &) const = default;
 };
