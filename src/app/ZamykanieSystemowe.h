@@ -3,11 +3,13 @@
 #include <QObject>
 
 class QApplication;
+class TUstepujaceOkna;
 
 // SIGTERM, SIGINT, SIGHUP and the session manager's commit-data request, turned into
 // one Qt signal on the user-interface thread, after every open modal dialog has been
-// rejected so that the nested loops unwind. From the request on, error reports go to
-// standard error and the log of the next start instead of a box.
+// rejected so that the nested loops unwind. From the request on, every modal dialog
+// gives way as soon as it shows, and error reports and the texts of the boxes that
+// gave way go to standard error and the log of the next start instead.
 class TZamykanieSystemowe : public QObject {
     Q_OBJECT
 public:
@@ -24,5 +26,6 @@ signals:
 private:
     void Odebrano();
 
+    TUstepujaceOkna *FOkna;
     bool FZadane = false;
 };
