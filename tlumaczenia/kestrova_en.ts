@@ -940,6 +940,10 @@
         <source>Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku Konta.kes i zostaną przeniesione przy następnym uruchomieniu.</source>
         <translation>Not every password went into the system keyring (%1). The others stay in the file Konta.kes and will be moved at the next start.</translation>
     </message>
+    <message>
+        <source>Kestrova: błąd przy odczycie</source>
+        <translation>Kestrova: error while reading</translation>
+    </message>
 </context>
 <context>
     <name>TNewWerForm</name>
@@ -1021,6 +1025,17 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
     <message>
         <source>Nie</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TPasekBledow</name>
+    <message>
+        <source>Błąd odczytu</source>
+        <translation>Reading error</translation>
+    </message>
+    <message>
+        <source>Zamknij komunikat</source>
+        <translation>Close the message</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include "NowaWersja.h"
 #include "NowaWersjaPlik.h"
 #include "NumeryForm.h"
+#include "PasekBledow.h"
 #include "PlanCzytania.h"
 #include "Pliki.h"
 #include "Powiadomienia.h"
@@ -121,7 +122,7 @@ TMainForm::TMainForm(QWidget *parent)
 
     FPlan = new TPlanCzytania(FDane, FObserwacja, this);
     FPlan->UstawZajete([this] { return Zajete(); });
-    FPlan->UstawCzytaj([this] { ZRaportem(this, [this] { CzytajDane(false, true); }); });
+    FPlan->UstawCzytaj([this] { CzytajBezOsoby(); });
     FPowiadomienia = new TPowiadomieniaDBus(QDBusConnection::sessionBus(), this);
     ZasobnikDostepny = &QSystemTrayIcon::isSystemTrayAvailable;
     ZbudujZasobnik();
@@ -278,6 +279,8 @@ void TMainForm::ZbudujPanele()
     bbCzytajDane->setGeometry(0, 0, 200, 25);
     Panel5->installEventFilter(this);
     connect(bbCzytajDane, &QPushButton::clicked, this, &TMainForm::bbCzytajDaneClick);
+    // Below the button, and next to it for the Tab key.
+    FPasekBledow = new TPasekBledow(Panel2);
 
     lbKonta = new TListaRysowana(Panel2);
     lbKonta->setObjectName(QStringLiteral("lbKonta"));
@@ -312,7 +315,9 @@ void TMainForm::ZbudujPanele()
     uklad3->addWidget(lInfo, 1);
     uklad3->addWidget(Panel4);
 
+
     uklad2->addWidget(Panel5);
+    uklad2->addWidget(FPasekBledow);
     uklad2->addWidget(lbKonta, 1);
     uklad2->addWidget(Panel3);
 
@@ -568,7 +573,33 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
 
 void TMainForm::bbCzytajDaneClick()
 {
+    const TDateTime poprzedni = FDane.FLastCzyt;
     ZRaportem(this, [this] { CzytajDane(true); });
+    KoniecCyklu(poprzedni);
+}
+
+void TMainForm::CzytajBezOsoby()
+{
+    const TDateTime poprzedni = FDane.FLastCzyt;
+    FBledyBezOsoby.emplace();
+    {
+        const TRaportyBezOsoby raporty([this](const QString &tekst) {
+            DopiszDoDziennika(tekst);
+            FBledyBezOsoby->append(tekst);
+            FPasekBledow->Pokaz(*FBledyBezOsoby);
+        });
+        ZRaportem(this, [this] { CzytajDane(false, true); });
+    }
+    const QStringList bledy = *std::exchange(FBledyBezOsoby, std::nullopt);
+    if (!bledy.isEmpty() && FObserwacja.Powiadomienia)
+        FPowiadomienia->Wyslij({{tr("Kestrova: błąd przy odczycie"), bledy.join(u'\n')}});
+    KoniecCyklu(poprzedni, !bledy.isEmpty());
+}
+
+void TMainForm::KoniecCyklu(TDateTime poprzedni, bool zBledami)
+{
+    if (!zBledami && FDane.FLastCzyt != poprzedni && !Przerwano())
+        FPasekBledow->hide();
 }
 
 void TMainForm::bbPrzerwijClick()
@@ -581,7 +612,7 @@ void TMainForm::TimerParamTimer()
 {
     TimerParam->stop();
     if (CzytajNaStarcie(QCoreApplication::arguments().mid(1)))
-        ZRaportem(this, [this] { CzytajDane(false, true); });
+        CzytajBezOsoby();
 }
 
 void TMainForm::WypelnijListe()
@@ -706,8 +737,9 @@ bool TMainForm::Potwierdz(const QString &pytanie)
 
 bool TMainForm::BillingPoZakonczeniu() const
 {
-    // After the window has closed there is nothing left to show the view over.
-    return Pozakoczeniupokabilling1->isChecked() && !FZamknieta;
+    // After the window has closed there is nothing left to show the view over, and a
+    // cycle no click started opens no dialog that would hold the next one back.
+    return Pozakoczeniupokabilling1->isChecked() && !FZamknieta && !FBledyBezOsoby;
 }
 
 void TMainForm::PokazBilling() { ::PokazBilling(this, FDane, FMaski); }
