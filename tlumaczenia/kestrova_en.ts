@@ -909,10 +909,10 @@
         <translation>Author: </translation>
     </message>
     <message>
-        <source>Przy ostatnim zamknięciu programu wystąpiły błędy:
+        <source>Gdy program działał bez obsługi, wystąpiły błędy:
 
 </source>
-        <translation>Errors occurred when the program last closed:
+        <translation>While the program ran unattended, these errors occurred:
 
 </translation>
     </message>

@@ -454,7 +454,7 @@ void TMainForm::PokazDziennikZamkniecia()
     const QString dziennik = CzytajDziennik().trimmed();
     if (dziennik.isEmpty())
         return;
-    PokazBlad(EBlad(tr("Przy ostatnim zamknięciu programu wystąpiły błędy:\n\n") + dziennik), this);
+    PokazBlad(EBlad(tr("Gdy program działał bez obsługi, wystąpiły błędy:\n\n") + dziennik), this);
     UsunPlik(PlikDziennika());
 }
 
