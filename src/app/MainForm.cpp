@@ -315,7 +315,6 @@ void TMainForm::ZbudujPanele()
     uklad3->addWidget(lInfo, 1);
     uklad3->addWidget(Panel4);
 
-
     uklad2->addWidget(Panel5);
     uklad2->addWidget(FPasekBledow);
     uklad2->addWidget(lbKonta, 1);
