@@ -60,6 +60,8 @@ void TPasekBledow::UstawKolory()
     if (p.color(QPalette::Window) == tlo)
         return;
     p.setColor(QPalette::Window, tlo);
-    p.setColor(QPalette::WindowText, CzytelnyNa(QColor(128, 0, 0), {tlo}));
+    // Body text, so the stricter contrast of the accessibility rules.
+    const QColor tekst = CzytelnyNa(QColor(128, 0, 0), {tlo});
+    p.setColor(QPalette::WindowText, Kontrast(tekst, tlo) >= 4.5 ? tekst : TekstNaTle(tlo));
     setPalette(p);
 }
