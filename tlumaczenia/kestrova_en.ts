@@ -942,10 +942,10 @@
         <translation>Author: </translation>
     </message>
     <message>
-        <source>Przy ostatnim zamknięciu programu wystąpiły błędy:
+        <source>Gdy program działał bez obsługi, wystąpiły błędy:
 
 </source>
-        <translation>Errors occurred when the program last closed:
+        <translation>While the program ran unattended, these errors occurred:
 
 </translation>
     </message>
@@ -972,6 +972,10 @@
     <message>
         <source>Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku Konta.kes i zostaną przeniesione przy następnym uruchomieniu.</source>
         <translation>Not every password went into the system keyring (%1). The others stay in the file Konta.kes and will be moved at the next start.</translation>
+    </message>
+    <message>
+        <source>Kestrova: błąd przy odczycie</source>
+        <translation>Kestrova: error while reading</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1058,17 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
     <message>
         <source>Nie</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TPasekBledow</name>
+    <message>
+        <source>Błąd odczytu</source>
+        <translation>Reading error</translation>
+    </message>
+    <message>
+        <source>Zamknij komunikat</source>
+        <translation>Close the message</translation>
     </message>
 </context>
 <context>

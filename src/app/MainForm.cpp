@@ -25,6 +25,7 @@
 #include "NowaWersja.h"
 #include "NowaWersjaPlik.h"
 #include "NumeryForm.h"
+#include "PasekBledow.h"
 #include "PlanCzytania.h"
 #include "Pliki.h"
 #include "Powiadomienia.h"
@@ -125,7 +126,7 @@ TMainForm::TMainForm(QWidget *parent)
 
     FPlan = new TPlanCzytania(FDane, FObserwacja, this);
     FPlan->UstawZajete([this] { return Zajete(); });
-    FPlan->UstawCzytaj([this] { ZRaportem(this, [this] { CzytajDane(false, true); }); });
+    FPlan->UstawCzytaj([this] { CzytajBezOsoby(); });
     FPowiadomienia = new TPowiadomieniaDBus(QDBusConnection::sessionBus(), this);
     connect(FPowiadomienia, &TPowiadomieniaDBus::Kliknieto, this, &TMainForm::PokazKonto);
     ZasobnikDostepny = &QSystemTrayIcon::isSystemTrayAvailable;
@@ -300,6 +301,8 @@ void TMainForm::ZbudujPanele()
     bbCzytajDane->setGeometry(0, 0, 200, 25);
     Panel5->installEventFilter(this);
     connect(bbCzytajDane, &QPushButton::clicked, this, &TMainForm::bbCzytajDaneClick);
+    // Below the button, and next to it for the Tab key.
+    FPasekBledow = new TPasekBledow(Panel2);
 
     lbKonta = new TListaRysowana(Panel2);
     lbKonta->setObjectName(QStringLiteral("lbKonta"));
@@ -335,6 +338,7 @@ void TMainForm::ZbudujPanele()
     uklad3->addWidget(Panel4);
 
     uklad2->addWidget(Panel5);
+    uklad2->addWidget(FPasekBledow);
     uklad2->addWidget(lbKonta, 1);
     uklad2->addWidget(Panel3);
 
@@ -471,7 +475,7 @@ void TMainForm::PokazDziennikZamkniecia()
     const QString dziennik = CzytajDziennik().trimmed();
     if (dziennik.isEmpty())
         return;
-    PokazBlad(EBlad(tr("Przy ostatnim zamknięciu programu wystąpiły błędy:\n\n") + dziennik), this);
+    PokazBlad(EBlad(tr("Gdy program działał bez obsługi, wystąpiły błędy:\n\n") + dziennik), this);
     UsunPlik(PlikDziennika());
 }
 
@@ -598,7 +602,33 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
 
 void TMainForm::bbCzytajDaneClick()
 {
+    const TDateTime poprzedni = FDane.FLastCzyt;
     ZRaportem(this, [this] { CzytajDane(true); });
+    KoniecCyklu(poprzedni);
+}
+
+void TMainForm::CzytajBezOsoby()
+{
+    const TDateTime poprzedni = FDane.FLastCzyt;
+    FBledyBezOsoby.emplace();
+    {
+        const TRaportyBezOsoby raporty([this](const QString &tekst) {
+            DopiszDoDziennika(tekst);
+            FBledyBezOsoby->append(tekst);
+            FPasekBledow->Pokaz(*FBledyBezOsoby);
+        });
+        ZRaportem(this, [this] { CzytajDane(false, true); });
+    }
+    const QStringList bledy = *std::exchange(FBledyBezOsoby, std::nullopt);
+    if (!bledy.isEmpty() && FObserwacja.Powiadomienia)
+        FPowiadomienia->Wyslij({{tr("Kestrova: błąd przy odczycie"), bledy.join(u'\n')}});
+    KoniecCyklu(poprzedni, !bledy.isEmpty());
+}
+
+void TMainForm::KoniecCyklu(TDateTime poprzedni, bool zBledami)
+{
+    if (!zBledami && FDane.FLastCzyt != poprzedni && !Przerwano())
+        FPasekBledow->hide();
 }
 
 void TMainForm::bbPrzerwijClick()
@@ -611,7 +641,7 @@ void TMainForm::TimerParamTimer()
 {
     TimerParam->stop();
     if (CzytajNaStarcie(QCoreApplication::arguments().mid(1)))
-        ZRaportem(this, [this] { CzytajDane(false, true); });
+        CzytajBezOsoby();
 }
 
 void TMainForm::WypelnijListe()
@@ -736,8 +766,9 @@ bool TMainForm::Potwierdz(const QString &pytanie)
 
 bool TMainForm::BillingPoZakonczeniu() const
 {
-    // After the window has closed there is nothing left to show the view over.
-    return Pozakoczeniupokabilling1->isChecked() && !FZamknieta;
+    // After the window has closed there is nothing left to show the view over, and a
+    // cycle no click started opens no dialog that would hold the next one back.
+    return Pozakoczeniupokabilling1->isChecked() && !FZamknieta && !FBledyBezOsoby;
 }
 
 void TMainForm::PokazBilling() { ::PokazBilling(this, FDane, FMaski); }

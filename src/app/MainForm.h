@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -22,6 +23,7 @@ class QPushButton;
 class QTimer;
 class TBitBtnWithColor;
 class TListaRysowana;
+class TPasekBledow;
 struct TOpisPozycji;
 class TPlanCzytania;
 class TPowiadomieniaDBus;
@@ -128,6 +130,7 @@ private:
     QFrame *Panel5;
     TWynLabel *WynLabel1;
     QPushButton *bbCzytajDane;
+    TPasekBledow *FPasekBledow;
     TListaRysowana *lbKonta;
     QLabel *lInfo;
     TBitBtnWithColor *bbPrzerwij;
@@ -158,6 +161,11 @@ private:
     void ZglosBezOsoby(const std::exception &e);
     void Panel5Resize();
     void bbCzytajDaneClick();
+    // A cycle no click started: its errors go to the log, the line in the window and one
+    // notification instead of a box, and the schedule goes on.
+    void CzytajBezOsoby();
+    // The line goes once a cycle has run through with no error of its own.
+    void KoniecCyklu(TDateTime poprzedni, bool zBledami = false);
     void bbPrzerwijClick();
     void TimerParamTimer();
     void ZbudujZasobnik();
@@ -181,6 +189,7 @@ private:
     int FPolecenia = 0;      // commands on the stack whose dialogs edit the data
     bool FKoniec = false;    // the close ends the program, also with the close box going to the tray
     bool FPortfelZgloszony = false;
+    std::optional<QStringList> FBledyBezOsoby; // while a cycle no click started runs
     // The system keyring; FDane.FPortfel points here unless a test gives another.
     TPortfelSystemowy FPortfelSystemowy;
 };

@@ -62,7 +62,13 @@ int UruchomOkno(int &argc, char **argv)
     if (zamykanie.Zadane())
         return 0;
     QObject::connect(&zamykanie, &TZamykanieSystemowe::Zamknij, &okno, &TMainForm::ZamknijNaZadanie);
-    QObject::connect(&okno, &TMainForm::Zakonczono, app.get(), &QCoreApplication::quit, Qt::QueuedConnection);
+    bool zakonczono = false;
+    QObject::connect(&okno, &TMainForm::Zakonczono, app.get(), [&zakonczono] {
+        zakonczono = true;
+        QCoreApplication::quit();
+    }, Qt::QueuedConnection);
     okno.show();
-    return app->exec();
+    // A close that ran within the show, in a start-up report's loop, has quit a loop
+    // before the main one ran; that one would not end then.
+    return zakonczono ? 0 : app->exec();
 }

@@ -3,10 +3,9 @@
 #include "Dziennik.h"
 #include "RaportBledu.h"
 #include "SygnalyKonca.h"
+#include "UstepujaceOkna.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QPointer>
 #include <QSessionManager>
 
 #include <cstdio>
@@ -20,6 +19,7 @@ void ZglosBezOkna(const QString &tekst)
 }
 
 TZamykanieSystemowe::TZamykanieSystemowe(QApplication &app)
+    : FOkna(new TUstepujaceOkna(ZglosBezOkna, this))
 {
     connect(new TSygnalyKonca(this), &TSygnalyKonca::Odebrano, this, &TZamykanieSystemowe::Odebrano);
     // Direct: the session may end as soon as the request returns.
@@ -38,12 +38,6 @@ void TZamykanieSystemowe::Odebrano()
     // No person asked for this close and none may be left to click: errors of the
     // saves that follow go to standard error and the log.
     UstawRaportBezOkna(ZglosBezOkna);
-    QList<QPointer<QDialog>> dialogi;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible() && d->isModal())
-            dialogi.append(d);
-    for (const QPointer<QDialog> &d : dialogi)
-        if (d)
-            d->reject();
+    FOkna->Ustap();
     emit Zamknij();
 }

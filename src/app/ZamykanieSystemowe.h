@@ -4,6 +4,7 @@
 
 class QApplication;
 class QString;
+class TUstepujaceOkna;
 
 // An error nobody may be at the screen for: to standard error, for whoever started the
 // program, and to the log that the next start shows.
@@ -11,8 +12,9 @@ void ZglosBezOkna(const QString &tekst);
 
 // SIGTERM, SIGINT, SIGHUP and the session manager's commit-data request, turned into
 // one Qt signal on the user-interface thread, after every open modal dialog has been
-// rejected so that the nested loops unwind. From the request on, error reports go to
-// standard error and the log of the next start instead of a box.
+// rejected so that the nested loops unwind. From the request on, every modal dialog
+// gives way as soon as it shows, and error reports and the texts of the boxes that
+// gave way go to standard error and the log of the next start instead.
 class TZamykanieSystemowe : public QObject {
     Q_OBJECT
 public:
@@ -29,5 +31,6 @@ signals:
 private:
     void Odebrano();
 
+    TUstepujaceOkna *FOkna;
     bool FZadane = false;
 };

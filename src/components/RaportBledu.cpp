@@ -22,10 +22,21 @@ std::function<void(const QString &)> &RaportBezOkna()
     return raport;
 }
 
+std::function<void(const QString &)> &RaportPracyBezOsoby()
+{
+    static std::function<void(const QString &)> raport;
+    return raport;
+}
+
+// Also for a report that waited for its window: a close or a cycle may have begun since.
 void Pokaz(QWidget *okno, const QString &tekst)
 {
-    // Qt centres a dialog over its visible parent's window.
-    QMessageBox::critical(okno, TytulProgramu(), tekst);
+    if (RaportBezOkna())
+        RaportBezOkna()(tekst);
+    else if (RaportPracyBezOsoby())
+        RaportPracyBezOsoby()(tekst);
+    else // Qt centres a dialog over its visible parent's window.
+        QMessageBox::critical(okno, TytulProgramu(), tekst);
 }
 
 // The reports met before a window was shown, in order. ShowToParent comes after the
@@ -63,10 +74,17 @@ QString TytulProgramu()
 
 void UstawRaportBezOkna(std::function<void(const QString &)> raport) { RaportBezOkna() = std::move(raport); }
 
+TRaportyBezOsoby::TRaportyBezOsoby(std::function<void(const QString &)> raport)
+    : FPoprzedni(std::exchange(RaportPracyBezOsoby(), std::move(raport)))
+{
+}
+
+TRaportyBezOsoby::~TRaportyBezOsoby() { RaportPracyBezOsoby() = std::move(FPoprzedni); }
+
 void PokazBlad(const std::exception &e, QWidget *rodzic)
 {
-    if (RaportBezOkna()) {
-        RaportBezOkna()(TekstBledu(e));
+    if (RaportBezOkna() || RaportPracyBezOsoby()) {
+        Pokaz(nullptr, TekstBledu(e));
         return;
     }
     QWidget *okno = rodzic ? rodzic->window() : nullptr;

@@ -21,3 +21,17 @@ void PokazBlad(const std::exception &e, QWidget *rodzic = nullptr);
 // While set, the report hands the error's text to this function instead of a box:
 // a close that no person started must not wait for one. Empty brings the box back.
 void UstawRaportBezOkna(std::function<void(const QString &tekst)> raport);
+
+// While it lives, the report hands the error's text to `raport` instead of a box: for
+// work that no person started, such as a scheduled reading. A close's report without a
+// box comes first. Scopes nest; the outer one's function comes back at the end.
+class TRaportyBezOsoby {
+public:
+    explicit TRaportyBezOsoby(std::function<void(const QString &tekst)> raport);
+    ~TRaportyBezOsoby();
+    TRaportyBezOsoby(const TRaportyBezOsoby &) = delete;
+    TRaportyBezOsoby &operator=(const TRaportyBezOsoby &) = delete;
+
+private:
+    std::function<void(const QString &)> FPoprzedni;
+};

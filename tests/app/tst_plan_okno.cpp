@@ -61,6 +61,20 @@ private slots:
         QCOMPARE(straznik.Teksty, QStringList());
     }
 
+    // "Po zakończeniu pokaż billing" opens the view after a click, not after the schedule:
+    // a dialog nobody closes would hold every later tick back.
+    void billingTylkoPoKliknieciu()
+    {
+        TOknoObserwacji t({KontoObserwowane("a")}, UstawieniaObserwacji);
+        t.okno->findChild<QAction *>(QStringLiteral("Pozakoczeniupokabilling1"))->setChecked(true);
+        TStraznik straznik;
+        QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
+        QCOMPARE(straznik.Teksty, QStringList());
+        t.zegar.Ustaw(t.start + 31.0 / 24 / 60);
+        QTest::mouseClick(Kontrolka<QPushButton>(*t.okno, "bbCzytajDane"), Qt::LeftButton);
+        QCOMPARE(straznik.Teksty.size(), 1);
+    }
+
     // A tick due during a cycle waits for its end and finds the interval started again.
     void odlozenieWCzasieCyklu()
     {

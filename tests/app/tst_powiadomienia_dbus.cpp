@@ -2,6 +2,10 @@
 #include "FakeProvider.h"
 #include "OknoObserwacji.h"
 #include "PowiadomieniaDBus.h"
+#include "Dziennik.h"
+#include "PasekBledow.h"
+#include "Straznik.h"
+#include "Zasobnik.h"
 #include "../components/Kontrolka.h"
 
 #include <QDBusArgument>
@@ -12,7 +16,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QLabel>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSystemTrayIcon>
+#include <QToolButton>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -29,6 +38,28 @@ struct TOdebrane {
     QString wpisPulpitu; // the "desktop-entry" hint
     int szerokoscObrazu = 0;
     uint id = 0;
+};
+
+// historia.sqlite held by another program: a transaction that keeps every writer out.
+class TBlokadaHistorii {
+public:
+    TBlokadaHistorii()
+    {
+        QSqlDatabase baza = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FNazwa);
+        baza.setDatabaseName(PlikHistorii());
+        if (!baza.open() || !QSqlQuery(baza).exec(QStringLiteral("BEGIN EXCLUSIVE")))
+            qFatal("the history could not be locked");
+    }
+    ~TBlokadaHistorii()
+    {
+        QSqlDatabase::database(FNazwa).close();
+        QSqlDatabase::removeDatabase(FNazwa);
+    }
+    TBlokadaHistorii(const TBlokadaHistorii &) = delete;
+    TBlokadaHistorii &operator=(const TBlokadaHistorii &) = delete;
+
+private:
+    const QString FNazwa = QStringLiteral("blokada");
 };
 
 QString Wczoraj(const char *wzor) { return QDateTime::currentDateTime().addDays(-1).toString(QLatin1String(wzor)); }
@@ -254,6 +285,90 @@ private slots:
             QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
         QCOMPARE(t.okno->Dane().FKontaSts[0].CzytSts, csBlad);
         QCOMPARE(OdebranePrzedZnacznikiem(*t.okno).size(), 0);
+    }
+
+    // A scheduled cycle whose history another program holds opens no box: the error goes
+    // to the log, to one notification after the cycle's own and to the window's line;
+    // the tooltip is current and the schedule goes on. The line is dismissed from the
+    // keyboard, comes back with the next error and goes with the next good cycle.
+    void historiaZablokowana()
+    {
+        TOknoObserwacji t({KontoObserwowane("Dom")}, UstawieniaObserwacji, true);
+        TStraznik straznik;
+        auto *pasek = Skladnik<TPasekBledow>(*t.okno);
+        auto *zamknij = Kontrolka<QToolButton>(*t.okno, "PasekBledowZamknij");
+        QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj); // the history is there from now on
+        OdebranePrzedZnacznikiem(*t.okno);
+        FSerwer.Odebrane.clear();
+        QVERIFY(!pasek->isVisible());
+        {
+            const TBlokadaHistorii blokada;
+            t.strony["Dom"].saldo = QStringLiteral("0.29");
+            QCOMPARE(t.Tyknij(31), TKrokPlanu::Czytaj);
+            const QList<TOdebrane> o = OdebranePrzedZnacznikiem(*t.okno);
+            QCOMPARE(o.size(), 2);
+            QCOMPARE(o[0].tytul, QStringLiteral("Dom"));
+            QCOMPARE(o[0].tresc, QStringLiteral("Niskie saldo: € 0,29 (próg € 1,00)"));
+            QCOMPARE(o[1].tytul, QStringLiteral("Kestrova: błąd przy odczycie"));
+            QVERIFY2(o[1].tresc.contains(u"locked"), qPrintable(o[1].tresc));
+            QVERIFY(pasek->isVisible());
+            QCOMPARE(Kontrolka<QLabel>(*t.okno, "PasekBledowTekst")->text(), o[1].tresc);
+            QVERIFY2(CzytajDziennik().contains(o[1].tresc), qPrintable(CzytajDziennik()));
+            QVERIFY(Skladnik<TZasobnik>(*t.okno)->Ikona()->toolTip().startsWith(u"Dom: € 0,29;"));
+
+            Kontrolka<QPushButton>(*t.okno, "bbCzytajDane")->setFocus();
+            QTest::keyClick(t.okno.get(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), zamknij);
+            QTest::keyClick(zamknij, Qt::Key_Space);
+            QVERIFY(!pasek->isVisible());
+
+            FSerwer.Odebrane.clear();
+            t.strony["Dom"].saldo = QStringLiteral("0.20");
+            QCOMPARE(t.Tyknij(62), TKrokPlanu::Czytaj);
+            QCOMPARE(OdebranePrzedZnacznikiem(*t.okno).size(), 1); // the balance was low already
+            QVERIFY(pasek->isVisible());
+            QVERIFY(Skladnik<TZasobnik>(*t.okno)->Ikona()->toolTip().startsWith(u"Dom: € 0,20;"));
+        }
+        QCOMPARE(t.Tyknij(93), TKrokPlanu::Czytaj);
+        QVERIFY(!pasek->isVisible());
+        QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 4);
+        QCOMPARE(straznik.Teksty, QStringList());
+    }
+
+    // An export that cannot be written ends a scheduled cycle without a box either, and
+    // the next tick reads again.
+    void eksportNieudany()
+    {
+        TOknoObserwacji t({KontoObserwowane("Dom")}, "[Konf]\r\nZapisujLogPoCzyt=1\r\n" + UstawieniaObserwacji.mid(8));
+        TStraznik straznik;
+        t.kat.Zapisz(QStringLiteral("Billingi"), "not a directory");
+        QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
+        const QList<TOdebrane> o = OdebranePrzedZnacznikiem(*t.okno);
+        QCOMPARE(o.size(), 1);
+        QCOMPARE(o[0].tytul, QStringLiteral("Kestrova: błąd przy odczycie"));
+        QVERIFY2(o[0].tresc.contains(u"Billingi"), qPrintable(o[0].tresc));
+        QVERIFY(Skladnik<TPasekBledow>(*t.okno)->isVisible());
+        FSerwer.Odebrane.clear();
+        QCOMPARE(t.Tyknij(31), TKrokPlanu::Czytaj);
+        QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
+        QCOMPARE(OdebranePrzedZnacznikiem(*t.okno).size(), 1);
+        QCOMPARE(straznik.Teksty, QStringList());
+    }
+
+    // A cycle started with the button keeps its box, and sends no notification of it.
+    void historiaZablokowanaPrzyKliknieciu()
+    {
+        TOknoObserwacji t({KontoObserwowane("Dom")}, UstawieniaObserwacji, true);
+        QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
+        TStraznik straznik;
+        const TBlokadaHistorii blokada;
+        t.zegar.Ustaw(t.start + 31.0 / 24 / 60); // no too-frequent question
+        QTest::mouseClick(Kontrolka<QPushButton>(*t.okno, "bbCzytajDane"), Qt::LeftButton);
+        QCOMPARE(straznik.Teksty.size(), 1);
+        QVERIFY2(straznik.Teksty[0].contains(u"locked"), qPrintable(straznik.Teksty[0]));
+        QVERIFY(!Skladnik<TPasekBledow>(*t.okno)->isVisible());
+        for (const TOdebrane &o : OdebranePrzedZnacznikiem(*t.okno))
+            QVERIFY(o.tytul != u"Kestrova: błąd przy odczycie");
     }
 
     // The program started with /C reads at once and tells the session bus's service.

@@ -209,6 +209,61 @@ private slots:
         QVERIFY(ini.KluczIstnieje("Aktualizacja", "Serwer"));
     }
 
+    void sygnalPrzyRaportachStartu_data()
+    {
+        QTest::addColumn<bool>("zleKonta");      // Konta.kes broken: a report that waits for the window
+        QTest::addColumn<QStringList>("teksty"); // in the reports, in order
+        QTest::newRow("status file") << false << QStringList{"KontaSts.kes.bak"};
+        QTest::newRow("two in a row") << true << QStringList{"KontaSts.kes.bak", "Konta.kes.bak"};
+    }
+
+    // Start-up reports that nobody answers give way to a signal, the first one open when it
+    // comes and those after it: the program ends, their texts in standard error and in
+    // the log the next start shows.
+    void sygnalPrzyRaportachStartu()
+    {
+        QFETCH(bool, zleKonta);
+        QFETCH(QStringList, teksty);
+        TKatalogTestu kat;
+        if (zleKonta)
+            kat.Zapisz(QStringLiteral("Konta.kes"), "<Konta><a><Login>x</Login>");
+        else
+            ZapiszKonta({Konto(QStringLiteral("example.com"))});
+        // A number longer than a record holds: the record is cut and the file kept aside.
+        kat.Zapisz(QStringLiteral("KontaSts.kes"), "<X><KontoSts_0><CzytSts>2</CzytSts><Pol><p><Numer>"
+                                                      + QByteArray(300, '7') + "</Numer></p></Pol></KontoSts_0></X>");
+        // Qt's accessibility log names each box as it comes up.
+        qputenv("QT_LOGGING_RULES", "qt.accessibility.cache.debug=true");
+        TProgram program;
+        qunsetenv("QT_LOGGING_RULES");
+        QVERIFY(program.Gotowy());
+        QVERIFY(QTest::qWaitFor([&] { return program.Bledy().contains("role=AlertMessage"); }, 30000));
+        QElapsedTimer czas;
+        czas.start();
+        program.Wyslij(SIGTERM);
+        QVERIFY(program.Zakonczyl(30000));
+        qInfo("ended %lld ms after the signal", czas.elapsed());
+        QVERIFY(czas.elapsed() < 10000);
+        QCOMPARE(program.Proces().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.Proces().exitCode(), 0);
+        QCOMPARE(program.Bledy().count("role=AlertMessage"), 1);
+
+        QString bledy;
+        for (const QString &linia : QString::fromLocal8Bit(program.Bledy()).split(u'\n'))
+            if (!linia.startsWith(u"qt.accessibility"))
+                bledy += linia + u'\n';
+        const QString log = CzytajDziennik();
+        qsizetype wBledach = 0;
+        qsizetype wLogu = 0;
+        for (const QString &tekst : teksty) {
+            wBledach = bledy.indexOf(tekst, wBledach);
+            wLogu = log.indexOf(tekst, wLogu);
+            QVERIFY2(wBledach >= 0, qPrintable(tekst + u'\n' + bledy));
+            QVERIFY2(wLogu >= 0, qPrintable(tekst + u'\n' + log));
+        }
+        QVERIFY(QFile::exists(kat.Sciezka(QStringLiteral("kestrova.ini"))));
+    }
+
     // The program runs without core files and survives a write past the file size limit.
     void programChroniony()
     {
@@ -288,7 +343,7 @@ private slots:
     }
 
     // The window's close shows its failed save in a box; a signal while that box
-    // waits ends it, and the errors after it go to standard error.
+    // waits ends it, and its text and the errors after it go to standard error.
     void zamkniecieOknaZBledem()
     {
         TKatalogTestu kat;
@@ -325,7 +380,7 @@ private slots:
         QVERIFY2(skrzynki[0].contains(PlikUstawien()), qPrintable(skrzynki[0]));
         QVERIFY2(bledy.contains(QStringLiteral("Nie można zapisać pliku ") + kat.Sciezka(QStringLiteral("KontaSts.kes"))),
                  qPrintable(bledy));
-        QVERIFY(!bledy.contains(PlikUstawien()));
+        QVERIFY2(bledy.contains(PlikUstawien()), qPrintable(bledy));
     }
 
     // Started with /c, reading a provider that never answers, and told to end: the

@@ -82,6 +82,37 @@ private slots:
         okno.show();
         QCOMPARE(obserwator.Teksty.size(), 2);
     }
+
+    // Work that no person started reports without a box, scopes nesting; a close's
+    // report comes first, and a report that waited for its window goes where the
+    // reports go when it comes.
+    void bezOsoby()
+    {
+        TObserwator obserwator;
+        QStringList zewnetrzne;
+        QStringList wewnetrzne;
+        QStringList zamkniecie;
+        TOkno okno;
+        PokazBlad(EBlad(QStringLiteral("czeka")), &okno);
+        {
+            const TRaportyBezOsoby zewnetrzny([&](const QString &t) { zewnetrzne << t; });
+            okno.show();
+            {
+                const TRaportyBezOsoby wewnetrzny([&](const QString &t) { wewnetrzne << t; });
+                PokazBlad(EBlad(QStringLiteral("w środku")), &okno);
+                UstawRaportBezOkna([&](const QString &t) { zamkniecie << t; });
+                PokazBlad(EBlad(QStringLiteral("przy zamknięciu")));
+                UstawRaportBezOkna({});
+            }
+            PokazBlad(EBlad(QStringLiteral("na zewnątrz")), &okno);
+        }
+        QCOMPARE(zewnetrzne, QStringList({QStringLiteral("czeka"), QStringLiteral("na zewnątrz")}));
+        QCOMPARE(wewnetrzne, QStringList{QStringLiteral("w środku")});
+        QCOMPARE(zamkniecie, QStringList{QStringLiteral("przy zamknięciu")});
+        QCOMPARE(obserwator.Teksty, QStringList());
+        PokazBlad(EBlad(QStringLiteral("z osobą")), &okno);
+        QCOMPARE(obserwator.Teksty, QStringList{QStringLiteral("z osobą")});
+    }
 };
 
 QTEST_MAIN(TstRaportBledu)
