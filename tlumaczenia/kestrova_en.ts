@@ -447,6 +447,10 @@
             <numerusform>%n days of free calls left</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Kestrova: błąd przy odczycie</source>
+        <translation>Kestrova: error while reading</translation>
+    </message>
 </context>
 <context>
     <name>Prognoza</name>
@@ -972,10 +976,6 @@
     <message>
         <source>Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku Konta.kes i zostaną przeniesione przy następnym uruchomieniu.</source>
         <translation>Not every password went into the system keyring (%1). The others stay in the file Konta.kes and will be moved at the next start.</translation>
-    </message>
-    <message>
-        <source>Kestrova: błąd przy odczycie</source>
-        <translation>Kestrova: error while reading</translation>
     </message>
 </context>
 <context>

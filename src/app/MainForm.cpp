@@ -621,7 +621,7 @@ void TMainForm::CzytajBezOsoby()
     }
     const QStringList bledy = *std::exchange(FBledyBezOsoby, std::nullopt);
     if (!bledy.isEmpty() && FObserwacja.Powiadomienia)
-        FPowiadomienia->Wyslij({{tr("Kestrova: błąd przy odczycie"), bledy.join(u'\n')}});
+        FPowiadomienia->Wyslij({PowiadomienieOBledach(bledy)});
     KoniecCyklu(poprzedni, !bledy.isEmpty());
 }
 

@@ -107,7 +107,8 @@ private slots:
         QFETCH(QString, blad);
         QFETCH(QString, tresc);
         const auto p = Powiadomienia(Konta(1), {Blad(blad)}, {}, Ostrzegajaca());
-        QCOMPARE(p, QVector<TPowiadomienie>({{QStringLiteral("Konto 1"), "Nie udało się odczytać konta: " + tresc}}));
+        QCOMPARE(p, QVector<TPowiadomienie>({{QStringLiteral("Konto 1"), "Nie udało się odczytać konta: " + tresc,
+                                               QStringLiteral("p0.example/jan")}}));
     }
 
     // Folded into one, each account's line is escaped once, its name too.

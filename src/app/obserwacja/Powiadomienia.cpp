@@ -114,3 +114,12 @@ QVector<TPowiadomienie> Powiadomienia(const TKonta &konta, const TKontaSts &sts,
         p.Tresc = BezZnacznikow(p.Tresc);
     return wynik;
 }
+
+TPowiadomienie PowiadomienieOBledach(const QStringList &bledy)
+{
+    QStringList linie;
+    for (const QString &b : bledy)
+        linie << TekstSerwera(b);
+    return {QCoreApplication::translate("Powiadomienia", "Kestrova: błąd przy odczycie"), BezZnacznikow(linie.join(u'\n')),
+            {}};
+}

@@ -32,3 +32,7 @@ QString TekstDniDarmowych(std::int32_t dni);
 // control characters and at most NajdluzszyTekstSerwera characters long.
 QVector<TPowiadomienie> Powiadomienia(const TKonta &konta, const TKontaSts &sts,
                                       const QVector<TStanyKonta> &przed, const TKonf &konf);
+
+// The errors of a cycle no click started (history, export, keyring), one per line, in one
+// notification about no account; shown as text, each cut as a server's text is.
+TPowiadomienie PowiadomienieOBledach(const QStringList &bledy);
