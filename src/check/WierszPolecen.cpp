@@ -10,6 +10,7 @@ const QString gKonto = QStringLiteral("konto");
 const QString gRaport = QStringLiteral("raport");
 const QString gWymus = QStringLiteral("wymus");
 const QString gJson = QStringLiteral("json");
+const QString gZasobnik = QStringLiteral("zasobnik");
 const QString gPomoc = QStringLiteral("help");
 const QString gWersja = QStringLiteral("version");
 
@@ -20,6 +21,7 @@ void Opcje(QCommandLineParser &p)
     p.setApplicationDescription(QCoreApplication::translate(
         "WierszPolecen",
         "Stan kont VoIP. Bez opcji otwiera okno; /C czyta konta zaraz po starcie.\n"
+        "Drugie uruchomienie z tym samym katalogiem danych pokazuje okno pierwszego.\n"
         "Z --sprawdz czyta zaznaczone konta bez okna i wypisuje raport.\n"
         "Kod wyjścia: 0 wszystko dobrze, 1 ostrzeżenie, 2 błąd czytania konta,\n"
         "3 sprawdzenie nie mogło się odbyć."));
@@ -32,6 +34,8 @@ void Opcje(QCommandLineParser &p)
         {gWymus,
          tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Czyta nawet wtedy, gdy ostatnie czytanie było zbyt niedawno."))},
         {gJson, tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Raport w formacie JSON."))},
+        {gZasobnik, tekst(QT_TRANSLATE_NOOP("WierszPolecen",
+                                            "Otwiera okno schowane w zasobniku, gdy ikona zasobnika jest widoczna."))},
         {{QStringLiteral("h"), gPomoc}, tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Pokazuje tę pomoc."))},
         {{QStringLiteral("v"), gWersja}, tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Pokazuje wersję programu."))},
     });
@@ -65,8 +69,11 @@ TOpcje CzytajWierszPolecen(const QStringList &argumenty)
         return Tryb(TTryb::Wersja);
     const bool opcjeSprawdzenia = p.isSet(gKonto) || p.isSet(gRaport) || p.isSet(gWymus) || p.isSet(gJson);
     // An unknown option alone belongs to the window; a missing value is always ours.
-    if (!p.isSet(gSprawdz) && !opcjeSprawdzenia && (poprawny || !p.unknownOptionNames().isEmpty()))
-        return {};
+    if (!p.isSet(gSprawdz) && !opcjeSprawdzenia && (poprawny || !p.unknownOptionNames().isEmpty())) {
+        TOpcje o;
+        o.Zasobnik = p.isSet(gZasobnik);
+        return o;
+    }
     if (!p.unknownOptionNames().isEmpty())
         return Blad(QT_TRANSLATE_NOOP("WierszPolecen", "nieznana opcja: %1"),
                     p.unknownOptionNames().join(QStringLiteral(", ")));
@@ -78,6 +85,8 @@ TOpcje CzytajWierszPolecen(const QStringList &argumenty)
     if (!p.positionalArguments().isEmpty())
         return Blad(QT_TRANSLATE_NOOP("WierszPolecen", "nieoczekiwany argument: %1"),
                     p.positionalArguments().constFirst());
+    if (p.isSet(gZasobnik))
+        return Blad(QT_TRANSLATE_NOOP("WierszPolecen", "--zasobnik działa tylko z oknem, nie z --sprawdz"));
     if (p.isSet(gRaport) && p.isSet(gWymus))
         return Blad(QT_TRANSLATE_NOOP("WierszPolecen", "--raport nic nie czyta, więc nie łączy się z --wymus"));
     TOpcje o;

@@ -12,6 +12,7 @@ struct TOpcje {
     bool Raport = false;
     bool Wymus = false;
     bool Json = false;
+    bool Zasobnik = false; // the window starts hidden in the tray
     // The usage error, for TTryb::Blad: its source text, translated only when shown (the
     // command line is read before the translation is installed), and what it names.
     const char *Blad = nullptr;
