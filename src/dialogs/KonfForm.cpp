@@ -221,9 +221,9 @@ void TKonfForm::PokazOdstep()
         konf.OstrzCzCzytWart = *limit;
         // The limit as OK will store it.
         PoprawKonf(konf);
-        // Said only where the schedule would not read at the interval entered.
+        // Said only where the schedule runs, but not at the interval entered.
         const std::int32_t odstep = OdstepCzytania(obs, konf);
-        if (odstep > *minuty)
+        if (*minuty > 0 && odstep > *minuty)
             tekst = tr("Dane będą czytane co %1 min (limit zbyt częstego czytania)").arg(odstep);
     }
     lOdstepCzytania->setText(tekst);
