@@ -36,15 +36,6 @@ bool LapieSigterm(qint64 pid)
     return false;
 }
 
-// The directory's files with their sizes and times: what a start that writes nothing leaves.
-QStringList Pliki(const TKatalogTestu &kat)
-{
-    QStringList pliki;
-    for (const QFileInfo &f : QDir(kat.Sciezka({})).entryInfoList(QDir::Files))
-        pliki << f.fileName() + u' ' + QString::number(f.size()) + u' ' + f.lastModified().toString(Qt::ISODateWithMs);
-    return pliki;
-}
-
 } // namespace
 
 // One Kestrova per data directory.
@@ -93,14 +84,14 @@ private slots:
         QCOMPARE(straznik.Teksty, QStringList{TBlokadaKatalogu::TekstZajetego()});
         QVERIFY(straznik.Teksty[0].startsWith(QStringLiteral("Kestrova jest już uruchomiona z tym katalogiem danych")));
 
-        const QStringList pliki = Pliki(kat);
+        const QStringList pliki = PlikiKatalogu(kat.Sciezka({}));
         QElapsedTimer czas;
         czas.start();
         TKestrova drugie({}, ZOknem());
         QVERIFY(drugie.Koniec(30000));
         qInfo("second start: %lld ms", czas.elapsed());
         QCOMPARE(drugie.Kod(), 0);
-        QCOMPARE(Pliki(kat), pliki);
+        QCOMPARE(PlikiKatalogu(kat.Sciezka({})), pliki);
         QCOMPARE(fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")), 0);
 
         TKestrova czytaj({QStringLiteral("/C")}, ZOknem());

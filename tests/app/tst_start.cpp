@@ -46,15 +46,6 @@ struct TOknoStartu {
 
 bool IkonaWidoczna(const TMainForm &okno) { return Skladnik<TZasobnik>(okno)->Ikona()->isVisible(); }
 
-QStringList Pliki(const TKatalogTestu &kat)
-{
-    QStringList pliki;
-    for (const QFileInfo &f : QDir(kat.Sciezka({})).entryInfoList(QDir::Files))
-        pliki << f.fileName() + u' ' + QString::number(f.size()) + u' '
-                     + f.lastModified().toString(Qt::ISODateWithMs);
-    return pliki;
-}
-
 } // namespace
 
 // How the window starts: with the desktop, in the tray, and when started again.
@@ -161,7 +152,7 @@ private slots:
         t.okno.PokazNaStarcie(true);
         Kontrolka<QTimer>(t.okno, "TimerParam")->stop();
         QVERIFY(!t.okno.isVisible());
-        const QStringList pliki = Pliki(t.kat);
+        const QStringList pliki = PlikiKatalogu(t.kat.Sciezka({}));
 
         QElapsedTimer czas;
         czas.start();
@@ -171,7 +162,7 @@ private slots:
         qInfo("second start: %lld ms", czas.elapsed());
         QCOMPARE(drugi.Kod(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(t.okno.isVisible() && QApplication::activeWindow() == &t.okno, 30000);
-        QCOMPARE(Pliki(t.kat), pliki);
+        QCOMPARE(PlikiKatalogu(t.kat.Sciezka({})), pliki);
         QCOMPARE(t.serwer.Zadania.size(), 0);
 
         // From the tray again, and asked to read: shown and read, as /C at start does.
