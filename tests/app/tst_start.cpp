@@ -132,11 +132,13 @@ private slots:
         QCOMPARE(IkonaWidoczna(t.okno), zasobnik);
         QCOMPARE(t.okno.Obserwacja().CoIleMinut, 30);
         QVERIFY(Kontrolka<QTimer>(t.okno, "TimerObserwacji")->isActive());
-        if (zasobnik) {
-            t.okno.PokazZZasobnika();
-            QVERIFY(QTest::qWaitForWindowExposed(&t.okno));
-        }
         QCOMPARE(t.okno.Dane().FKonta.size(), 1);
+
+        // The session's close reaches a window that never left the tray, and it writes.
+        UsunPlik(PlikUstawien());
+        t.okno.ZamknijNaZadanie();
+        QTRY_VERIFY_WITH_TIMEOUT(t.okno.Zamknieta(), 30000);
+        QCOMPARE(TIniPlik(PlikUstawien()).CzytajInt(QStringLiteral("Obserwacja"), QStringLiteral("CoIleMinut"), 0), 30);
     }
 
     // The real program started again brings the window back from the tray and ends
