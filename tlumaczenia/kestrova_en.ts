@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>Nie można usunąć pliku %1.</source>
+        <translation>Cannot delete the file %1.</translation>
+    </message>
+</context>
+<context>
     <name>BazaHistorii</name>
     <message>
         <source>Nie można otworzyć historii odczytów %1: %2</source>
@@ -824,6 +831,14 @@
         <source>HH:NN:SS (X min)</source>
         <translation>HH:MM:SS (X min)</translation>
     </message>
+    <message>
+        <source>Uruchamiaj przy logowaniu</source>
+        <translation>Start at login</translation>
+    </message>
+    <message>
+        <source>Dane będą czytane co %1 min (limit zbyt częstego czytania)</source>
+        <translation>Readings will be every %1 min (the too-frequent reading limit)</translation>
+    </message>
 </context>
 <context>
     <name>TKontaForm</name>
@@ -1206,16 +1221,6 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
 <context>
     <name>WierszPolecen</name>
     <message>
-        <source>Stan kont VoIP. Bez opcji otwiera okno; /C czyta konta zaraz po starcie.
-Z --sprawdz czyta zaznaczone konta bez okna i wypisuje raport.
-Kod wyjścia: 0 wszystko dobrze, 1 ostrzeżenie, 2 błąd czytania konta,
-3 sprawdzenie nie mogło się odbyć.</source>
-        <translation>VoIP account balances. Without options it opens the window; /C reads at once.
---check reads the selected accounts without a window and prints a report.
-Exit status: 0 all is well, 1 a warning, 2 an account could not be read,
-3 the check could not take place.</translation>
-    </message>
-    <message>
         <source>Czyta zaznaczone konta bez okna i wypisuje raport.</source>
         <translation>Reads the selected accounts without a window and prints a report.</translation>
     </message>
@@ -1278,6 +1283,26 @@ Exit status: 0 all is well, 1 a warning, 2 an account could not be read,
     <message>
         <source>--json i --wtyczka to dwa różne raporty: wybierz jeden</source>
         <translation>--json and --plugin are two different reports: choose one</translation>
+    </message>
+    <message>
+        <source>Stan kont VoIP. Bez opcji otwiera okno; /C czyta konta zaraz po starcie.
+Drugie uruchomienie z tym samym katalogiem danych pokazuje okno pierwszego.
+Z --sprawdz czyta zaznaczone konta bez okna i wypisuje raport.
+Kod wyjścia: 0 wszystko dobrze, 1 ostrzeżenie, 2 błąd czytania konta,
+3 sprawdzenie nie mogło się odbyć.</source>
+        <translation>VoIP account balances. Without options it opens the window; /C reads at once.
+A second start on the same data directory shows the first one's window.
+--check reads the selected accounts without a window and prints a report.
+Exit status: 0 all is well, 1 a warning, 2 an account could not be read,
+3 the check could not take place.</translation>
+    </message>
+    <message>
+        <source>Otwiera okno schowane w zasobniku, gdy ikona zasobnika jest widoczna.</source>
+        <translation>Opens the window hidden in the tray when the tray icon is shown.</translation>
+    </message>
+    <message>
+        <source>--zasobnik działa tylko z oknem, nie z --sprawdz</source>
+        <translation>--tray works with the window only, not with --check</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "AboutForm.h"
 #include "Analiza.h"
 #include "ArgumentyStartu.h"
+#include "Autostart.h"
 #include "Autor.h"
 #include "Bezpieczenstwo.h"
 #include "BitBtnWithColor.h"
@@ -48,6 +49,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -264,6 +266,38 @@ void TMainForm::PokazKonto(const QString &klucz, const QString &tokenAktywacji)
                                     [&](const TKonto &k) { return KluczKonta(k) == klucz; });
     if (konto != FDane.FKonta.cend())
         ZaznaczPozycje(int(konto - FDane.FKonta.cbegin()));
+}
+
+void TMainForm::PokazNaStarcie(bool wZasobniku)
+{
+    if (!wZasobniku) {
+        show();
+        return;
+    }
+    setAttribute(Qt::WA_DontShowOnScreen);
+    show();
+    hide();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+    if (!FZasobnik->Ikona()->isVisible())
+        PokazZZasobnika();
+}
+
+bool TMainForm::DrugiStart(bool pokaz, bool czytaj)
+{
+    if (FZamykanie || FZamknieta)
+        return false;
+    if (pokaz) {
+        PokazZZasobnika();
+        // A dialog open over the window stays in front of it.
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            dialog->raise();
+            dialog->activateWindow();
+        }
+    }
+    // Queued: the cycle's own event loops must not run inside the socket's handler.
+    if (czytaj && FCykle == 0)
+        QMetaObject::invokeMethod(FPlan, &TPlanCzytania::CzytajNaZadanie, Qt::QueuedConnection);
+    return true;
 }
 
 bool TMainForm::Zajete() const
@@ -833,6 +867,16 @@ void TMainForm::EdytujKonfiguracje()
     OdswiezListe();
     FPlan->Uruchom();
     UstawZasobnik();
+    // Reported on its own, so that the passwords below follow their setting all the same.
+    ZRaportem(this, [this] {
+        try {
+            UstawAutostart(FObserwacja.Autostart);
+        } catch (...) {
+            // The setting says what is on the disk.
+            FObserwacja.Autostart = QFile::exists(PlikAutostartu());
+            throw;
+        }
+    });
     if (FDane.FKonf.Portfel != portfel && FDane.FPortfel)
         PrzeniesHasla(portfel);
 }

@@ -72,6 +72,13 @@ public:
     // A notification was clicked: the window comes up with that account (KluczKonta)
     // selected in the list; the desktop's activation token, if any, lets it to the front.
     void PokazKonto(const QString &klucz, const QString &tokenAktywacji = {});
+    // The first show: with `wZasobniku` the start-up runs with the window off the
+    // screen, which then stays hidden in the tray when its icon is shown.
+    void PokazNaStarcie(bool wZasobniku);
+    // Kestrova started again on the data directory: shows the window and, for /C, reads
+    // as /C does (at once, or once what keeps the window busy has ended; a cycle under
+    // way is that reading). False while the window is closing.
+    bool DrugiStart(bool pokaz, bool czytaj);
     // A cycle, a modal dialog or a command that edits the data is under way, or the
     // window is closing.
     bool Zajete() const;

@@ -1,8 +1,10 @@
 #include "ProgramOkna.h"
 
+#include "ArgumentyStartu.h"
 #include "BlokadaKatalogu.h"
 #include "BrakEkranu.h"
 #include "Czcionki.h"
+#include "DrugiStart.h"
 #include "IkonyListy.h"
 #include "Jezyk.h"
 #include "MainForm.h"
@@ -33,7 +35,7 @@ bool ZajmijKatalogOkna(TBlokadaKatalogu &blokada)
     return false;
 }
 
-int UruchomOkno(int &argc, char **argv)
+int UruchomOkno(int &argc, char **argv, bool wZasobniku)
 {
     const std::unique_ptr<QApplication> app = OtworzEkran(argc, argv);
     // The desktop entry's name: Wayland's app id, and the entry's icon for the window.
@@ -54,8 +56,17 @@ int UruchomOkno(int &argc, char **argv)
     TZamykanieSystemowe zamykanie(*app);
     // Held until the close sequence has written everything; a signal closes the box.
     TBlokadaKatalogu blokada;
-    if (!ZajmijKatalogOkna(blokada))
-        return 1;
+    const TDrugiStart start{!wZasobniku, CzytajNaStarcie(QCoreApplication::arguments().mid(1))};
+    if (!blokada.Zajmij()) {
+        if (PrzekazStart(start, CzasNaOdpowiedz))
+            return 0;
+        // No answer: the holder may be a check, or a window that hangs.
+        if (!ZajmijKatalogOkna(blokada))
+            return 1;
+    }
+    // Listening before the window is made: a start meanwhile waits for its answer.
+    TSerwerStartow serwer;
+    serwer.Uruchom();
     TMainForm okno;
     // A request during the window's creation ends the program before the settings
     // were read, so nothing is written over them.
@@ -67,7 +78,8 @@ int UruchomOkno(int &argc, char **argv)
         zakonczono = true;
         QCoreApplication::quit();
     }, Qt::QueuedConnection);
-    okno.show();
+    serwer.UstawObsluge([&okno](const TDrugiStart &s) { return okno.DrugiStart(s.Pokaz, s.Czytaj); });
+    okno.PokazNaStarcie(wZasobniku);
     // A close that ran within the show, in a start-up report's loop, has quit a loop
     // before the main one ran; that one would not end then.
     return zakonczono ? 0 : app->exec();

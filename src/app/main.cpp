@@ -7,5 +7,5 @@ int main(int argc, char *argv[])
 {
     ZabezpieczProces();
     const TOpcje opcje = CzytajWierszPolecen(argc, argv);
-    return opcje.Tryb == TTryb::Okno ? UruchomOkno(argc, argv) : UruchomBezOkna(argc, argv, opcje);
+    return opcje.Tryb == TTryb::Okno ? UruchomOkno(argc, argv, opcje.Zasobnik) : UruchomBezOkna(argc, argv, opcje);
 }

@@ -17,6 +17,7 @@ const TNazwy gWymus{QStringLiteral("wymus"), QStringLiteral("force")};
 const TNazwy gJson{QStringLiteral("json"), QStringLiteral("json")};
 const TNazwy gCicho{QStringLiteral("cicho"), QStringLiteral("quiet")};
 const TNazwy gWtyczka{QStringLiteral("wtyczka"), QStringLiteral("plugin")};
+const TNazwy gZasobnik{QStringLiteral("zasobnik"), QStringLiteral("tray")};
 const QString gPomoc = QStringLiteral("help");
 const QString gWersja = QStringLiteral("version");
 
@@ -34,6 +35,7 @@ void Opcje(QCommandLineParser &p, bool poAngielsku = false)
     p.setApplicationDescription(QCoreApplication::translate(
         "WierszPolecen",
         "Stan kont VoIP. Bez opcji otwiera okno; /C czyta konta zaraz po starcie.\n"
+        "Drugie uruchomienie z tym samym katalogiem danych pokazuje okno pierwszego.\n"
         "Z --sprawdz czyta zaznaczone konta bez okna i wypisuje raport.\n"
         "Kod wyjścia: 0 wszystko dobrze, 1 ostrzeżenie, 2 błąd czytania konta,\n"
         "3 sprawdzenie nie mogło się odbyć."));
@@ -54,6 +56,8 @@ void Opcje(QCommandLineParser &p, bool poAngielsku = false)
         opcja(gWtyczka, QT_TRANSLATE_NOOP("WierszPolecen",
                                           "Raport wtyczki monitorowania (Nagios, Icinga): wiersz stanu z danymi "
                                           "wydajności, pod nim raport tekstowy.")),
+        opcja(gZasobnik, QT_TRANSLATE_NOOP("WierszPolecen",
+                                           "Otwiera okno schowane w zasobniku, gdy ikona zasobnika jest widoczna.")),
         {{QStringLiteral("h"), gPomoc}, tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Pokazuje tę pomoc."))},
         {{QStringLiteral("v"), gWersja}, tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Pokazuje wersję programu."))},
     });
@@ -89,9 +93,11 @@ TOpcje CzytajWierszPolecen(const QStringList &argumenty)
     const bool opcjeSprawdzenia = p.isSet(gKonto.Polska) || p.isSet(gRaport.Polska) || p.isSet(gWymus.Polska)
         || p.isSet(gJson.Polska) || p.isSet(gCicho.Polska) || p.isSet(gWtyczka.Polska);
     // An unknown option alone belongs to the window; a missing value is always ours.
-    if (!p.isSet(gSprawdz.Polska) && !opcjeSprawdzenia && (poprawny || !p.unknownOptionNames().isEmpty()))
-        return {};
     TOpcje o;
+    if (!p.isSet(gSprawdz.Polska) && !opcjeSprawdzenia && (poprawny || !p.unknownOptionNames().isEmpty())) {
+        o.Zasobnik = p.isSet(gZasobnik.Polska);
+        return o;
+    }
     o.Cicho = p.isSet(gCicho.Polska);
     o.Wtyczka = p.isSet(gWtyczka.Polska);
     if (!p.unknownOptionNames().isEmpty())
@@ -106,6 +112,8 @@ TOpcje CzytajWierszPolecen(const QStringList &argumenty)
     if (!p.positionalArguments().isEmpty())
         return Blad(o, QT_TRANSLATE_NOOP("WierszPolecen", "nieoczekiwany argument: %1"),
                     p.positionalArguments().constFirst());
+    if (p.isSet(gZasobnik.Polska))
+        return Blad(o, QT_TRANSLATE_NOOP("WierszPolecen", "--zasobnik działa tylko z oknem, nie z --sprawdz"));
     if (p.isSet(gRaport.Polska) && p.isSet(gWymus.Polska))
         return Blad(o, QT_TRANSLATE_NOOP("WierszPolecen", "--raport nic nie czyta, więc nie łączy się z --wymus"));
     if (p.isSet(gJson.Polska) && o.Wtyczka)

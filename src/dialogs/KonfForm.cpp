@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int SzerokoscPanelu = 425;
-constexpr int WysokoscPanelu = 493;
+constexpr int WysokoscPanelu = 541;
 constexpr int WysokoscWiersza = 21;
 constexpr int LewaKolumna = 8;
 constexpr int SzerokoscLewej = 281;
@@ -38,11 +38,12 @@ QCheckBox *Pole(QWidget *panel, int y, const QString &tekst, const char *nazwa, 
     return c;
 }
 
-void Etykieta(QWidget *panel, int y, const QString &tekst)
+QLabel *Etykieta(QWidget *panel, int y, const QString &tekst, int szerokosc = SzerokoscLewej)
 {
     auto *l = new QLabel(tekst, panel);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setGeometry(LewaKolumna, y, SzerokoscLewej, WysokoscWiersza);
+    l->setGeometry(LewaKolumna, y, szerokosc, WysokoscWiersza);
+    return l;
 }
 
 QLineEdit *Edycja(QWidget *panel, int y, const char *nazwa)
@@ -111,10 +112,14 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     Sekcja(p, 368, tr("Obserwacja"));
     Etykieta(p, 392, tr("Czytaj dane co (min, 0 = nie czytaj samodzielnie):"));
     eCoIleMinut = Edycja(p, 392, "eCoIleMinut");
-    cbPowiadomienia = Pole(p, 416, tr("Powiadamiaj o błędach i ostrzeżeniach"), "cbPowiadomienia", 409);
-    cbZasobnik = Pole(p, 440, tr("Pokazuj ikonę w zasobniku systemowym"), "cbZasobnik", 409);
-    cbZamykanieDoZasobnika = Pole(p, 464, tr("Zamknięcie okna chowa je do zasobnika"),
+    lOdstepCzytania = Nazwany(Etykieta(p, 416, {}, 409), "lOdstepCzytania");
+    cbPowiadomienia = Pole(p, 440, tr("Powiadamiaj o błędach i ostrzeżeniach"), "cbPowiadomienia", 409);
+    cbZasobnik = Pole(p, 464, tr("Pokazuj ikonę w zasobniku systemowym"), "cbZasobnik", 409);
+    cbZamykanieDoZasobnika = Pole(p, 488, tr("Zamknięcie okna chowa je do zasobnika"),
                                   "cbZamykanieDoZasobnika", 409);
+    cbAutostart = Pole(p, 512, tr("Uruchamiaj przy logowaniu"), "cbAutostart", 409);
+    connect(eCoIleMinut, &QLineEdit::textChanged, this, &TKonfForm::PokazOdstep);
+    connect(eOstrzCzytWart, &QLineEdit::textChanged, this, &TKonfForm::PokazOdstep);
 
     const int yPrzyciskow = Obramowanie + WysokoscPanelu + 6;
     bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
@@ -126,7 +131,8 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     bbOK->setDefault(true);
     setTabOrder(cbZapStanKont, cbPortfel);
     setTabOrder(cbPortfel, eCoIleMinut);
-    setTabOrder(cbZamykanieDoZasobnika, bbOK);
+    setTabOrder(cbZamykanieDoZasobnika, cbAutostart);
+    setTabOrder(cbAutostart, bbOK);
     setTabOrder(bbOK, bbAnuluj);
     connect(bbOK, &QPushButton::clicked, this, &TKonfForm::bbOKClick);
     connect(bbAnuluj, &QPushButton::clicked, this, &TKonfForm::bbAnulujClick);
@@ -189,6 +195,7 @@ void TKonfForm::PokazObserwacje(const TObserwacja &obs)
     cbPowiadomienia->setChecked(obs.Powiadomienia);
     cbZasobnik->setChecked(obs.Zasobnik);
     cbZamykanieDoZasobnika->setChecked(obs.ZamykanieDoZasobnika);
+    cbAutostart->setChecked(obs.Autostart);
 }
 
 TObserwacja TKonfForm::PobierzObserwacje(const TObserwacja &stara) const
@@ -198,7 +205,28 @@ TObserwacja TKonfForm::PobierzObserwacje(const TObserwacja &stara) const
     nowa.Powiadomienia = cbPowiadomienia->isChecked();
     nowa.Zasobnik = cbZasobnik->isChecked();
     nowa.ZamykanieDoZasobnika = cbZamykanieDoZasobnika->isChecked();
+    nowa.Autostart = cbAutostart->isChecked();
     return nowa;
+}
+
+void TKonfForm::PokazOdstep()
+{
+    QString tekst;
+    const auto minuty = LiczbaInt32(eCoIleMinut->text());
+    const auto limit = LiczbaInt32(eOstrzCzytWart->text());
+    if (minuty && limit) {
+        TObserwacja obs;
+        obs.CoIleMinut = *minuty;
+        TKonf konf;
+        konf.OstrzCzCzytWart = *limit;
+        // The limit as OK will store it.
+        PoprawKonf(konf);
+        // Said only where the schedule runs, but not at the interval entered.
+        const std::int32_t odstep = OdstepCzytania(obs, konf);
+        if (*minuty > 0 && odstep > *minuty)
+            tekst = tr("Dane będą czytane co %1 min (limit zbyt częstego czytania)").arg(odstep);
+    }
+    lOdstepCzytania->setText(tekst);
 }
 
 void TKonfForm::bbOKClick() { done(Accepted); }

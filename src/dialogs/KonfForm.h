@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TWynDataSave;
@@ -46,13 +47,18 @@ private:
     QCheckBox *cbZapStanKont;
     QCheckBox *cbPortfel;
     QLineEdit *eCoIleMinut;
+    QLabel *lOdstepCzytania;
     QCheckBox *cbPowiadomienia;
     QCheckBox *cbZasobnik;
     QCheckBox *cbZamykanieDoZasobnika;
+    QCheckBox *cbAutostart;
     QPushButton *bbOK;
     QPushButton *bbAnuluj;
     TWynDataSave *WynDataSave1;
 
+    // The interval the schedule will really use, where the too-frequent limit raises
+    // the one entered.
+    void PokazOdstep();
     // Seen before the controls (key preview): Enter is OK, Escape is Cancel.
     bool FormKeyDown(int klawisz);
 };

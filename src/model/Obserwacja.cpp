@@ -1,6 +1,9 @@
 #include "Obserwacja.h"
 
 #include "Ini.h"
+#include "Konf.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +20,7 @@ void CzytajObserwacje(const TIniPlik &ini, TObserwacja &obs)
     obs.ZamykanieDoZasobnika =
         ini.CzytajBool(gObserwacja, QStringLiteral("ZamykanieDoZasobnika"), d.ZamykanieDoZasobnika);
     obs.Historia = ini.CzytajBool(gObserwacja, QStringLiteral("Historia"), d.Historia);
+    obs.Autostart = ini.CzytajBool(gObserwacja, QStringLiteral("Autostart"), d.Autostart);
 }
 
 void ZapiszObserwacje(TIniPlik &ini, const TObserwacja &obs)
@@ -26,4 +30,10 @@ void ZapiszObserwacje(TIniPlik &ini, const TObserwacja &obs)
     ini.ZapiszBool(gObserwacja, QStringLiteral("Zasobnik"), obs.Zasobnik);
     ini.ZapiszBool(gObserwacja, QStringLiteral("ZamykanieDoZasobnika"), obs.ZamykanieDoZasobnika);
     ini.ZapiszBool(gObserwacja, QStringLiteral("Historia"), obs.Historia);
+    ini.ZapiszBool(gObserwacja, QStringLiteral("Autostart"), obs.Autostart);
+}
+
+std::int32_t OdstepCzytania(const TObserwacja &obs, const TKonf &konf)
+{
+    return obs.CoIleMinut <= 0 ? 0 : std::max(obs.CoIleMinut, konf.OstrzCzCzytWart);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class TIniPlik;
+struct TKonf;
 
 // The watching: reading on a schedule, the tray icon and desktop notifications.
 // Kept in the "Obserwacja" section of the settings file, one key per field.
@@ -12,6 +13,7 @@ struct TObserwacja {
     bool Zasobnik = true;
     bool ZamykanieDoZasobnika = false;
     bool Historia = true; // every reading goes to the history database
+    bool Autostart = false; // the desktop starts Kestrova in the tray at login
 
     bool operator==(const TObserwacja &) const = default;
 };
@@ -19,3 +21,7 @@ struct TObserwacja {
 // A missing key or one that is no integer falls back to its default.
 void CzytajObserwacje(const TIniPlik &ini, TObserwacja &obs);
 void ZapiszObserwacje(TIniPlik &ini, const TObserwacja &obs);
+
+// Minutes between scheduled readings; 0 when the schedule is off. A value below the
+// too-frequent limit is raised to it, whether or not that limit asks its question.
+std::int32_t OdstepCzytania(const TObserwacja &obs, const TKonf &konf);

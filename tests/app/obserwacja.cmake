@@ -16,3 +16,12 @@ kestrova_test(tst_zasobnik SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_zasobnik.cpp ${
 # The picture of the tray icon, its menu and tooltip for the documentation; not a test.
 add_executable(kestrova_zrzut_zasobnika ${CMAKE_CURRENT_LIST_DIR}/zrzut_zasobnika.cpp)
 target_link_libraries(kestrova_zrzut_zasobnika PRIVATE kestrova_app kestrova_konta_testowe)
+
+# The autostart entry and the command line option it gives.
+kestrova_test(tst_autostart SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_autostart.cpp LIBS kestrova_obserwacja kestrova_check)
+# The tray start, the autostart entry at OK and the second start with the real program.
+kestrova_test(tst_start SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_start.cpp ${CMAKE_CURRENT_LIST_DIR}/OknoObserwacji.h
+  ${CMAKE_CURRENT_LIST_DIR}/Straznik.h
+  LIBS kestrova_app kestrova_konta_testowe)
+target_compile_definitions(tst_start PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
+add_dependencies(tst_start kestrova)

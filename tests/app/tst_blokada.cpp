@@ -1,4 +1,5 @@
 #include "BlokadaKatalogu.h"
+#include "DrugiStart.h"
 #include "FakeProvider.h"
 #include "KontaPrzykladowe.h"
 #include "ProgramOkna.h"
@@ -7,9 +8,11 @@
 #include "../check/Kestrova.h"
 #include "../model/Katalog.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -39,7 +42,15 @@ bool LapieSigterm(qint64 pid)
 class TestBlokada : public QObject {
     Q_OBJECT
 
+    QTemporaryDir FRuntime;
+
 private slots:
+    void initTestCase()
+    {
+        // The windows' sockets, private to the test and passed on to the programs.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(FRuntime.path()));
+    }
+
     void blokadaPrywatna()
     {
         TKatalogTestu kat;
@@ -51,28 +62,42 @@ private slots:
         QCOMPARE(QFileInfo(Blokada(kat)).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
 
-    // A second window says so in a box and ends without writing anything; the first
-    // keeps the directory and writes at its close.
+    // A second window hands over to the first and ends with status 0, writing nothing;
+    // with /C the first reads. The first keeps the directory and writes at its close.
     void dwaOkna()
     {
         TKatalogTestu kat;
+        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"}};
+        FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
+        QVERIFY2(fp.started(), qPrintable(fp.error()));
+        TDaneKont dane;
+        dane.FKonta = {KontoTestowe(QStringLiteral("Acme"), fp.domain(QStringLiteral("acme.localhost")))};
+        dane.ZapiszKonta();
         TKestrova pierwsze({}, ZOknem());
         QTRY_VERIFY_WITH_TIMEOUT(Zajete(kat, pierwsze), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(FRuntime.path()).entryList(QDir::System).size() == 1, 20000);
 
+        // Within the window the refusal is a box.
         TStraznik straznik;
         TBlokadaKatalogu blokada;
         QVERIFY(!ZajmijKatalogOkna(blokada));
         QCOMPARE(straznik.Teksty, QStringList{TBlokadaKatalogu::TekstZajetego()});
         QVERIFY(straznik.Teksty[0].startsWith(QStringLiteral("Kestrova jest już uruchomiona z tym katalogiem danych")));
 
-        // The real second window, ended by a signal while its box waits.
+        const QStringList pliki = PlikiKatalogu(kat.Sciezka({}));
+        QElapsedTimer czas;
+        czas.start();
         TKestrova drugie({}, ZOknem());
-        QTRY_VERIFY_WITH_TIMEOUT(LapieSigterm(drugie.Pid()), 20000);
-        drugie.Wyslij(SIGTERM);
-        QVERIFY(drugie.Koniec());
-        QCOMPARE(drugie.Kod(), 1);
-        QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("kestrova.ini"))));
-        QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("Konta.kes"))));
+        QVERIFY(drugie.Koniec(30000));
+        qInfo("second start: %lld ms", czas.elapsed());
+        QCOMPARE(drugie.Kod(), 0);
+        QCOMPARE(PlikiKatalogu(kat.Sciezka({})), pliki);
+        QCOMPARE(fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")), 0);
+
+        TKestrova czytaj({QStringLiteral("/C")}, ZOknem());
+        QVERIFY(czytaj.Koniec(30000));
+        QCOMPARE(czytaj.Kod(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")) == 1, 30000);
         QCOMPARE(PidBlokady(Blokada(kat)), pierwsze.Pid());
 
         pierwsze.Wyslij(SIGTERM);
@@ -80,6 +105,36 @@ private slots:
         QCOMPARE(pierwsze.Kod(), 0);
         QVERIFY(QFile::exists(kat.Sciezka(QStringLiteral("kestrova.ini"))));
         QVERIFY(!QFile::exists(Blokada(kat)));
+        QVERIFY(QDir(FRuntime.path()).isEmpty(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot));
+    }
+
+    void bezOdpowiedzi_data()
+    {
+        QTest::addColumn<bool>("gniazdo");
+        QTest::newRow("nothing listens") << false;
+        QTest::newRow("the holder does not answer") << true;
+    }
+
+    // Where the holder of the lock does not answer, a second window says so in a box,
+    // as a signal ends it, and writes nothing.
+    void bezOdpowiedzi()
+    {
+        QFETCH(bool, gniazdo);
+        TKatalogTestu kat;
+        TBlokadaKatalogu blokada;
+        QVERIFY(blokada.Zajmij());
+        QLocalServer niemy;
+        if (gniazdo)
+            QVERIFY(niemy.listen(GniazdoKatalogu()));
+
+        TKestrova drugie({}, ZOknem());
+        QTRY_VERIFY_WITH_TIMEOUT(LapieSigterm(drugie.Pid()), 20000);
+        if (gniazdo)
+            QTRY_VERIFY_WITH_TIMEOUT(niemy.hasPendingConnections(), 20000);
+        drugie.Wyslij(SIGTERM);
+        QVERIFY(drugie.Koniec());
+        QCOMPARE(drugie.Kod(), 1);
+        QCOMPARE(QDir(kat.Sciezka({})).entryList(QDir::Files), QStringList{QStringLiteral("kestrova.lock")});
     }
 
     void oknoISprawdzenie_data()

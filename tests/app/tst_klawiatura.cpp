@@ -80,7 +80,7 @@ private slots:
             << lista("czOstrzCzyt,eOstrzCzytWart,eIleProbCzyt,cbZapBillingi,cbNaliczanie,cbFormatCzasu,cbPokDoIleKnt,"
                      "chPokSumeMinWyg,cbOstrzEuro,eOstrzEuroWart,cbOstrzDni,eOstrzDniWart,cbZapStanKont,cbPortfel,"
                      "eCoIleMinut,"
-                     "cbPowiadomienia,cbZasobnik,cbZamykanieDoZasobnika,bbOK,bbAnuluj");
+                     "cbPowiadomienia,cbZasobnik,cbZamykanieDoZasobnika,cbAutostart,bbOK,bbAnuluj");
         QTest::newRow("Konta") << TNoweOkno([] { return new TKontaForm; }) << lista("lbKonta,bbOK,bbAnuluj");
         QTest::newRow("Konto") << TNoweOkno([] { return new TKontoEditForm; })
                                << lista("eNazwa,cbBetamax,eLogin,ePass,bbOK,bbAnuluj");

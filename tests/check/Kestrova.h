@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -74,4 +76,13 @@ inline qint64 PidBlokady(const QString &plik)
 {
     QFile f(plik);
     return f.open(QIODevice::ReadOnly) ? f.readLine().trimmed().toLongLong() : 0;
+}
+
+// A directory's files with their sizes and times: what a run that writes nothing leaves.
+inline QStringList PlikiKatalogu(const QString &katalog)
+{
+    QStringList pliki;
+    for (const QFileInfo &f : QDir(katalog).entryInfoList(QDir::Files))
+        pliki << f.fileName() + u' ' + QString::number(f.size()) + u' ' + f.lastModified().toString(Qt::ISODateWithMs);
+    return pliki;
 }

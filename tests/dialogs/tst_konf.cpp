@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Konfiguracja"));
         QCOMPARE(f.objectName(), QStringLiteral("KonfForm"));
         QCOMPARE(f.minimumSize(), f.maximumSize());
-        QCOMPARE(Kontrolka<QFrame>(f, "Panel1")->size(), QSize(425, 493));
+        QCOMPARE(Kontrolka<QFrame>(f, "Panel1")->size(), QSize(425, 541));
         QStringList sekcje;
         for (const TWynLabel *l : Kontrolka<QFrame>(f, "Panel1")->findChildren<TWynLabel *>()) {
             sekcje << l->text();
@@ -415,10 +415,11 @@ private slots:
                 Kontrolka<QCheckBox>(okno, "cbPowiadomienia")->setChecked(false);
                 Kontrolka<QCheckBox>(okno, "cbZasobnik")->setChecked(false);
                 Kontrolka<QCheckBox>(okno, "cbZamykanieDoZasobnika")->setChecked(true);
+                Kontrolka<QCheckBox>(okno, "cbAutostart")->setChecked(true);
                 Kontrolka<QPushButton>(okno, "bbOK")->click();
             });
             QVERIFY(EdytujKonf(nullptr, k, obs));
-            QCOMPARE(obs, (TObserwacja{minuty == u"abc" ? 45 : 20, false, false, true}));
+            QCOMPARE(obs, (TObserwacja{minuty == u"abc" ? 45 : 20, false, false, true, true, true}));
             QCOMPARE(k, KonfDomyslna);
         }
 
@@ -431,6 +432,44 @@ private slots:
         });
         QVERIFY(!EdytujKonf(nullptr, k, obs));
         QCOMPARE(obs, poczatek);
+    }
+
+    void odstepCzytania_data()
+    {
+        QTest::addColumn<QString>("minuty");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("tekst");
+        const QString co15 = QStringLiteral("Dane będą czytane co 15 min (limit zbyt częstego czytania)");
+        QTest::newRow("raised") << "1" << "15" << co15;
+        QTest::newRow("at the limit") << "15" << "15" << QString();
+        QTest::newRow("above it") << "30" << "15" << QString();
+        QTest::newRow("schedule off") << "0" << "15" << QString();
+        QTest::newRow("negative: off") << "-5" << "15" << QString();
+        QTest::newRow("negative limit as OK stores it") << "1" << "-15" << co15;
+        QTest::newRow("interval no number") << "abc" << "15" << QString();
+        QTest::newRow("limit no number") << "1" << "x" << QString();
+    }
+
+    // The interval the schedule really uses, whether or not the limit asks its
+    // question, updated as either field changes.
+    void odstepCzytania()
+    {
+        QFETCH(QString, minuty);
+        QFETCH(QString, limit);
+        QFETCH(QString, tekst);
+        TKonfForm f;
+        TKonf k = KonfDomyslna;
+        k.OstrzCzCzyt = false;
+        f.PokazKonf(k);
+        TObserwacja obs;
+        obs.CoIleMinut = 1;
+        f.PokazObserwacje(obs);
+        const QLabel *l = Kontrolka<QLabel>(f, "lOdstepCzytania");
+        QCOMPARE(l->text(), QStringLiteral("Dane będą czytane co 15 min (limit zbyt częstego czytania)"));
+        Kontrolka<QLineEdit>(f, "eCoIleMinut")->setText(minuty);
+        Kontrolka<QLineEdit>(f, "eOstrzCzytWart")->setText(limit);
+        QCOMPARE(l->text(), tekst);
+        QVERIFY(l->fontMetrics().horizontalAdvance(l->text()) <= l->width());
     }
 
     void ustawieniaBezZaleznosciOdJezyka_data()
@@ -499,7 +538,7 @@ private slots:
         });
         QVERIFY(!Edytuj(k));
         QCOMPARE(g.topLeft(), zapisane);
-        QCOMPARE(g.size(), QSize(427, 530));
+        QCOMPARE(g.size(), QSize(427, 578));
     }
 };
 

@@ -19,7 +19,8 @@ int main(int argc, char **argv)
 
     TKonfForm konf;
     konf.PokazKonf(KonfDomyslna);
-    konf.PokazObserwacje({30, true, true, false});
+    // An interval below the too-frequent limit, so the picture shows what is really used.
+    konf.PokazObserwacje({5, true, true, false});
     konf.show();
     QApplication::processEvents();
     bool ok = konf.grab().save(cel.filePath(QStringLiteral("konfiguracja.png")));

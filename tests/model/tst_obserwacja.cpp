@@ -17,6 +17,7 @@ private slots:
         QVERIFY(obs.Powiadomienia);
         QVERIFY(obs.Zasobnik);
         QVERIFY(!obs.ZamykanieDoZasobnika);
+        QVERIFY(!obs.Autostart);
     }
 
     // Its own section after the described ones, which keep their bytes.
@@ -25,15 +26,16 @@ private slots:
         TIniPlik ini = TIniPlik::ZBajtow({});
         ZapiszUstawienia(ini, KonfDomyslna, 0);
         const QByteArray bezObserwacji = ini.DoBajtow();
-        ZapiszObserwacje(ini, {30, false, true, true});
+        const TObserwacja zapisana{30, false, true, true, true, true};
+        ZapiszObserwacje(ini, zapisana);
         const QByteArray calosc = ini.DoBajtow();
         QVERIFY(calosc.startsWith(bezObserwacji));
         QCOMPARE(calosc.mid(bezObserwacji.size()),
                  QByteArray("[Obserwacja]\r\nCoIleMinut=30\r\nPowiadomienia=0\r\nZasobnik=1\r\n"
-                            "ZamykanieDoZasobnika=1\r\nHistoria=1\r\n"));
+                            "ZamykanieDoZasobnika=1\r\nHistoria=1\r\nAutostart=1\r\n"));
         TObserwacja obs;
         CzytajObserwacje(TIniPlik::ZBajtow(calosc), obs);
-        QCOMPARE(obs, (TObserwacja{30, false, true, true}));
+        QCOMPARE(obs, zapisana);
     }
 
     void wartosciZPliku_data()

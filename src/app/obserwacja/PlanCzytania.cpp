@@ -3,12 +3,6 @@
 #include "CyklCzytania.h"
 
 #include <QTimer>
-#include <algorithm>
-
-std::int32_t OdstepCzytania(const TObserwacja &obs, const TKonf &konf)
-{
-    return obs.CoIleMinut <= 0 ? 0 : std::max(obs.CoIleMinut, konf.OstrzCzCzytWart);
-}
 
 TKrokPlanu KrokPlanu(const TObserwacja &obs, const TKonf &konf, TDateTime lastCzyt, TDateTime teraz, bool zajete)
 {
@@ -59,8 +53,18 @@ TKrokPlanu TPlanCzytania::Tyknij()
     return krok;
 }
 
+void TPlanCzytania::CzytajNaZadanie()
+{
+    FZadane = true;
+    KoniecZajetosci();
+}
+
 void TPlanCzytania::KoniecZajetosci()
 {
-    if (FOdlozony)
+    if (FZadane && !FZajete()) {
+        FZadane = false;
+        FCzytaj();
+    } else if (FOdlozony) {
         Tyknij();
+    }
 }

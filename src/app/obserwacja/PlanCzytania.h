@@ -17,10 +17,6 @@ enum class TKrokPlanu {
     Odloz,  // due while a cycle, a modal dialog or the account editor is open
 };
 
-// Minutes between scheduled readings; 0 when the schedule is off. A value below the
-// too-frequent limit is raised to it.
-std::int32_t OdstepCzytania(const TObserwacja &obs, const TKonf &konf);
-
 // The tick at `teraz`, the last cycle having started at `lastCzyt`, whoever started it.
 TKrokPlanu KrokPlanu(const TObserwacja &obs, const TKonf &konf, TDateTime lastCzyt, TDateTime teraz,
                      bool zajete);
@@ -44,7 +40,9 @@ public:
     // Stops the timer whatever the settings: the window is closing.
     void Zatrzymaj();
     TKrokPlanu Tyknij();
-    // What kept a due tick waiting has ended: the tick runs now.
+    // A reading asked from outside: now, or once what keeps the window busy has ended.
+    void CzytajNaZadanie();
+    // What kept a due tick or an asked reading waiting has ended: it runs now.
     void KoniecZajetosci();
     bool Odlozony() const { return FOdlozony; }
 
@@ -55,4 +53,5 @@ private:
     const TDaneKont &FDane;
     const TObserwacja &FObs;
     bool FOdlozony = false;
+    bool FZadane = false;
 };
