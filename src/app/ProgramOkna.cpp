@@ -58,12 +58,15 @@ int UruchomOkno(int &argc, char **argv, bool wZasobniku)
     TBlokadaKatalogu blokada;
     const TDrugiStart start{!wZasobniku, CzytajNaStarcie(QCoreApplication::arguments().mid(1))};
     if (!blokada.Zajmij()) {
+        // The log belongs to the holder: what this start meets goes to standard error only.
+        ZglaszajDoDziennika(false);
         if (PrzekazStart(start, CzasNaOdpowiedz))
             return 0;
         // No answer: the holder may be a check, or a window that hangs.
         if (!ZajmijKatalogOkna(blokada))
             return 1;
     }
+    ZglaszajDoDziennika(true);
     // Listening before the window is made: a start meanwhile waits for its answer.
     TSerwerStartow serwer;
     serwer.Uruchom();

@@ -10,12 +10,24 @@
 
 #include <cstdio>
 
+namespace {
+
+bool gDoDziennika = true;
+
+} // namespace
+
+void ZglaszajDoDziennika(bool wolno)
+{
+    gDoDziennika = wolno;
+}
+
 void ZglosBezOkna(const QString &tekst)
 {
     const QByteArray linia = (TytulProgramu() + QStringLiteral(": ") + tekst + u'\n').toLocal8Bit();
     std::fwrite(linia.constData(), 1, size_t(linia.size()), stderr);
     std::fflush(stderr);
-    DopiszDoDziennika(tekst);
+    if (gDoDziennika)
+        DopiszDoDziennika(tekst);
 }
 
 TZamykanieSystemowe::TZamykanieSystemowe(QApplication &app)

@@ -7,8 +7,10 @@ class QString;
 class TUstepujaceOkna;
 
 // An error nobody may be at the screen for: to standard error, for whoever started the
-// program, and to the log that the next start shows.
+// program, and to the log that the next start shows, once this process holds the data
+// directory (a second start that found it taken writes nothing there).
 void ZglosBezOkna(const QString &tekst);
+void ZglaszajDoDziennika(bool wolno);
 
 // SIGTERM, SIGINT, SIGHUP and the session manager's commit-data request, turned into
 // one Qt signal on the user-interface thread, after every open modal dialog has been
