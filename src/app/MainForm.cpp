@@ -58,7 +58,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -615,7 +614,6 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
             if (--FCykle == 0 && FZamknieta)
                 ZakonczZamykanie();
         });
-        const QScopedValueRollback bezOsoby(FCyklBezOsoby, powiadom);
         const auto zasobnik = qScopeGuard([this] { UstawZasobnik(); });
         NowyOdczytHasel(FDane);
         FCykl.CzytajDane(zOstrzezeniem);
@@ -647,7 +645,7 @@ void TMainForm::CzytajBezOsoby()
     FBledyBezOsoby.emplace();
     {
         const TRaportyBezOsoby raporty([this](const QString &tekst) {
-            DopiszDoDziennika(tekst);
+            ZglosBezOkna(tekst);
             FBledyBezOsoby->append(tekst);
             FPasekBledow->Pokaz(*FBledyBezOsoby);
         });
@@ -815,19 +813,7 @@ void TMainForm::CyklZakonczony(const QVector<qsizetype> &czytane)
     FPrognozy.clear();
     // What was read is on disk now, so a crash loses none of it; the close tries a
     // failed write again.
-    try {
-        FDane.ZapiszPoCyklu();
-    } catch (const std::exception &e) {
-        if (FCyklBezOsoby)
-            ZglosBezOsoby(e);
-        else
-            PokazBlad(e, this);
-    }
-}
-
-void TMainForm::ZglosBezOsoby(const std::exception &e)
-{
-    ZglosBezOkna(TekstBledu(e));
+    ZRaportem(this, [this] { FDane.ZapiszPoCyklu(); });
 }
 
 void TMainForm::EdytujKonta()

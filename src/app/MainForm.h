@@ -164,8 +164,6 @@ private:
     void FormClose();
     // The close's writes that wait for a cycle on the stack to end, and the program's end.
     void ZakonczZamykanie();
-    // An error of a cycle that no click started, which nobody may be there to see.
-    void ZglosBezOsoby(const std::exception &e);
     void Panel5Resize();
     void bbCzytajDaneClick();
     // A cycle no click started: its errors go to the log, the line in the window and one
@@ -192,7 +190,6 @@ private:
     bool FZamykanie = false; // the close query has let the window close
     bool FZamknieta = false;
     int FCykle = 0;          // read cycles on the stack
-    bool FCyklBezOsoby = false; // the cycle under way is the schedule's or /C's
     int FPolecenia = 0;      // commands on the stack whose dialogs edit the data
     bool FKoniec = false;    // the close ends the program, also with the close box going to the tray
     bool FPortfelZgloszony = false;
