@@ -274,11 +274,23 @@ void TMainForm::PokazNaStarcie(bool wZasobniku)
         return;
     }
     setAttribute(Qt::WA_DontShowOnScreen);
-    show();
+    {
+        // Nobody looks at a window started in the tray: the start-up's reports wait in
+        // the window's line instead of boxes that would hold the schedule back.
+        const TRaportyBezOsoby raporty([this](const QString &tekst) { ZglosWLinii(tekst); });
+        show();
+    }
     hide();
     setAttribute(Qt::WA_DontShowOnScreen, false);
-    if (!FZasobnik->Ikona()->isVisible())
+    FWZasobnikuOdStartu = FZasobnik->Ikona()->isVisible();
+    if (!FWZasobnikuOdStartu)
         PokazZZasobnika();
+}
+
+void TMainForm::ZglosWLinii(const QString &tekst)
+{
+    FBledyStartu << tekst;
+    FPasekBledow->Pokaz(FBledyStartu);
 }
 
 bool TMainForm::DrugiStart(bool pokaz, bool czytaj)
@@ -336,6 +348,7 @@ void TMainForm::ZbudujPanele()
     connect(bbCzytajDane, &QPushButton::clicked, this, &TMainForm::bbCzytajDaneClick);
     // Below the button, and next to it for the Tab key.
     FPasekBledow = new TPasekBledow(Panel2);
+    connect(FPasekBledow, &TPasekBledow::Zamknieto, this, [this] { FBledyStartu.clear(); });
 
     lbKonta = new TListaRysowana(Panel2);
     lbKonta->setObjectName(QStringLiteral("lbKonta"));
@@ -508,7 +521,11 @@ void TMainForm::PokazDziennikZamkniecia()
     const QString dziennik = CzytajDziennik().trimmed();
     if (dziennik.isEmpty())
         return;
-    PokazBlad(EBlad(tr("Gdy program działał bez obsługi, wystąpiły błędy:\n\n") + dziennik), this);
+    const QString tekst = tr("Gdy program działał bez obsługi, wystąpiły błędy:\n\n") + dziennik;
+    if (FWZasobnikuOdStartu && !isVisible())
+        ZglosWLinii(tekst);
+    else
+        PokazBlad(EBlad(tekst), this);
     UsunPlik(PlikDziennika());
 }
 
@@ -659,8 +676,13 @@ void TMainForm::CzytajBezOsoby()
 
 void TMainForm::KoniecCyklu(TDateTime poprzedni, bool zBledami)
 {
-    if (!zBledami && FDane.FLastCzyt != poprzedni && !Przerwano())
+    if (zBledami || FDane.FLastCzyt == poprzedni || Przerwano())
+        return;
+    // What a start in the tray reported stays until it is dismissed.
+    if (FBledyStartu.isEmpty())
         FPasekBledow->hide();
+    else
+        FPasekBledow->Pokaz(FBledyStartu);
 }
 
 void TMainForm::bbPrzerwijClick()

@@ -154,6 +154,8 @@ private:
     void ZbudujPanele();
     void FormCreate();
     void WynDataSave1AfterCzytajWsz();
+    // A report of a start in the tray: into the window's line, which stays until dismissed.
+    void ZglosWLinii(const QString &tekst);
     void PokazDziennikZamkniecia();
     // With the setting on: the passwords still in Konta.kes go into the keyring.
     void PortfelNaStarcie();
@@ -194,6 +196,8 @@ private:
     bool FKoniec = false;    // the close ends the program, also with the close box going to the tray
     bool FPortfelZgloszony = false;
     std::optional<QStringList> FBledyBezOsoby; // while a cycle no click started runs
+    bool FWZasobnikuOdStartu = false; // started hidden in the tray, its icon shown
+    QStringList FBledyStartu;         // the reports of such a start, in the window's line
     // The system keyring; FDane.FPortfel points here unless a test gives another.
     TPortfelSystemowy FPortfelSystemowy;
 };

@@ -32,7 +32,10 @@ TPasekBledow::TPasekBledow(QWidget *rodzic) : QFrame(rodzic)
     FZamknij->setAccessibleName(FZamknij->toolTip());
     uklad->addWidget(FTekst, 1);
     uklad->addWidget(FZamknij, 0, Qt::AlignTop);
-    connect(FZamknij, &QToolButton::clicked, this, &QWidget::hide);
+    connect(FZamknij, &QToolButton::clicked, this, [this] {
+        hide();
+        emit Zamknieto();
+    });
     UstawKolory();
     hide();
 }

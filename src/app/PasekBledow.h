@@ -17,6 +17,10 @@ public:
     // The errors of one reading, shown in place of those before.
     void Pokaz(const QStringList &teksty);
 
+signals:
+    // The user dismissed the line.
+    void Zamknieto();
+
 protected:
     void changeEvent(QEvent *e) override;
 

@@ -2,8 +2,10 @@
 #include "BlokadaKatalogu.h"
 #include "Czcionki.h"
 #include "DrugiStart.h"
+#include "Dziennik.h"
 #include "KonfForm.h"
 #include "OknoObserwacji.h"
+#include "PasekBledow.h"
 #include "Straznik.h"
 #include "Zasobnik.h"
 
@@ -14,6 +16,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QToolButton>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QtTest>
@@ -139,6 +143,46 @@ private slots:
         t.okno.ZamknijNaZadanie();
         QTRY_VERIFY_WITH_TIMEOUT(t.okno.Zamknieta(), 30000);
         QCOMPARE(TIniPlik(PlikUstawien()).CzytajInt(QStringLiteral("Obserwacja"), QStringLiteral("CoIleMinut"), 0), 30);
+    }
+
+    void raportyStartu_data()
+    {
+        QTest::addColumn<bool>("zasobnik");
+        QTest::newRow("tray") << true;
+        QTest::newRow("no tray") << false;
+    }
+
+    // What the start reports (here the log of an unattended run) waits in the window's
+    // line when the window starts in the tray, where no box would be seen; an open
+    // window shows its box as ever. The line outlives a good reading, not a dismissal.
+    void raportyStartu()
+    {
+        QFETCH(bool, zasobnik);
+        TOknoStartu t(zasobnik);
+        DopiszDoDziennika(QStringLiteral("historia zablokowana"));
+        const TStraznik straznik;
+        t.okno.PokazNaStarcie(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(PlikDziennika()), 30000);
+        auto *pasek = Skladnik<TPasekBledow>(t.okno);
+        const auto wLinii = [&] { return pasek->isVisibleTo(&t.okno) && pasek->findChild<QLabel *>()->text().contains(QStringLiteral("historia zablokowana")); };
+        if (!zasobnik) {
+            QCOMPARE(straznik.Teksty.size(), 1);
+            QVERIFY(straznik.Teksty.constFirst().contains(QStringLiteral("historia zablokowana")));
+            QVERIFY(!wLinii());
+            return;
+        }
+        QCOMPARE(straznik.Teksty, QStringList());
+        QVERIFY(wLinii());
+        Kontrolka<QTimer>(t.okno, "TimerParam")->stop();
+        // Read as a second start's /C reads: no click.
+        QVERIFY(t.okno.DrugiStart(false, true));
+        QTRY_VERIFY_WITH_TIMEOUT(t.serwer.Ile(QStringLiteral("POST")) == 1 && !t.okno.Zajete(), 30000);
+        QVERIFY(wLinii());
+        pasek->findChild<QToolButton *>()->click();
+        QVERIFY(t.okno.DrugiStart(false, true));
+        QTRY_VERIFY_WITH_TIMEOUT(t.serwer.Ile(QStringLiteral("POST")) == 2 && !t.okno.Zajete(), 30000);
+        QVERIFY(!pasek->isVisibleTo(&t.okno));
+        QCOMPARE(straznik.Teksty, QStringList());
     }
 
     // The real program started again brings the window back from the tray and ends
