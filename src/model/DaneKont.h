@@ -23,6 +23,9 @@ public:
     IPortfel *FPortfel = nullptr;
     // Keys the keyring did not give during this reading (see HasloLogowania).
     QStringList FBezHasla;
+    // The records differ from what KontaSts.kes last gave or got; kept by the methods
+    // below and, through ZmienionoStan, by whoever changes a record by hand.
+    bool FStanZmieniony = true;
 
     // Repaints the account list; the window fills it in.
     std::function<void()> OdswiezListe;
@@ -47,8 +50,6 @@ public:
     // being written; the error passes out after both, and the close tries again.
     void ZapiszPoCyklu();
 
-    // The records differ from what KontaSts.kes last gave or got. The methods above
-    // keep it; whoever changes a record by hand (the read session) says so.
     bool StanZmieniony() const { return FStanZmieniony; }
     void ZmienionoStan() { FStanZmieniony = true; }
 
@@ -57,6 +58,4 @@ public:
 
 private:
     void Odswiez() const;
-
-    bool FStanZmieniony = true;
 };
