@@ -51,7 +51,9 @@ void ZapiszPlik(QTemporaryFile &plik, const QString &nazwa, const TTresc &tresc)
         throw blad(QCoreApplication::translate("Pliki", "nie można go utworzyć"), plik.errorString());
     if (::fchmod(plik.handle(), S_IRUSR | S_IWUSR) != 0)
         throw blad(QCoreApplication::translate("Pliki", "nie można ustawić praw dostępu"), qt_error_string(errno));
-    if (!tresc(plik) || !plik.flush())
+    // A flush that writes only part of the buffer names no cause; the next one writes the
+    // rest or fails with the reason (the file size limit, a full disk).
+    if (!tresc(plik) || !(plik.flush() || plik.flush()))
         throw blad(QCoreApplication::translate("Pliki", "zapis się nie powiódł"), plik.errorString());
     if (::fsync(plik.handle()) != 0)
         throw blad(QCoreApplication::translate("Pliki", "zapis się nie powiódł"), qt_error_string(errno));

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <fcntl.h>
@@ -339,7 +340,8 @@ private Q_SLOTS:
         QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
     }
 
-    // The kernel refuses the bytes: once inside the write, once when the buffer is flushed.
+    // The kernel refuses the bytes: once inside the write, once when the buffer is flushed;
+    // either way the message names the reason.
     void pelnyDyskZostawiaPoprzedniPlik_data()
     {
         QTest::addColumn<int>("rozmiar");
@@ -352,16 +354,16 @@ private Q_SLOTS:
         TKatalogTestu k;
         k.Zapisz("dane.kes", "poprzedni");
         // The verdict waits until the limit is lifted, so that a log file can take it.
-        bool blad = false;
+        QString blad;
         {
             TLimitRozmiaru limit(4096);
             try {
                 ZapiszPlik(k.Sciezka("dane.kes"), QByteArray(rozmiar, 'x'));
-            } catch (const EBlad &) {
-                blad = true;
+            } catch (const EBlad &e) {
+                blad = e.Tekst();
             }
         }
-        QVERIFY(blad);
+        QVERIFY2(blad.endsWith(QStringLiteral("(%1)").arg(QString::fromLocal8Bit(std::strerror(EFBIG)))), qPrintable(blad));
         QCOMPARE(k.Czytaj("dane.kes"), QByteArray("poprzedni"));
         QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
     }
