@@ -2,6 +2,7 @@
 
 #include "Sprawdzenie.h"
 #include "Jezyk.h"
+#include "PrawaPlikow.h"
 #include "Wersja.h"
 #include "Wyjscie.h"
 
@@ -11,6 +12,7 @@ int UruchomBezOkna(int &argc, char **argv, const TOpcje &opcje)
 {
     QCoreApplication app(argc, argv);
     ZainstalujJezyk(app, JezykInterfejsu());
+    UstawZgloszenieBrakuPraw(PiszBlad);
     switch (opcje.Tryb) {
     case TTryb::Pomoc:
         Pisz(stdout, TekstPomocy());

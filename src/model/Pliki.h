@@ -32,8 +32,9 @@ bool ZapiszCalosc(QIODevice &plik, QByteArrayView dane);
 // Reads the whole file; raises EBlad when it cannot be read.
 QByteArray CzytajPlik(const QString &nazwa);
 
-// Copies an unreadable file aside as <name>.bak, replacing an older copy; the copy
-// is private to its owner. A file that cannot be read at all is moved there instead.
+// Copies an unreadable file aside as a new <name>.bak (Kopie.h), never in place of an
+// older copy; the same bytes as the newest copy need none. The copy is private to its
+// owner. A file that cannot be read at all is moved there instead.
 // Returns the copy's name, empty when nothing was kept.
 QString ZachowajKopie(const QString &nazwa);
 
