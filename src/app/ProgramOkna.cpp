@@ -5,12 +5,14 @@
 #include "Czcionki.h"
 #include "IkonyListy.h"
 #include "Jezyk.h"
+#include "KatalogDanych.h"
 #include "MainForm.h"
 #include "ZamykanieSystemowe.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -29,6 +31,20 @@ bool ZajmijKatalogOkna(TBlokadaKatalogu &blokada)
         return true;
     QMessageBox pytanie(QMessageBox::Warning, QStringLiteral("Kestrova"), TBlokadaKatalogu::TekstZajetego(),
                         QMessageBox::Ok);
+    pytanie.exec();
+    return false;
+}
+
+bool KatalogOknaUzyteczny()
+{
+    const QString blad = BladKataloguDanych();
+    if (blad.isEmpty())
+        return true;
+    // Also for whoever started the program from a terminal or reads the session's log.
+    const QByteArray linia = (QStringLiteral("kestrova: ") + blad + u'\n').toLocal8Bit();
+    std::fwrite(linia.constData(), 1, size_t(linia.size()), stderr);
+    std::fflush(stderr);
+    QMessageBox pytanie(QMessageBox::Critical, QStringLiteral("Kestrova"), blad, QMessageBox::Ok);
     pytanie.exec();
     return false;
 }
@@ -52,6 +68,8 @@ int UruchomOkno(int &argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     TZamykanieSystemowe zamykanie(*app);
+    if (!KatalogOknaUzyteczny())
+        return 1;
     // Held until the close sequence has written everything; a signal closes the box.
     TBlokadaKatalogu blokada;
     if (!ZajmijKatalogOkna(blokada))

@@ -10,3 +10,7 @@ int UruchomOkno(int &argc, char **argv);
 // Takes the data directory for the window. When another Kestrova holds it, says so in a
 // message box and returns false: the window must then end without writing anything.
 bool ZajmijKatalogOkna(TBlokadaKatalogu &blokada);
+
+// The data directory cannot be used (KatalogDanych.h): says why on standard error and in
+// a message box, and returns false: the window must then end.
+bool KatalogOknaUzyteczny();

@@ -131,6 +131,11 @@ QString NazwaPlikuUstawien()
 
 QString KatalogProgramu() { return KatalogProgramu(QCoreApplication::applicationDirPath()); }
 
+bool BezKataloguDomowego()
+{
+    return qEnvironmentVariable("HOME").isEmpty() && !QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME"));
+}
+
 QString KatalogProgramu(const QString &katalogPliku)
 {
     auto zUkosnikiem = [](const QString &k) { return k.endsWith(u'/') ? k : k + u'/'; };
@@ -148,7 +153,8 @@ QString KatalogProgramu(const QString &katalogPliku)
             return zUkosnikiem(katalogPliku);
     }
     const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    UtworzKatalog(dane);
+    if (!BezKataloguDomowego())
+        UtworzKatalog(dane);
     return zUkosnikiem(dane);
 }
 
