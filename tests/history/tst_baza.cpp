@@ -11,6 +11,8 @@
 #include "../model/OdmowaPraw.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <algorithm>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -164,9 +166,10 @@ private Q_SLOTS:
         QCOMPARE(Czytaj(Plik() + QStringLiteral(".bak.1")), zepsute[1]);
     }
 
-    // Too few file descriptors is a passing fault, whichever open it stops: the write
-    // fails and says so, and the history stays in place with all its rows, however often
-    // it happens in a row.
+    // Too few file descriptors is a passing fault, whichever open it stops (none left:
+    // the file itself; one left: SQLite's log): the write fails and says so, and the
+    // history stays in place with all its rows, however often it happens in a row. With
+    // enough of them the next write goes in.
     void zaMaloDeskryptorow()
     {
         {
@@ -174,11 +177,20 @@ private Q_SLOTS:
             for (int i = 0; i < 7; ++i)
                 h.Dopisz({Wiersz(i)});
         }
-        int nieudane = 0, zapisane = 0;
-        for (int zapas = 0; zapas < 6; ++zapas) {
+        int zapisane = 0;
+        for (const int zapas : {0, 1, 0, 1, 6}) {
             const TDziecko d = WDziecku([&] {
-                const rlim_t otwarte = rlim_t(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System).size());
-                const rlimit limit{otwarte + rlim_t(zapas), otwarte + rlim_t(zapas)};
+                // The limit is on descriptor numbers: fill the gaps below the highest one
+                // open, so that exactly `zapas` more files can be opened.
+                int najwyzszy = 0;
+                for (const QString &fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System))
+                    najwyzszy = std::max(najwyzszy, fd.toInt());
+                int fd = 0;
+                while ((fd = ::open("/dev/null", O_RDONLY)) >= 0 && fd < najwyzszy) {
+                }
+                if (fd > najwyzszy)
+                    ::close(fd);
+                const rlimit limit{rlim_t(najwyzszy + 1 + zapas), rlim_t(najwyzszy + 1 + zapas)};
                 ::setrlimit(RLIMIT_NOFILE, &limit);
                 THistoria h(Plik());
                 QByteArray wynik;
@@ -191,15 +203,13 @@ private Q_SLOTS:
                 return wynik + "zapisane";
             });
             QVERIFY(WIFEXITED(d.status));
-            QVERIFY2(!d.wyjscie.contains("komunikat"), d.wyjscie.constData());
-            if (d.wyjscie == "zapisane") {
+            if (zapas == 6) {
+                QCOMPARE(d.wyjscie, QByteArray("zapisane"));
                 ++zapisane;
                 continue;
             }
             QVERIFY2(d.wyjscie.startsWith("błąd: ") && d.wyjscie.contains(Plik().toUtf8()), d.wyjscie.constData());
-            ++nieudane;
         }
-        QVERIFY2(nieudane >= 2, qPrintable(QString::number(nieudane)));
         QCOMPARE(QDir(FDir->path()).entryList({QStringLiteral("*.bak*")}, QDir::AllEntries | QDir::System), QStringList());
         THistoria h(Plik());
         QCOMPARE(h.Odczyty(Wiersz(0).Konto).size(), 7 + zapisane);
