@@ -72,7 +72,7 @@ TStanPliku PrzygotujPlikBazy(const QString &plik, QString &przyczyna)
 
 QString OdlozBaze(const QString &plik)
 {
-    const QString kopia = NowaKopia(plik);
+    QString kopia = NowaKopia(plik);
     if (!Przenies(plik, kopia))
         return {};
     // The shared-memory index is rebuilt from the log; the log itself goes with the copy.

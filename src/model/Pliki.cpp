@@ -102,12 +102,13 @@ QString ZachowajKopie(const QString &nazwa)
     }
     // A file met again as it was (a check run from cron before anyone mends it) is
     // kept once, not once a run.
-    if (const QString ostatnia = NajnowszaKopia(nazwa); !ostatnia.isEmpty()) {
+    if (QString ostatnia = NajnowszaKopia(nazwa); !ostatnia.isEmpty()) {
         QFile stara(ostatnia);
-        if (QFileInfo(ostatnia).isFile() && stara.open(QIODevice::ReadOnly) && stara.readAll() == dane)
+        const QFileInfo fi(ostatnia);
+        if (fi.isFile() && fi.size() == dane.size() && stara.open(QIODevice::ReadOnly) && stara.readAll() == dane)
             return ostatnia;
     }
-    const QString kopia = NowaKopia(nazwa);
+    QString kopia = NowaKopia(nazwa);
     // The copy of the accounts file holds the passwords, whatever the original's rights were.
     try {
         ZapiszPlik(kopia, dane);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <mutex>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,13 +81,15 @@ bool UstawPrawa(const QString &nazwa, mode_t prawa)
 void UstawZgloszenieBrakuPraw(std::function<void(const QString &tekst)> zglos)
 {
     QString czekajacy;
+    std::function<void(const QString &)> wolaj;
     {
         const std::lock_guard<std::mutex> zamek(gZamek);
-        gZglos = zglos;
-        if (!zglos || gCzekajacy.isEmpty())
+        gZglos = std::move(zglos);
+        if (!gZglos || gCzekajacy.isEmpty())
             return;
         std::swap(czekajacy, gCzekajacy);
         gZgloszony = true;
+        wolaj = gZglos;
     }
-    zglos(czekajacy);
+    wolaj(czekajacy);
 }
