@@ -147,9 +147,11 @@ private Q_SLOTS:
                     THistoria h(zdrowa);
                     h.Dopisz(QVector<TOdczyt>(300, Wiersz(1)));
                 }
+                // SQLite's default page size; the third page is past the schema, in the rows.
+                constexpr qsizetype rozmiarStrony = 4096;
                 plik = Czytaj(zdrowa);
-                QVERIFY(plik.size() > 3 * 4096);
-                plik.replace(2 * 4096, 4096, QByteArray(4096, char(0x5a + i)));
+                QVERIFY(plik.size() > 3 * rozmiarStrony);
+                plik.replace(2 * rozmiarStrony, rozmiarStrony, QByteArray(rozmiarStrony, char(0x5a + i)));
             }
             Zapisz(Plik(), plik);
             zepsute << plik;
