@@ -202,6 +202,29 @@
     </message>
 </context>
 <context>
+    <name>KatalogDanych</name>
+    <message>
+        <source>Brak katalogu danych: zmienna HOME nie jest ustawiona, a KESTROVA_DIR nie wskazuje katalogu.</source>
+        <translation>No data directory: HOME is not set and KESTROVA_DIR names no directory.</translation>
+    </message>
+    <message>
+        <source>Katalog danych %1 jest nieużyteczny: %2.</source>
+        <translation>The data directory %1 cannot be used: %2.</translation>
+    </message>
+    <message>
+        <source>to nie jest katalog</source>
+        <translation>it is not a directory</translation>
+    </message>
+    <message>
+        <source>%1 nie jest katalogiem</source>
+        <translation>%1 is not a directory</translation>
+    </message>
+    <message>
+        <source>nie można go utworzyć (%1)</source>
+        <translation>it cannot be created (%1)</translation>
+    </message>
+</context>
+<context>
     <name>KlientCurl</name>
     <message>
         <source>Zapytanie przerwano.</source>
@@ -457,6 +480,13 @@
     <message>
         <source>Kestrova: błąd przy odczycie</source>
         <translation>Kestrova: error while reading</translation>
+    </message>
+</context>
+<context>
+    <name>PrawaPlikow</name>
+    <message>
+        <source>Nie można ustawić praw dostępu do %1 (%2): system plików nie obsługuje praw Uniksa. Pliki programu są zapisywane bez nich i mogą być dostępne dla innych użytkowników.</source>
+        <translation>Cannot set the access rights of %1 (%2): the file system has no Unix permissions. The program&apos;s files are written without them and may be open to other users.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include "PasekBledow.h"
 #include "PlanCzytania.h"
 #include "Pliki.h"
+#include "PrawaPlikow.h"
 #include "Powiadomienia.h"
 #include "PowiadomieniaDBus.h"
 #include "Prognoza.h"
@@ -136,11 +137,16 @@ TMainForm::TMainForm(QWidget *parent)
     FDane.OdswiezListe = [this] { OdswiezListe(); };
     FDane.FPortfel = &FPortfelSystemowy;
     FHistoria.UstawKomunikat([this](const QString &tekst) { PokazBlad(EBlad(tekst), this); });
+    // Told from inside a save, possibly on a worker thread: the box comes afterwards.
+    UstawZgloszenieBrakuPraw([this](const QString &tekst) {
+        QMetaObject::invokeMethod(this, [this, tekst] { PokazBlad(EBlad(tekst), this); }, Qt::QueuedConnection);
+    });
     FormCreate();
 }
 
 TMainForm::~TMainForm()
 {
+    UstawZgloszenieBrakuPraw({});
     FDane.OdswiezListe = nullptr;
 }
 

@@ -7,12 +7,14 @@
 #include "DrugiStart.h"
 #include "IkonyListy.h"
 #include "Jezyk.h"
+#include "KatalogDanych.h"
 #include "MainForm.h"
 #include "ZamykanieSystemowe.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -31,6 +33,20 @@ bool ZajmijKatalogOkna(TBlokadaKatalogu &blokada)
         return true;
     QMessageBox pytanie(QMessageBox::Warning, QStringLiteral("Kestrova"), TBlokadaKatalogu::TekstZajetego(),
                         QMessageBox::Ok);
+    pytanie.exec();
+    return false;
+}
+
+bool KatalogOknaUzyteczny()
+{
+    const QString blad = BladKataloguDanych();
+    if (blad.isEmpty())
+        return true;
+    // Also for whoever started the program from a terminal or reads the session's log;
+    // there is no directory for the log.
+    ZglaszajDoDziennika(false);
+    ZglosBezOkna(blad);
+    QMessageBox pytanie(QMessageBox::Critical, QStringLiteral("Kestrova"), blad, QMessageBox::Ok);
     pytanie.exec();
     return false;
 }
@@ -54,6 +70,8 @@ int UruchomOkno(int &argc, char **argv, bool wZasobniku)
     QApplication::setQuitOnLastWindowClosed(false);
 
     TZamykanieSystemowe zamykanie(*app);
+    if (!KatalogOknaUzyteczny())
+        return 1;
     // Held until the close sequence has written everything; a signal closes the box.
     TBlokadaKatalogu blokada;
     const TDrugiStart start{!wZasobniku, CzytajNaStarcie(QCoreApplication::arguments().mid(1))};

@@ -17,3 +17,7 @@ inline constexpr int CzasNaOdpowiedz = 1200; // ms
 // Takes the data directory for the window. When another Kestrova holds it, says so in a
 // message box and returns false: the window must then end without writing anything.
 bool ZajmijKatalogOkna(TBlokadaKatalogu &blokada);
+
+// The data directory cannot be used (KatalogDanych.h): says why on standard error and in
+// a message box, and returns false: the window must then end.
+bool KatalogOknaUzyteczny();

@@ -2,6 +2,7 @@
 
 #include "Sprawdzenie.h"
 #include "Jezyk.h"
+#include "PrawaPlikow.h"
 #include "RaportWtyczki.h"
 #include "Wersja.h"
 #include "Wyjscie.h"
@@ -12,6 +13,7 @@ int UruchomBezOkna(int &argc, char **argv, const TOpcje &opcje)
 {
     QCoreApplication app(argc, argv);
     ZainstalujJezyk(app, JezykInterfejsu());
+    UstawZgloszenieBrakuPraw(PiszBlad);
     switch (opcje.Tryb) {
     case TTryb::Pomoc:
         Pisz(stdout, TekstPomocy(JezykInterfejsu() == TJezyk::Angielski));

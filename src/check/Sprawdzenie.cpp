@@ -3,6 +3,7 @@
 #include "BazaHistorii.h"
 #include "Bezpieczenstwo.h"
 #include "BlokadaKatalogu.h"
+#include "KatalogDanych.h"
 #include "CyklCzytania.h"
 #include "Hasla.h"
 #include "Ini.h"
@@ -96,6 +97,10 @@ public:
 
     int Wykonaj()
     {
+        if (const QString blad = BladKataloguDanych(); !blad.isEmpty()) {
+            PiszBlad(blad);
+            return kwNieDziala;
+        }
         if (!FBlokada.Zajmij()) {
             PiszBlad(TBlokadaKatalogu::TekstZajetego());
             return kwNieDziala;

@@ -15,17 +15,19 @@
 
 namespace {
 
-// The database cannot be opened or is corrupt: it goes aside and a new one starts.
+// SQLite found the file no database or corrupt: it goes aside and a new one starts.
 struct EUszkodzona {
     QString przyczyna;
 };
 
+// Only what SQLite says of the file's content; an open, lock or I/O error passes with
+// the cycle (too many open files, a full disk) and must never cost the history.
 bool Uszkodzona(const QSqlError &blad)
 {
-    constexpr int sqliteCorrupt = 11, sqliteCantOpen = 14, sqliteNotADb = 26;
+    constexpr int sqliteCorrupt = 11, sqliteNotADb = 26;
     // The driver gives the extended code; its low byte is the primary one.
     const int kod = blad.nativeErrorCode().toInt() & 0xff;
-    return kod == sqliteCorrupt || kod == sqliteCantOpen || kod == sqliteNotADb;
+    return kod == sqliteCorrupt || kod == sqliteNotADb;
 }
 
 QString Opis(const QSqlError &blad)

@@ -15,9 +15,10 @@ class QSqlError;
 QString PlikHistorii();
 
 // The reading history: table odczyty in an SQLite database in WAL mode, opened at the
-// first use. A database that cannot be opened or is found corrupt is moved aside as
-// <name>.bak, the user is told through Komunikat, and a new one is started; any other
-// failure (a lock held too long, a full disk) raises EBlad and leaves the file as it was.
+// first use. A database SQLite finds no database or corrupt, or a link or no regular file
+// in its place, is moved aside as a new <name>.bak (an older copy stays), the user is told
+// through Komunikat, and a new one is started; any other failure (too many open files, a
+// lock held too long, a full disk) raises EBlad and leaves the file as it was.
 // One object is one connection: use it on one thread.
 class THistoria {
 public:

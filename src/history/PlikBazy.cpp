@@ -1,6 +1,8 @@
 #include "PlikBazy.h"
 
+#include "Kopie.h"
 #include "Pliki.h"
+#include "PrawaPlikow.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -29,14 +31,18 @@ TStanPliku UstawPrywatny(const QString &plik, int tryb, QString &przyczyna)
             return TStanPliku::Gotowy;
         przyczyna = blad == ELOOP ? QCoreApplication::translate("PlikBazy", "to dowiązanie symboliczne")
                                   : PrzyczynaOtwarcia(blad);
-        // Only what the file itself is says it is of no use; the rest may pass.
-        const bool plikTaki = blad == 0 || blad == ELOOP || blad == EACCES || blad == EPERM || blad == EISDIR;
+        // Only what the file itself is says it is of no use (not a regular file, a link, a
+        // directory); the rest, a missing right to open it included, may pass and must not
+        // cost the history.
+        const bool plikTaki = blad == 0 || blad == ELOOP || blad == EISDIR;
         return plikTaki ? TStanPliku::Nieuzyteczny : TStanPliku::Niedostepny;
     }
     TStanPliku stan = TStanPliku::Gotowy;
-    if (::fchmod(fd, 0600) != 0) {
-        przyczyna = QString::fromLocal8Bit(std::strerror(errno));
-        stan = TStanPliku::Nieuzyteczny;
+    if (!UstawPrawa(fd, 0600, plik)) {
+        // Somebody else's file: it goes aside like a link would.
+        const int blad = errno;
+        przyczyna = QString::fromLocal8Bit(std::strerror(blad));
+        stan = blad == EPERM ? TStanPliku::Nieuzyteczny : TStanPliku::Niedostepny;
     }
     ::close(fd);
     return stan;
@@ -63,10 +69,7 @@ TStanPliku PrzygotujPlikBazy(const QString &plik, QString &przyczyna)
 
 QString OdlozBaze(const QString &plik)
 {
-    QString kopia = plik + QStringLiteral(".bak");
-    for (const QString &p : gPrzyrostki)
-        QFile::remove(kopia + p);
-    QFile::remove(kopia);
+    QString kopia = NowaKopia(plik);
     if (!Przenies(plik, kopia))
         return {};
     // The shared-memory index is rebuilt from the log; the log itself goes with the copy.

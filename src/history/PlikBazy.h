@@ -4,8 +4,8 @@
 
 enum class TStanPliku {
     Gotowy,       // a regular file of its own, private
-    Nieuzyteczny, // a link, no regular file, or one the program may not open
-    Niedostepny,  // not now: too many open files, no memory, a missing directory
+    Nieuzyteczny, // a link, no regular file, or somebody else's
+    Niedostepny,  // not now: too many open files, no memory, no right to open it
 };
 
 // Makes a database file ready for SQLite: a regular file of its own, created when
@@ -14,7 +14,7 @@ enum class TStanPliku {
 // but Gotowy comes with the reason.
 TStanPliku PrzygotujPlikBazy(const QString &plik, QString &przyczyna);
 
-// Moves the database aside as <name>.bak, its write-ahead log with it (so the copy opens
-// with everything it held), replacing an older copy. Returns the copy's name, empty
-// when the move failed.
+// Moves the database aside as a new <name>.bak (Kopie.h), its write-ahead log with it
+// (so the copy opens with everything it held); an older copy stays. Returns the copy's
+// name, empty when the move failed.
 QString OdlozBaze(const QString &plik);

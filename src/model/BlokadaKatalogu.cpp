@@ -18,9 +18,22 @@ bool TBlokadaKatalogu::Zajmij()
     // Private like every file of the directory, whatever the umask: another user who
     // could write the lock could keep every Kestrova out.
     const mode_t umask = ::umask(077);
-    const bool zajete = FPlik.tryLock(0);
+    bool zajete = FPlik.tryLock(0);
+    // A lock cut short while it was written (a power cut) names no owner, so its age or
+    // pid cannot make it stale. Removing it takes the file's own lock first, which a
+    // live owner holds: only a lock nobody holds goes.
+    if (!zajete && FPlik.error() == QLockFile::LockFailedError && !WlascicielCzytelny()
+        && FPlik.removeStaleLockFile())
+        zajete = FPlik.tryLock(0);
     ::umask(umask);
     return zajete || FPlik.error() != QLockFile::LockFailedError;
+}
+
+bool TBlokadaKatalogu::WlascicielCzytelny() const
+{
+    qint64 pid = 0;
+    QString host, program;
+    return FPlik.getLockInfo(&pid, &host, &program);
 }
 
 QString TBlokadaKatalogu::TekstZajetego()

@@ -4,7 +4,8 @@
 #include <QString>
 
 // One Kestrova per data directory: "kestrova.lock" in it, held while the program runs.
-// A lock left behind by a process that no longer runs is taken over.
+// A lock left behind by a process that no longer runs is taken over, and so is one
+// whose content names no owner at all (empty or garbled) when no process holds it.
 class TBlokadaKatalogu {
 public:
     // The lock of KatalogProgramu().
@@ -19,5 +20,7 @@ public:
     static QString TekstZajetego();
 
 private:
+    bool WlascicielCzytelny() const;
+
     QLockFile FPlik;
 };

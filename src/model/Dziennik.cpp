@@ -1,6 +1,7 @@
 #include "Dziennik.h"
 
 #include "Pliki.h"
+#include "PrawaPlikow.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -28,7 +29,7 @@ void DopiszDoDziennika(const QString &tekst)
     if (fd < 0)
         return;
     // Whatever the umask was, and however the file came to be.
-    if (::fchmod(fd, 0600) == 0) {
+    if (UstawPrawa(fd, 0600, PlikDziennika())) {
         const QByteArray wpis = (QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss "))
                                  + tekst + u'\n').toUtf8();
         for (qsizetype zapisane = 0, n = 0; zapisane < wpis.size(); zapisane += n)

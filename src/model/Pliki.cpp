@@ -1,6 +1,8 @@
 #include "Pliki.h"
 
 #include "Blad.h"
+#include "Kopie.h"
+#include "PrawaPlikow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,9 +52,11 @@ void ZapiszPlik(QTemporaryFile &plik, const QString &nazwa, const TTresc &tresc)
     plik.setFileTemplate(nazwa + QStringLiteral(".XXXXXX"));
     if (!plik.open())
         throw blad(QCoreApplication::translate("Pliki", "nie można go utworzyć"), plik.errorString());
-    if (::fchmod(plik.handle(), S_IRUSR | S_IWUSR) != 0)
+    if (!UstawPrawa(plik.handle(), S_IRUSR | S_IWUSR, nazwa))
         throw blad(QCoreApplication::translate("Pliki", "nie można ustawić praw dostępu"), qt_error_string(errno));
-    if (!tresc(plik) || !plik.flush())
+    // A flush that writes only part of the buffer names no cause; the next one writes the
+    // rest or fails with the reason (the file size limit, a full disk).
+    if (!tresc(plik) || !(plik.flush() || plik.flush()))
         throw blad(QCoreApplication::translate("Pliki", "zapis się nie powiódł"), plik.errorString());
     if (::fsync(plik.handle()) != 0)
         throw blad(QCoreApplication::translate("Pliki", "zapis się nie powiódł"), qt_error_string(errno));
@@ -114,17 +118,31 @@ QString ZachowajKopie(const QString &nazwa)
 {
     if (!QFileInfo::exists(nazwa))
         return {};
-    QString kopia = nazwa + QStringLiteral(".bak");
-    // The copy of the accounts file holds the passwords, whatever the original's rights were.
+    QByteArray dane;
     try {
-        ZapiszPlik(kopia, CzytajPlik(nazwa));
+        dane = CzytajPlik(nazwa);
     } catch (const EBlad &) {
         // A file the program may not even read is moved aside whole: that needs no
         // right to read it, and the next write cannot replace it then.
         if (QFileInfo(nazwa).isReadable())
             return {};
-        UsunPlik(kopia);
+        const QString kopia = NowaKopia(nazwa);
         return QFile::rename(nazwa, kopia) ? kopia : QString();
+    }
+    // A file met again as it was (a check run from cron before anyone mends it) is
+    // kept once, not once a run.
+    if (QString ostatnia = NajnowszaKopia(nazwa); !ostatnia.isEmpty()) {
+        QFile stara(ostatnia);
+        const QFileInfo fi(ostatnia);
+        if (fi.isFile() && fi.size() == dane.size() && stara.open(QIODevice::ReadOnly) && stara.readAll() == dane)
+            return ostatnia;
+    }
+    QString kopia = NowaKopia(nazwa);
+    // The copy of the accounts file holds the passwords, whatever the original's rights were.
+    try {
+        ZapiszPlik(kopia, dane);
+    } catch (const EBlad &) {
+        return {};
     }
     return kopia;
 }
@@ -143,6 +161,11 @@ QString NazwaPlikuUstawien()
 
 QString KatalogProgramu() { return KatalogProgramu(QCoreApplication::applicationDirPath()); }
 
+bool BezKataloguDomowego()
+{
+    return qEnvironmentVariable("HOME").isEmpty() && !QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME"));
+}
+
 QString KatalogProgramu(const QString &katalogPliku)
 {
     auto zUkosnikiem = [](const QString &k) { return k.endsWith(u'/') ? k : k + u'/'; };
@@ -160,7 +183,8 @@ QString KatalogProgramu(const QString &katalogPliku)
             return zUkosnikiem(katalogPliku);
     }
     const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    UtworzKatalog(dane);
+    if (!BezKataloguDomowego())
+        UtworzKatalog(dane);
     return zUkosnikiem(dane);
 }
 
@@ -175,7 +199,7 @@ bool UtworzKatalog(const QString &katalog)
     // mkdir() leaves out what the umask forbids, chmod() sets the rights exactly.
     const QByteArray n = QFile::encodeName(sciezka);
     if (::mkdir(n.constData(), S_IRWXU) == 0)
-        return ::chmod(n.constData(), S_IRWXU) == 0;
+        return UstawPrawa(sciezka, S_IRWXU);
     return errno == EEXIST && QFileInfo(sciezka).isDir();
 }
 

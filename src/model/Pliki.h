@@ -39,17 +39,22 @@ QString PrzyczynaOtwarcia(int blad);
 // Reads the whole file; raises EBlad when it cannot be read or is no regular file.
 QByteArray CzytajPlik(const QString &nazwa);
 
-// Copies an unreadable file aside as <name>.bak, replacing an older copy; the copy
-// is private to its owner. A file that cannot be read at all is moved there instead.
+// Copies an unreadable file aside as a new <name>.bak (Kopie.h), never in place of an
+// older copy; the same bytes as the newest copy need none. The copy is private to its
+// owner. A file that cannot be read at all is moved there instead.
 // Returns the copy's name, empty when nothing was kept.
 QString ZachowajKopie(const QString &nazwa);
 
 // The directory of the program's files, ending in "/": KESTROVA_DIR when set,
 // else the program's directory when it already holds Konta.kes or the settings
-// file (a portable copy), else the per-user data directory, made on first use.
+// file (a portable copy), else the per-user data directory, made on first use (but
+// for BezKataloguDomowego(): Qt would name one under "/" then).
 QString KatalogProgramu();
 // The same rule for a program file that lies in katalogPliku.
 QString KatalogProgramu(const QString &katalogPliku);
+
+// No HOME and no absolute XDG_DATA_HOME: there is no per-user data directory.
+bool BezKataloguDomowego();
 
 // Makes the directory and every missing one above it, each private to its owner
 // (0700) whatever the umask; directories that exist are left as they are.

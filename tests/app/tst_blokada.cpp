@@ -162,6 +162,44 @@ private slots:
         QCOMPARE(PidBlokady(Blokada(kat)), okno.Pid());
     }
 
+    void uszkodzonaBlokada_data()
+    {
+        QTest::addColumn<QByteArray>("tresc");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbled") << QByteArray("\x7f\xff\x00\x12zz\n\n", 8);
+    }
+
+    // A lock file cut short by a power cut names no owner: the check and the window take
+    // it over; the same content under a running owner keeps the others out.
+    void uszkodzonaBlokada()
+    {
+        QFETCH(QByteArray, tresc);
+        TKatalogTestu kat;
+        kat.Zapisz(QStringLiteral("kestrova.lock"), tresc);
+        TKestrova sprawdzenie({QStringLiteral("--sprawdz"), QStringLiteral("--raport")});
+        QVERIFY(sprawdzenie.Koniec());
+        QCOMPARE(sprawdzenie.Kod(), 0);
+        QVERIFY(!QFile::exists(Blokada(kat)));
+
+        kat.Zapisz(QStringLiteral("kestrova.lock"), tresc);
+        {
+            TBlokadaKatalogu okna;
+            QVERIFY(okna.Zajmij());
+            QCOMPARE(PidBlokady(Blokada(kat)), QCoreApplication::applicationPid());
+        }
+
+        TKestrova okno({}, ZOknem());
+        QTRY_VERIFY_WITH_TIMEOUT(Zajete(kat, okno), 20000);
+        {
+            QFile f(Blokada(kat));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(tresc);
+        }
+        TBlokadaKatalogu druga;
+        QVERIFY(!druga.Zajmij());
+        QVERIFY(QFile::exists(Blokada(kat)));
+    }
+
     // The lock of a check that was killed mid-reading is taken over by the next one.
     void staraBlokada()
     {

@@ -1,3 +1,7 @@
-foreach(t baza prognoza csv)
+foreach(t prognoza csv)
   kestrova_test(tst_${t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${t}.cpp LIBS kestrova_history)
 endforeach()
+# File faults in a child process: descriptors limited, Unix permissions refused.
+kestrova_test(tst_baza SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_baza.cpp ${PROJECT_SOURCE_DIR}/tests/model/OdmowaPraw.cpp
+  ${PROJECT_SOURCE_DIR}/tests/model/OdmowaPraw.h ${PROJECT_SOURCE_DIR}/tests/model/Dziecko.h LIBS kestrova_history)
+target_link_libraries(tst_baza PRIVATE ${CMAKE_DL_LIBS})

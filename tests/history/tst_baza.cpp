@@ -1,12 +1,20 @@
 #include "BazaHistorii.h"
 #include "Blad.h"
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../model/Dziecko.h"
+#include "../model/OdmowaPraw.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <algorithm>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -116,19 +124,121 @@ private Q_SLOTS:
         QVERIFY2(komunikaty[0].contains(QStringLiteral("historia.sqlite.bak")), qPrintable(komunikaty[0]));
     }
 
-    // A file that is no database goes aside whole, replacing an older copy; the rows
-    // go to a new database.
+    void uszkodzona_data()
+    {
+        QTest::addColumn<bool>("strona");
+        QTest::newRow("no database") << false;
+        QTest::newRow("corrupt page") << true;
+    }
+
+    // A file SQLite finds no database, or a database with a corrupt page, goes aside
+    // whole and the rows go to a new one; the next such file takes the next number and
+    // the first copy stays.
     void uszkodzona()
     {
-        Zapisz(Plik() + QStringLiteral(".bak"), "stara kopia");
-        Zapisz(Plik(), QByteArray(8192, '\x5a'));
+        QFETCH(bool, strona);
+        QByteArrayList zepsute;
+        for (int i = 0; i < 2; ++i) {
+            QByteArray plik(8192, char(0x5a + i));
+            if (strona) {
+                const QString zdrowa = FDir->filePath(QStringLiteral("zdrowa.sqlite"));
+                QFile::remove(zdrowa);
+                {
+                    THistoria h(zdrowa);
+                    h.Dopisz(QVector<TOdczyt>(300, Wiersz(1)));
+                }
+                // SQLite's default page size; the third page is past the schema, in the rows.
+                constexpr qsizetype rozmiarStrony = 4096;
+                plik = Czytaj(zdrowa);
+                QVERIFY(plik.size() > 3 * rozmiarStrony);
+                plik.replace(2 * rozmiarStrony, rozmiarStrony, QByteArray(rozmiarStrony, char(0x5a + i)));
+            }
+            Zapisz(Plik(), plik);
+            zepsute << plik;
+            THistoria h(Plik());
+            QStringList komunikaty;
+            h.UstawKomunikat([&](const QString &t) { komunikaty << t; });
+            h.Dopisz({Wiersz(7)});
+            QCOMPARE(h.Odczyty(Wiersz(7).Konto), QVector<TOdczyt>{Wiersz(7)});
+            QCOMPARE(komunikaty.size(), 1);
+            const QString kopia = Plik() + (i == 0 ? QStringLiteral(".bak") : QStringLiteral(".bak.1"));
+            QVERIFY2(komunikaty[0].contains(kopia), qPrintable(komunikaty[0]));
+        }
+        QCOMPARE(Czytaj(Plik() + QStringLiteral(".bak")), zepsute[0]);
+        QCOMPARE(Czytaj(Plik() + QStringLiteral(".bak.1")), zepsute[1]);
+    }
+
+    // Too few file descriptors is a passing fault, whichever open it stops (none left:
+    // the file itself; one left: SQLite's log): the write fails and says so, and the
+    // history stays in place with all its rows, however often it happens in a row. With
+    // enough of them the next write goes in.
+    void zaMaloDeskryptorow()
+    {
+        {
+            THistoria h(Plik());
+            for (int i = 0; i < 7; ++i)
+                h.Dopisz({Wiersz(i)});
+        }
+        int zapisane = 0;
+        for (const int zapas : {0, 1, 0, 1, 6}) {
+            const TDziecko d = WDziecku([&] {
+                // The limit is on descriptor numbers: fill the gaps below the highest one
+                // open, so that exactly `zapas` more files can be opened.
+                int najwyzszy = 0;
+                for (const QString &fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System))
+                    najwyzszy = std::max(najwyzszy, fd.toInt());
+                int fd = 0;
+                while ((fd = ::open("/dev/null", O_RDONLY)) >= 0 && fd < najwyzszy) {
+                }
+                if (fd > najwyzszy)
+                    ::close(fd);
+                const rlimit limit{rlim_t(najwyzszy + 1 + zapas), rlim_t(najwyzszy + 1 + zapas)};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+                THistoria h(Plik());
+                QByteArray wynik;
+                h.UstawKomunikat([&](const QString &t) { wynik += "komunikat: " + t.toUtf8(); });
+                try {
+                    h.Dopisz({Wiersz(100)});
+                } catch (const EBlad &e) {
+                    return wynik + "błąd: " + e.Tekst().toUtf8();
+                }
+                return wynik + "zapisane";
+            });
+            QVERIFY(WIFEXITED(d.status));
+            if (zapas == 6) {
+                QCOMPARE(d.wyjscie, QByteArray("zapisane"));
+                ++zapisane;
+                continue;
+            }
+            QVERIFY2(d.wyjscie.startsWith("błąd: ") && d.wyjscie.contains(Plik().toUtf8()), d.wyjscie.constData());
+        }
+        QCOMPARE(QDir(FDir->path()).entryList({QStringLiteral("*.bak*")}, QDir::AllEntries | QDir::System), QStringList());
         THistoria h(Plik());
-        QStringList komunikaty;
-        h.UstawKomunikat([&](const QString &t) { komunikaty << t; });
-        h.Dopisz({Wiersz(7)});
-        QCOMPARE(Czytaj(Plik() + QStringLiteral(".bak")), QByteArray(8192, '\x5a'));
-        QCOMPARE(h.Odczyty(Wiersz(7).Konto), QVector<TOdczyt>{Wiersz(7)});
-        QCOMPARE(komunikaty.size(), 1);
+        QCOMPARE(h.Odczyty(Wiersz(0).Konto).size(), 7 + zapisane);
+    }
+
+    // A file system without Unix permissions (the refusal injected): the history is
+    // written where it is, never moved aside for it.
+    void bezPrawUniksa()
+    {
+        { THistoria(Plik()).Dopisz({Wiersz(1)}); }
+        const TDziecko d = WDziecku([&] {
+            gOdmowaPraw = ENOTSUP;
+            THistoria h(Plik());
+            QByteArray wynik;
+            h.UstawKomunikat([&](const QString &t) { wynik += "komunikat: " + t.toUtf8(); });
+            try {
+                h.Dopisz({Wiersz(2)});
+                h.Dopisz({Wiersz(3)});
+            } catch (const EBlad &e) {
+                wynik += "błąd: " + e.Tekst().toUtf8();
+            }
+            return wynik;
+        });
+        QVERIFY(WIFEXITED(d.status));
+        QVERIFY2(d.wyjscie.isEmpty(), d.wyjscie.constData());
+        QVERIFY(!QFile::exists(Plik() + QStringLiteral(".bak")));
+        QCOMPARE(THistoria(Plik()).Odczyty(Wiersz(1).Konto).size(), 3);
     }
 
     // A database another program holds locked is no corrupt one: the write fails with

@@ -228,22 +228,26 @@ private Q_SLOTS:
         QCOMPARE(kat.Czytaj("Konta.kes.bak"), plik);
     }
 
-    // When no copy can be made, the message says that the file will be replaced.
+    // When no copy can be made (here the file size limit stops it), the message says
+    // that the file will be replaced.
     void bladBezKopii()
     {
         TKatalogTestu kat;
         kat.Zapisz("Konta.kes", "<Konta><Konto_0>");
-        QVERIFY(QDir().mkdir(kat.Sciezka("Konta.kes.bak")));
         TDaneKont d;
-        try {
-            d.WczytajKonta();
-            QFAIL("bad XML must raise an error");
-        } catch (const EBlad &e) {
-            QVERIFY2(e.Tekst().contains(kat.Sciezka("Konta.kes")), qPrintable(e.Tekst()));
-            QVERIFY2(e.Tekst().contains("Nie udało się zachować kopii pliku"), qPrintable(e.Tekst()));
-            QVERIFY2(!e.Tekst().contains("zachowano jako"), qPrintable(e.Tekst()));
+        QString tekst;
+        {
+            TLimitRozmiaru limit(4);
+            try {
+                d.WczytajKonta();
+            } catch (const EBlad &e) {
+                tekst = e.Tekst();
+            }
         }
-        QVERIFY(QFileInfo(kat.Sciezka("Konta.kes.bak")).isDir());
+        QVERIFY2(tekst.contains(kat.Sciezka("Konta.kes")), qPrintable(tekst));
+        QVERIFY2(tekst.contains("Nie udało się zachować kopii pliku"), qPrintable(tekst));
+        QVERIFY2(!tekst.contains("zachowano jako"), qPrintable(tekst));
+        QCOMPARE(QDir(kat.Sciezka(".")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Konta.kes"});
     }
 
     void zlyXml()

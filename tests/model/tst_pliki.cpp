@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <fcntl.h>
@@ -339,7 +340,8 @@ private Q_SLOTS:
         QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
     }
 
-    // The kernel refuses the bytes: once inside the write, once when the buffer is flushed.
+    // The kernel refuses the bytes: once inside the write, once when the buffer is flushed;
+    // either way the message names the reason.
     void pelnyDyskZostawiaPoprzedniPlik_data()
     {
         QTest::addColumn<int>("rozmiar");
@@ -352,16 +354,16 @@ private Q_SLOTS:
         TKatalogTestu k;
         k.Zapisz("dane.kes", "poprzedni");
         // The verdict waits until the limit is lifted, so that a log file can take it.
-        bool blad = false;
+        QString blad;
         {
             TLimitRozmiaru limit(4096);
             try {
                 ZapiszPlik(k.Sciezka("dane.kes"), QByteArray(rozmiar, 'x'));
-            } catch (const EBlad &) {
-                blad = true;
+            } catch (const EBlad &e) {
+                blad = e.Tekst();
             }
         }
-        QVERIFY(blad);
+        QVERIFY2(blad.endsWith(QStringLiteral("(%1)").arg(QString::fromLocal8Bit(std::strerror(EFBIG)))), qPrintable(blad));
         QCOMPARE(k.Czytaj("dane.kes"), QByteArray("poprzedni"));
         QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
     }
@@ -379,6 +381,8 @@ private Q_SLOTS:
         }
     }
 
+    // Each copy takes a new number, so no copy ever replaces an older one; the same bytes
+    // met again need no further copy. The copy is private whatever the original's rights.
     void zachowajKopie()
     {
         TKatalogTestu k;
@@ -393,11 +397,21 @@ private Q_SLOTS:
         k.Zapisz("Konta.kes", "nowszy");
         QVERIFY(QFile::setPermissions(k.Sciezka("Konta.kes"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                                    | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-        QVERIFY(QFile::setPermissions(k.Sciezka("Konta.kes.bak"), QFileDevice::ReadOwner));
-        QCOMPARE(ZachowajKopie(k.Sciezka("Konta.kes")), k.Sciezka("Konta.kes.bak"));
-        QCOMPARE(k.Czytaj("Konta.kes.bak"), QByteArray("nowszy"));
-        QCOMPARE(Prawa(k.Sciezka("Konta.kes.bak")), 0600);
+        QCOMPARE(ZachowajKopie(k.Sciezka("Konta.kes")), k.Sciezka("Konta.kes.bak.1"));
+        QCOMPARE(k.Czytaj("Konta.kes.bak.1"), QByteArray("nowszy"));
+        QCOMPARE(k.Czytaj("Konta.kes.bak"), QByteArray("stary"));
+        QCOMPARE(Prawa(k.Sciezka("Konta.kes.bak.1")), 0600);
         QCOMPARE(Prawa(k.Sciezka("Konta.kes")), 0644);
+        QCOMPARE(ZachowajKopie(k.Sciezka("Konta.kes")), k.Sciezka("Konta.kes.bak.1"));
+
+        // The newest is the highest number, also past a gap, and a link counts as taken.
+        QVERIFY(QFile::remove(k.Sciezka("Konta.kes.bak")));
+        QVERIFY(QFile::link(k.Sciezka("nigdzie"), k.Sciezka("Konta.kes.bak.7")));
+        k.Zapisz("Konta.kes.bak.x", "nie kopia");
+        k.Zapisz("Konta.kes", "najnowszy");
+        QCOMPARE(ZachowajKopie(k.Sciezka("Konta.kes")), k.Sciezka("Konta.kes.bak.8"));
+        QCOMPARE(k.Czytaj("Konta.kes.bak.8"), QByteArray("najnowszy"));
+        QVERIFY(QFileInfo(k.Sciezka("Konta.kes.bak.7")).isSymLink());
     }
 
     // A data file the program may not even read is moved aside whole, so the write at
@@ -413,13 +427,14 @@ private Q_SLOTS:
             try {
                 CzytajPlikDanych(nazwa, [](const QByteArray &) { return QString(); });
             } catch (const EBlad &e) {
-                return e.Tekst().contains(nazwa) && e.Tekst().contains("przeniesiono do " + nazwa + ".bak");
+                return e.Tekst().contains(nazwa) && e.Tekst().contains("przeniesiono do " + nazwa + ".bak.1");
             }
             return false;
         });
         QVERIFY(ok);
         QVERIFY(!QFileInfo::exists(nazwa));
-        QCOMPARE(k.Czytaj("Konta.kes.bak"), QByteArray("<Konta>dane</Konta>"));
+        QCOMPARE(k.Czytaj("Konta.kes.bak.1"), QByteArray("<Konta>dane</Konta>"));
+        QCOMPARE(k.Czytaj("Konta.kes.bak"), QByteArray("starsza kopia"));
     }
 
     void katalogProgramu()
