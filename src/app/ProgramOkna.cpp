@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
-#include <cstdio>
 #include <memory>
 
 namespace {

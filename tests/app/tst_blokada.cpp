@@ -175,8 +175,13 @@ private slots:
     {
         QFETCH(QByteArray, tresc);
         TKatalogTestu kat;
+        TDaneKont dane;
+        dane.FKonta = {KontoTestowe(QStringLiteral("Acme"), QStringLiteral("acme.localhost"), false)};
+        dane.ZapiszKonta();
         kat.Zapisz(QStringLiteral("kestrova.lock"), tresc);
-        TKestrova sprawdzenie({QStringLiteral("--sprawdz"), QStringLiteral("--raport")});
+        // Named, so the check has an account to report on.
+        TKestrova sprawdzenie({QStringLiteral("--sprawdz"), QStringLiteral("--raport"), QStringLiteral("--konto"),
+                               QStringLiteral("Acme")});
         QVERIFY(sprawdzenie.Koniec());
         QCOMPARE(sprawdzenie.Kod(), 0);
         QVERIFY(!QFile::exists(Blokada(kat)));
