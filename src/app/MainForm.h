@@ -21,6 +21,7 @@ class QMenuBar;
 class QPushButton;
 class QTimer;
 class TBitBtnWithColor;
+class TIniPlik;
 class TListaRysowana;
 struct TOpisPozycji;
 class TPlanCzytania;
@@ -148,6 +149,9 @@ private:
     void ZglosPortfel(const QString &blad = {});
     // The setting changed in the configuration dialog: the passwords follow it.
     void PrzeniesHasla(bool zPortfela);
+    // The window's settings into kestrova.ini: at the close, and at once after OK.
+    void ZapiszZmienne(TIniPlik &ini) const;
+    void ZapiszZmienneTeraz() const;
     void FormClose();
     void Panel5Resize();
     void bbCzytajDaneClick();
