@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 // A session bus of the test's own and, when asked, GNOME Keyring's Secret Service on
 // it, its login keyring made and unlocked with a test password. HOME and the XDG
 // folders of this process and its children point into a temporary folder, so nothing
@@ -40,6 +42,10 @@ public:
     ~TSluzbaSekretow()
     {
         ZatrzymajPortfel();
+        if (FPodsluch.state() != QProcess::NotRunning) {
+            FPodsluch.kill();
+            FPodsluch.waitForFinished();
+        }
         if (FMagistrala.state() != QProcess::NotRunning) {
             FMagistrala.terminate();
             FMagistrala.waitForFinished();
@@ -60,15 +66,48 @@ public:
         return Polaczenie().call(m).type() == QDBusMessage::ReplyMessage;
     }
 
+    // Holds the keyring: every call waits, unanswered, until Wznow.
+    void Wstrzymaj() const { Sygnal(SIGSTOP); }
+    void Wznow() const { Sygnal(SIGCONT); }
+
+    // Notes from now on the methods called on the Secret Service (dbus-monitor), so a
+    // test can wait for a program to have reached a given call.
+    bool Podsluchuj()
+    {
+        FPodsluch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(&FPodsluch, &QProcess::readyReadStandardOutput, &FPodsluch, [this] {
+            while (FPodsluch.canReadLine()) {
+                const QByteArray linia = FPodsluch.readLine();
+                const qsizetype m = linia.indexOf("member=");
+                // Sent to the service's unique name as often as to its well-known one.
+                if (linia.startsWith("method call") && linia.contains("interface=org.freedesktop.Secret.") && m >= 0)
+                    FWywolania << QString::fromLatin1(linia.mid(m + 7).trimmed());
+            }
+        });
+        FPodsluch.start(QStringLiteral("dbus-monitor"), {QStringLiteral("--address"), FAdres});
+        // Its first line comes once it is watching.
+        return FPodsluch.waitForStarted() && FPodsluch.waitForReadyRead(60000);
+    }
+    // How many times `metoda` (CreateItem, Delete, ...) has been called so far.
+    qsizetype Wywolania(const QString &metoda) const { return FWywolania.count(metoda); }
+
     void ZatrzymajPortfel()
     {
         if (FPortfel.state() == QProcess::NotRunning)
             return;
+        Wznow();
         FPortfel.terminate();
         FPortfel.waitForFinished();
     }
 
 private:
+    void Sygnal(int sygnal) const
+    {
+        // No pid would signal this whole process group.
+        if (FPortfel.processId() > 0)
+            ::kill(pid_t(FPortfel.processId()), sygnal);
+    }
+
     QDBusConnection Polaczenie() const { return QDBusConnection(QStringLiteral("sluzba-sekretow")); }
 
     bool UruchomMagistrale()
@@ -140,6 +179,8 @@ private:
     QTemporaryDir FDir;
     QProcess FMagistrala;
     QProcess FPortfel;
+    QProcess FPodsluch;
+    QStringList FWywolania;
     QString FAdres;
     QString FBlad;
 };
