@@ -18,8 +18,10 @@
 
 namespace {
 
-const QStringList gDomeny{"alfa.localhost", "beta.localhost", "gamma.localhost"};
-const QStringList gHasla{"tajne-A1", "tajne-B2", "tajne-G3"};
+// Five, so that a kill after the second write still has three to cut.
+const QStringList gDomeny{"alfa.localhost", "beta.localhost", "gamma.localhost", "delta.localhost",
+                          "epsilon.localhost"};
+const QStringList gHasla{"tajne-A1", "tajne-B2", "tajne-G3", "tajne-D4", "tajne-E5"};
 
 // Reads the process's output up to a line that is `linia`; false when it ends first
 // or a minute goes by.
@@ -138,14 +140,14 @@ private slots:
             if (punkt == QStringLiteral("ustawienie"))
                 FSluzba->Wstrzymaj();
             okno.write("\n");
+            QVERIFY(okno.waitForBytesWritten());
         }
         if (punkt == QStringLiteral("ustawienie")) {
             QTRY_VERIFY_WITH_TIMEOUT(Ustawienia().Portfel == wlacz, 30000);
         } else if (punkt == QStringLiteral("wpis")) {
-            // The second write, or the first deletion, has reached the keyring.
-            QTRY_VERIFY_WITH_TIMEOUT(FSluzba->Wywolania(wlacz ? QStringLiteral("CreateItem") : QStringLiteral("Delete"))
-                                         >= przed + (wlacz ? 2 : 1),
-                                     30000);
+            // The second write, or the second deletion, has reached the keyring.
+            QVERIFY(FSluzba->CzekajNaWywolania(wlacz ? QStringLiteral("CreateItem") : QStringLiteral("Delete"),
+                                               przed + 2));
             FSluzba->Wstrzymaj();
         } else {
             QVERIFY2(CzekajNaLinie(okno, "OK"), "the dialog's work did not end");

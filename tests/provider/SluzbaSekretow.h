@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
@@ -75,21 +76,23 @@ public:
     bool Podsluchuj()
     {
         FPodsluch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QObject::connect(&FPodsluch, &QProcess::readyReadStandardOutput, &FPodsluch, [this] {
-            while (FPodsluch.canReadLine()) {
-                const QByteArray linia = FPodsluch.readLine();
-                const qsizetype m = linia.indexOf("member=");
-                // Sent to the service's unique name as often as to its well-known one.
-                if (linia.startsWith("method call") && linia.contains("interface=org.freedesktop.Secret.") && m >= 0)
-                    FWywolania << QString::fromLatin1(linia.mid(m + 7).trimmed());
-            }
-        });
+        QObject::connect(&FPodsluch, &QProcess::readyReadStandardOutput, &FPodsluch, [this] { CzytajPodsluch(); });
         FPodsluch.start(QStringLiteral("dbus-monitor"), {QStringLiteral("--address"), FAdres});
         // Its first line comes once it is watching.
         return FPodsluch.waitForStarted() && FPodsluch.waitForReadyRead(60000);
     }
     // How many times `metoda` (CreateItem, Delete, ...) has been called so far.
     qsizetype Wywolania(const QString &metoda) const { return FWywolania.count(metoda); }
+    // Returns as soon as `metoda` has been called `ile` times in all, without waiting
+    // for the event loop; false after a minute.
+    bool CzekajNaWywolania(const QString &metoda, qsizetype ile)
+    {
+        QDeadlineTimer termin(60000);
+        while (Wywolania(metoda) < ile)
+            if (!FPodsluch.waitForReadyRead(int(termin.remainingTime())))
+                return false;
+        return true;
+    }
 
     void ZatrzymajPortfel()
     {
@@ -101,6 +104,17 @@ public:
     }
 
 private:
+    void CzytajPodsluch()
+    {
+        while (FPodsluch.canReadLine()) {
+            const QByteArray linia = FPodsluch.readLine();
+            const qsizetype m = linia.indexOf("member=");
+            // Sent to the service's unique name as often as to its well-known one.
+            if (linia.startsWith("method call") && linia.contains("interface=org.freedesktop.Secret.") && m >= 0)
+                FWywolania << QString::fromLatin1(linia.mid(m + 7).trimmed());
+        }
+    }
+
     void Sygnal(int sygnal) const
     {
         // No pid would signal this whole process group.
