@@ -217,6 +217,24 @@ private slots:
         QVERIFY(!naDysku.contains(true));
     }
 
+    // A settings file that cannot be written: the error is told and no password moves,
+    // as nothing on disk would say where they went.
+    void ustawieniaNiezapisane()
+    {
+        TPortfelPozorny portfel;
+        TStart t({Konto("a.pl", "tajneA1")}, false, portfel);
+        QVERIFY(QFile::remove(PlikUstawien()));
+        QVERIFY(QDir().mkdir(PlikUstawien()));
+        TStraznik straznik;
+        UstawPortfel(*t.okno, true);
+        // The dialog's own placement, then its settings.
+        QCOMPARE(straznik.Teksty.size(), 2);
+        QVERIFY2(straznik.Teksty[1].startsWith(QStringLiteral("Nie można zapisać pliku")), qPrintable(straznik.Teksty[1]));
+        QVERIFY(!t.okno->Dane().FKonf.Portfel);
+        QCOMPARE(portfel.Zapisy, 0);
+        QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneA1")).toUtf8()));
+    }
+
     // Every setting of the dialog is in kestrova.ini when OK has closed it.
     void okZapisujeUstawienia()
     {
