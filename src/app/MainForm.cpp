@@ -14,6 +14,7 @@
 #include "Dziennik.h"
 #include "HistoriaForm.h"
 #include "IkonyListy.h"
+#include "Ini.h"
 #include "Kolory.h"
 #include "KomunikatForm.h"
 #include "KonfForm.h"
@@ -118,12 +119,7 @@ TMainForm::TMainForm(QWidget *parent)
         CzytajObserwacje(ini, FObserwacja);
         CzytajBezpieczenstwo(ini, FDane.FKonf, FDane.FPortfel);
     });
-    WynDataSave1->UstawOnZapiszZmienne([this](TWynDataSave &, TIniPlik &ini) {
-        ZapiszUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
-        ZapiszObserwacje(ini, FObserwacja);
-        ZapiszBezpieczenstwo(ini, FDane.FKonf);
-        UzupelnijUstawieniaAktualizacji(ini);
-    });
+    WynDataSave1->UstawOnZapiszZmienne([this](TWynDataSave &, TIniPlik &ini) { ZapiszZmienne(ini); });
     WynDataSave1->UstawAfterCzytajWsz([this](TWynDataSave &) { WynDataSave1AfterCzytajWsz(); });
 
     FPlan = new TPlanCzytania(FDane, FObserwacja, this);
@@ -646,7 +642,7 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
         return;
     // The keys the keyring did not give in this reading; an error text read from the
     // status file may be in the other language.
-    if (!FDane.FBezHasla.isEmpty())
+    if (FDane.FKonf.Portfel && !FDane.FBezHasla.isEmpty())
         ZglosPortfel();
     // Only a cycle that ran to its end: an abort is the user's own doing.
     const bool odbylSie = FDane.FLastCzyt != poprzedni && !Przerwano();
@@ -872,6 +868,21 @@ void TMainForm::EdytujKonta()
                         .arg(portfel.Blad));
 }
 
+void TMainForm::ZapiszZmienne(TIniPlik &ini) const
+{
+    ZapiszUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+    ZapiszObserwacje(ini, FObserwacja);
+    ZapiszBezpieczenstwo(ini, FDane.FKonf);
+    UzupelnijUstawieniaAktualizacji(ini);
+}
+
+void TMainForm::ZapiszZmienneTeraz() const
+{
+    TIniPlik ini(PlikUstawien());
+    ZapiszZmienne(ini);
+    ini.Zapisz();
+}
+
 void TMainForm::EdytujKonfiguracje()
 {
     const bool portfel = FDane.FKonf.Portfel;
@@ -891,7 +902,18 @@ void TMainForm::EdytujKonfiguracje()
             throw;
         }
     });
-    if (FDane.FKonf.Portfel != portfel && FDane.FPortfel)
+    const bool przenies = FDane.FKonf.Portfel != portfel && FDane.FPortfel;
+    try {
+        // What was confirmed is on disk now, and the keyring setting is there before
+        // any password moves: a crash half-way then still finds them.
+        ZapiszZmienneTeraz();
+    } catch (...) {
+        // The passwords stay where the file on disk says they are.
+        if (przenies)
+            FDane.FKonf.Portfel = portfel;
+        throw;
+    }
+    if (przenies)
         PrzeniesHasla(portfel);
 }
 
@@ -901,18 +923,21 @@ void TMainForm::PrzeniesHasla(bool zPortfela)
         // Off only once every password is back in the file.
         FDane.FKonf.Portfel = true;
         const TPrzeniesienie w = HaslaDoPliku(FDane);
-        if (!w.Calosc)
-            throw EBlad(tr("Nie wszystkie hasła udało się odczytać z portfela systemowego (%1). Zostają "
-                           "w portfelu, a ustawienie pozostaje włączone.")
-                            .arg(w.Blad));
-        return;
+        if (w.Calosc)
+            return;
+        ZRaportem(this, [this] { ZapiszZmienneTeraz(); });
+        throw EBlad(tr("Nie wszystkie hasła udało się odczytać z portfela systemowego (%1). Zostają "
+                       "w portfelu, a ustawienie pozostaje włączone.")
+                        .arg(w.Blad));
     }
     const TPrzeniesienie w = HaslaDoPortfela(FDane);
     if (w.Calosc)
         return;
     // Nothing went in: the keyring does not take passwords, so they stay where they were.
-    if (w.Przeniesione == 0)
+    if (w.Przeniesione == 0) {
         FDane.FKonf.Portfel = false;
+        ZRaportem(this, [this] { ZapiszZmienneTeraz(); });
+    }
     throw EBlad(w.Przeniesione == 0
                     ? tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
                          "Konta.kes, a hasła nie są przechowywane w portfelu.").arg(w.Blad)

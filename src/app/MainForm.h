@@ -22,6 +22,7 @@ class QMenuBar;
 class QPushButton;
 class QTimer;
 class TBitBtnWithColor;
+class TIniPlik;
 class TListaRysowana;
 class TPasekBledow;
 struct TOpisPozycji;
@@ -163,6 +164,9 @@ private:
     void ZglosPortfel(const QString &blad = {});
     // The setting changed in the configuration dialog: the passwords follow it.
     void PrzeniesHasla(bool zPortfela);
+    // The window's settings into kestrova.ini: at the close, and at once after OK.
+    void ZapiszZmienne(TIniPlik &ini) const;
+    void ZapiszZmienneTeraz() const;
     void FormClose();
     // The close's writes that wait for a cycle on the stack to end, and the program's end.
     void ZakonczZamykanie();

@@ -19,7 +19,7 @@ public:
     TKontaSts FKontaSts;
     TKonf FKonf = KonfDomyslna;
     TDateTime FLastCzyt = 0;
-    // The system keyring; asked for the passwords only while FKonf.Portfel is on.
+    // The system keyring; asked for the passwords Konta.kes does not hold.
     IPortfel *FPortfel = nullptr;
     // Keys the keyring did not give during this reading (see HasloLogowania).
     QStringList FBezHasla;

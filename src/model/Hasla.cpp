@@ -53,17 +53,21 @@ bool PortfelOdpowiada(IPortfel &portfel)
 
 std::optional<QString> HasloLogowania(TDaneKont &dane, const TKonto &konto)
 {
-    if (!konto.pass.isEmpty() || !dane.FKonf.Portfel || !dane.FPortfel)
+    if (!konto.pass.isEmpty() || !dane.FPortfel)
         return DekodujTekst(konto.pass);
+    // Asked whatever the setting says: a move cut short by a crash may have left the
+    // setting off and the password in the keyring only.
     const QString klucz = KluczHasla(konto);
-    if (dane.FBezHasla.contains(klucz))
-        return std::nullopt;
-    QString haslo;
-    if (!dane.FPortfel->Czytaj(klucz, haslo).Dobrze()) {
+    if (!dane.FBezHasla.contains(klucz)) {
+        QString haslo;
+        if (dane.FPortfel->Czytaj(klucz, haslo).Dobrze())
+            return haslo;
         dane.FBezHasla << klucz;
-        return std::nullopt;
     }
-    return haslo;
+    // With the setting off, the file's empty password is the account's own.
+    if (!dane.FKonf.Portfel)
+        return QString();
+    return std::nullopt;
 }
 
 void NowyOdczytHasel(TDaneKont &dane)

@@ -17,9 +17,10 @@ QString KluczKonta(const TKonto &konto);
 // The keyring answers at all; a locked one does too.
 bool PortfelOdpowiada(IPortfel &portfel);
 
-// The plain password for one login: the one in Konta.kes when it holds one; otherwise,
-// with the setting on, the keyring's. None when it should be in the keyring and the
-// keyring does not give it (no service, locked, or no entry). A key it did not give is
+// The plain password for one login: the one in Konta.kes when it holds one; otherwise
+// the keyring's, whatever the setting says, and with the setting off the empty one when
+// the keyring has none. None when, with the setting on, the keyring does not give it
+// (no service, locked, or no entry). A key it did not give is
 // not asked for again until NowyOdczytHasel: a locked keyring would ask the user to
 // unlock it at every repeated attempt.
 std::optional<QString> HasloLogowania(TDaneKont &dane, const TKonto &konto);

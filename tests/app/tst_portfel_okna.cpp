@@ -13,6 +13,7 @@
 #include "../provider/StronaRozmow.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include "../components/Kontrolka.h"
 
@@ -66,6 +67,12 @@ void BezHasel(const QByteArray &plik, const QStringList &hasla)
         QVERIFY2(!plik.contains(h.toUtf8()), qPrintable(h));
         QVERIFY2(!plik.contains(KodujTekst(h).toUtf8()), qPrintable(h));
     }
+}
+
+// The keyring setting as kestrova.ini has it now.
+bool PortfelNaDysku()
+{
+    return TIniPlik(PlikUstawien()).CzytajBool(QStringLiteral("Bezpieczenstwo"), QStringLiteral("Portfel"), false);
 }
 
 // Ticks or clears the keyring box in the configuration dialog and confirms it.
@@ -151,8 +158,11 @@ private slots:
         BezHasel(t.Plik(), {"tajneA1", "tajneB2"});
         QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneC3")).toUtf8()));
 
+        QVERIFY(PortfelNaDysku());
+
         UstawPortfel(*t.okno, false);
         QVERIFY(!t.okno->Dane().FKonf.Portfel);
+        QVERIFY(!PortfelNaDysku());
         QVERIFY(portfel.Wpisy.isEmpty());
         for (const QString h : {"tajneA1", "tajneB2", "tajneC3"})
             QVERIFY(t.Plik().contains(KodujTekst(h).toUtf8()));
@@ -167,8 +177,78 @@ private slots:
         TStraznik straznik;
         UstawPortfel(*t.okno, true);
         QVERIFY(!t.okno->Dane().FKonf.Portfel);
+        QVERIFY(!PortfelNaDysku());
         QCOMPARE(straznik.Teksty.size(), 1);
         QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneA1")).toUtf8()));
+    }
+
+    // Turned off with the keyring gone: the passwords stay in it and so does the
+    // setting, on disk too.
+    void wylaczenieBezPortfela()
+    {
+        TPortfelPozorny portfel;
+        TStart t({Konto("a.pl", "tajneA1")}, true, portfel);
+        portfel.Niedostepny = true;
+        TStraznik straznik;
+        UstawPortfel(*t.okno, false);
+        QVERIFY(t.okno->Dane().FKonf.Portfel);
+        QVERIFY(PortfelNaDysku());
+        QCOMPARE(straznik.Teksty.size(), 1);
+        QVERIFY2(straznik.Teksty[0].contains(QStringLiteral("Nie wszystkie hasła")), qPrintable(straznik.Teksty[0]));
+        portfel.Niedostepny = false;
+        QCOMPARE(portfel.Wpisy.value(QStringLiteral("a.pl/jan")), QStringLiteral("tajneA1"));
+    }
+
+    // Every keyring call of a move, either way, finds the new setting already on disk,
+    // so a crash at any of them leaves the passwords where the next start looks.
+    void ustawienieZapisanePrzedPrzeniesieniem()
+    {
+        TPortfelPozorny portfel;
+        TStart t({Konto("a.pl", "tajneA1"), Konto("b.pl", "tajneB2")}, false, portfel);
+        QList<bool> naDysku;
+        portfel.PrzyWywolaniu = [&naDysku] { naDysku << PortfelNaDysku(); };
+        UstawPortfel(*t.okno, true);
+        QCOMPARE(portfel.Zapisy, 2);
+        QCOMPARE(naDysku, QList<bool>({true, true}));
+        naDysku.clear();
+        UstawPortfel(*t.okno, false);
+        QVERIFY(portfel.Wpisy.isEmpty());
+        QCOMPARE(naDysku.size(), 4); // two reads, two deletes
+        QVERIFY(!naDysku.contains(true));
+    }
+
+    // A settings file that cannot be written: the error is told and no password moves,
+    // as nothing on disk would say where they went.
+    void ustawieniaNiezapisane()
+    {
+        TPortfelPozorny portfel;
+        TStart t({Konto("a.pl", "tajneA1")}, false, portfel);
+        QVERIFY(QFile::remove(PlikUstawien()));
+        QVERIFY(QDir().mkdir(PlikUstawien()));
+        TStraznik straznik;
+        UstawPortfel(*t.okno, true);
+        // The dialog's own placement, then its settings.
+        QCOMPARE(straznik.Teksty.size(), 2);
+        QVERIFY2(straznik.Teksty[1].startsWith(QStringLiteral("Nie można zapisać pliku")), qPrintable(straznik.Teksty[1]));
+        QVERIFY(!t.okno->Dane().FKonf.Portfel);
+        QCOMPARE(portfel.Zapisy, 0);
+        QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneA1")).toUtf8()));
+    }
+
+    // Every setting of the dialog is in kestrova.ini when OK has closed it.
+    void okZapisujeUstawienia()
+    {
+        TPortfelPozorny portfel;
+        TStart t({Konto("a.pl", "tajneA1")}, false, portfel);
+        PoOtwarciu<TKonfForm>([](TKonfForm &f) {
+            Kontrolka<QLineEdit>(f, "eIleProbCzyt")->setText(QStringLiteral("4"));
+            Kontrolka<QPushButton>(f, "bbOK")->click();
+        });
+        Kontrolka<QAction>(*t.okno, "Konfiguracja1")->trigger();
+        TKonf konf;
+        TDateTime lastCzyt = 0;
+        CzytajUstawienia(TIniPlik(PlikUstawien()), konf, lastCzyt);
+        QCOMPARE(konf.IloscProbCzytD, 4);
     }
 };
 

@@ -3,9 +3,11 @@
 #include "Portfel.h"
 
 #include <QMap>
+#include <functional>
 
 // A keyring in memory. It can refuse everything (no service), or fail from the n-th
-// write on, as a keyring that goes away half-way through does.
+// write on, as a keyring that goes away half-way through does. PrzyWywolaniu runs at
+// each call, before it is answered.
 class TPortfelPozorny final : public IPortfel {
 public:
     QMap<QString, QString> Wpisy;
@@ -14,9 +16,11 @@ public:
     int Zapisy = 0;
     int Odczyty = 0;
     QStringList Usuniete;
+    std::function<void()> PrzyWywolaniu;
 
     TOdpowiedzPortfela Zapisz(const QString &klucz, const QString &haslo) override
     {
+        Wywolano();
         ++Zapisy;
         if (Niedostepny || (BladOdZapisu > 0 && Zapisy >= BladOdZapisu))
             return Odmowa();
@@ -25,6 +29,7 @@ public:
     }
     TOdpowiedzPortfela Czytaj(const QString &klucz, QString &haslo) override
     {
+        Wywolano();
         ++Odczyty;
         if (Niedostepny)
             return Odmowa();
@@ -35,6 +40,7 @@ public:
     }
     TOdpowiedzPortfela Usun(const QString &klucz) override
     {
+        Wywolano();
         if (Niedostepny)
             return Odmowa();
         Wpisy.remove(klucz);
@@ -43,5 +49,10 @@ public:
     }
 
 private:
+    void Wywolano() const
+    {
+        if (PrzyWywolaniu)
+            PrzyWywolaniu();
+    }
     static TOdpowiedzPortfela Odmowa() { return {TStanPortfela::Niedostepny, QStringLiteral("brak usługi")}; }
 };

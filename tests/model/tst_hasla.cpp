@@ -178,7 +178,10 @@ private slots:
         QTest::newRow("the file's first") << true << true << "zpliku" << "zpliku";
         QTest::newRow("the keyring's") << true << false << "" << "zportfela";
         QTest::newRow("keyring closed") << true << true << "" << "<brak>";
-        QTest::newRow("setting off, keyring not asked") << false << true << "" << "";
+        // A crash during a move can leave the setting off and the password in the keyring only.
+        QTest::newRow("setting off, the keyring's") << false << false << "" << "zportfela";
+        QTest::newRow("setting off, the file's first") << false << false << "zpliku" << "zpliku";
+        QTest::newRow("setting off, keyring closed: empty") << false << true << "" << "";
     }
     void skadHaslo()
     {

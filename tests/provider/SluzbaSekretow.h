@@ -5,10 +5,13 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 // A session bus of the test's own and, when asked, GNOME Keyring's Secret Service on
 // it, its login keyring made and unlocked with a test password. HOME and the XDG
@@ -40,6 +43,10 @@ public:
     ~TSluzbaSekretow()
     {
         ZatrzymajPortfel();
+        if (FPodsluch.state() != QProcess::NotRunning) {
+            FPodsluch.kill();
+            FPodsluch.waitForFinished();
+        }
         if (FMagistrala.state() != QProcess::NotRunning) {
             FMagistrala.terminate();
             FMagistrala.waitForFinished();
@@ -60,15 +67,61 @@ public:
         return Polaczenie().call(m).type() == QDBusMessage::ReplyMessage;
     }
 
+    // Holds the keyring: every call waits, unanswered, until Wznow.
+    void Wstrzymaj() const { Sygnal(SIGSTOP); }
+    void Wznow() const { Sygnal(SIGCONT); }
+
+    // Notes from now on the methods called on the Secret Service (dbus-monitor), so a
+    // test can wait for a program to have reached a given call.
+    bool Podsluchuj()
+    {
+        FPodsluch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(&FPodsluch, &QProcess::readyReadStandardOutput, &FPodsluch, [this] { CzytajPodsluch(); });
+        FPodsluch.start(QStringLiteral("dbus-monitor"), {QStringLiteral("--address"), FAdres});
+        // Its first line comes once it is watching.
+        return FPodsluch.waitForStarted() && FPodsluch.waitForReadyRead(60000);
+    }
+    // How many times `metoda` (CreateItem, Delete, ...) has been called so far.
+    qsizetype Wywolania(const QString &metoda) const { return FWywolania.count(metoda); }
+    // Returns as soon as `metoda` has been called `ile` times in all, without waiting
+    // for the event loop; false after a minute.
+    bool CzekajNaWywolania(const QString &metoda, qsizetype ile)
+    {
+        QDeadlineTimer termin(60000);
+        while (Wywolania(metoda) < ile)
+            if (!FPodsluch.waitForReadyRead(int(termin.remainingTime())))
+                return false;
+        return true;
+    }
+
     void ZatrzymajPortfel()
     {
         if (FPortfel.state() == QProcess::NotRunning)
             return;
+        Wznow();
         FPortfel.terminate();
         FPortfel.waitForFinished();
     }
 
 private:
+    void CzytajPodsluch()
+    {
+        while (FPodsluch.canReadLine()) {
+            const QByteArray linia = FPodsluch.readLine();
+            const qsizetype m = linia.indexOf("member=");
+            // Sent to the service's unique name as often as to its well-known one.
+            if (linia.startsWith("method call") && linia.contains("interface=org.freedesktop.Secret.") && m >= 0)
+                FWywolania << QString::fromLatin1(linia.mid(m + 7).trimmed());
+        }
+    }
+
+    void Sygnal(int sygnal) const
+    {
+        // No pid would signal this whole process group.
+        if (FPortfel.processId() > 0)
+            ::kill(pid_t(FPortfel.processId()), sygnal);
+    }
+
     QDBusConnection Polaczenie() const { return QDBusConnection(QStringLiteral("sluzba-sekretow")); }
 
     bool UruchomMagistrale()
@@ -140,6 +193,8 @@ private:
     QTemporaryDir FDir;
     QProcess FMagistrala;
     QProcess FPortfel;
+    QProcess FPodsluch;
+    QStringList FWywolania;
     QString FAdres;
     QString FBlad;
 };
