@@ -37,7 +37,7 @@ int UruchomOkno(int &argc, char **argv)
 {
     const std::unique_ptr<QApplication> app = OtworzEkran(argc, argv);
     // The desktop entry's name: Wayland's app id, and the entry's icon for the window.
-    QGuiApplication::setDesktopFileName(QStringLiteral("kestrova"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestrova.Kestrova"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_WERSJA));
     ZainstalujJezyk(*app, JezykInterfejsu());
     ZarejestrujCzcionki();
