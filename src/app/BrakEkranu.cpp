@@ -61,7 +61,7 @@ QString Ekran()
 
 QString TekstBrakuEkranu()
 {
-    const QString tekst =
+    QString tekst =
         QCoreApplication::translate("BrakEkranu", "Kestrova nie może otworzyć %1. Sprawdzenie kont bez okna: kestrova --sprawdz")
             .arg(Ekran());
     // The demo's script exists only in the source tree.
