@@ -33,8 +33,8 @@ grep -q 'viewBox="0 0 64 64"' "$root/usr/share/icons/hicolor/scalable/apps/kestr
 # The guide in the data folder, and reached through the documentation folder's link:
 # every section in both languages, every picture and link there.
 [ "$(readlink "$root/usr/share/doc/kestrova/przewodnik")" = ../../kestrova ]
-KESTROVA_PRZEWODNIK="$root/usr/share/kestrova:$root/usr/share/doc/kestrova/przewodnik" "$przewodnik" >/dev/null \
-  || KESTROVA_PRZEWODNIK="$root/usr/share/kestrova:$root/usr/share/doc/kestrova/przewodnik" "$przewodnik"
+wynik=$(KESTROVA_PRZEWODNIK="$root/usr/share/kestrova:$root/usr/share/doc/kestrova/przewodnik" "$przewodnik") \
+  || { echo "$wynik"; exit 1; }
 
 # Each manual page names every option --help lists in its language, in either spelling.
 for jezyk in en pl; do
