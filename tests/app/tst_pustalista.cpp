@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -85,14 +86,34 @@ private slots:
     }
 
     // The demo is named only where its script is: the test runs no program of the source tree.
+    // With the demo's line too, every text fits the list at the window's first width, in
+    // either language.
+    void demo_data()
+    {
+        QTest::addColumn<bool>("angielski");
+        QTest::newRow("pl") << false;
+        QTest::newRow("en") << true;
+    }
+
     void demo()
     {
+        QFETCH(bool, angielski);
+        QTranslator tlumacz;
+        if (angielski)
+            QVERIFY(tlumacz.load(QStringLiteral(":/tlumaczenia/kestrova_en.qm")) && QCoreApplication::installTranslator(&tlumacz));
         TListaRysowana lista;
-        lista.resize(208, 380);
+        lista.resize(200, 380);
         const TPustaLista zeZrodel(&lista, true);
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
         const auto *tekst = zeZrodel.findChild<QLabel *>(QStringLiteral("lPustaListaDemo"));
         QVERIFY(tekst);
         QVERIFY(tekst->text().contains(QStringLiteral("scripts/run --demo")));
+        for (const QLabel *l : zeZrodel.findChildren<QLabel *>()) {
+            QVERIFY2(CalyTekst(*l), qPrintable(l->text()));
+            QVERIFY(zeZrodel.rect().contains(l->geometry()));
+        }
+        QCOMPARE(zeZrodel.findChild<QPushButton *>()->text() == QStringLiteral("Add the first account…"), angielski);
         QVERIFY(!UruchomionyZeZrodel());
         TListaRysowana inna;
         const TPustaLista zainstalowany(&inna, false);
