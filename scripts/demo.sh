@@ -6,6 +6,7 @@
 # Usage: demo.sh <kestrova> <fake_provider>
 # The folder is KESTROVA_DIR when set (it must be empty or a former demo), else a new one.
 set -euo pipefail
+source "$(dirname "$0")/jezyk.sh"
 kestrova=$1 dostawca=$2
 
 katalog=${KESTROVA_DIR:-$(mktemp -d "${TMPDIR:-/tmp}/kestrova-demo.XXXXXX")}
@@ -13,7 +14,8 @@ mkdir -p "$katalog"
 katalog=$(cd "$katalog" && pwd)
 serwer=$katalog/demo
 if [ -e "$katalog/Konta.kes" ] && [ ! -e "$serwer/fixture.json" ]; then
-  echo "W $katalog są już konta spoza demo; wskaż pusty katalog w KESTROVA_DIR." >&2
+  kestrova_tekst "W $katalog są już konta spoza demo; wskaż pusty katalog w KESTROVA_DIR." \
+                 "$katalog already holds accounts that are not the demo's; name an empty folder in KESTROVA_DIR." >&2
   exit 2
 fi
 mkdir -p "$serwer"
@@ -60,7 +62,8 @@ coproc SERWER { exec "$dostawca" --fixture "$serwer/fixture.json" --cert "$serwe
 serwer_pid=$SERWER_PID
 read -r linia <&"${SERWER[0]}" || true
 if [[ $linia != "PORT "* ]]; then
-  echo "Serwer demo nie wystartował: $(cat "$serwer/fake_provider.err")" >&2
+  kestrova_tekst "Serwer demo nie wystartował: $(cat "$serwer/fake_provider.err")" \
+                 "The demo's server did not start: $(cat "$serwer/fake_provider.err")" >&2
   exit 1
 fi
 port=${linia#PORT }
@@ -94,7 +97,7 @@ zakoncz() {
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  echo "Demo zakończone; pliki zostały w $katalog"
+  kestrova_tekst "Demo zakończone; pliki zostały w $katalog" "Demo over; the files stay in $katalog"
 }
 trap 'zakoncz; exit 143' TERM
 trap 'zakoncz; exit 130' INT
@@ -110,14 +113,14 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ ! -S "${XDG_RUNTIME_DIR:-/nonexis
   read -r adres <"$serwer/magistrala" || true
   rm -f "$serwer/magistrala"
   if [ -z "$adres" ]; then
-    echo "Magistrala sesji D-Bus dla demo nie wystartowała." >&2
+    kestrova_tekst "Magistrala sesji D-Bus dla demo nie wystartowała." "The demo's D-Bus session bus did not start." >&2
     zakoncz >/dev/null
     exit 1
   fi
   export DBUS_SESSION_BUS_ADDRESS=$adres
 fi
 
-echo "Demo: dostawca na 127.0.0.1:$port, pliki w $katalog"
+kestrova_tekst "Demo: dostawca na 127.0.0.1:$port, pliki w $katalog" "Demo: provider on 127.0.0.1:$port, files in $katalog"
 KESTROVA_DIR=$katalog KESTROVA_CA_FILE=$serwer/ca.pem "$kestrova" /C &
 program_pid=$!
 

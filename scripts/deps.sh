@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Kestrova need.
 # Sourced by scripts/run and scripts/test; installs only what is missing.
+source "$(dirname "${BASH_SOURCE[0]}")/jezyk.sh"
 kestrova_deps=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
@@ -25,11 +26,22 @@ kestrova_install_deps() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Instaluję brakujące pakiety: ${missing[*]}"
+  kestrova_tekst "Instaluję brakujące pakiety: ${missing[*]}" "Installing the missing packages: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # apt's progress goes to a log, shown whole only when something fails.
+  local dziennik
+  dziennik=$(mktemp)
+  if ! { "${sudo[@]}" apt-get update -qq &&
+         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+       } >"$dziennik" 2>&1; then
+    cat "$dziennik" >&2
+    rm -f "$dziennik"
+    kestrova_tekst "Nie udało się zainstalować pakietów (wyżej to, co powiedział apt-get)." \
+                   "The packages could not be installed (what apt-get said is above)." >&2
+    return 1
+  fi
+  rm -f "$dziennik"
 }
 
 # clang 14 with its libFuzzer and sanitizer runtimes, for scripts/fuzz.

@@ -130,8 +130,12 @@
         <translation>the platform &quot;%1&quot; (QT_QPA_PLATFORM)</translation>
     </message>
     <message>
-        <source>Kestrova nie może otworzyć %1. Sprawdzenie kont bez okna: kestrova --sprawdz; pokaz programu bez ekranu: xvfb-run scripts/run --demo</source>
-        <translation>Kestrova cannot open %1. To check the accounts without a window: kestrova --check; to show the program without a screen: xvfb-run scripts/run --demo</translation>
+        <source>Kestrova nie może otworzyć %1. Sprawdzenie kont bez okna: kestrova --sprawdz</source>
+        <translation>Kestrova cannot open %1. To check the accounts without a window: kestrova --check</translation>
+    </message>
+    <message>
+        <source>; pokaz programu bez ekranu: xvfb-run scripts/run --demo</source>
+        <translation>; to show the program without a screen: xvfb-run scripts/run --demo</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1133,21 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
     <message>
         <source>Pokaż konto</source>
         <translation>Show account</translation>
+    </message>
+</context>
+<context>
+    <name>TPustaLista</name>
+    <message>
+        <source>Nie ma jeszcze żadnego konta. Dodaj konto operatora, a program pokaże jego saldo i darmowe minuty.</source>
+        <translation>There is no account yet. Add a provider account and the program will show its balance and free minutes.</translation>
+    </message>
+    <message>
+        <source>Dodaj pierwsze konto…</source>
+        <translation>Add the first account…</translation>
+    </message>
+    <message>
+        <source>Bez konta: scripts/run --demo w katalogu źródeł pokazuje program na przykładowych kontach.</source>
+        <translation>No account at hand: scripts/run --demo in the source folder shows the program on sample accounts.</translation>
     </message>
 </context>
 <context>

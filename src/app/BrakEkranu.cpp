@@ -1,6 +1,7 @@
 #include "BrakEkranu.h"
 
 #include "Jezyk.h"
+#include "ZeZrodel.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -60,10 +61,13 @@ QString Ekran()
 
 QString TekstBrakuEkranu()
 {
-    return QCoreApplication::translate("BrakEkranu", "Kestrova nie może otworzyć %1. Sprawdzenie kont bez okna: "
-                                                     "kestrova --sprawdz; pokaz programu bez ekranu: xvfb-run "
-                                                     "scripts/run --demo")
-        .arg(Ekran());
+    QString tekst =
+        QCoreApplication::translate("BrakEkranu", "Kestrova nie może otworzyć %1. Sprawdzenie kont bez okna: kestrova --sprawdz")
+            .arg(Ekran());
+    // The demo's script exists only in the source tree.
+    if (!UruchomionyZeZrodel())
+        return tekst;
+    return tekst + QCoreApplication::translate("BrakEkranu", "; pokaz programu bez ekranu: xvfb-run scripts/run --demo");
 }
 
 TStrazEkranu::TStrazEkranu()

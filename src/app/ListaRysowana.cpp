@@ -26,11 +26,14 @@ TListaRysowana::TListaRysowana(QWidget *parent)
 
 void TListaRysowana::SetCount(int ile)
 {
+    const int bylo = FCount;
     FCount = std::max(0, ile);
     if (FItemIndex >= FCount)
         FItemIndex = -1;
     UstawPasek();
     viewport()->update();
+    if (FCount != bylo)
+        emit IloscZmieniona(FCount);
 }
 
 void TListaRysowana::SetItemHeight(int wysokosc)

@@ -47,6 +47,8 @@ public:
     QColor Tlo() const;
 
 signals:
+    // The number of items changed.
+    void IloscZmieniona(int ile);
     // After the list's own handling of the press (the item under it is selected).
     void MouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers shift, const QPoint &punkt);
     // Before the list's own handling; the key is never consumed here.

@@ -24,6 +24,7 @@
 #include "OpisKonta.h"
 #include "Nazwany.h"
 #include "PlikCzytaj.h"
+#include "PustaLista.h"
 #include "NowaWersja.h"
 #include "NowaWersjaPlik.h"
 #include "NumeryForm.h"
@@ -45,6 +46,7 @@
 #include "WynLabel.h"
 #include "ZamykanieSystemowe.h"
 #include "Zasobnik.h"
+#include "ZeZrodel.h"
 #include "Zegar.h"
 
 #include <QApplication>
@@ -359,6 +361,8 @@ void TMainForm::ZbudujPanele()
     lbKonta->setAccessibleName(tr("Konta"));
     connect(lbKonta, &TListaRysowana::KeyDown, this, &TMainForm::lbKontaKeyDown);
     connect(lbKonta, &TListaRysowana::MouseDown, this, &TMainForm::lbKontaMouseDown);
+    connect(new TPustaLista(lbKonta, UruchomionyZeZrodel()), &TPustaLista::DodajKonto, this,
+            [this] { Polecenie([this] { EdytujKonta(); }); });
 
     Panel3 = Panel(Panel2, "Panel3");
     Panel3->setFixedHeight(28);
@@ -779,7 +783,7 @@ void TMainForm::PokazOProgramie()
 void TMainForm::Otwrzplikczytaj1Click()
 {
     // What the shell makes of it is not looked at: a missing file gives no message.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(PlikCzytaj(QCoreApplication::applicationDirPath())));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(PlikCzytaj(QCoreApplication::applicationDirPath(), JezykInterfejsu())));
 }
 
 void TMainForm::UstawInfo(const QString &tekst)

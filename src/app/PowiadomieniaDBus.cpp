@@ -1,5 +1,7 @@
 #include "PowiadomieniaDBus.h"
 
+#include "WpisPulpitu.h"
+
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
@@ -63,7 +65,7 @@ void TPowiadomieniaDBus::Wyslij(const QVector<TPowiadomienie> &lista)
     wskazowki.insert(QStringLiteral("image-data"),
                      QVariant::fromValue(TObrazPowiadomienia{QImage(QStringLiteral(":/ikony/kestrova.png"))}));
     // Lets the desktop group the notifications under the program and find its settings.
-    wskazowki.insert(QStringLiteral("desktop-entry"), QStringLiteral("kestrova"));
+    wskazowki.insert(QStringLiteral("desktop-entry"), WpisPulpitu());
     const QStringList akcje{gAkcjaDomyslna, tr("Pokaż konto")};
     for (const TPowiadomienie &p : lista) {
         QDBusMessage m = QDBusMessage::createMethodCall(gUsluga, gSciezka, gUsluga, QStringLiteral("Notify"));

@@ -9,6 +9,7 @@
 #include "Jezyk.h"
 #include "KatalogDanych.h"
 #include "MainForm.h"
+#include "WpisPulpitu.h"
 #include "ZamykanieSystemowe.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ int UruchomOkno(int &argc, char **argv, bool wZasobniku)
 {
     const std::unique_ptr<QApplication> app = OtworzEkran(argc, argv);
     // The desktop entry's name: Wayland's app id, and the entry's icon for the window.
-    QGuiApplication::setDesktopFileName(QStringLiteral("kestrova"));
+    QGuiApplication::setDesktopFileName(WpisPulpitu());
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_WERSJA));
     ZainstalujJezyk(*app, JezykInterfejsu());
     ZarejestrujCzcionki();

@@ -25,3 +25,8 @@ kestrova_test(tst_kontrolki SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kontrolki.cpp 
 
 kestrova_test(tst_polecenia SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_polecenia.cpp LIBS kestrova_app kestrova_konta_testowe)
 kestrova_version_info(tst_polecenia)
+
+# The list's hint with no account, and the demo named only from the source tree.
+kestrova_test(tst_pustalista SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pustalista.cpp LIBS kestrova_app kestrova_konta_testowe)
+target_compile_definitions(tst_pustalista PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
+add_dependencies(tst_pustalista kestrova)

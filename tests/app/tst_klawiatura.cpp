@@ -70,9 +70,10 @@ private slots:
         QTest::addColumn<QStringList>("tab");
         static TMaski maski;
         const auto lista = [](const char *tekst) { return QString::fromLatin1(tekst).split(u','); };
-        // The abort button is off while nothing is read: Tab passes it by.
+        // The abort button is off while nothing is read: Tab passes it by. With no account
+        // the list's hint offers its button after the list.
         QTest::newRow("Kestrova") << TNoweOkno([] { return new TMainForm; })
-                                  << lista("bbCzytajDane,lbKonta,WynLabel1");
+                                  << lista("bbCzytajDane,lbKonta,bbDodajPierwsze,WynLabel1");
         // The author's addresses are not set in this build: nothing to go to, Esc closes.
         QTest::newRow("O programie") << TNoweOkno([] { return new TAboutForm; }) << QStringList{};
         QTest::newRow("Konfiguracja")

@@ -639,12 +639,18 @@ private slots:
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
 
+        // The guide of the program's language.
         TOdbiorcaAdresow odbiorca;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &odbiorca, "Otworz");
-        Kontrolka<QAction>(okno, "Otwrzplikczytaj1")->trigger();
+        for (const char *jezyk : {"pl", "en"}) {
+            qputenv("KESTROVA_LANG", jezyk);
+            Kontrolka<QAction>(okno, "Otwrzplikczytaj1")->trigger();
+        }
+        qunsetenv("KESTROVA_LANG");
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(odbiorca.Adresy, QList<QUrl>({QUrl::fromLocalFile(
-                                      QDir(QCoreApplication::applicationDirPath()).filePath("czytaj.html"))}));
+        const QDir katalog(QCoreApplication::applicationDirPath());
+        QCOMPARE(odbiorca.Adresy, QList<QUrl>({QUrl::fromLocalFile(katalog.filePath("czytaj.html")),
+                                               QUrl::fromLocalFile(katalog.filePath("en/czytaj.html"))}));
 
         // The footer and the menu item open the same modal box.
         TStraznik straznik;
@@ -677,9 +683,9 @@ private slots:
         TOknoTestowe t({Konto("a"), Konto("b")});
         TMainForm &okno = t.okno;
         const QColor tlo = Kontrolka<TListaRysowana>(okno, "lbKonta")->Tlo();
-        auto tloOd = [&](int y0) {
+        auto tloOd = [&](int y0, int y1 = -1) {
             const QImage obraz = Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport()->grab().toImage();
-            for (int y = y0; y < obraz.height(); ++y)
+            for (int y = y0; y < (y1 < 0 ? obraz.height() : y1); ++y)
                 for (int x = 0; x < obraz.width(); ++x)
                     if (obraz.pixelColor(x, y) != tlo)
                         return false;
@@ -691,10 +697,14 @@ private slots:
         okno.Dane().DopasujStatusy(false);
         okno.WypelnijListe();
         QVERIFY(tloOd(WysokoscPozycji));
+        // With none left, no item stays drawn above the hint that takes their place.
         okno.Dane().FKonta.clear();
         okno.Dane().DopasujStatusy(false);
         okno.WypelnijListe();
-        QVERIFY(tloOd(0));
+        const auto *lista = Kontrolka<TListaRysowana>(okno, "lbKonta");
+        const auto *opis = Kontrolka<QLabel>(okno, "lPustaLista");
+        QVERIFY(opis->isVisible());
+        QVERIFY(tloOd(0, opis->mapTo(lista->viewport(), QPoint(0, 0)).y()));
     }
 };
 

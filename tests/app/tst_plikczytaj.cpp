@@ -15,10 +15,14 @@ private slots:
         QTest::addColumn<bool>("obok");
         QTest::addColumn<bool>("zainstalowany");
         QTest::addColumn<bool>("wynikObok");
-        QTest::newRow("build or portable copy") << true << false << true;
-        QTest::newRow("installed") << false << true << false;
-        QTest::newRow("both: the copy beside wins") << true << true << true;
-        QTest::newRow("neither") << false << false << true;
+        QTest::addColumn<bool>("angielski");
+        for (const bool angielski : {false, true}) {
+            const char *jezyk = angielski ? "en" : "pl";
+            QTest::addRow("%s: build or portable copy", jezyk) << true << false << true << angielski;
+            QTest::addRow("%s: installed", jezyk) << false << true << false << angielski;
+            QTest::addRow("%s: both, the copy beside wins", jezyk) << true << true << true << angielski;
+            QTest::addRow("%s: neither", jezyk) << false << false << true << angielski;
+        }
     }
 
     // An install laid out as cmake --install lays it out under a prefix.
@@ -27,17 +31,21 @@ private slots:
         QFETCH(bool, obok);
         QFETCH(bool, zainstalowany);
         QFETCH(bool, wynikObok);
+        QFETCH(bool, angielski);
+        const QString nazwa = angielski ? QStringLiteral("/en/czytaj.html") : QStringLiteral("/czytaj.html");
         QTemporaryDir prefiks;
         const QString bin = prefiks.filePath(KESTROVA_BINDIR);
-        const QString przyProgramie = bin + QStringLiteral("/czytaj.html");
-        const QString wDokumentacji = QDir::cleanPath(bin + QStringLiteral("/" KESTROVA_CZYTAJ_ZAINSTALOWANY));
-        QVERIFY(wDokumentacji.startsWith(prefiks.path() + QStringLiteral("/share/doc/kestrova/")));
-        QVERIFY(QDir().mkpath(bin) && QDir().mkpath(QFileInfo(wDokumentacji).path()));
+        const QString przyProgramie = bin + nazwa;
+        // Not the documentation folder, which an installation may leave out.
+        const QString wDanych = prefiks.path() + QStringLiteral("/share/kestrova") + nazwa;
+        QCOMPARE(QDir::cleanPath(bin + QStringLiteral("/" KESTROVA_CZYTAJ_ZAINSTALOWANY)),
+                 prefiks.path() + QStringLiteral("/share/kestrova/czytaj.html"));
+        QVERIFY(QDir().mkpath(QFileInfo(przyProgramie).path()) && QDir().mkpath(QFileInfo(wDanych).path()));
         if (obok)
             QVERIFY(QFile(przyProgramie).open(QIODevice::WriteOnly));
         if (zainstalowany)
-            QVERIFY(QFile(wDokumentacji).open(QIODevice::WriteOnly));
-        QCOMPARE(PlikCzytaj(bin), wynikObok ? przyProgramie : wDokumentacji);
+            QVERIFY(QFile(wDanych).open(QIODevice::WriteOnly));
+        QCOMPARE(PlikCzytaj(bin, angielski ? TJezyk::Angielski : TJezyk::Polski), wynikObok ? przyProgramie : wDanych);
     }
 };
 

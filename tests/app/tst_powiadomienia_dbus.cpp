@@ -177,7 +177,7 @@ private slots:
             QCOMPARE(o.aplikacja, QStringLiteral("Kestrova"));
             QCOMPARE(o.ikona, QStringLiteral("kestrova"));
             QCOMPARE(o.szerokoscObrazu, 64);
-            QCOMPARE(o.wpisPulpitu, QStringLiteral("kestrova"));
+            QCOMPARE(o.wpisPulpitu, QStringLiteral("io.github.kestrova.Kestrova"));
             QCOMPARE(o.akcje, QStringList({QStringLiteral("default"), QStringLiteral("Pokaż konto")}));
         }
         QCOMPARE(pierwsze[0].tytul, QStringLiteral("Tanie"));

@@ -39,11 +39,16 @@ int main(int argc, char **argv)
     podpowiedz.adjustSize();
     const QImage dymek = podpowiedz.grab().toImage();
 
-    // The three pictures at their size and four times larger, then the menu and the tooltip.
+    // The three pictures at their size and four times larger, then the menu and the tooltip;
+    // laid out in the screen's units, drawn in its pixels (QT_SCALE_FACTOR=2 for a sharp 2x picture).
+    const qreal skala = menu.devicePixelRatio();
+    const QSize wMenu = menu.deviceIndependentSize().toSize();
+    const QSize wDymku = dymek.deviceIndependentSize().toSize();
     const int odstep = 12;
-    const int szerokosc = odstep + 3 * (128 + odstep) + menu.width() + odstep + dymek.width() + odstep;
-    const int wysokosc = odstep + std::max({128 + 8 + 32, menu.height(), dymek.height()}) + odstep;
-    QImage obraz(szerokosc, wysokosc, QImage::Format_ARGB32);
+    const int szerokosc = odstep + 3 * (128 + odstep) + wMenu.width() + odstep + wDymku.width() + odstep;
+    const int wysokosc = odstep + std::max({128 + 8 + 32, wMenu.height(), wDymku.height()}) + odstep;
+    QImage obraz(QSize(szerokosc, wysokosc) * skala, QImage::Format_ARGB32);
+    obraz.setDevicePixelRatio(skala);
     obraz.fill(QColor(236, 236, 236));
     QPainter p(&obraz);
     for (int i = 0; i < 3; ++i) {
@@ -54,7 +59,7 @@ int main(int argc, char **argv)
     }
     int x = odstep + 3 * (128 + odstep);
     p.drawImage(x, odstep, menu);
-    x += menu.width() + odstep;
+    x += wMenu.width() + odstep;
     p.drawImage(x, odstep, dymek);
     p.end();
     return obraz.save(srodowisko.Cel().filePath(QStringLiteral("zasobnik.png"))) ? 0 : 1;

@@ -23,13 +23,17 @@ int main(int argc, char **argv)
 
     TMainForm okno;
     okno.show();
+    // The first start, on a data folder with no account yet.
+    QApplication::processEvents();
+    bool ok = okno.grab().save(cel.filePath(QStringLiteral("pierwsze-uruchomienie.png")));
+
     WypelnijPrzykladowe(okno.Dane(), Teraz());
     okno.Cykl().PokazProbe(2);
     okno.WypelnijListe();
     Kontrolka<TListaRysowana>(okno, "lbKonta")->SetItemIndex(0);
 
     QApplication::processEvents();
-    bool ok = okno.grab().save(cel.filePath(QStringLiteral("okno.png")));
+    ok = okno.grab().save(cel.filePath(QStringLiteral("okno.png"))) && ok;
 
     // The window while the fifth account is read.
     okno.Cykl().UstawKontrolki(true);

@@ -82,6 +82,23 @@ private slots:
         QVERIFY(program.Wyjscie().isEmpty());
         QVERIFY(QDir(kat.Sciezka({})).isEmpty());
     }
+
+    // A program away from the source tree (installed, copied) has no demo to point to.
+    void oknoBezEkranuPoza()
+    {
+        TKatalogTestu kat;
+        QTemporaryDir bin;
+        const QString kopia = bin.filePath(QStringLiteral("kestrova"));
+        QVERIFY(QFile::copy(QStringLiteral(KESTROVA_EXE), kopia));
+        QProcess program;
+        program.setProcessEnvironment(BezEkranu());
+        program.start(kopia, {});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 1);
+        const QString bledy = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(bledy.contains(QStringLiteral("kestrova --sprawdz")), qPrintable(bledy));
+        QVERIFY2(!bledy.contains(QStringLiteral("scripts/")), qPrintable(bledy));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWiersz)
