@@ -106,14 +106,14 @@ public:
             return kwNieDziala;
         int kod = kwDobrze;
         bool czytano = false;
+        // A signal that came while the files were loading, or their analysis, is seen here.
+        QCoreApplication::processEvents();
+        if (FKoniec) {
+            PiszBlad(QCoreApplication::translate("Sprawdzenie", "sprawdzenie przerwane sygnałem, nic nie "
+                                                                 "przeczytano"));
+            return kwNieDziala;
+        }
         if (!FOpcje.Raport) {
-            // A signal that came while the files were loading is seen here.
-            QCoreApplication::processEvents();
-            if (FKoniec) {
-                PiszBlad(QCoreApplication::translate("Sprawdzenie", "sprawdzenie przerwane sygnałem, nic nie "
-                                                                     "przeczytano"));
-                return kwNieDziala;
-            }
             czytano = Czytaj(*zakres, kod);
             if (czytano && !ZapiszWyniki(FDane))
                 kod = kwNieDziala;
