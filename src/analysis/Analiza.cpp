@@ -66,15 +66,10 @@ bool DwaNumery(QStringView tekst)
 // matched again. The numbers kept are bounded, so distinct ones cost no more memory.
 class TDarmoweAnalizy {
 public:
-    TDarmoweAnalizy(const TMaskiNumerow &maski, const TPrzerwanie *przerwanie)
-        : FMaski(maski), FPrzerwanie(przerwanie)
-    {
-    }
+    explicit TDarmoweAnalizy(const TMaskiNumerow &maski) : FMaski(maski) {}
 
     TDarmowe Policz(const QString &tekst)
     {
-        if (FPrzerwanie && FPrzerwanie->Przerwane())
-            throw EAnalizaPrzerwana();
         if (!DwaNumery(tekst))
             return {};
         if (FMaPoprzedni && tekst == FPoprzedni)
@@ -104,18 +99,24 @@ private:
     }
 
     const TMaskiNumerow &FMaski;
-    const TPrzerwanie *FPrzerwanie;
     QHash<QString, bool> FNumery;
     QString FPoprzedni;
     bool FMaPoprzedni = false;
     TDarmowe FWynik;
 };
 
+// Looked at before every call.
+void Przerwij(const TPrzerwanie *przerwanie)
+{
+    if (przerwanie && przerwanie->Przerwane())
+        throw EAnalizaPrzerwana();
+}
+
 } // namespace
 
 TDarmowe PoliczDarmowe(const QString &tekst, const TMaskiNumerow &maski)
 {
-    return TDarmoweAnalizy(maski, nullptr).Policz(tekst);
+    return TDarmoweAnalizy(maski).Policz(tekst);
 }
 
 void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski, const TPrzerwanie *przerwanie)
@@ -143,9 +144,10 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski
     std::int64_t wolne = 0;
     std::array<std::int64_t, 7> naDzien{};
     const int dzienOdczytu = DzienKalendarzowy(sts->DataOdczytu);
-    TDarmoweAnalizy darmowe(maski, przerwanie);
+    TDarmoweAnalizy darmowe(maski);
     try {
         for (const TPolaczenie &p : sts->Pol) {
+            Przerwij(przerwanie);
             const std::int64_t wiek = std::int64_t(dzienOdczytu) - DzienKalendarzowy(p.Data);
             if (wiek >= 7)
                 continue;
@@ -197,8 +199,9 @@ std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, 
     dane.reserve(sts.Pol.size());
     const QLocale lok;
     const QString formatDaty = FormatDataCzas.toString();
-    TDarmoweAnalizy darmowe(maski, przerwanie);
+    TDarmoweAnalizy darmowe(maski);
     for (const TPolaczenie &p : sts.Pol) {
+        Przerwij(przerwanie);
         const TDarmowe d = darmowe.Policz(p.Numer);
         QString linia = FormatujDataCzas(formatDaty, p.Data, lok);
         linia.reserve(linia.size() + szerokosc + 40);

@@ -85,7 +85,7 @@ private Q_SLOTS:
             const int n = i / 3 % 5000;
             const QString tekst = QStringLiteral("+48%1+49%1").arg(n) + (n % 2 ? QStringLiteral("+1%1").arg(n) : QString());
             sts.Pol.append(TPolaczenie{gOdczyt - 0.5, tekst, 60, 0});
-            oczekiwane += 60 * PoliczDarmowe(tekst, maski).Mnoznik;
+            oczekiwane += qint64(60) * PoliczDarmowe(tekst, maski).Mnoznik;
         }
         PrzeliczKonto(&sts, TKonf{}, maski);
         QCOMPARE(sts.SekNaDzien[6], oczekiwane);

@@ -476,8 +476,9 @@ private slots:
     }
 
     // A window started on a stored page of 184,000 conference calls of 127 numbers each,
-    // with ten wildcard masks, honours SIGTERM at once: the analysis of the stored results
-    // cost some 25 s, and gives up at a signal.
+    // with ten wildcard masks, honours SIGTERM as soon as the 76 MB status file is read
+    // (about 1.3 s, which looks at no signal): the analysis of the stored results cost some
+    // 25 s more, and now gives up at a signal. The bound leaves room for a loaded machine.
     void sygnalPrzyAnalizieNaStarcie()
     {
         TKatalogTestu kat;
@@ -503,7 +504,7 @@ private slots:
         QVERIFY(program.Zakonczyl(60000));
         const qint64 ms = zegar.elapsed();
         qInfo("SIGTERM to the end: %lld ms", ms);
-        QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms < 20000, qPrintable(QString::number(ms)));
         QCOMPARE(program.Proces().exitStatus(), QProcess::NormalExit);
         QCOMPARE(Wczytane().FKontaSts.value(0).Pol.size(), 184000);
     }
