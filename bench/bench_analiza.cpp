@@ -45,7 +45,7 @@ void BM_PrzeliczWszystkie(benchmark::State &state)
 }
 BENCHMARK(BM_PrzeliczWszystkie)->Args({100, 1000})->Unit(benchmark::kMillisecond);
 
-// A hostile page: 184,000 conference calls of 127 numbers each, the masks wildcards that
+// A hostile page: 184,000 conference calls of 100 numbers each, the masks wildcards that
 // no number fits; the page is read once, outside the timing. The second argument 1 gives
 // every row numbers of its own, so nothing repeats.
 void BM_Konferencje(benchmark::State &state)

@@ -21,7 +21,7 @@ const TDateTime gOdczyt = ZbudujDataCzas(2024, 3, 6, 23, 59, 59);
 // Ten masks with wildcards that no number fits: every number of a call is tried against all.
 const TMaski gDziesiecMasek(10, QStringLiteral("?*a*b*c*d*e*8?"));
 
-// A record of the hostile page: 184,000 conference calls of one minute, each of 127 numbers.
+// A record of the hostile page: 184,000 conference calls of one minute, each of 100 numbers.
 TKontoSts Konferencje(int ile = 184000)
 {
     TKontoSts sts;
@@ -57,7 +57,7 @@ private Q_SLOTS:
     void wrogaStronaWSekundach()
     {
         TKontoSts sts = Konferencje();
-        QCOMPARE(sts.Pol.front().Numer.size(), 254);
+        QCOMPARE(sts.Pol.front().Numer.size(), 200);
         const TMaskiNumerow maski(gDziesiecMasek);
         QElapsedTimer zegar;
         zegar.start();
@@ -66,11 +66,11 @@ private Q_SLOTS:
         const qint64 ms = zegar.elapsed();
         qInfo("184,000 conference calls, ten masks: %lld ms", ms);
         QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
-        // Every one of the 127 numbers is free: a minute each.
-        QCOMPARE(sts.SekNaDzien[6], 184000 * 127 * 60);
+        // Every one of the 100 numbers is free: a minute each.
+        QCOMPARE(sts.SekNaDzien[6], 184000 * 100 * 60);
         QCOMPARE(sts.ileSecLeft, 0);
         QVERIFY(linie && linie->size() == 184000);
-        QVERIFY2(linie->back().contains(TekstCzasu(60, true, true, 127, TKonf{})), qPrintable(linie->back()));
+        QVERIFY2(linie->back().contains(TekstCzasu(60, true, true, 100, TKonf{})), qPrintable(linie->back()));
     }
 
     // Repeated rows and numbers are matched once; the figures stay those of each call on

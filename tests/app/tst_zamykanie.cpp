@@ -475,8 +475,8 @@ private slots:
         QVERIFY(QFile::exists(PlikUstawien()));
     }
 
-    // A window started on a stored page of 184,000 conference calls of 127 numbers each,
-    // with ten wildcard masks, honours SIGTERM as soon as the 76 MB status file is read
+    // A window started on a stored page of 184,000 conference calls of 100 numbers each,
+    // with ten wildcard masks, honours SIGTERM as soon as the 66 MB status file is read
     // (about 1.3 s, which looks at no signal): the analysis of the stored results cost some
     // 25 s more, and now gives up at a signal. The bound leaves room for a loaded machine.
     void sygnalPrzyAnalizieNaStarcie()
@@ -488,7 +488,7 @@ private slots:
         sts.DataOdczytu = Teraz();
         sts.CzytSts = csOdczytano;
         sts.ileDaysLeft = 30;
-        const QString numer = QStringLiteral("+9").repeated(127);
+        const QString numer = QStringLiteral("+9").repeated(100);
         sts.Pol.fill(TPolaczenie{sts.DataOdczytu - 0.01, numer, 60, 0}, 184000);
         dane.FKontaSts = {sts};
         dane.ZapiszKonta();

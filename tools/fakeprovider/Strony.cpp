@@ -66,8 +66,9 @@ QByteArray StronaLogowania()
 
 QList<TFakeRozmowa> RozmowyKonferencyjne(int ile, QDate dzien, const QString &czesc)
 {
-    // The longest number the program keeps.
-    constexpr qsizetype dlugosc = 255;
+    // Long enough for 100 numbers of "+9", short enough for 184,000 rows to stay within
+    // the client's 64 MiB body cap.
+    constexpr qsizetype dlugosc = 200;
     QString numer;
     while (numer.size() + czesc.size() <= dlugosc)
         numer += czesc;

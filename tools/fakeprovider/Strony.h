@@ -14,6 +14,6 @@ QByteArray StronaWylogowania();
 QByteArray StronaLogowania();
 
 // Conference calls as a hostile provider lists them: `ile` rows on the given day, each
-// number cell a run of `czesc` as long as a number can be, so every row splits into
-// as many numbers as its length allows.
+// number cell `czesc` repeated to 200 characters (100 numbers of "+9"), so that 184,000
+// rows make a page of 62.5 MiB, just within the client's cap.
 QList<TFakeRozmowa> RozmowyKonferencyjne(int ile, QDate dzien, const QString &czesc = QStringLiteral("+9"));
