@@ -475,10 +475,10 @@ private slots:
         QVERIFY(QFile::exists(PlikUstawien()));
     }
 
-    // A window started on a stored page of 184,000 conference calls of 100 numbers each,
-    // with ten wildcard masks, honours SIGTERM as soon as the 66 MB status file is read
-    // (about 1.3 s, which looks at no signal): the analysis of the stored results cost some
-    // 25 s more, and now gives up at a signal. The bound leaves room for a loaded machine.
+    // A window started on a stored page of conference calls of 100 numbers each, with a
+    // hundred wildcard masks, honours SIGTERM at once: the analysis of the stored results
+    // cost a minute, and now gives up at a signal. The reading of the 16 MB status file
+    // before it looks at no signal; the bound leaves room for a loaded machine.
     void sygnalPrzyAnalizieNaStarcie()
     {
         TKatalogTestu kat;
@@ -489,12 +489,12 @@ private slots:
         sts.CzytSts = csOdczytano;
         sts.ileDaysLeft = 30;
         const QString numer = QStringLiteral("+9").repeated(100);
-        sts.Pol.fill(TPolaczenie{sts.DataOdczytu - 0.01, numer, 60, 0}, 184000);
+        sts.Pol.fill(TPolaczenie{sts.DataOdczytu - 0.01, numer, 60, 0}, 46000);
         dane.FKontaSts = {sts};
         dane.ZapiszKonta();
         TBrakKomunikatu cisza;
         dane.ZapiszStanKont(cisza);
-        ZapiszMaski(TMaski(10, QStringLiteral("?*a*b*c*d*e*8?")));
+        ZapiszMaski(TMaski(100, QStringLiteral("?*a*b*c*d*e*8?")));
 
         TProgram program;
         QVERIFY(program.Gotowy());
@@ -504,9 +504,9 @@ private slots:
         QVERIFY(program.Zakonczyl(60000));
         const qint64 ms = zegar.elapsed();
         qInfo("SIGTERM to the end: %lld ms", ms);
-        QVERIFY2(ms < 20000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
         QCOMPARE(program.Proces().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(Wczytane().FKontaSts.value(0).Pol.size(), 184000);
+        QCOMPARE(Wczytane().FKontaSts.value(0).Pol.size(), 46000);
     }
 
     // A request before the window has finished its start-up waits for it.
