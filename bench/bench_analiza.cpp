@@ -1,7 +1,11 @@
 // Figures for the mask matcher and the analysis of all accounts.
 #include "Analiza.h"
+#include "Cp1250.h"
+#include "DataCzas.h"
 #include "DaneBench.h"
+#include "ListaRozmow.h"
 #include "Maski.h"
+#include "Strony.h"
 
 #include <QLocale>
 #include <benchmark/benchmark.h>
@@ -40,6 +44,32 @@ void BM_PrzeliczWszystkie(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
 BENCHMARK(BM_PrzeliczWszystkie)->Args({100, 1000})->Unit(benchmark::kMillisecond);
+
+// A hostile page: 184,000 conference calls of 100 numbers each, the masks wildcards that
+// no number fits; the page is read once, outside the timing. The second argument 1 gives
+// every row numbers of its own, so nothing repeats.
+void BM_Konferencje(benchmark::State &state)
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const QDate dzien(2024, 3, 6);
+    TFakeKonto k;
+    k.rozmowy = RozmowyKonferencyjne(int(state.range(0)), dzien);
+    if (state.range(1) == 1)
+        for (qsizetype i = 0; i < k.rozmowy.size(); ++i)
+            k.rozmowy[i].numer = RozmowyKonferencyjne(1, dzien, QStringLiteral("+9%1").arg(i))[0].numer;
+    TKontoSts sts;
+    sts.DataOdczytu = ZbudujDataCzas(2024, 3, 6, 23, 59, 59);
+    sts.ileDaysLeft = 30;
+    CzytajListeRozmow(sts.Pol, DekodujCp1250(StronaListy(k)));
+    const TMaskiNumerow maski(TMaski(10, QStringLiteral("?*a*b*c*d*e*8?")));
+    const TKonf konf;
+    for (auto _ : state) {
+        PrzeliczKonto(&sts, konf, maski);
+        benchmark::DoNotOptimize(LinieRozmow(sts, konf, maski));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Konferencje)->Args({184000, 0})->Args({184000, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -431,6 +431,13 @@
     </message>
 </context>
 <context>
+    <name>PortfelSystemowy</name>
+    <message>
+        <source>Portfel systemowy nie odpowiedział w ciągu %1 s.</source>
+        <translation>The system keyring did not answer within %1 s.</translation>
+    </message>
+</context>
+<context>
     <name>Potwierdz</name>
     <message>
         <source>Potwierdzenie</source>

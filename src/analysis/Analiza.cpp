@@ -5,6 +5,9 @@
 #include "DataCzas.h"
 #include "Liczby.h"
 #include "Podsumowanie.h"
+#include "Przerwanie.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <limits>
@@ -59,22 +62,65 @@ bool DwaNumery(QStringView tekst)
     return i < tekst.size() && tekst.indexOf(u'+', i + 1) >= 0;
 }
 
+// The free-number counts of one analysis. Conference calls repeat, on a hostile page
+// row after row: a text equal to the one before, and a number already matched, are not
+// matched again. The numbers kept are bounded, so distinct ones cost no more memory.
+class TDarmoweAnalizy {
+public:
+    explicit TDarmoweAnalizy(const TMaskiNumerow &maski) : FMaski(maski) {}
+
+    TDarmowe Policz(const QString &tekst)
+    {
+        if (!DwaNumery(tekst))
+            return {};
+        if (FMaPoprzedni && tekst == FPoprzedni)
+            return FWynik;
+        const QStringList numery = RozdzielNumery(tekst);
+        FWynik = {};
+        if (numery.size() >= 2)
+            FWynik = {true, std::int32_t(std::count_if(numery.begin(), numery.end(),
+                                                       [&](const QString &nr) { return Darmowy(nr); }))};
+        FPoprzedni = tekst;
+        FMaPoprzedni = true;
+        return FWynik;
+    }
+
+private:
+    static constexpr qsizetype NajwiecejNumerow = 4096;
+
+    bool Darmowy(const QString &numer)
+    {
+        if (const auto it = FNumery.constFind(numer); it != FNumery.cend())
+            return *it;
+        if (FNumery.size() >= NajwiecejNumerow)
+            FNumery.clear();
+        const bool darmowy = NumerDarmowy(numer, FMaski);
+        FNumery.insert(numer, darmowy);
+        return darmowy;
+    }
+
+    const TMaskiNumerow &FMaski;
+    QHash<QString, bool> FNumery;
+    QString FPoprzedni;
+    bool FMaPoprzedni = false;
+    TDarmowe FWynik;
+};
+
+// Looked at before every call.
+void Przerwij(const TPrzerwanie *przerwanie)
+{
+    if (przerwanie && przerwanie->Przerwane())
+        throw EAnalizaPrzerwana();
+}
+
 } // namespace
 
 TDarmowe PoliczDarmowe(const QString &tekst, const TMaskiNumerow &maski)
 {
-    if (!DwaNumery(tekst))
-        return {};
-    const QStringList numery = RozdzielNumery(tekst);
-    if (numery.size() < 2)
-        return {};
-    const auto darmowe = std::count_if(numery.begin(), numery.end(), [&](const QString &nr) {
-        return NumerDarmowy(nr, maski);
-    });
-    return {true, std::int32_t(darmowe)};
+    return TDarmoweAnalizy(maski).Policz(tekst);
 }
 
-void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski)
+void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski, const TPrzerwanie *przerwanie)
 {
     if (!sts)
         return;
@@ -99,20 +145,28 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski
     std::int64_t wolne = 0;
     std::array<std::int64_t, 7> naDzien{};
     const int dzienOdczytu = DzienKalendarzowy(sts->DataOdczytu);
-    for (const TPolaczenie &p : sts->Pol) {
-        const std::int64_t wiek = std::int64_t(dzienOdczytu) - DzienKalendarzowy(p.Data);
-        if (wiek >= 7)
-            continue;
-        const TDarmowe d = PoliczDarmowe(p.Numer, maski);
-        std::int64_t czas = ZaokraglijDoMinuty(p.CzasTrw, konf);
-        if (d.Wiele)
-            czas *= d.Mnoznik;
-        wygadane += czas;
-        if (p.Koszt == 0 || d.Wiele) {
-            wolne += czas;
-            if (wiek >= 0)
-                naDzien[std::size_t(6 - wiek)] += czas;
+    TDarmoweAnalizy darmowe(maski);
+    try {
+        for (const TPolaczenie &p : sts->Pol) {
+            Przerwij(przerwanie);
+            const std::int64_t wiek = std::int64_t(dzienOdczytu) - DzienKalendarzowy(p.Data);
+            if (wiek >= 7)
+                continue;
+            const TDarmowe d = darmowe.Policz(p.Numer);
+            std::int64_t czas = ZaokraglijDoMinuty(p.CzasTrw, konf);
+            if (d.Wiele)
+                czas *= d.Mnoznik;
+            wygadane += czas;
+            if (p.Koszt == 0 || d.Wiele) {
+                wolne += czas;
+                if (wiek >= 0)
+                    naDzien[std::size_t(6 - wiek)] += czas;
+            }
         }
+    } catch (const EAnalizaPrzerwana &) {
+        sts->InfoLinie.reset();
+        sts->DaneLinie.reset();
+        throw;
     }
     for (std::size_t i = 0; i < 7; ++i)
         sts->SekNaDzien[i] = std::int64_t(i) >= std::int64_t(sts->ileDaysLeft) - 1 ? 0 : W32(naDzien[i]);
@@ -134,7 +188,8 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski
     sts->DaneLinie.reset();
 }
 
-std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, const TMaskiNumerow &maski)
+std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, const TMaskiNumerow &maski,
+                                       const TPrzerwanie *przerwanie)
 {
     if (sts.DaneLinie || !sts.InfoLinie)
         return sts.DaneLinie;
@@ -145,8 +200,10 @@ std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, 
     dane.reserve(sts.Pol.size());
     const QLocale lok;
     const QString formatDaty = FormatDataCzas.toString();
+    TDarmoweAnalizy darmowe(maski);
     for (const TPolaczenie &p : sts.Pol) {
-        const TDarmowe d = PoliczDarmowe(p.Numer, maski);
+        Przerwij(przerwanie);
+        const TDarmowe d = darmowe.Policz(p.Numer);
         QString linia = FormatujDataCzas(formatDaty, p.Data, lok);
         linia.reserve(linia.size() + szerokosc + 40);
         linia.append(QStringLiteral("  "));
@@ -163,17 +220,17 @@ std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, 
     return dane;
 }
 
-void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaskiNumerow &maski)
+void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaskiNumerow &maski, const TPrzerwanie *przerwanie)
 {
     for (TKontoSts &s : sts)
-        PrzeliczKonto(&s, konf, maski);
+        PrzeliczKonto(&s, konf, maski, przerwanie);
 }
 
-void PrzeliczWszystkie(TDaneKont &dane, const TMaskiNumerow &maski)
+void PrzeliczWszystkie(TDaneKont &dane, const TMaskiNumerow &maski, const TPrzerwanie *przerwanie)
 {
     for (TKontoSts &s : dane.FKontaSts) {
         const std::int32_t przed = s.ileSecLeft;
-        PrzeliczKonto(&s, dane.FKonf, maski);
+        PrzeliczKonto(&s, dane.FKonf, maski, przerwanie);
         if (s.ileSecLeft != przed)
             dane.ZmienionoStan();
     }

@@ -7,9 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <exception>
 #include <optional>
 
 class TDaneKont;
+class TPrzerwanie;
 
 // The numbers in a call's number text: "+" starts a number, "+" and digits enter it,
 // anything else is dropped.
@@ -22,13 +24,27 @@ struct TDarmowe {
 
 TDarmowe PoliczDarmowe(const QString &tekst, const TMaskiNumerow &maski);
 
+// An analysis given up because its TPrzerwanie said so. The record it was working on is
+// left as not analysed: no summary and no call lines.
+class EAnalizaPrzerwana : public std::exception {
+public:
+    const char *what() const noexcept override { return "analysis stopped"; }
+};
+
+// The analyses below look at przerwanie, when given, before each call and raise
+// EAnalizaPrzerwana once it says stop. Each call costs at most its numbers times the
+// masks, and calls that repeat the one before cost almost nothing.
+
 // Recomputes the free-minute figures and the summary of one record, and lets its call
 // lines go: they are built again on demand.
-void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski);
+void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski,
+                   const TPrzerwanie *przerwanie = nullptr);
 // The record's call lines: those it holds, else, once it has been analysed, built with
 // the settings and masks of that analysis; none before.
-std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, const TMaskiNumerow &maski);
-void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaskiNumerow &maski);
+std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, const TMaskiNumerow &maski,
+                                       const TPrzerwanie *przerwanie = nullptr);
+void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaskiNumerow &maski,
+                       const TPrzerwanie *przerwanie = nullptr);
 // The same over the data's records with its settings. The free seconds left are stored
 // in the status file: where they come out different, the records count as changed.
-void PrzeliczWszystkie(TDaneKont &dane, const TMaskiNumerow &maski);
+void PrzeliczWszystkie(TDaneKont &dane, const TMaskiNumerow &maski, const TPrzerwanie *przerwanie = nullptr);

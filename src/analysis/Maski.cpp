@@ -62,19 +62,14 @@ void ZapiszMaski(const TMaski &maski)
     ZapiszPlik(PlikMasek(), KodujCp1250(tekst));
 }
 
+namespace {
+
 // The matcher's recursion only ever restarts right after a "*" of the mask and at some
 // position of the number, so its results form a table over (segment, position). The
 // table is filled from the last segment backwards; each segment needs only the next one.
-bool PasujeDoMaski(QStringView numer, QStringView maskaWejscie)
+// The mask has no two stars in a row; neither text is empty.
+bool PasujeZwinieta(QStringView numer, QStringView maska)
 {
-    if (numer.isEmpty() || maskaWejscie.isEmpty())
-        return false;
-    QString zwinieta;
-    QStringView maska = maskaWejscie;
-    if (maska.contains(QStringLiteral("**"))) {
-        zwinieta = ZwinGwiazdki(maska);
-        maska = zwinieta;
-    }
     const qsizetype n = numer.size();
     const qsizetype m = maska.size();
 
@@ -118,6 +113,42 @@ bool PasujeDoMaski(QStringView numer, QStringView maskaWejscie)
     return false;
 }
 
+bool ZawieraKolejno(QStringView numer, QStringView litery)
+{
+    qsizetype i = 0;
+    for (const QChar c : litery) {
+        while (i < numer.size() && numer[i] != c)
+            ++i;
+        if (i == numer.size())
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+} // namespace
+
+bool PasujeDoMaski(QStringView numer, QStringView maska)
+{
+    if (numer.isEmpty() || maska.isEmpty())
+        return false;
+    if (!maska.contains(QStringLiteral("**")))
+        return PasujeZwinieta(numer, maska);
+    return PasujeZwinieta(numer, ZwinGwiazdki(maska));
+}
+
+TMaskiNumerow::TMaska::TMaska(QStringView maska) : Wzor(ZwinGwiazdki(maska))
+{
+    for (const QChar c : maska)
+        if (c != u'*' && c != u'?')
+            Litery.append(c);
+}
+
+bool TMaskiNumerow::TMaska::Pasuje(QStringView numer) const
+{
+    return !numer.isEmpty() && ZawieraKolejno(numer, Litery) && PasujeZwinieta(numer, Wzor);
+}
+
 TMaskiNumerow::TMaskiNumerow(const TMaski &maski)
 {
     for (const QString &linia : maski) {
@@ -132,11 +163,11 @@ TMaskiNumerow::TMaskiNumerow(const TMaski &maski)
         const qsizetype gwiazdka = maska.lastIndexOf(u'*');
         const QStringView koniec = maska.sliced(gwiazdka + 1);
         if (n > 0)
-            FPoczatki.Wpisy.append({maska.first(n).toString(), maska.toString()});
+            FPoczatki.Wpisy.append({maska.first(n).toString(), TMaska(maska)});
         else if (gwiazdka >= 0 && !koniec.isEmpty() && !koniec.contains(u'?'))
-            FKonce.Wpisy.append({koniec.toString(), maska.toString()});
+            FKonce.Wpisy.append({koniec.toString(), TMaska(maska)});
         else
-            FPozostale.append(maska.toString());
+            FPozostale.append(TMaska(maska));
     }
     FPoczatki.Uporzadkuj();
     FKonce.Uporzadkuj();
@@ -161,7 +192,7 @@ bool TMaskiNumerow::TIndeks::Pasuje(QStringView numer, bool odKonca) const
         auto od = std::lower_bound(Wpisy.begin(), Wpisy.end(), klucz,
                                    [](const TWpis &w, QStringView k) { return QStringView(w.Klucz) < k; });
         for (; od != Wpisy.end() && od->Klucz == klucz; ++od)
-            if (PasujeDoMaski(numer, od->Maska))
+            if (od->Maska.Pasuje(numer))
                 return true;
     }
     return false;
@@ -171,7 +202,7 @@ bool TMaskiNumerow::Pasuje(QStringView numer) const
 {
     if (FPoczatki.Pasuje(numer, false) || FKonce.Pasuje(numer, true))
         return true;
-    return std::any_of(FPozostale.begin(), FPozostale.end(), [&](const QString &m) { return PasujeDoMaski(numer, m); });
+    return std::any_of(FPozostale.begin(), FPozostale.end(), [&](const TMaska &m) { return m.Pasuje(numer); });
 }
 
 bool NumerDarmowy(const QString &numer, const TMaskiNumerow &maski) { return !maski.Pasuje(numer); }

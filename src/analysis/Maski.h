@@ -34,11 +34,20 @@ public:
     bool Pasuje(QStringView numer) const;
 
 private:
+    // A mask ready for many numbers: its stars collapsed, and its literal characters,
+    // which a number it fits holds in the same order; a number that lacks them is
+    // refused without the matcher.
+    struct TMaska {
+        QString Wzor;
+        QString Litery;
+        explicit TMaska(QStringView maska);
+        bool Pasuje(QStringView numer) const;
+    };
     // Masks by a literal piece that a matching number must start (or end) with.
     struct TIndeks {
         struct TWpis {
             QString Klucz;
-            QString Maska;
+            TMaska Maska;
         };
         QVector<TWpis> Wpisy;        // by Klucz
         QVector<qsizetype> Dlugosci; // the distinct lengths of the keys, ascending
@@ -47,7 +56,7 @@ private:
     };
     TIndeks FPoczatki;
     TIndeks FKonce;
-    QVector<QString> FPozostale;
+    QVector<TMaska> FPozostale;
 };
 
 // True when the number fits none of the masks.

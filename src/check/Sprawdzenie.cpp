@@ -112,6 +112,13 @@ public:
             return kwNieDziala;
         int kod = kwDobrze;
         bool czytano = false;
+        // A signal that came while the files were loading, or their analysis, is seen here.
+        QCoreApplication::processEvents();
+        if (FKoniec) {
+            PiszBlad(QCoreApplication::translate("Sprawdzenie", "sprawdzenie przerwane sygnałem, nic nie "
+                                                                 "przeczytano"));
+            return kwNieDziala;
+        }
         if (zakres->isEmpty()) {
             // A monitor must not show "all is well" for a check that looked at nothing.
             PiszBlad(FDane.FKonta.isEmpty()
@@ -120,13 +127,6 @@ public:
                                                        "żadne konto nie jest zaznaczone (--konto wybiera konta)"));
             kod = kwNieDziala;
         } else if (!FOpcje.Raport) {
-            // A signal that came while the files were loading is seen here.
-            QCoreApplication::processEvents();
-            if (FKoniec) {
-                PiszBlad(QCoreApplication::translate("Sprawdzenie", "sprawdzenie przerwane sygnałem, nic nie "
-                                                                     "przeczytano"));
-                return kwNieDziala;
-            }
             czytano = Czytaj(*zakres, kod);
             if (czytano && !ZapiszWyniki(FDane))
                 kod = kwNieDziala;

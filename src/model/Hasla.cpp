@@ -73,6 +73,8 @@ std::optional<QString> HasloLogowania(TDaneKont &dane, const TKonto &konto)
 void NowyOdczytHasel(TDaneKont &dane)
 {
     dane.FBezHasla.clear();
+    if (dane.FPortfel)
+        dane.FPortfel->NowyOdczyt();
 }
 
 TPrzeniesienie PrzeniesDoPortfela(TKonta &konta, IPortfel &portfel)

@@ -24,7 +24,8 @@ bool PortfelOdpowiada(IPortfel &portfel);
 // not asked for again until NowyOdczytHasel: a locked keyring would ask the user to
 // unlock it at every repeated attempt.
 std::optional<QString> HasloLogowania(TDaneKont &dane, const TKonto &konto);
-// A new reading: the keyring is asked again for every password.
+// A new reading: the keyring is asked again for every password, also one that did not
+// answer in time.
 void NowyOdczytHasel(TDaneKont &dane);
 
 struct TPrzeniesienie {

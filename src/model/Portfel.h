@@ -22,4 +22,6 @@ public:
     virtual TOdpowiedzPortfela Czytaj(const QString &klucz, QString &haslo) = 0;
     // Deleting a key that has no entry succeeds.
     virtual TOdpowiedzPortfela Usun(const QString &klucz) = 0;
+    // A new reading: a keyring that did not answer in time is asked again.
+    virtual void NowyOdczyt() {}
 };

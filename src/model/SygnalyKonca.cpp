@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -11,10 +12,15 @@ namespace {
 
 int potok[2] = {-1, -1};
 constexpr int sygnaly[] = {SIGTERM, SIGINT, SIGHUP};
+TSygnalyKonca *biezace = nullptr;
+// Set in the signal handler: it must be lock-free there.
+std::atomic<bool> sygnal{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void ObsluzSygnal(int)
 {
     const int zachowany = errno;
+    sygnal.store(true, std::memory_order_relaxed);
     const char bajt = 1;
     [[maybe_unused]] const ssize_t n = ::write(potok[1], &bajt, 1);
     errno = zachowany;
@@ -22,10 +28,16 @@ void ObsluzSygnal(int)
 
 } // namespace
 
+TSygnalyKonca *TSygnalyKonca::Biezace() { return biezace; }
+
+bool SygnalKonca() { return sygnal.load(std::memory_order_relaxed); }
+
 TSygnalyKonca::TSygnalyKonca(QObject *parent) : QObject(parent)
 {
     if (::pipe2(potok, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
+    biezace = this;
+    sygnal = false;
     FNotifier = new QSocketNotifier(potok[0], QSocketNotifier::Read, this);
     connect(FNotifier, &QSocketNotifier::activated, this, [this] {
         char bufor[64];
@@ -53,4 +65,6 @@ TSygnalyKonca::~TSygnalyKonca()
     ::close(potok[0]);
     ::close(potok[1]);
     potok[0] = potok[1] = -1;
+    biezace = nullptr;
+    sygnal = false;
 }

@@ -56,6 +56,7 @@ TSesjaKonta::TSesjaKonta(TDaneKont &dane, const TMaski &maski, IOknoCzytania &ok
 
 void TSesjaKonta::PrzerwijZapytanie()
 {
+    FAnaliza.Przerwij();
     if (FKlient)
         FKlient->Zakoncz();
 }
@@ -81,6 +82,8 @@ void TSesjaKonta::CzytajKonto(qsizetype index)
     const std::unique_ptr<IKlientHttp> klient = FNowyKlient();
     if (FKoniec)
         klient->Zakoncz();
+    else
+        FAnaliza.Wznow();
     FKlient = klient.get();
     // Forgotten on every way out, an error passing through included.
     const auto zapomnij = qScopeGuard([this] { FKlient = nullptr; });
@@ -152,14 +155,20 @@ void TSesjaKonta::CzytajKonto(qsizetype index)
     TKontoSts wynik = sts();
     const TKonf konf = FDane.FKonf;
     const TMaskiNumerow maski(FMaski);
-    WykonajWTle([&] {
-        wynik.CzytSts = csOdczytano;
-        CzytajListeRozmow(wynik.Pol, odpowiedz);
-        CzytajStanKonta(&wynik, odpowiedz);
-        PrzeliczKonto(&wynik, konf, maski);
-        if (konf.ZapisujLogPoCzyt)
-            wynik.DaneLinie = LinieRozmow(wynik, konf, maski);
-    });
+    try {
+        WykonajWTle([&] {
+            wynik.CzytSts = csOdczytano;
+            CzytajListeRozmow(wynik.Pol, odpowiedz);
+            CzytajStanKonta(&wynik, odpowiedz);
+            PrzeliczKonto(&wynik, konf, maski, &FAnaliza);
+            if (konf.ZapisujLogPoCzyt)
+                wynik.DaneLinie = LinieRozmow(wynik, konf, maski, &FAnaliza);
+        });
+    } catch (const EAnalizaPrzerwana &) {
+        // Half an analysis is no result: the account stays as an aborted one.
+        blad(QCoreApplication::translate("CyklCzytania", "Przerwano"));
+        return;
+    }
     sts() = std::move(wynik);
     FDane.ZapiszBilling(index);
 

@@ -3,6 +3,7 @@
 #include "DaneKont.h"
 #include "KlientHttp.h"
 #include "Maski.h"
+#include "Przerwanie.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,5 +43,6 @@ private:
     IOknoCzytania &FOkno;
     TFabrykaKlienta FNowyKlient = NowyKlientHttp;
     IKlientHttp *FKlient = nullptr; // the client of the session under way
+    TPrzerwanie FAnaliza;           // stops the analysis running off the window's thread
     bool FKoniec = false;           // the program is ending
 };

@@ -2,6 +2,7 @@
 
 #include "Analiza.h"
 #include "PlikDanych.h"
+#include "Przerwanie.h"
 
 namespace {
 
@@ -39,7 +40,13 @@ bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komun
     if (!dane.FKonf.ZapisujStanKont)
         return false;
     ZRaportem(raport, [&] { dane.WczytajStanKont(komunikat); });
-    PrzeliczWszystkie(dane, maski);
+    try {
+        // A signal ends the program before its event loop sees it: the records left
+        // are shown as not analysed meanwhile.
+        const TPrzerwanie sygnal;
+        PrzeliczWszystkie(dane, maski, &sygnal);
+    } catch (const EAnalizaPrzerwana &) {
+    }
     while (dane.FKontaSts.size() < dane.FKonta.size()) {
         dane.FKontaSts.append(TKontoSts{});
         dane.WyczyscSts(dane.FKontaSts.size() - 1);

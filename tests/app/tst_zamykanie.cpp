@@ -7,6 +7,7 @@
 #include "KontaPrzykladowe.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
+#include "Maski.h"
 #include "Pliki.h"
 #include "Straznik.h"
 #include "ZamykanieSystemowe.h"
@@ -15,6 +16,7 @@
 #include "../model/RekordyTestowe.h"
 #include "../components/Kontrolka.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -602,6 +604,40 @@ private slots:
         QVERIFY(!okno.isVisible());
         QVERIFY(QFile::exists(kat.Sciezka(QStringLiteral("Konta.kes"))));
         QVERIFY(QFile::exists(PlikUstawien()));
+    }
+
+    // A window started on a stored page of conference calls of 100 numbers each, with a
+    // hundred wildcard masks, honours SIGTERM at once: the analysis of the stored results
+    // cost a minute, and now gives up at a signal. The reading of the 16 MB status file
+    // before it looks at no signal; the bound leaves room for a loaded machine.
+    void sygnalPrzyAnalizieNaStarcie()
+    {
+        TKatalogTestu kat;
+        TDaneKont dane;
+        dane.FKonta = {Konto(QStringLiteral("acme.localhost"))};
+        TKontoSts sts;
+        sts.DataOdczytu = Teraz();
+        sts.CzytSts = csOdczytano;
+        sts.ileDaysLeft = 30;
+        const QString numer = QStringLiteral("+9").repeated(100);
+        sts.Pol.fill(TPolaczenie{sts.DataOdczytu - 0.01, numer, 60, 0}, 46000);
+        dane.FKontaSts = {sts};
+        dane.ZapiszKonta();
+        TBrakKomunikatu cisza;
+        dane.ZapiszStanKont(cisza);
+        ZapiszMaski(TMaski(100, QStringLiteral("?*a*b*c*d*e*8?")));
+
+        TProgram program;
+        QVERIFY(program.Gotowy());
+        QElapsedTimer zegar;
+        zegar.start();
+        program.Wyslij(SIGTERM);
+        QVERIFY(program.Zakonczyl(60000));
+        const qint64 ms = zegar.elapsed();
+        qInfo("SIGTERM to the end: %lld ms", ms);
+        QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
+        QCOMPARE(program.Proces().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(Wczytane().FKontaSts.value(0).Pol.size(), 46000);
     }
 
     // A request before the window has finished its start-up waits for it.

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -117,7 +118,9 @@ private slots:
                                KontoDostawcy("beta.localhost", "inne", "5.00", "50"),
                                KontoDostawcy("gamma.localhost", "tajne", "0.80", "3"),
                                KontoDostawcy("wolny.localhost", "tajne", "1.00", "9", {{"login", "hang"}}),
-                               ZlyPowod()};
+                               ZlyPowod(),
+                               QJsonObject{{"domain", "konferencje.localhost"}, {"login", "jan"}, {"password", "tajne"},
+                                           {"freeDays", "30"}, {"conferenceCalls", 184000}}};
         fp = std::make_unique<FakeProvider>(QJsonDocument(QJsonObject{{"accounts", konta}}).toJson());
         QVERIFY2(fp->started(), qPrintable(fp->error()));
     }
@@ -586,6 +589,31 @@ private slots:
         QTest::addColumn<int>("sygnal");
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGINT") << SIGINT;
+    }
+
+    // The hostile page over HTTPS: 184,000 conference calls of 100 numbers each against ten
+    // wildcard masks, read whole. Its analysis alone took some 25 s; the analysis test and
+    // the benchmark hold its cost now, as this one runs under sanitizers too. Every number
+    // is free: all 18,000 free seconds are used.
+    void stronaKonferencji()
+    {
+        TKatalogTestu kat;
+        Przygotuj(kat, {Konto("Konferencje", "konferencje.localhost")});
+        QFile maski(kat.Sciezka(QStringLiteral("NrLista.kes")));
+        QVERIFY(maski.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 10; ++i)
+            maski.write("?*a*b*c*d*e*8?\r\n");
+        maski.close();
+        QElapsedTimer zegar;
+        zegar.start();
+        TKestrova program({QStringLiteral("--sprawdz"), QStringLiteral("--json")});
+        QVERIFY(program.Koniec());
+        const qint64 ms = zegar.elapsed();
+        qInfo("check of the page: %lld ms", ms);
+        const QJsonObject konto = Json(program)["accounts"].toArray()[0].toObject();
+        QVERIFY2(konto["status"].toString() == QStringLiteral("read"), qPrintable(konto["error"].toString()));
+        QCOMPARE(konto["free_seconds_left"].toInt(), 0);
+        QCOMPARE(Zapisane().value(0).Pol.size(), 184000);
     }
 
     // A signal while a provider keeps the login waiting: the request is given up, what

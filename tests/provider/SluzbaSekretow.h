@@ -6,15 +6,18 @@
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
 #include <QDeadlineTimer>
+#include <QDBusVirtualObject>
 #include <QDir>
+#include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <atomic>
 
 // A session bus of the test's own and, when asked, GNOME Keyring's Secret Service on
-// it, its login keyring made and unlocked with a test password. HOME and the XDG
+// it, its login keyring made and unlocked with a test password, or one that never answers. HOME and the XDG
 // folders of this process and its children point into a temporary folder, so nothing
 // reaches the user's own keyring. The keyring library keeps the first bus it meets for
 // the whole process: one of these per test process.
@@ -94,6 +97,24 @@ public:
         return true;
     }
 
+    // A Secret Service that takes every call and never replies, in place of GNOME Keyring.
+    bool UruchomMilczaca()
+    {
+        return Polaczenie().registerVirtualObject(QStringLiteral("/"), &FMilczaca, QDBusConnection::SubPath)
+            && Polaczenie().registerService(QLatin1String(Usluga));
+    }
+    // The calls the silent service has taken so far, from any process.
+    int Wiadomosci() const { return FMilczaca.Ile; }
+    // Some call taken came from the process.
+    bool Pytal(qint64 pid) const
+    {
+        const QMutexLocker blokada(&FMilczaca.Zamek);
+        for (const QString &n : FMilczaca.Nadawcy)
+            if (Polaczenie().interface()->servicePid(n).value() == pid)
+                return true;
+        return false;
+    }
+
     void ZatrzymajPortfel()
     {
         if (FPortfel.state() == QProcess::NotRunning)
@@ -121,6 +142,22 @@ private:
         if (FPortfel.processId() > 0)
             ::kill(pid_t(FPortfel.processId()), sygnal);
     }
+
+    struct TMilczaca : QDBusVirtualObject {
+        std::atomic<int> Ile{0};
+        mutable QMutex Zamek;
+        QStringList Nadawcy;
+        QString introspect(const QString &) const override { return {}; }
+        // Taken, so no error goes back; and left unanswered.
+        bool handleMessage(const QDBusMessage &m, const QDBusConnection &) override
+        {
+            const QMutexLocker blokada(&Zamek);
+            if (!Nadawcy.contains(m.service()))
+                Nadawcy << m.service();
+            ++Ile;
+            return true;
+        }
+    };
 
     QDBusConnection Polaczenie() const { return QDBusConnection(QStringLiteral("sluzba-sekretow")); }
 
@@ -191,6 +228,7 @@ private:
     }
 
     QTemporaryDir FDir;
+    TMilczaca FMilczaca;
     QProcess FMagistrala;
     QProcess FPortfel;
     QProcess FPodsluch;

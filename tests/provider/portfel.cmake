@@ -1,6 +1,7 @@
-# The system keyring: GNOME Keyring on a private session bus, and a bus without it.
+# The system keyring: GNOME Keyring on a private session bus, a bus without it, and a
+# Secret Service that never answers.
 find_package(Qt6 REQUIRED COMPONENTS DBus)
-foreach(t portfel portfel_brak)
+foreach(t portfel portfel_brak portfel_cisza)
   kestrova_test(tst_${t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${t}.cpp ${CMAKE_CURRENT_LIST_DIR}/SluzbaSekretow.h
     LIBS kestrova_provider Qt6::DBus)
 endforeach()

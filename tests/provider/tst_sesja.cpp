@@ -3,11 +3,14 @@
 #include "Cp1250.h"
 #include "Hasla.h"
 #include "StronaRozmow.h"
+#include "SygnalyKonca.h"
 
 #include "../model/PortfelPozorny.h"
 #include "../model/ZegarTestowy.h"
 
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -230,6 +233,27 @@ private slots:
         QCOMPARE(st.Serwer.Zniszczone, 1);
         // Once aborted there is no closing repaint: only the first one and one per status text.
         QCOMPARE(st.Okno.Odswiezenia, 1 + int(st.Okno.Info.size()));
+    }
+
+    // A signal that comes with the call list stops its analysis: the account is aborted,
+    // its record keeps no half-analysed page, and no further request goes out.
+    void sygnalWAnalizie()
+    {
+        TStanowisko st;
+        Uzyj(st.Serwer, {});
+        TSygnalyKonca sygnaly;
+        auto odpowiedz = st.Serwer.Odpowiedz;
+        st.Serwer.Odpowiedz = [&](const TZadanie &z) {
+            if (z.Adres.endsWith(u"calls.php"))
+                ::raise(SIGTERM);
+            return odpowiedz(z);
+        };
+        st.Cykl.CzytajKonto(0);
+        QCOMPARE(st.Serwer.Zadania.size(), 2);
+        QCOMPARE(st.Sts().CzytSts, csBlad);
+        QCOMPARE(st.Sts().BladTxt, QStringLiteral("Przerwano"));
+        QVERIFY(st.Sts().Pol.isEmpty());
+        QVERIFY(!st.Sts().InfoLinie);
     }
 
     // The abort button gives up the request under way, and later sessions run as usual;

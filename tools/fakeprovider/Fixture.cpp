@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include "Cp1250.h"
+#include "Strony.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -70,6 +71,8 @@ TFakeKonto Konto(const QJsonObject &o)
         k.rozmowy.append({c[u"date"].toString(), c[u"time"].toString(), c[u"number"].toString(),
                           c[u"duration"].toString(), c[u"cost"].toString()});
     }
+    if (const int konferencje = o[u"conferenceCalls"].toInt(); konferencje > 0)
+        k.rozmowy += RozmowyKonferencyjne(konferencje, QDate::currentDate());
     k.tekstZlegoHasla = o[u"wrongPasswordText"].toString(u"Sorry, password incorrect."_qs);
     if (o.contains(u"pageHex")) {
         k.maStrone = true;

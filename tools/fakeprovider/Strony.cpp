@@ -63,3 +63,24 @@ QByteArray StronaLogowania()
     return Html(u"<form method=\"post\" action=\"index.php\"><input name=\"username\">"
                 "<input name=\"password\" type=\"password\"></form>"_qs);
 }
+
+QList<TFakeRozmowa> RozmowyKonferencyjne(int ile, QDate dzien, const QString &czesc)
+{
+    // Long enough for 100 numbers of "+9", short enough for 184,000 rows to stay within
+    // the client's 64 MiB body cap.
+    constexpr qsizetype dlugosc = 200;
+    QString numer;
+    while (numer.size() + czesc.size() <= dlugosc)
+        numer += czesc;
+    const QString data = dzien.toString(u"yy-MM-dd"_qs);
+    QList<TFakeRozmowa> rozmowy;
+    rozmowy.reserve(ile);
+    for (int i = 0; i < ile; ++i) {
+        const int s = i % 86400;
+        rozmowy.append({data,
+                        u"%1:%2:%3"_qs.arg(s / 3600, 2, 10, QLatin1Char('0')).arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                            .arg(s % 60, 2, 10, QLatin1Char('0')),
+                        numer, u"00:01:00"_qs, u"0.00"_qs});
+    }
+    return rozmowy;
+}
