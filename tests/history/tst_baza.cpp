@@ -192,7 +192,9 @@ private Q_SLOTS:
                 }
                 if (fd > najwyzszy)
                     ::close(fd);
-                const rlimit limit{rlim_t(najwyzszy + 1 + zapas), rlim_t(najwyzszy + 1 + zapas)};
+                rlimit poprzedni{};
+                ::getrlimit(RLIMIT_NOFILE, &poprzedni);
+                const rlimit limit{rlim_t(najwyzszy + 1 + zapas), poprzedni.rlim_max};
                 ::setrlimit(RLIMIT_NOFILE, &limit);
                 THistoria h(Plik());
                 QByteArray wynik;
@@ -200,6 +202,9 @@ private Q_SLOTS:
                 try {
                     h.Dopisz({Wiersz(100)});
                 } catch (const EBlad &e) {
+                    // The sanitizers' runtime checks an object through a pipe of its own:
+                    // the descriptors come back before the error is looked at.
+                    ::setrlimit(RLIMIT_NOFILE, &poprzedni);
                     return wynik + "błąd: " + e.Tekst().toUtf8();
                 }
                 return wynik + "zapisane";
