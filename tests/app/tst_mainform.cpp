@@ -239,6 +239,35 @@ private slots:
         QCOMPARE(straznik.Teksty, QStringList());
     }
 
+    // The line above the list names the account to call from, follows the selection and
+    // goes away when no account qualifies.
+    void najlepszeKonto()
+    {
+        TKatalogTestu kat;
+        TKontoSts a;
+        a.DataOdczytu = Teraz() - 0.5;
+        a.CzytSts = csOdczytano;
+        a.ileDaysLeft = 20;
+        a.Pol = {{Teraz() - 1, QStringLiteral("0048221234567"), 600, 0}};
+        TKontoSts b = a;
+        b.Pol.clear();
+        ZapiszPliki({Konto("a"), Konto("b")}, {a, b});
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        Kontrolka<QTimer>(okno, "TimerParam")->stop();
+        auto *linia = Kontrolka<QLabel>(okno, "lNajlepsze");
+        QCOMPARE(linia->text(), QStringLiteral("Dzwoń z: b — 300 min darmowych"));
+        QVERIFY(linia->isVisible());
+        auto *lista = Kontrolka<TListaRysowana>(okno, "lbKonta");
+        lista->SetItemIndex(1);
+        QTest::keyClick(lista, Qt::Key_Space);
+        QCOMPARE(linia->text(), QStringLiteral("Dzwoń z: a — 290 min darmowych"));
+        lista->SetItemIndex(0);
+        QTest::keyClick(lista, Qt::Key_Space);
+        QVERIFY(!linia->isVisible());
+    }
+
     void bezZapisuStanu()
     {
         TKatalogTestu kat;
