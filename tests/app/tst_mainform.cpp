@@ -244,13 +244,10 @@ private slots:
     void najlepszeKonto()
     {
         TKatalogTestu kat;
-        TKontoSts a;
-        a.DataOdczytu = Teraz() - 0.5;
-        a.CzytSts = csOdczytano;
-        a.ileDaysLeft = 20;
+        // The free seconds are recomputed from the calls at the start.
+        TKontoSts a = Odczytane(Teraz() - 0.5, 250, 20);
+        const TKontoSts b = a;
         a.Pol = {{Teraz() - 1, QStringLiteral("0048221234567"), 600, 0}};
-        TKontoSts b = a;
-        b.Pol.clear();
         ZapiszPliki({Konto("a"), Konto("b")}, {a, b});
         TMainForm okno;
         okno.show();
