@@ -72,7 +72,7 @@ QSqlError PrzygotujSchemat(QSqlDatabase &baza, const QString &plik)
     if (*wersja >= gKroki.size())
         return {};
     if (*tabele > 0) {
-        const QSqlError blad = Kopia(q, plik);
+        QSqlError blad = Kopia(q, plik);
         if (blad.isValid())
             return blad;
     }

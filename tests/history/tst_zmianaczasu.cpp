@@ -1,4 +1,5 @@
 #include "BazaHistorii.h"
+#include "Blad.h"
 #include "Prognoza.h"
 
 #include <QSqlDatabase>
@@ -20,7 +21,7 @@ const qint64 gZmiana = QDateTime(QDate(2026, 10, 25), QTime(0, 0), Qt::UTC).toSe
 QVector<TOdczyt> Odczyty()
 {
     QVector<TOdczyt> w;
-    for (qint64 t = gZmiana - 2 * 86400, saldo = 1575; saldo >= 1000; t += 600, --saldo)
+    for (qint64 t = gZmiana - qint64(2) * 86400, saldo = 1575; saldo >= 1000; t += 600, --saldo)
         w.append({gKonto, QStringLiteral("Dom"), QDateTime::fromSecsSinceEpoch(t), std::int32_t(saldo), 5, 18000, 0, 0,
                   {}});
     return w;
@@ -154,6 +155,31 @@ private Q_SLOTS:
             SprawdzKolejnosc(h.Odczyty(gKonto), zapisane.size() + 1);
         }
         QVERIFY(!QFile::exists(Plik() + QStringLiteral(".bak.2")));
+    }
+
+    // A conversion that fails half way leaves the database as it was, the old version
+    // without the new column; the copy made before stays.
+    void nieudanaZmiana()
+    {
+        ZapiszStara(Plik(), Odczyty());
+        {
+            QSqlDatabase baza = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("psuj"));
+            baza.setDatabaseName(Plik());
+            QVERIFY(baza.open());
+            // The step's last statement then fails, after the new column was filled.
+            QVERIFY(QSqlQuery(baza).exec(QStringLiteral("CREATE INDEX odczyty_konto_utc ON odczyty (nazwa)")));
+            baza.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("psuj"));
+        {
+            THistoria h(Plik());
+            QVERIFY_THROWS_EXCEPTION(EBlad, h.Odczyty(gKonto));
+        }
+        bool zUtc = true;
+        QCOMPARE(Wersja(Plik(), zUtc), 0);
+        QVERIFY(!zUtc);
+        QCOMPARE(Wersja(Plik() + QStringLiteral(".bak"), zUtc), 0);
+        QVERIFY(!QFile::exists(Plik() + QStringLiteral(".bak.1")));
     }
 
     // A database of a newer program is read as it is, neither copied nor changed.
