@@ -53,6 +53,21 @@ void ZapiszStara(const QString &plik, const QVector<TOdczyt> &odczyty)
     QSqlDatabase::removeDatabase(nazwa);
 }
 
+// One statement on a connection of its own, as another program would run it.
+bool Polecenie(const QString &plik, const QString &polecenie)
+{
+    const QString nazwa = QStringLiteral("obca");
+    bool ok = false;
+    {
+        QSqlDatabase baza = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazwa);
+        baza.setDatabaseName(plik);
+        ok = baza.open() && QSqlQuery(baza).exec(polecenie);
+        baza.close();
+    }
+    QSqlDatabase::removeDatabase(nazwa);
+    return ok;
+}
+
 int Wersja(const QString &plik, bool &zUtc)
 {
     const QString nazwa = QStringLiteral("wersja");
@@ -162,15 +177,8 @@ private Q_SLOTS:
     void nieudanaZmiana()
     {
         ZapiszStara(Plik(), Odczyty());
-        {
-            QSqlDatabase baza = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("psuj"));
-            baza.setDatabaseName(Plik());
-            QVERIFY(baza.open());
-            // The step's last statement then fails, after the new column was filled.
-            QVERIFY(QSqlQuery(baza).exec(QStringLiteral("CREATE INDEX odczyty_konto_utc ON odczyty (nazwa)")));
-            baza.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("psuj"));
+        // The step's last statement then fails, after the new column was filled.
+        QVERIFY(Polecenie(Plik(), QStringLiteral("CREATE INDEX odczyty_konto_utc ON odczyty (nazwa)")));
         {
             THistoria h(Plik());
             QVERIFY_THROWS_EXCEPTION(EBlad, h.Odczyty(gKonto));
@@ -189,14 +197,7 @@ private Q_SLOTS:
             THistoria h(Plik());
             h.Dopisz(Odczyty());
         }
-        {
-            QSqlDatabase baza = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nowsza"));
-            baza.setDatabaseName(Plik());
-            QVERIFY(baza.open());
-            QVERIFY(QSqlQuery(baza).exec(QStringLiteral("PRAGMA user_version = 7")));
-            baza.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("nowsza"));
+        QVERIFY(Polecenie(Plik(), QStringLiteral("PRAGMA user_version = 7")));
         THistoria h(Plik());
         SprawdzKolejnosc(h.Odczyty(gKonto), 576);
         bool zUtc = false;
