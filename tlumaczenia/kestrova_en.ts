@@ -271,6 +271,13 @@
     </message>
 </context>
 <context>
+    <name>NajlepszeKonto</name>
+    <message>
+        <source>Dzwoń z: %1 — %2 min darmowych</source>
+        <translation>Call from: %1 — %2 free min</translation>
+    </message>
+</context>
+<context>
     <name>OknoCzytania</name>
     <message>
         <source>...nic nie robie...</source>

@@ -15,6 +15,7 @@
 #include "HistoriaForm.h"
 #include "IkonyListy.h"
 #include "Ini.h"
+#include "NajlepszeKonto.h"
 #include "Kolory.h"
 #include "KomunikatForm.h"
 #include "KonfForm.h"
@@ -226,6 +227,8 @@ void TMainForm::ZbudujZasobnik()
 
 void TMainForm::UstawZasobnik()
 {
+    // After every reading and every change of the selection.
+    OdswiezNajlepsze();
     const bool pokaz = !FZamknieta && FObserwacja.Zasobnik && ZasobnikDostepny();
     if (pokaz) {
         std::function<QString(const TKonto &)> prognoza;
@@ -237,8 +240,10 @@ void TMainForm::UstawZasobnik()
                     p = FPrognozy.insert(klucz, TekstPrognozyKonta(FHistoria, k, teraz));
                 return *p;
             };
-        FZasobnik->Ustaw(IkonaZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf),
-                         PodpowiedzZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf, prognoza));
+        QString podpowiedz = PodpowiedzZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf, prognoza);
+        if (!lNajlepsze->text().isEmpty())
+            podpowiedz = lNajlepsze->text() + u'\n' + podpowiedz;
+        FZasobnik->Ustaw(IkonaZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf), podpowiedz);
     }
     FZasobnik->Ikona()->setVisible(pokaz);
 }
@@ -354,6 +359,13 @@ void TMainForm::ZbudujPanele()
     FPasekBledow = new TPasekBledow(Panel2);
     connect(FPasekBledow, &TPasekBledow::Zamknieto, this, [this] { FBledyStartu.clear(); });
 
+    lNajlepsze = new QLabel(Panel2);
+    lNajlepsze->setObjectName(QStringLiteral("lNajlepsze"));
+    lNajlepsze->setContentsMargins(2, 3, 2, 3);
+    // A long account name takes a second line rather than widen the window.
+    lNajlepsze->setWordWrap(true);
+    lNajlepsze->hide();
+
     lbKonta = new TListaRysowana(Panel2);
     lbKonta->setObjectName(QStringLiteral("lbKonta"));
     lbKonta->UstawOnDrawItem([this](QPainter &p, int index, const QRect &r) { lbKontaDrawItem(p, index, r); });
@@ -391,6 +403,7 @@ void TMainForm::ZbudujPanele()
 
     uklad2->addWidget(Panel5);
     uklad2->addWidget(FPasekBledow);
+    uklad2->addWidget(lNajlepsze);
     uklad2->addWidget(lbKonta, 1);
     uklad2->addWidget(Panel3);
 
@@ -798,7 +811,16 @@ void TMainForm::PrzetworzKomunikaty()
 
 void TMainForm::OdswiezListe()
 {
+    OdswiezNajlepsze();
     lbKonta->viewport()->repaint();
+}
+
+void TMainForm::OdswiezNajlepsze()
+{
+    const QString najlepsze =
+        TekstNajlepszego(FDane.FKonta, FDane.FKontaSts, NajlepszeKonto(FDane.FKonta, FDane.FKontaSts, Teraz()));
+    lNajlepsze->setText(najlepsze);
+    lNajlepsze->setVisible(!najlepsze.isEmpty());
 }
 
 void TMainForm::UstawKontrolki(const TKontrolki &k)

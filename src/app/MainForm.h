@@ -141,6 +141,7 @@ private:
     TPasekBledow *FPasekBledow;
     TListaRysowana *lbKonta;
     QLabel *lInfo;
+    QLabel *lNajlepsze; // which account to call from now
     TBitBtnWithColor *bbPrzerwij;
     TWynDataSave *WynDataSave1;
     QTimer *TimerParam;
@@ -167,6 +168,7 @@ private:
     // The window's settings into kestrova.ini: at the close, and at once after OK.
     void ZapiszZmienne(TIniPlik &ini) const;
     void ZapiszZmienneTeraz() const;
+    void OdswiezNajlepsze();
     void FormClose();
     // The close's writes that wait for a cycle on the stack to end, and the program's end.
     void ZakonczZamykanie();

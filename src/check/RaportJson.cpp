@@ -1,5 +1,6 @@
 #include "RaportJson.h"
 
+#include "NajlepszeKonto.h"
 #include "Ostrzezenia.h"
 #include "Wersja.h"
 
@@ -79,6 +80,16 @@ QJsonObject Konto(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, 
     };
 }
 
+QJsonValue Najlepsze(const TWynikSprawdzenia &wynik)
+{
+    const TDaneKont &dane = wynik.Dane;
+    const std::optional<qsizetype> i = NajlepszeKonto(dane.FKonta, dane.FKontaSts, wynik.Teraz, KontaRaportu(wynik));
+    if (!i)
+        return QJsonValue();
+    return QJsonObject{{QStringLiteral("name"), NazwaKonta(dane.FKonta[*i])},
+                       {QStringLiteral("free_seconds_left"), dane.FKontaSts[*i].ileSecLeft}};
+}
+
 } // namespace
 
 QByteArray RaportJson(const TWynikSprawdzenia &wynik)
@@ -92,6 +103,7 @@ QByteArray RaportJson(const TWynikSprawdzenia &wynik)
         {QStringLiteral("checked_at"), CzasIso(DataCzasDoQt(wynik.Teraz))},
         {QStringLiteral("read"), wynik.Czytano},
         {QStringLiteral("accounts"), konta},
+        {QStringLiteral("best_account"), Najlepsze(wynik)},
     };
     return QJsonDocument(raport).toJson(QJsonDocument::Indented);
 }

@@ -1,6 +1,7 @@
 #include "RaportTekst.h"
 
 #include "CzasTekst.h"
+#include "NajlepszeKonto.h"
 #include "Ostrzezenia.h"
 #include "StanKonta.h"
 #include "Sterujace.h"
@@ -77,8 +78,15 @@ QString RaportTekstowy(const TWynikSprawdzenia &wynik)
     const TDaneKont &dane = wynik.Dane;
     if (dane.FKonta.isEmpty())
         return QCoreApplication::translate("RaportTekst", "Brak kont.\n");
+    const QVector<qsizetype> konta = KontaRaportu(wynik);
     QStringList bloki;
-    for (const qsizetype i : KontaRaportu(wynik))
+    for (const qsizetype i : konta)
         bloki << BlokKonta(dane.FKonta[i], dane.FKontaSts[i], dane.FKonf, wynik.Teraz, wynik.Prognozy.value(i));
+    // Last, apart like a block: a script reading the report from its start finds the
+    // accounts where they were.
+    if (const QString najlepsze = TekstNajlepszego(dane.FKonta, dane.FKontaSts,
+                                                   NajlepszeKonto(dane.FKonta, dane.FKontaSts, wynik.Teraz, konta));
+        !najlepsze.isEmpty())
+        bloki << najlepsze + u'\n';
     return bloki.join(u'\n');
 }

@@ -4,6 +4,7 @@
 #include "DataCzas.h"
 #include "PlikBazy.h"
 #include "Pliki.h"
+#include "WersjaBazy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,14 +35,6 @@ QString Opis(const QSqlError &blad)
 {
     return blad.databaseText().isEmpty() ? blad.text() : blad.databaseText();
 }
-
-const QStringList gSchemat = {
-    QStringLiteral("CREATE TABLE IF NOT EXISTS odczyty ("
-                   "id INTEGER PRIMARY KEY, konto TEXT NOT NULL, nazwa TEXT NOT NULL, czas TEXT NOT NULL, "
-                   "saldo INTEGER, dni INTEGER, sek_pozostalo INTEGER, sek_7dni INTEGER, koszt_7dni INTEGER, "
-                   "blad TEXT)"),
-    QStringLiteral("CREATE INDEX IF NOT EXISTS odczyty_konto_czas ON odczyty (konto, czas)"),
-};
 
 // A null text would be stored as NULL: no name, or a failure read back as a success.
 QVariant Tekst(const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
@@ -135,10 +128,10 @@ QSqlError THistoria::Polacz()
     // database shows here. WAL with NORMAL syncing keeps the database whole on a
     // crash and makes a commit cheap.
     for (const QString &polecenie :
-         QStringList{QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")} + gSchemat)
+         QStringList{QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")})
         if (!q.exec(polecenie))
             return q.lastError();
-    return {};
+    return PrzygotujSchemat(baza, FPlik);
 }
 
 void THistoria::OdlozUszkodzona(const QString &przyczyna)
@@ -187,7 +180,7 @@ void THistoria::Dopisz(const QVector<TOdczyt> &odczyty)
             nieudane(baza.lastError());
         QSqlQuery q(baza);
         if (!q.prepare(QStringLiteral("INSERT INTO odczyty (konto, nazwa, czas, saldo, dni, sek_pozostalo, sek_7dni, "
-                                      "koszt_7dni, blad) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+                                      "koszt_7dni, blad, utc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
             nieudane(q.lastError());
         for (const TOdczyt &o : odczyty) {
             q.bindValue(0, Tekst(o.Konto));
@@ -199,6 +192,7 @@ void THistoria::Dopisz(const QVector<TOdczyt> &odczyty)
             q.bindValue(6, Liczba(o.Sek7Dni));
             q.bindValue(7, Liczba(o.Koszt7Dni));
             q.bindValue(8, o.Blad ? Tekst(*o.Blad) : QVariant(QMetaType(QMetaType::QString)));
+            q.bindValue(9, o.Czas.toSecsSinceEpoch());
             if (!q.exec())
                 nieudane(q.lastError());
         }
@@ -213,11 +207,11 @@ QVector<TOdczyt> THistoria::Odczyty(const QString &konto, const QDateTime &od)
         QSqlQuery q(Baza());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT nazwa, czas, saldo, dni, sek_pozostalo, sek_7dni, koszt_7dni, blad "
-                                 "FROM odczyty WHERE konto = ?%1 ORDER BY czas, id")
-                      .arg(od.isValid() ? QStringLiteral(" AND czas >= ?") : QString()));
+                                 "FROM odczyty WHERE konto = ?%1 ORDER BY utc, id")
+                      .arg(od.isValid() ? QStringLiteral(" AND utc >= ?") : QString()));
         q.bindValue(0, konto);
         if (od.isValid())
-            q.bindValue(1, CzasIso(od));
+            q.bindValue(1, od.toSecsSinceEpoch());
         const auto nieudane = [&] {
             if (Uszkodzona(q.lastError()))
                 throw EUszkodzona{Opis(q.lastError())};

@@ -14,7 +14,8 @@ class QSqlError;
 // historia.sqlite in the program's directory.
 QString PlikHistorii();
 
-// The reading history: table odczyty in an SQLite database in WAL mode, opened at the
+// The reading history: table odczyty in an SQLite database in WAL mode (rows in the order
+// of their UTC instant, shown at the local time they were read at), opened at the
 // first use. A database SQLite finds no database or corrupt, or a link or no regular file
 // in its place, is moved aside as a new <name>.bak (an older copy stays), the user is told
 // through Komunikat, and a new one is started; any other failure (too many open files, a

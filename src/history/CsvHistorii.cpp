@@ -4,12 +4,15 @@
 
 namespace {
 
-// A text field in quotes when it holds the separator, a quote or a line break.
+// A text a spreadsheet would take for a formula ("=cmd|...", "+48...", "@SUM") starts with
+// ' so it stays text; then in quotes when it holds the separator, a quote or a line break.
 QString Pole(const QString &tekst)
 {
-    if (!tekst.contains(u';') && !tekst.contains(u'"') && !tekst.contains(u'\n') && !tekst.contains(u'\r'))
-        return tekst;
     QString w = tekst;
+    if (!w.isEmpty() && QStringView(u"=+-@").contains(w.front()))
+        w.prepend(u'\'');
+    if (!w.contains(u';') && !w.contains(u'"') && !w.contains(u'\n') && !w.contains(u'\r'))
+        return w;
     return u'"' + w.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 

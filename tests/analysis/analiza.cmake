@@ -1,4 +1,4 @@
-foreach(t maski czas_tekst analiza)
+foreach(t maski czas_tekst analiza najlepsze_konto)
   kestrova_test(tst_${t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${t}.cpp LIBS kestrova_analysis)
 endforeach()
 # The hostile page of conference calls, made by the fake provider's page builder.

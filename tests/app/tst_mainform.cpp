@@ -239,6 +239,32 @@ private slots:
         QCOMPARE(straznik.Teksty, QStringList());
     }
 
+    // The line above the list names the account to call from, follows the selection and
+    // goes away when no account qualifies.
+    void najlepszeKonto()
+    {
+        TKatalogTestu kat;
+        // The free seconds are recomputed from the calls at the start.
+        TKontoSts a = Odczytane(Teraz() - 0.5, 250, 20);
+        const TKontoSts b = a;
+        a.Pol = {{Teraz() - 1, QStringLiteral("0048221234567"), 600, 0}};
+        ZapiszPliki({Konto("a"), Konto("b")}, {a, b});
+        TMainForm okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        Kontrolka<QTimer>(okno, "TimerParam")->stop();
+        auto *linia = Kontrolka<QLabel>(okno, "lNajlepsze");
+        QCOMPARE(linia->text(), QStringLiteral("Dzwoń z: b — 300 min darmowych"));
+        QVERIFY(linia->isVisible());
+        auto *lista = Kontrolka<TListaRysowana>(okno, "lbKonta");
+        lista->SetItemIndex(1);
+        QTest::keyClick(lista, Qt::Key_Space);
+        QCOMPARE(linia->text(), QStringLiteral("Dzwoń z: a — 290 min darmowych"));
+        lista->SetItemIndex(0);
+        QTest::keyClick(lista, Qt::Key_Space);
+        QVERIFY(!linia->isVisible());
+    }
+
     void bezZapisuStanu()
     {
         TKatalogTestu kat;

@@ -314,7 +314,7 @@ private slots:
             QVERIFY(pasek->isVisible());
             QCOMPARE(Kontrolka<QLabel>(*t.okno, "PasekBledowTekst")->text(), o[1].tresc);
             QVERIFY2(CzytajDziennik().contains(o[1].tresc), qPrintable(CzytajDziennik()));
-            QVERIFY(Skladnik<TZasobnik>(*t.okno)->Ikona()->toolTip().startsWith(u"Dom: € 0,29;"));
+            QVERIFY(Skladnik<TZasobnik>(*t.okno)->Ikona()->toolTip().contains(u"\nDom: € 0,29;"));
 
             Kontrolka<QPushButton>(*t.okno, "bbCzytajDane")->setFocus();
             QTest::keyClick(t.okno.get(), Qt::Key_Tab);
@@ -327,7 +327,7 @@ private slots:
             QCOMPARE(t.Tyknij(62), TKrokPlanu::Czytaj);
             QCOMPARE(OdebranePrzedZnacznikiem(*t.okno).size(), 1); // the balance was low already
             QVERIFY(pasek->isVisible());
-            QVERIFY(Skladnik<TZasobnik>(*t.okno)->Ikona()->toolTip().startsWith(u"Dom: € 0,20;"));
+            QVERIFY(Skladnik<TZasobnik>(*t.okno)->Ikona()->toolTip().contains(u"\nDom: € 0,20;"));
         }
         QCOMPARE(t.Tyknij(93), TKrokPlanu::Czytaj);
         QVERIFY(!pasek->isVisible());

@@ -55,8 +55,9 @@ private slots:
         TStraznik straznik;
         z.CzytajDane()->trigger();
         QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
-        QCOMPARE(z.Ikona()->toolTip(),
-                 QStringLiteral("Dom: € 12,34; 05:00:00 (300 min)\nPraca: € 0,80; 05:00:00 (300 min)"));
+        // The account to call from first: a tie, so the first of the list.
+        QCOMPARE(z.Ikona()->toolTip(), QStringLiteral("Dzwoń z: Dom — 300 min darmowych\n"
+                                                      "Dom: € 12,34; 05:00:00 (300 min)\nPraca: € 0,80; 05:00:00 (300 min)"));
         QCOMPARE(z.Obraz(), izOstrzezenie);
         z.CzytajDane()->trigger();
         QCOMPARE(straznik.Teksty.size(), 1);
@@ -66,10 +67,12 @@ private slots:
         t.strony["Dom"].blad = QStringLiteral("Serwer nie odpowiada");
         QCOMPARE(t.Tyknij(31), TKrokPlanu::Czytaj);
         QCOMPARE(z.Obraz(), izBlad);
-        QVERIFY(z.Ikona()->toolTip().startsWith(u"Dom: Błąd\n"));
+        QVERIFY(z.Ikona()->toolTip().startsWith(u"Dzwoń z: Praca — 300 min darmowych\nDom: Błąd\n"));
         // Selecting changes the tooltip at once.
         t.okno->ZmienWybor(2);
-        QCOMPARE(z.Ikona()->toolTip().count(u'\n'), 2);
+        QCOMPARE(z.Ikona()->toolTip().count(u'\n'), 3);
+        t.okno->ZmienWybor(1);
+        QVERIFY(z.Ikona()->toolTip().startsWith(u"Dom: Błąd\n"));
     }
 
     void bezIkony_data()
@@ -117,7 +120,8 @@ private slots:
 
         Skladnik<TZasobnik>(*t.okno)->CzytajDane()->trigger();
         QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
-        const QStringList linie = Skladnik<TZasobnik>(*t.okno)->Ikona()->toolTip().split(u'\n');
+        QStringList linie = Skladnik<TZasobnik>(*t.okno)->Ikona()->toolTip().split(u'\n');
+        QCOMPARE(linie.takeFirst(), QStringLiteral("Dzwoń z: Dom — 300 min darmowych"));
         const QString dom = QStringLiteral("Dom: € 12,34; 05:00:00 (300 min)");
         // A euro a day down to € 12,34 lasts 12.34 days more.
         const QDate pusto = teraz.addSecs(qint64(12.34 * 86400)).date();

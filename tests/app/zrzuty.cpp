@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 
 int main(int argc, char **argv)
 {
@@ -48,7 +49,8 @@ int main(int argc, char **argv)
     oProgramie.adjustSize();
     ok = oProgramie.grab().save(cel.filePath(QStringLiteral("o-programie.png"))) && ok;
 
-    okno.resize(okno.width(), 120 + IloscPrzykladow * 72);
+    // Room for every item below the line of the account to call from.
+    okno.resize(okno.width(), 120 + IloscPrzykladow * 72 + Kontrolka<QLabel>(okno, "lNajlepsze")->height());
     QApplication::processEvents();
     ok = Kontrolka<TListaRysowana>(okno, "lbKonta")->grab().save(cel.filePath(QStringLiteral("lista.png"))) && ok;
     okno.close();

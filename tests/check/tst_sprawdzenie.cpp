@@ -148,7 +148,10 @@ private slots:
         QVERIFY2(!program.Bledy().contains(QStringLiteral("Czytam")), qPrintable(program.Bledy()));
 
         const QJsonObject raport = Json(program);
-        QCOMPARE(Klucze(raport), QStringList({"accounts", "checked_at", "read", "version"}));
+        QCOMPARE(Klucze(raport), QStringList({"accounts", "best_account", "checked_at", "read", "version"}));
+        // Alfa and Gamma have the same free seconds left; Gamma's free days end first.
+        QCOMPARE(raport["best_account"].toObject(),
+                 (QJsonObject{{"name", "Gamma"}, {"free_seconds_left", 300 * 60 - 600}}));
         QCOMPARE(raport["version"].toString(), QStringLiteral("1.0.0.0"));
         QCOMPARE(raport["read"], QJsonValue(true));
         QVERIFY2(gIso.match(raport["checked_at"].toString()).hasMatch(), qPrintable(raport["checked_at"].toString()));
@@ -372,6 +375,8 @@ private slots:
         for (const QJsonValue &k : raport["accounts"].toArray())
             nazwy << k["name"].toString();
         QCOMPARE(nazwy, pokazane);
+        // Stale, failed, not selected: no account to call from.
+        QCOMPARE(raport["best_account"], QJsonValue());
         if (pokazane.size() == 3) {
             QCOMPARE(raport["accounts"][0]["warnings"].toArray(), QJsonArray({"stale"}));
             QCOMPARE(raport["accounts"][1]["error"].toString(), QStringLiteral("Przerwano"));
@@ -489,6 +494,8 @@ private slots:
             TKestrova program({QStringLiteral("--sprawdz")});
             QVERIFY(program.Koniec());
             QCOMPARE(program.Kod(), 2);
+            QVERIFY2(program.Wyjscie().endsWith(QStringLiteral("\n\nDzwoń z: Alfa dom — 290 min darmowych\n")),
+                     qPrintable(program.Wyjscie()));
         }
         struct stat st = {};
         QCOMPARE(::stat(QFile::encodeName(plik).constData(), &st), 0);

@@ -5,3 +5,8 @@ endforeach()
 kestrova_test(tst_baza SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_baza.cpp ${PROJECT_SOURCE_DIR}/tests/model/OdmowaPraw.cpp
   ${PROJECT_SOURCE_DIR}/tests/model/OdmowaPraw.h ${PROJECT_SOURCE_DIR}/tests/model/Dziecko.h LIBS kestrova_history)
 target_link_libraries(tst_baza PRIVATE ${CMAKE_DL_LIBS})
+# Readings across the autumn clock change.
+kestrova_test(tst_zmianaczasu SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_zmianaczasu.cpp LIBS kestrova_history)
+if(TARGET tst_zmianaczasu)
+  set_tests_properties(tst_zmianaczasu PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Warsaw")
+endif()

@@ -36,6 +36,32 @@ private Q_SLOTS:
                      + QByteArray(";\r\n"
                                   "2026-12-31 09:59:15;Dom;;;;;;Nieprawid\xC5\x82owe has\xC5\x82o\r\n"));
     }
+
+    void formuly_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QByteArray>("pole");
+        QTest::newRow("equals") << QStringLiteral("=1+2") << QByteArray("'=1+2");
+        QTest::newRow("plus") << QStringLiteral("+48 600") << QByteArray("'+48 600");
+        QTest::newRow("minus") << QStringLiteral("-2") << QByteArray("'-2");
+        QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QByteArray("'@SUM(A1)");
+        QTest::newRow("quoted too") << QStringLiteral("=HYPERLINK(\"x\";1)") << QByteArray("\"'=HYPERLINK(\"\"x\"\";1)\"");
+        QTest::newRow("inside only") << QStringLiteral("Dom=2-3") << QByteArray("Dom=2-3");
+        QTest::newRow("space first") << QStringLiteral(" =1") << QByteArray(" =1");
+    }
+
+    // A name or an error a spreadsheet would run as a formula is written as text; the
+    // figures beside it, a negative balance too, stay numbers.
+    void formuly()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(QByteArray, pole);
+        const QLocale lok(QLocale::English, QLocale::UnitedStates);
+        const QDateTime czas(QDate(2026, 12, 31), QTime(8, 59, 15));
+        const QVector<TOdczyt> w{{QStringLiteral("k/jan"), nazwa, czas, -150, 0, 0, 600, 29, nazwa}};
+        const QList<QByteArray> linie = CsvOdczytow(w, lok).split('\n');
+        QCOMPARE(linie.value(1), "2026-12-31 08:59:15;" + pole + ";-1.50;0;0;600;0.29;" + pole + '\r');
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCsv)
