@@ -1033,6 +1033,14 @@
         <source>Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku Konta.kes i zostaną przeniesione przy następnym uruchomieniu.</source>
         <translation>Not every password went into the system keyring (%1). The others stay in the file Konta.kes and will be moved at the next start.</translation>
     </message>
+    <message>
+        <source>Czytaj dane (F5)</source>
+        <translation>Read data (F5)</translation>
+    </message>
+    <message>
+        <source>Przerwij (Esc)</source>
+        <translation>Abort (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>TNewWerForm</name>
