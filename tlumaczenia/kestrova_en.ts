@@ -706,6 +706,14 @@
         <source>Pliki tekstowe|*.txt|Wszystkie pliki|*.*</source>
         <translation>Text files|*.txt|All files|*.*</translation>
     </message>
+    <message>
+        <source>Podsumowanie</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Rozmowy</source>
+        <translation>Calls</translation>
+    </message>
 </context>
 <context>
     <name>THistoriaForm</name>
@@ -756,6 +764,10 @@
     <message>
         <source>Darmowe rozmowy skończą się %1</source>
         <translation>Free calls end on %1</translation>
+    </message>
+    <message>
+        <source>Saldo i darmowe minuty</source>
+        <translation>Balance and free minutes</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1134,10 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
     <message>
         <source>Nie</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Znaki specjalne</source>
+        <translation>Special characters</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,8 @@ TDaneForm::TDaneForm(QWidget *rodzic)
     Splitter1->setChildrenCollapsible(false);
     MemoInfo = Memo(Splitter1, "MemoInfo", QColor(192, 192, 192));
     MemoDane = Memo(Splitter1, "MemoDane", Qt::white);
+    MemoInfo->setAccessibleName(tr("Podsumowanie"));
+    MemoDane->setAccessibleName(tr("Rozmowy"));
     Splitter1->addWidget(MemoInfo);
     Splitter1->addWidget(MemoDane);
     // A larger window gives its room to the call list; the summary keeps its height.
