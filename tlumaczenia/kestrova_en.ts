@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>Betamax: (np poivy.com)</source>
-        <translation>Betamax: (e.g. poivy.com)</translation>
+        <translation>Provider domain (Betamax):</translation>
     </message>
     <message>
         <source>Login:</source>
