@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Autor</name>
+    <message>
+        <source>Zespół Kestrova</source>
+        <translation>The Kestrova team</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>Nie można usunąć pliku %1.</source>
@@ -675,10 +682,6 @@
 </context>
 <context>
     <name>TAboutForm</name>
-    <message>
-        <source>(brak)</source>
-        <translation>(none)</translation>
-    </message>
     <message>
         <source>O programie</source>
         <translation>About</translation>

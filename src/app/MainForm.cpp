@@ -414,7 +414,7 @@ void TMainForm::ZbudujPanele()
     WynLabel1 = new TWynLabel(Panel1);
     WynLabel1->setObjectName(QStringLiteral("WynLabel1"));
     WynLabel1->setFixedHeight(27);
-    WynLabel1->setText(tr("Autor: ") + NazwaAutora);
+    WynLabel1->setText(tr("Autor: ") + NazwaAutora());
     QPalette paletaEtykiety = WynLabel1->palette();
     paletaEtykiety.setColor(QPalette::WindowText, CzytelnyNa(QColor(128, 0, 0), {paletaEtykiety.color(QPalette::Button)}));
     WynLabel1->setPalette(paletaEtykiety);
