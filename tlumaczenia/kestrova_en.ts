@@ -695,7 +695,7 @@
     <name>TDaneForm</name>
     <message>
         <source>Lista rozmów</source>
-        <translation>Call list</translation>
+        <translation>Billing</translation>
     </message>
     <message>
         <source>Plik</source>
@@ -777,7 +777,7 @@
     <name>TKonfForm</name>
     <message>
         <source>Konfiguracja</source>
-        <translation>Settings</translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Pobieranie danych</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Sprawdzanie aktualizacji</source>
-        <translation>Checking for updates</translation>
+        <translation>Check for a newer version</translation>
     </message>
     <message>
         <source>Przejdź na stronę programu</source>
@@ -1096,11 +1096,11 @@
     <name>TNumeryForm</name>
     <message>
         <source>Lista numerów</source>
-        <translation>Number list</translation>
+        <translation>Premium number masks</translation>
     </message>
     <message>
         <source>Maski na numery płatne</source>
-        <translation>Masks for paid numbers</translation>
+        <translation>Premium number masks</translation>
     </message>
     <message>
         <source>Znaki specjalne:
@@ -1128,7 +1128,7 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
     </message>
     <message>
         <source>Zapisać zmiany w liście numerów?</source>
-        <translation>Save the changes to the number list?</translation>
+        <translation>Save the changes to the premium number masks?</translation>
     </message>
     <message>
         <source>Tak</source>
@@ -1374,7 +1374,7 @@ Z --sprawdz czyta zaznaczone konta bez okna i wypisuje raport.
 Kod wyjścia: 0 wszystko dobrze, 1 ostrzeżenie, 2 błąd czytania konta,
 3 sprawdzenie nie mogło się odbyć.</source>
         <translation>VoIP account balances. Without options it opens the window; /C reads at once.
-A second start on the same data directory shows the first one's window.
+A second start on the same data directory shows the first one&apos;s window.
 --check reads the selected accounts without a window and prints a report.
 Exit status: 0 all is well, 1 a warning, 2 an account could not be read,
 3 the check could not take place.</translation>

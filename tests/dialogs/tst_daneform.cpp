@@ -268,7 +268,7 @@ private slots:
             const QString plik = FKatalog->filePath(angielski ? QStringLiteral("en.txt") : QStringLiteral("pl.txt"));
             TDaneForm f;
             f.UstawDane(FDane.FKonta, FDane.FKontaSts, &FDane.FKonf, &maski);
-            QCOMPARE(f.windowTitle(), angielski ? QStringLiteral("Call list") : QStringLiteral("Lista rozmów"));
+            QCOMPARE(f.windowTitle(), angielski ? QStringLiteral("Billing") : QStringLiteral("Lista rozmów"));
             WybierzPlik(plik);
             Kontrolka<QAction>(f, "Zapisz1")->trigger();
             QFile wynik(plik);
