@@ -48,7 +48,8 @@ void TBitBtnWithColor::paintEvent(QPaintEvent *)
 
     const int przesuniecie = wcisniety ? 1 : 0;
     const QFontMetrics fm(font());
-    const int szerTekstu = fm.horizontalAdvance(text());
+    // The "&" of a mnemonic takes no room: it underlines the next letter.
+    const int szerTekstu = fm.size(Qt::TextShowMnemonic, text()).width();
     QPixmap obrazek;
     if (!icon().isNull())
         obrazek = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);

@@ -87,17 +87,21 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     Sekcja(p, 0, tr("Pobieranie danych"));
     czOstrzCzyt = Pole(p, 24, tr("Ostrzegaj gdy dane będą ściagane częściej niż (min):"), "czOstrzCzyt");
     eOstrzCzytWart = Edycja(p, 24, "eOstrzCzytWart", czOstrzCzyt->text());
-    eIleProbCzyt = Edycja(p, 48, "eIleProbCzyt", Etykieta(p, 48, tr("Ilość dodatkowych prób czytania danych (0..8):"))->text());
+    QLabel *lIleProb = Etykieta(p, 48, tr("Ilość dodatkowych prób czytania danych (0..8):"));
+    eIleProbCzyt = Edycja(p, 48, "eIleProbCzyt", lIleProb->text());
+    lIleProb->setBuddy(eIleProbCzyt);
     cbZapBillingi = Pole(p, 72, tr("Zapisuj wszystkie billingi po przeczytaniu danych"), "cbZapBillingi");
 
     Sekcja(p, 100, tr("Analiza/liczenie"));
-    Etykieta(p, 120, tr("Naliczanie:"));
+    QLabel *lNaliczanie = Etykieta(p, 120, tr("Naliczanie:"));
     cbNaliczanie = Lista(p, 120, "cbNaliczanie");
+    lNaliczanie->setBuddy(cbNaliczanie);
     cbNaliczanie->addItems({tr("minutowe"), tr("sekundowe")});
 
     Sekcja(p, 148, tr("Widok"));
-    Etykieta(p, 168, tr("Format pokazywania czasów:"));
+    QLabel *lFormat = Etykieta(p, 168, tr("Format pokazywania czasów:"));
     cbFormatCzasu = Lista(p, 168, "cbFormatCzasu");
+    lFormat->setBuddy(cbFormatCzasu);
     cbPokDoIleKnt = Pole(p, 192, tr("Pokazuj datę, do której będą działać darmowe rozmowy"),
                          "cbPokDoIleKnt", 409);
     chPokSumeMinWyg = Pole(p, 216, tr("Pokazuj sumę wygadanych minut"), "chPokSumeMinWyg", 409);
@@ -111,7 +115,9 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     cbPortfel = Pole(p, 340, tr("Przechowuj hasła w systemowym portfelu"), "cbPortfel", 409);
 
     Sekcja(p, 368, tr("Obserwacja"));
-    eCoIleMinut = Edycja(p, 392, "eCoIleMinut", Etykieta(p, 392, tr("Czytaj dane co (min, 0 = nie czytaj samodzielnie):"))->text());
+    QLabel *lCoIle = Etykieta(p, 392, tr("Czytaj dane co (min, 0 = nie czytaj samodzielnie):"));
+    eCoIleMinut = Edycja(p, 392, "eCoIleMinut", lCoIle->text());
+    lCoIle->setBuddy(eCoIleMinut);
     lOdstepCzytania = Nazwany(Etykieta(p, 416, {}, 409), "lOdstepCzytania");
     cbPowiadomienia = Pole(p, 440, tr("Powiadamiaj o błędach i ostrzeżeniach"), "cbPowiadomienia", 409);
     cbZasobnik = Pole(p, 464, tr("Pokazuj ikonę w zasobniku systemowym"), "cbZasobnik", 409);
