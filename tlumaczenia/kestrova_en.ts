@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Autor</name>
+    <message>
+        <source>Zespół Kestrova</source>
+        <translation>The Kestrova team</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>Nie można usunąć pliku %1.</source>
@@ -683,10 +690,6 @@
 <context>
     <name>TAboutForm</name>
     <message>
-        <source>(brak)</source>
-        <translation>(none)</translation>
-    </message>
-    <message>
         <source>O programie</source>
         <translation>About</translation>
     </message>
@@ -699,7 +702,7 @@
     <name>TDaneForm</name>
     <message>
         <source>Lista rozmów</source>
-        <translation>Call list</translation>
+        <translation>Billing</translation>
     </message>
     <message>
         <source>Plik</source>
@@ -712,6 +715,14 @@
     <message>
         <source>Pliki tekstowe|*.txt|Wszystkie pliki|*.*</source>
         <translation>Text files|*.txt|All files|*.*</translation>
+    </message>
+    <message>
+        <source>Podsumowanie</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Rozmowy</source>
+        <translation>Calls</translation>
     </message>
 </context>
 <context>
@@ -764,12 +775,16 @@
         <source>Darmowe rozmowy skończą się %1</source>
         <translation>Free calls end on %1</translation>
     </message>
+    <message>
+        <source>Saldo i darmowe minuty</source>
+        <translation>Balance and free minutes</translation>
+    </message>
 </context>
 <context>
     <name>TKonfForm</name>
     <message>
         <source>Konfiguracja</source>
-        <translation>Settings</translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Pobieranie danych</source>
@@ -935,7 +950,7 @@
     </message>
     <message>
         <source>Betamax: (np poivy.com)</source>
-        <translation>Betamax: (e.g. poivy.com)</translation>
+        <translation>Provider domain (Betamax):</translation>
     </message>
     <message>
         <source>Login:</source>
@@ -1040,6 +1055,14 @@
         <source>Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku Konta.kes i zostaną przeniesione przy następnym uruchomieniu.</source>
         <translation>Not every password went into the system keyring (%1). The others stay in the file Konta.kes and will be moved at the next start.</translation>
     </message>
+    <message>
+        <source>Czytaj dane (F5)</source>
+        <translation>Read data (F5)</translation>
+    </message>
+    <message>
+        <source>Przerwij (Esc)</source>
+        <translation>Abort (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>TNewWerForm</name>
@@ -1061,7 +1084,7 @@
     </message>
     <message>
         <source>Sprawdzanie aktualizacji</source>
-        <translation>Checking for updates</translation>
+        <translation>Check for a newer version</translation>
     </message>
     <message>
         <source>Przejdź na stronę programu</source>
@@ -1080,11 +1103,11 @@
     <name>TNumeryForm</name>
     <message>
         <source>Lista numerów</source>
-        <translation>Number list</translation>
+        <translation>Premium number masks</translation>
     </message>
     <message>
         <source>Maski na numery płatne</source>
-        <translation>Masks for paid numbers</translation>
+        <translation>Premium number masks</translation>
     </message>
     <message>
         <source>Znaki specjalne:
@@ -1112,7 +1135,7 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
     </message>
     <message>
         <source>Zapisać zmiany w liście numerów?</source>
-        <translation>Save the changes to the number list?</translation>
+        <translation>Save the changes to the premium number masks?</translation>
     </message>
     <message>
         <source>Tak</source>
@@ -1121,6 +1144,10 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
     <message>
         <source>Nie</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Znaki specjalne</source>
+        <translation>Special characters</translation>
     </message>
 </context>
 <context>
@@ -1354,7 +1381,7 @@ Z --sprawdz czyta zaznaczone konta bez okna i wypisuje raport.
 Kod wyjścia: 0 wszystko dobrze, 1 ostrzeżenie, 2 błąd czytania konta,
 3 sprawdzenie nie mogło się odbyć.</source>
         <translation>VoIP account balances. Without options it opens the window; /C reads at once.
-A second start on the same data directory shows the first one's window.
+A second start on the same data directory shows the first one&apos;s window.
 --check reads the selected accounts without a window and prints a report.
 Exit status: 0 all is well, 1 a warning, 2 an account could not be read,
 3 the check could not take place.</translation>

@@ -4,7 +4,6 @@
 #include "Czcionki.h"
 #include "VerInfo.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,7 +25,7 @@ QLabel *Etykieta(const QString &tekst, QWidget *rodzic, const char *nazwa)
 // An address label: underlined and clickable only while there is an address.
 QLabel *Adres(const QString &adres, QWidget *rodzic, const char *nazwa)
 {
-    QLabel *l = Etykieta(adres.isEmpty() ? QCoreApplication::translate("TAboutForm", "(brak)") : adres, rodzic, nazwa);
+    QLabel *l = Etykieta(adres, rodzic, nazwa);
     if (!adres.isEmpty()) {
         QFont f = l->font();
         f.setUnderline(true);
@@ -66,15 +65,22 @@ TAboutForm::TAboutForm(QWidget *parent)
     LabelWersja = Etykieta(QString(), this, "LabelWersja");
     uklad->addWidget(LabelNazwa, 0, 1, 1, 2);
     uklad->addWidget(LabelWersja, 1, 1, 1, 2);
-    uklad->addWidget(Etykieta(tr("Autor: ") + NazwaAutora, this, "LabelAutor"), 2, 1, 1, 2);
-    uklad->addWidget(Etykieta(QStringLiteral("e-mail:"), this, "Label1"), 3, 1);
+    uklad->addWidget(Etykieta(tr("Autor: ") + NazwaAutora(), this, "LabelAutor"), 2, 1, 1, 2);
+    QLabel *label1 = Etykieta(QStringLiteral("e-mail:"), this, "Label1");
+    uklad->addWidget(label1, 3, 1);
     Label2 = Adres(AdresEmailAutora, this, "Label2");
     uklad->addWidget(Label2, 3, 2);
-    uklad->addWidget(Etykieta(QStringLiteral("www:"), this, "Label3"), 4, 1);
+    QLabel *label3 = Etykieta(QStringLiteral("www:"), this, "Label3");
+    uklad->addWidget(label3, 4, 1);
     Label4 = Adres(AdresWwwAutora, this, "Label4");
     uklad->addWidget(Label4, 4, 2);
     Label2->installEventFilter(this);
     Label4->installEventFilter(this);
+    // A row with no address says nothing worth reading.
+    label1->setVisible(!AdresEmailAutora.isEmpty());
+    Label2->setVisible(!AdresEmailAutora.isEmpty());
+    label3->setVisible(!AdresWwwAutora.isEmpty());
+    Label4->setVisible(!AdresWwwAutora.isEmpty());
 
     // FormCreate
     LabelNazwa->setText(QStringLiteral("Kestrova"));

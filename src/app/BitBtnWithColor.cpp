@@ -34,7 +34,8 @@ void TBitBtnWithColor::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QRect r = rect();
     const bool wcisniety = isDown() || isChecked();
-    p.fillRect(r, FColor);
+    // Off, the face takes the palette's disabled colour: the own colour would look ready to press.
+    p.fillRect(r, isEnabled() ? FColor : palette().color(QPalette::Disabled, QPalette::Button));
     if (wcisniety) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -47,7 +48,8 @@ void TBitBtnWithColor::paintEvent(QPaintEvent *)
 
     const int przesuniecie = wcisniety ? 1 : 0;
     const QFontMetrics fm(font());
-    const int szerTekstu = fm.horizontalAdvance(text());
+    // The "&" of a mnemonic takes no room: it underlines the next letter.
+    const int szerTekstu = fm.size(Qt::TextShowMnemonic, text()).width();
     QPixmap obrazek;
     if (!icon().isNull())
         obrazek = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);

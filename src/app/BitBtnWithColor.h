@@ -6,7 +6,7 @@
 // A push button painted in a face colour of its own: raised when up, framed and its
 // content shifted one pixel right and down while pressed, a dotted focus rectangle
 // four pixels inside its edge. Picture and caption sit side by side, centred, as on
-// an ordinary picture button.
+// an ordinary picture button. Disabled, it is grey as any disabled button.
 class TBitBtnWithColor : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QColor Color READ Color WRITE setColor)

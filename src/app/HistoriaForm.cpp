@@ -107,6 +107,7 @@ THistoriaForm::THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *
     chHistoria = new QChartView(FWykres, this);
     chHistoria->setObjectName(QStringLiteral("chHistoria"));
     chHistoria->setRenderHint(QPainter::Antialiasing);
+    chHistoria->setAccessibleName(tr("Saldo i darmowe minuty"));
 
     lPrognoza = new QLabel(this);
     lPrognoza->setObjectName(QStringLiteral("lPrognoza"));

@@ -4,6 +4,7 @@
 #include "ListaDostepna.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -142,6 +143,22 @@ void TListaRysowana::paintEvent(QPaintEvent *)
     }
 }
 
+bool TListaRysowana::event(QEvent *e)
+{
+    // The mouse's menu is asked for under the pointer (through the viewport); the keyboard's,
+    // which Qt places in the list's middle, belongs to the focused item.
+    if (e->type() == QEvent::ContextMenu && contextMenuPolicy() == Qt::CustomContextMenu
+        && static_cast<QContextMenuEvent *>(e)->reason() == QContextMenuEvent::Keyboard) {
+        if (FItemIndex >= 0) {
+            PokazPozycje(FItemIndex);
+            emit customContextMenuRequested(ItemRect(FItemIndex).center());
+        }
+        e->accept();
+        return true;
+    }
+    return QAbstractScrollArea::event(e);
+}
+
 void TListaRysowana::focusInEvent(QFocusEvent *e)
 {
     QAbstractScrollArea::focusInEvent(e);
@@ -183,6 +200,12 @@ void TListaRysowana::mousePressEvent(QMouseEvent *e)
 void TListaRysowana::keyPressEvent(QKeyEvent *e)
 {
     emit KeyDown(e->key(), e->modifiers());
+    // The desktop makes the Menu key a menu request; Shift+F10, its other key, is left to us.
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
+        event(&menu);
+        return;
+    }
     const auto nowy = [&]() -> std::optional<int> {
         switch (e->key()) {
         case Qt::Key_Up: return std::max(0, FItemIndex - 1);

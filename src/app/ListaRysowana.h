@@ -55,6 +55,7 @@ signals:
     void KeyDown(int klawisz, Qt::KeyboardModifiers shift);
 
 protected:
+    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void mousePressEvent(QMouseEvent *) override;

@@ -181,6 +181,7 @@ void TMainForm::ZbudujMenu()
                                        "Sprawdczyjestnowszawersja1");
     separator(Pomoc1, "N3");
     Otwrzplikczytaj1 = akcja(Pomoc1, tr("Otwórz plik \"czytaj\""), "Otwrzplikczytaj1");
+    Otwrzplikczytaj1->setShortcut(QKeySequence(Qt::Key_F1));
     separator(Pomoc1, "N2");
     Oprogramie1 = akcja(Pomoc1, tr("O programie"), "Oprogramie1");
 
@@ -208,8 +209,13 @@ void TMainForm::ZbudujMenu()
 void TMainForm::ZbudujZasobnik()
 {
     FZasobnik = new TZasobnik(this);
+    // The tray menu shows the keys; added to the window too, they work in it.
+    FZasobnik->CzytajDane()->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
+    FZasobnik->Zakoncz()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addActions({FZasobnik->CzytajDane(), FZasobnik->Zakoncz()});
+    // A reading under way has the button off: the key starts no second one inside it.
     connect(FZasobnik->CzytajDane(), &QAction::triggered, this, [this] {
-        if (!QApplication::activeModalWidget())
+        if (!QApplication::activeModalWidget() && bbCzytajDane->isEnabled())
             bbCzytajDaneClick();
     });
     connect(FZasobnik->PokazOkno(), &QAction::triggered, this, &TMainForm::PokazZZasobnika);
@@ -398,6 +404,17 @@ void TMainForm::ZbudujPanele()
     bbPrzerwij->setPalette(paleta);
     bbPrzerwij->setGeometry(3, 4, 75, 21);
     connect(bbPrzerwij, &QPushButton::clicked, this, &TMainForm::bbPrzerwijClick);
+    // Escape stops a reading as the button does, and does nothing while the button is off.
+    auto *przerwijSkrot = new QAction(this);
+    przerwijSkrot->setObjectName(QStringLiteral("PrzerwijSkrot"));
+    przerwijSkrot->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(przerwijSkrot);
+    connect(przerwijSkrot, &QAction::triggered, this, [this] {
+        if (bbPrzerwij->isEnabled())
+            bbPrzerwijClick();
+    });
+    bbCzytajDane->setToolTip(tr("Czytaj dane (F5)"));
+    bbPrzerwij->setToolTip(tr("Przerwij (Esc)"));
     uklad3->addWidget(lInfo, 1);
     uklad3->addWidget(Panel4);
 
@@ -410,7 +427,7 @@ void TMainForm::ZbudujPanele()
     WynLabel1 = new TWynLabel(Panel1);
     WynLabel1->setObjectName(QStringLiteral("WynLabel1"));
     WynLabel1->setFixedHeight(27);
-    WynLabel1->setText(tr("Autor: ") + NazwaAutora);
+    WynLabel1->setText(tr("Autor: ") + NazwaAutora());
     QPalette paletaEtykiety = WynLabel1->palette();
     paletaEtykiety.setColor(QPalette::WindowText, CzytelnyNa(QColor(128, 0, 0), {paletaEtykiety.color(QPalette::Button)}));
     WynLabel1->setPalette(paletaEtykiety);

@@ -9,6 +9,7 @@
 #include "Jezyk.h"
 #include "KatalogDanych.h"
 #include "MainForm.h"
+#include "Mnemoniki.h"
 #include "WpisPulpitu.h"
 #include "ZamykanieSystemowe.h"
 
@@ -58,6 +59,7 @@ int UruchomOkno(int &argc, char **argv, bool wZasobniku)
     QGuiApplication::setDesktopFileName(WpisPulpitu());
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_WERSJA));
     ZainstalujJezyk(*app, JezykInterfejsu());
+    ZainstalujMnemoniki(*app);
     ZarejestrujCzcionki();
     QApplication::setFont(Czcionka(Tahoma, 8));
     ZaladujIkony();

@@ -19,9 +19,10 @@
 
 namespace {
 
-// Wide enough for a call line of a 12-digit number ("+48" and 10 more) with a call of
-// hours and a cost of three figures, 62 characters, to stand on one line.
-constexpr int SzerokoscOkna = 445;
+// Wide enough for the longest call line the analysis writes to stand on one line: a
+// 12-digit number ("+48" and 10 more), a call of ten hours charged by the second and a
+// cost of three figures, 65 characters.
+constexpr int SzerokoscOkna = 462;
 constexpr int WysokoscOkna = 375;
 constexpr int WysokoscInfo = 89;
 constexpr int GruboscPodzialu = 4;
@@ -72,6 +73,8 @@ TDaneForm::TDaneForm(QWidget *rodzic)
     Splitter1->setChildrenCollapsible(false);
     MemoInfo = Memo(Splitter1, "MemoInfo", QColor(192, 192, 192));
     MemoDane = Memo(Splitter1, "MemoDane", Qt::white);
+    MemoInfo->setAccessibleName(tr("Podsumowanie"));
+    MemoDane->setAccessibleName(tr("Rozmowy"));
     Splitter1->addWidget(MemoInfo);
     Splitter1->addWidget(MemoDane);
     // A larger window gives its room to the call list; the summary keeps its height.

@@ -46,9 +46,11 @@ QLabel *Etykieta(QWidget *panel, int y, const QString &tekst, int szerokosc = Sz
     return l;
 }
 
-QLineEdit *Edycja(QWidget *panel, int y, const char *nazwa)
+// A number field, named for assistive technology by the text of its row.
+QLineEdit *Edycja(QWidget *panel, int y, const char *nazwa, const QString &opis)
 {
     auto *e = Nazwany(new QLineEdit(panel), nazwa);
+    e->setAccessibleName(opis);
     e->setGeometry(PrawaKolumna, y, SzerokoscPrawej, WysokoscWiersza);
     return e;
 }
@@ -84,34 +86,38 @@ TKonfForm::TKonfForm(QWidget *rodzic)
 
     Sekcja(p, 0, tr("Pobieranie danych"));
     czOstrzCzyt = Pole(p, 24, tr("Ostrzegaj gdy dane będą ściagane częściej niż (min):"), "czOstrzCzyt");
-    eOstrzCzytWart = Edycja(p, 24, "eOstrzCzytWart");
-    Etykieta(p, 48, tr("Ilość dodatkowych prób czytania danych (0..8):"));
-    eIleProbCzyt = Edycja(p, 48, "eIleProbCzyt");
+    eOstrzCzytWart = Edycja(p, 24, "eOstrzCzytWart", czOstrzCzyt->text());
+    QLabel *lIleProb = Etykieta(p, 48, tr("Ilość dodatkowych prób czytania danych (0..8):"));
+    eIleProbCzyt = Edycja(p, 48, "eIleProbCzyt", lIleProb->text());
+    lIleProb->setBuddy(eIleProbCzyt);
     cbZapBillingi = Pole(p, 72, tr("Zapisuj wszystkie billingi po przeczytaniu danych"), "cbZapBillingi");
 
     Sekcja(p, 100, tr("Analiza/liczenie"));
-    Etykieta(p, 120, tr("Naliczanie:"));
+    QLabel *lNaliczanie = Etykieta(p, 120, tr("Naliczanie:"));
     cbNaliczanie = Lista(p, 120, "cbNaliczanie");
+    lNaliczanie->setBuddy(cbNaliczanie);
     cbNaliczanie->addItems({tr("minutowe"), tr("sekundowe")});
 
     Sekcja(p, 148, tr("Widok"));
-    Etykieta(p, 168, tr("Format pokazywania czasów:"));
+    QLabel *lFormat = Etykieta(p, 168, tr("Format pokazywania czasów:"));
     cbFormatCzasu = Lista(p, 168, "cbFormatCzasu");
+    lFormat->setBuddy(cbFormatCzasu);
     cbPokDoIleKnt = Pole(p, 192, tr("Pokazuj datę, do której będą działać darmowe rozmowy"),
                          "cbPokDoIleKnt", 409);
     chPokSumeMinWyg = Pole(p, 216, tr("Pokazuj sumę wygadanych minut"), "chPokSumeMinWyg", 409);
 
     Sekcja(p, 244, tr("Inne"));
     cbOstrzEuro = Pole(p, 268, tr("Ostrzegaj gdy na koncie pozostanie mniej niż [€]:"), "cbOstrzEuro");
-    eOstrzEuroWart = Edycja(p, 268, "eOstrzEuroWart");
+    eOstrzEuroWart = Edycja(p, 268, "eOstrzEuroWart", cbOstrzEuro->text());
     cbOstrzDni = Pole(p, 292, tr("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"), "cbOstrzDni");
-    eOstrzDniWart = Edycja(p, 292, "eOstrzDniWart");
+    eOstrzDniWart = Edycja(p, 292, "eOstrzDniWart", cbOstrzDni->text());
     cbZapStanKont = Pole(p, 316, tr("Pamiętaj stan kont"), "cbZapStanKont");
     cbPortfel = Pole(p, 340, tr("Przechowuj hasła w systemowym portfelu"), "cbPortfel", 409);
 
     Sekcja(p, 368, tr("Obserwacja"));
-    Etykieta(p, 392, tr("Czytaj dane co (min, 0 = nie czytaj samodzielnie):"));
-    eCoIleMinut = Edycja(p, 392, "eCoIleMinut");
+    QLabel *lCoIle = Etykieta(p, 392, tr("Czytaj dane co (min, 0 = nie czytaj samodzielnie):"));
+    eCoIleMinut = Edycja(p, 392, "eCoIleMinut", lCoIle->text());
+    lCoIle->setBuddy(eCoIleMinut);
     lOdstepCzytania = Nazwany(Etykieta(p, 416, {}, 409), "lOdstepCzytania");
     cbPowiadomienia = Pole(p, 440, tr("Powiadamiaj o błędach i ostrzeżeniach"), "cbPowiadomienia", 409);
     cbZasobnik = Pole(p, 464, tr("Pokazuj ikonę w zasobniku systemowym"), "cbZasobnik", 409);

@@ -121,6 +121,7 @@ TKontaForm::TKontaForm(QWidget *rodzic)
     lbKonta = Nazwany(new TListaKont(Panel1), "lbKonta");
     lbKonta->setGeometry(OdstepPanelu, OdstepPanelu + WysokoscPaska, SzerokoscListy, WysokoscListy);
     lbKonta->setFont(Czcionka(CourierNew, 8));
+    lbKonta->setAccessibleName(windowTitle());
     lbKonta->setSelectionMode(QAbstractItemView::SingleSelection);
     lbKonta->setUniformItemSizes(true);
     lbKonta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

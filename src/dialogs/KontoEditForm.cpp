@@ -29,7 +29,7 @@ constexpr int WysokoscPrzycisku = 25;
 constexpr int OdstepPrzyciskow = 8; // between the buttons and from the right edge
 constexpr int OdstepPodPanelem = 6;
 
-void Wiersz(QWidget *panel, int nr, const QString &etykieta, QWidget *pole)
+QLabel *Wiersz(QWidget *panel, int nr, const QString &etykieta, QWidget *pole)
 {
     const int y = PierwszyWiersz + nr * OdstepWierszy;
     auto *l = new QLabel(etykieta, panel);
@@ -38,6 +38,7 @@ void Wiersz(QWidget *panel, int nr, const QString &etykieta, QWidget *pole)
     l->setBuddy(pole);
     pole->setGeometry(xPola, y, SzerokoscPola, WysokoscPola);
     pole->setFont(Czcionka(CourierNew, 8));
+    return l;
 }
 
 } // namespace
@@ -69,7 +70,8 @@ TKontoEditForm::TKontoEditForm(QWidget *rodzic)
     cbBetamax->setEditable(true);
     cbBetamax->setInsertPolicy(QComboBox::NoInsert); // a typed domain is taken, not added to the list
     cbBetamax->addItems(Domeny);
-    Wiersz(Panel1, 1, tr("Betamax: (np poivy.com)"), cbBetamax);
+    // The typed part is the field a reader lands in: it takes the row's name too.
+    cbBetamax->lineEdit()->setAccessibleName(Wiersz(Panel1, 1, tr("Betamax: (np poivy.com)"), cbBetamax)->text());
 
     eLogin = Nazwany(new QLineEdit(Panel1), "eLogin");
     Wiersz(Panel1, 2, tr("Login:"), eLogin);

@@ -83,6 +83,7 @@ TNumeryForm::TNumeryForm(TMaski &maski, QWidget *rodzic)
 
     Memo2 = Tekst(PanelMain2, "Memo2", palette().color(QPalette::Button));
     Memo2->setReadOnly(true);
+    Memo2->setAccessibleName(tr("Znaki specjalne"));
     Memo2->setFocusPolicy(Qt::ClickFocus);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -103,6 +104,7 @@ TNumeryForm::TNumeryForm(TMaski &maski, QWidget *rodzic)
     staloszerokosciowa.setFamily(CourierNew);
     staloszerokosciowa.setStyleHint(QFont::TypeWriter);
     mListaMasek->setFont(staloszerokosciowa);
+    mListaMasek->setAccessibleName(WynLabel1->text());
     mListaMasek->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mListaMasek->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ukladMain2->addWidget(mListaMasek, 1);

@@ -2,12 +2,17 @@
 
 #include <QCoreApplication>
 
-QString OpisBleduXml(const pugi::xml_parse_result &wynik, std::size_t rozmiar)
+QString OpisBleduXml(const pugi::xml_parse_result &wynik, const QByteArray &dane)
 {
+    const qsizetype rozmiar = dane.size();
     if (wynik.status == pugi::status_no_document_element)
         return QCoreApplication::translate("BledyXml", "plik nie zawiera żadnego elementu");
     // The parser stops on the last byte when the data ends inside a tag or an element.
-    if (wynik.offset >= 0 && std::size_t(wynik.offset) + 1 >= rozmiar)
+    // A cut end tag ("</Naz") stops the parser where its name stops matching, before the end:
+    // the tag never closes.
+    const bool urwanyZamykajacy = wynik.status == pugi::status_end_element_mismatch && wynik.offset >= 0
+        && wynik.offset <= rozmiar && !dane.mid(qsizetype(wynik.offset)).contains('>');
+    if ((wynik.offset >= 0 && qsizetype(wynik.offset) + 1 >= rozmiar) || urwanyZamykajacy)
         return QCoreApplication::translate("BledyXml", "plik urywa się przed końcem dokumentu");
     switch (wynik.status) {
     case pugi::status_end_element_mismatch:

@@ -103,7 +103,7 @@ void XmlZBajtow(pugi::xml_document &doc, const QByteArray &dane, const QString &
     const auto r = doc.load_buffer(dane.constData(), size_t(dane.size()), opcje, pugi::encoding_utf8);
     if (!r)
         throw EBlad(QCoreApplication::translate("Xml", "Plik %1 nie jest poprawnym dokumentem XML: %2, bajt %3.")
-                        .arg(QDir::toNativeSeparators(nazwaPliku), OpisBleduXml(r, size_t(dane.size())))
+                        .arg(QDir::toNativeSeparators(nazwaPliku), OpisBleduXml(r, dane))
                         .arg(r.offset));
 }
 

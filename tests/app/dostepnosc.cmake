@@ -7,3 +7,10 @@ if(TARGET tst_dostepnosc)
   set_tests_properties(tst_dostepnosc_atspi PROPERTIES ENVIRONMENT_MODIFICATION
                        "XDG_CONFIG_HOME=set:${CMAKE_BINARY_DIR}/xdg-config/tst_dostepnosc_atspi")
 endif()
+# Every interactive object of every window named, once more as the bridge shows them.
+kestrova_test(tst_nazwy_dostepne SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nazwy_dostepne.cpp LIBS kestrova_app kestrova_konta_testowe)
+if(TARGET tst_nazwy_dostepne)
+  add_test(NAME tst_nazwy_dostepne_atspi COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/atspi.sh $<TARGET_FILE:tst_nazwy_dostepne>)
+  set_tests_properties(tst_nazwy_dostepne_atspi PROPERTIES ENVIRONMENT_MODIFICATION
+                       "XDG_CONFIG_HOME=set:${CMAKE_BINARY_DIR}/xdg-config/tst_nazwy_dostepne_atspi")
+endif()

@@ -81,7 +81,7 @@ private slots:
         QVERIFY2(kropki > 25 && kropki < 40, qPrintable(QString::number(kropki)));
         QCOMPARE(fokus.pixelColor(3, 10), QColor(255, 0, 0));
 
-        // Disabled: the caption turns grey over a white shadow.
+        // Disabled: the face loses its colour, the caption turns grey over a white shadow.
         auto szare = [](const QImage &o) {
             int n = 0;
             for (int x = 5; x < o.width() - 5; ++x)
@@ -91,7 +91,10 @@ private slots:
         };
         QCOMPARE(szare(gora), 0);
         b.setEnabled(false);
-        QVERIFY(szare(obraz()) > 10);
+        const QImage wylaczony = obraz();
+        QVERIFY(szare(wylaczony) > 10);
+        QCOMPARE(wylaczony.pixelColor(37, 2), b.palette().color(QPalette::Disabled, QPalette::Button));
+        QCOMPARE(wylaczony.pixelColor(4, 10), b.palette().color(QPalette::Disabled, QPalette::Button));
     }
 
     // The owner-drawn list: keys move the selection and keep it in view, the wheel

@@ -692,7 +692,12 @@ private slots:
         QVERIFY(o.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(o.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(!(o.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        // No address is set: a click opens nothing.
+        // No address is set: its rows are left out, and a click opens nothing.
+        o.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o));
+        for (const char *nazwa : {"Label1", "Label2", "Label3", "Label4"})
+            QVERIFY2(!Kontrolka<QLabel>(o, nazwa)->isVisible(), nazwa);
+        QVERIFY(Kontrolka<QLabel>(o, "LabelAutor")->isVisible());
         TOdbiorcaAdresow poczta;
         for (const char *schemat : {"mailto", "http", "https"})
             QDesktopServices::setUrlHandler(QLatin1String(schemat), &poczta, "Otworz");

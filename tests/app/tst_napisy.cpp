@@ -263,10 +263,8 @@ private slots:
                                                                 .arg(szerokosc)
                                                                 .arg(n.Miejsce)));
             }
-            // The maker's name is a name in every language.
-            const QString tekst = QString(n.Tekst).remove(NazwaAutora);
             if (jezyk == TJezyk::Angielski)
-                QVERIFY2(!polskaLitera.match(tekst).hasMatch(), qPrintable(n.Gdzie + QStringLiteral(": ") + n.Tekst));
+                QVERIFY2(!polskaLitera.match(n.Tekst).hasMatch(), qPrintable(n.Gdzie + QStringLiteral(": ") + n.Tekst));
         }
         for (const QString &tekst : std::as_const(polskie))
             QVERIFY2(teksty.contains(tekst), qPrintable(tekst));

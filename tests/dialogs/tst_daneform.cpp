@@ -268,7 +268,7 @@ private slots:
             const QString plik = FKatalog->filePath(angielski ? QStringLiteral("en.txt") : QStringLiteral("pl.txt"));
             TDaneForm f;
             f.UstawDane(FDane.FKonta, FDane.FKontaSts, &FDane.FKonf, &maski);
-            QCOMPARE(f.windowTitle(), angielski ? QStringLiteral("Call list") : QStringLiteral("Lista rozmów"));
+            QCOMPARE(f.windowTitle(), angielski ? QStringLiteral("Billing") : QStringLiteral("Lista rozmów"));
             WybierzPlik(plik);
             Kontrolka<QAction>(f, "Zapisz1")->trigger();
             QFile wynik(plik);
@@ -385,8 +385,9 @@ private slots:
         QCOMPARE(Kontrolka<TWynSaveDialog>(f, "sd")->InitialDir(), podkatalog);
     }
 
-    // At the first size a call line of a 12-digit number fits on one line of the call
-    // list: a two-hour call at the highest cost the column holds.
+    // At the first size the longest call line fits on one line of the call list: a
+    // 12-digit number, a call of ten hours charged by the second, the highest cost the
+    // column holds.
     void pierwszaSzerokosc()
     {
         TDaneKont d;
@@ -396,12 +397,13 @@ private slots:
         s.CzytSts = csOdczytano;
         s.DataOdczytu = Teraz();
         s.ileDaysLeft = 30;
-        s.Pol = {TPolaczenie{Teraz() - 0.5, QStringLiteral("+481234567890"), 2 * 3600 + 59, 99999}};
+        s.Pol = {TPolaczenie{Teraz() - 0.5, QStringLiteral("+481234567890"), 10 * 3600 + 59 * 60 + 59, 99999}};
+        d.FKonf.NaliczanieMin = false;
         const TMaski maski;
         PrzeliczKonto(&s, d.FKonf, maski);
         const std::optional<QStringList> linie = LinieRozmow(s, d.FKonf, maski);
         QVERIFY(linie);
-        QCOMPARE(linie->constFirst().size(), 62);
+        QCOMPARE(linie->constFirst().size(), 65);
         TDaneForm f;
         f.UstawDane(d.FKonta, d.FKontaSts, &d.FKonf, &maski);
         f.show();
