@@ -38,6 +38,14 @@
         <source>Nie można odczytać historii odczytów</source>
         <translation>Cannot read the reading history</translation>
     </message>
+    <message>
+        <source>Nie można odczytać archiwum rozmów</source>
+        <translation>Cannot read the call archive</translation>
+    </message>
+    <message>
+        <source>Nie można usunąć archiwum rozmów</source>
+        <translation>Cannot clear the call archive</translation>
+    </message>
 </context>
 <context>
     <name>BezOkna</name>
@@ -757,6 +765,14 @@
         <source>Darmowe rozmowy skończą się %1</source>
         <translation>Free calls end on %1</translation>
     </message>
+    <message>
+        <source>Odczyty</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Miesiące</source>
+        <translation>Months</translation>
+    </message>
 </context>
 <context>
     <name>TKonfForm</name>
@@ -1173,6 +1189,53 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
     </message>
 </context>
 <context>
+    <name>TZestawienieWidok</name>
+    <message>
+        <source>Miesiąc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Rozmowy</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>Minuty</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Koszt (€)</source>
+        <translation>Cost (€)</translation>
+    </message>
+    <message>
+        <source>Darmowe minuty</source>
+        <translation>Free minutes</translation>
+    </message>
+    <message>
+        <source>Najdłużej z</source>
+        <translation>Longest with</translation>
+    </message>
+    <message>
+        <source>Zapisz jako CSV...</source>
+        <translation>Save as CSV...</translation>
+    </message>
+    <message>
+        <source>Wyczyść archiwum...</source>
+        <translation>Clear archive...</translation>
+    </message>
+    <message>
+        <source>Pliki CSV|*.csv|Wszystkie pliki|*.*</source>
+        <translation>CSV files|*.csv|All files|*.*</translation>
+    </message>
+    <message>
+        <source>%1 miesięcznie</source>
+        <translation>%1 monthly</translation>
+    </message>
+    <message>
+        <source>Usunąć z archiwum wszystkie rozmowy konta %1? Odczyty w historii zostaną.</source>
+        <translation>Remove all calls of the account %1 from the archive? The readings in the history stay.</translation>
+    </message>
+</context>
+<context>
     <name>VerInfo</name>
     <message>
         <source>Niedostępna informacja o wersji.</source>
@@ -1347,7 +1410,7 @@ Z --sprawdz czyta zaznaczone konta bez okna i wypisuje raport.
 Kod wyjścia: 0 wszystko dobrze, 1 ostrzeżenie, 2 błąd czytania konta,
 3 sprawdzenie nie mogło się odbyć.</source>
         <translation>VoIP account balances. Without options it opens the window; /C reads at once.
-A second start on the same data directory shows the first one's window.
+A second start on the same data directory shows the first one&apos;s window.
 --check reads the selected accounts without a window and prints a report.
 Exit status: 0 all is well, 1 a warning, 2 an account could not be read,
 3 the check could not take place.</translation>

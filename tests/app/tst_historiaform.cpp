@@ -2,6 +2,7 @@
 #include "HistoriaForm.h"
 #include "Komunikat.h"
 #include "KontaPrzykladowe.h"
+#include "Liczby.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
 
@@ -12,6 +13,8 @@
 #include "../provider/StronaRozmow.h"
 #include "../components/Kontrolka.h"
 
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -19,6 +22,10 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -119,6 +126,47 @@ private Q_SLOTS:
         QCOMPARE(okno.Od(), gTeraz.addDays(-30));
         QCOMPARE(Kontrolka<QLabel>(okno, "lPrognoza")->text(), QString());
         QCOMPARE(Kontrolka<QLabel>(okno, "lDarmowe")->text(), QString());
+    }
+
+    // The months page reads the archive when first shown: the newest month on top, a bar of
+    // paid cost per month oldest first. Clearing asks first; No keeps the calls, Yes
+    // removes this account's calls only.
+    void miesiace()
+    {
+        TKatalogTestu kat;
+        const TKonto konto = KontoTestowe(QStringLiteral("Dom"), QStringLiteral("dom.example"));
+        const QString klucz = KluczKonta(konto);
+        THistoria historia;
+        historia.Dopisz({}, {{klucz, QStringLiteral("2026-11-30 23:59:59"), QStringLiteral("4812"), 61, 0},
+                             {klucz, QStringLiteral("2026-12-01 00:00:00"), QStringLiteral("4970"), 120, 250},
+                             {klucz, QStringLiteral("2026-12-02 08:00:00"), QStringLiteral("4812"), 30, 0},
+                             {QStringLiteral("inne/konto"), QStringLiteral("2026-12-02 08:00:00"), QStringLiteral("1"), 1, 1}});
+        THistoriaForm okno(historia, konto);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        auto *tabela = Kontrolka<QTableWidget>(okno, "twMiesiace");
+        QCOMPARE(tabela->rowCount(), 0);
+        Kontrolka<QTabWidget>(okno, "tcStrony")->setCurrentIndex(1);
+        QCOMPARE(tabela->rowCount(), 2);
+        QCOMPARE(tabela->item(0, 0)->text(), QStringLiteral("2026.12"));
+        QCOMPARE(tabela->item(0, 1)->text(), QStringLiteral("2"));
+        QCOMPARE(tabela->item(0, 3)->text(), TekstKwoty(250));
+        QVERIFY2(tabela->item(0, 5)->text().startsWith(QStringLiteral("4970: ")), qPrintable(tabela->item(0, 5)->text()));
+        QCOMPARE(tabela->item(1, 0)->text(), QStringLiteral("2026.11"));
+        const auto *slupki = qobject_cast<QBarSeries *>(Kontrolka<QChartView>(okno, "chKoszty")->chart()->series().value(0));
+        QVERIFY(slupki);
+        QCOMPARE(slupki->barSets().size(), 1);
+        QCOMPARE(slupki->barSets()[0]->at(0), 0.0);
+        QCOMPARE(slupki->barSets()[0]->at(1), 2.5);
+
+        for (const bool tak : {false, true}) {
+            PoOtwarciu<QMessageBox>([tak](QMessageBox &m) { m.done(tak ? QMessageBox::Yes : QMessageBox::No); });
+            Kontrolka<QPushButton>(okno, "bbWyczysc")->click();
+            QCOMPARE(historia.Rozmowy(klucz).size(), tak ? 0 : 3);
+            QCOMPARE(tabela->rowCount(), tak ? 0 : 2);
+        }
+        QCOMPARE(historia.Rozmowy(QStringLiteral("inne/konto")).size(), 1);
+        QVERIFY(!Kontrolka<QPushButton>(okno, "bbWyczysc")->isEnabled());
     }
 
     // The chosen range and the window's place and size come back at the next opening.
