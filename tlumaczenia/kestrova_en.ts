@@ -896,6 +896,10 @@
         <source>Dane będą czytane co %1 min (limit zbyt częstego czytania)</source>
         <translation>Readings will be every %1 min (the too-frequent reading limit)</translation>
     </message>
+    <message>
+        <source>Zapisuj odczyty i rozmowy w historii</source>
+        <translation>Keep readings and calls in the history</translation>
+    </message>
 </context>
 <context>
     <name>TKontaForm</name>

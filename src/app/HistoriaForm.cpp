@@ -180,8 +180,11 @@ void THistoriaForm::Wczytaj()
         Prognozuj({}, teraz);
         PokazBlad(e, this);
     }
-    const QDateTime poczatek = od.isValid() ? od : (FOdczyty.isEmpty() ? teraz.addDays(-30) : FOdczyty.first().Czas);
-    Rysuj(poczatek, std::max(teraz, FOdczyty.isEmpty() ? teraz : FOdczyty.last().Czas));
+    const QDateTime koniec = std::max(teraz, FOdczyty.isEmpty() ? teraz : FOdczyty.last().Czas);
+    QDateTime poczatek = od.isValid() ? od : (FOdczyty.isEmpty() ? teraz.addDays(-30) : FOdczyty.first().Czas);
+    // A history begun a moment ago still gets an axis an hour wide.
+    poczatek = std::min(poczatek, koniec.addSecs(-3600));
+    Rysuj(poczatek, koniec);
 }
 
 void THistoriaForm::Prognozuj(const QVector<TOdczyt> &ostatnie, const QDateTime &teraz)
@@ -200,6 +203,7 @@ void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)
     QList<QPointF> saldo, minuty;
     double maksSaldo = 0, maksMinut = 0;
     qsizetype uzyte = 0;
+    const double szerokosc = double(od.msecsTo(doKiedy));
     const auto dodaj = [&](QVector<QLineSeries *> &serie, QList<QPointF> &punkty, const QColor &kolor,
                            QValueAxis *os) {
         if (uzyte == serie.size()) {
@@ -212,8 +216,9 @@ void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)
         }
         QLineSeries *seria = serie[uzyte];
         seria->replace(punkty);
-        // A reading alone between failures is a point, not a line.
-        seria->setPointsVisible(punkty.size() == 1);
+        // A run too short to see as a line (a reading alone, the readings of the first day
+        // on a month's axis) shows its readings as points.
+        seria->setPointsVisible(punkty.last().x() - punkty.first().x() < szerokosc / 50);
         seria->setVisible(true);
         punkty.clear();
     };
@@ -244,6 +249,8 @@ void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)
             (*serie)[i]->setVisible(false);
         }
     FOsCzasu->setRange(od, doKiedy);
+    // Days on an axis of a few days read the same date at every label: the hour too.
+    FOsCzasu->setFormat(od.daysTo(doKiedy) < 3 ? QStringLiteral("yyyy.MM.dd HH:mm") : QStringLiteral("yyyy.MM.dd"));
     UstawOsWykresu(FOsSalda, maksSaldo);
     UstawOsWykresu(FOsMinut, maksMinut);
 }

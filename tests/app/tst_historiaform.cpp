@@ -18,6 +18,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateTimeAxis>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
@@ -126,6 +127,49 @@ private Q_SLOTS:
         QCOMPARE(okno.Od(), gTeraz.addDays(-30));
         QCOMPARE(Kontrolka<QLabel>(okno, "lPrognoza")->text(), QString());
         QCOMPARE(Kontrolka<QLabel>(okno, "lDarmowe")->text(), QString());
+    }
+
+    // The first day of a history: two readings an hour apart show as points on the
+    // month's axis, and "everything" fits them with the hour in its labels. A month of
+    // readings stays a line.
+    void pierwszyDzien()
+    {
+        TKatalogTestu kat;
+        const TKonto konto = KontoTestowe(QStringLiteral("Dom"), QStringLiteral("dom.example"));
+        const QString klucz = KluczKonta(konto);
+        THistoria historia;
+        const QDateTime rano(gTeraz.date(), QTime(8, 0));
+        historia.Dopisz({TOdczyt{klucz, QStringLiteral("Dom"), rano, 1000, 30, 6000, 0, 0, {}},
+                         TOdczyt{klucz, QStringLiteral("Dom"), rano.addSecs(3600), 990, 30, 5940, 60, 0, {}}});
+        const TZegarTestowy zegar(gTeraz);
+        THistoriaForm okno(historia, konto);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        const auto widoczne = [&] {
+            QList<const QLineSeries *> w;
+            for (const QAbstractSeries *s : Kontrolka<QChartView>(okno, "chHistoria")->chart()->series())
+                if (s->isVisible())
+                    w << qobject_cast<const QLineSeries *>(s);
+            return w;
+        };
+        const auto os = qobject_cast<QDateTimeAxis *>(
+            Kontrolka<QChartView>(okno, "chHistoria")->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(os);
+        QCOMPARE(widoczne().size(), 2);
+        for (const QLineSeries *s : widoczne())
+            QVERIFY(s->pointsVisible());
+        QCOMPARE(os->format(), QStringLiteral("yyyy.MM.dd"));
+
+        Kontrolka<QComboBox>(okno, "cbZakres")->setCurrentIndex(THistoriaForm::zWszystko);
+        QCOMPARE(okno.Od(), rano);
+        QCOMPARE(okno.Do(), gTeraz);
+        QVERIFY2(os->format().contains(QStringLiteral("HH:mm")), qPrintable(os->format()));
+
+        historia.Dopisz(Historia(klucz).mid(700));
+        Kontrolka<QComboBox>(okno, "cbZakres")->setCurrentIndex(THistoriaForm::z30Dni);
+        QVERIFY(!widoczne().isEmpty());
+        for (const QLineSeries *s : widoczne())
+            QVERIFY(!s->pointsVisible());
     }
 
     // The months page reads the archive when first shown: the newest month on top, a bar of
