@@ -138,8 +138,9 @@ void TZestawienieWidok::Pokaz()
         najdluzej->setToolTip(numery.join(u'\n'));
         twMiesiace->setItem(w, kNumery, najdluzej);
         miesiace << miesiac;
-        *koszty << m.Koszt / 100.0;
-        najwiecej = std::max(najwiecej, m.Koszt / 100.0);
+        const double euro = double(m.Koszt) / 100.0;
+        *koszty << euro;
+        najwiecej = std::max(najwiecej, euro);
     }
     twMiesiace->resizeColumnsToContents();
     FKoszty->clear();

@@ -69,11 +69,12 @@ QVector<TRozmowa> RokRozmow(const TKonto &konto)
         const QDate data = gTeraz.date().addDays(-dzien);
         const int ile = int(los.bounded(data.month() <= 3 || data.month() >= 11 ? 6 : 3));
         for (int i = 0; i < ile; ++i) {
-            const QString numer = numery[int(los.bounded(numery.size()))];
+            const QString &numer = numery[int(los.bounded(numery.size()))];
             const auto sek = std::int32_t(30 + los.bounded(1500));
             const bool platny = numer.startsWith(QStringLiteral("4860")) || !numer.startsWith(QStringLiteral("48"));
-            w.append({KluczKonta(konto), QDateTime(data, QTime(8 + i * 2, int(los.bounded(60)))).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                      numer, sek, platny ? std::int32_t(sek / 60 * 2 + 1) : 0});
+            const QDateTime czas(data, QTime(8 + i * 2, int(los.bounded(60))));
+            w.append({KluczKonta(konto), czas.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), numer, sek,
+                      platny ? std::int32_t(sek / 60 * 2 + 1) : 0});
         }
     }
     return w;
