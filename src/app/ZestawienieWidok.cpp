@@ -29,6 +29,9 @@ namespace {
 
 enum { kMiesiac, kRozmowy, kMinuty, kKoszt, kDarmowe, kNumery, kKolumn };
 
+// The chart's last months: more bars would leave their labels no room.
+constexpr qsizetype MiesiecyWykresu = 24;
+
 QString Czas(std::int64_t sek, const TKonf &konf)
 {
     const auto s = std::int32_t(std::min<std::int64_t>(sek, std::numeric_limits<std::int32_t>::max()));
@@ -117,7 +120,7 @@ void TZestawienieWidok::Wczytaj()
 
 void TZestawienieWidok::Pokaz()
 {
-    // Newest month first in the table, oldest first on the chart's time line.
+    // Newest month first in the table; on the chart the last months, oldest first.
     twMiesiace->setRowCount(int(FMiesiace.size()));
     auto *koszty = new QBarSet(tr("Koszt (€)"));
     QStringList miesiace;
@@ -137,6 +140,8 @@ void TZestawienieWidok::Pokaz()
         auto *najdluzej = Komorka(numery.join(QStringLiteral("; ")), false);
         najdluzej->setToolTip(numery.join(u'\n'));
         twMiesiace->setItem(w, kNumery, najdluzej);
+        if (i < FMiesiace.size() - MiesiecyWykresu)
+            continue;
         miesiace << miesiac;
         const double euro = double(m.Koszt) / 100.0;
         *koszty << euro;

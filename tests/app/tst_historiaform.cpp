@@ -5,6 +5,7 @@
 #include "Liczby.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
+#include "ZestawienieWidok.h"
 
 #include "../dialogs/OknoModalne.h"
 #include "../model/Katalog.h"
@@ -13,6 +14,7 @@
 #include "../provider/StronaRozmow.h"
 #include "../components/Kontrolka.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -211,6 +213,21 @@ private Q_SLOTS:
         }
         QCOMPARE(historia.Rozmowy(QStringLiteral("inne/konto")).size(), 1);
         QVERIFY(!Kontrolka<QPushButton>(okno, "bbWyczysc")->isEnabled());
+        QCOMPARE(slupki->barSets().value(0)->count(), 0);
+
+        // Three years of months: all in the table, the last two years on the chart.
+        QVector<TRozmowa> lata;
+        for (int m = 0; m < 36; ++m)
+            lata.append({klucz, QDate(2024, 1, 1).addMonths(m).toString(u"yyyy-MM-dd 10:00:00"), QStringLiteral("4970"), 60, m});
+        historia.Dopisz({}, lata);
+        Kontrolka<TZestawienieWidok>(okno, "ZestawienieWidok")->Wczytaj();
+        QCOMPARE(tabela->rowCount(), 36);
+        const auto *osMiesiecy = qobject_cast<QBarCategoryAxis *>(
+            Kontrolka<QChartView>(okno, "chKoszty")->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(osMiesiecy);
+        QCOMPARE(osMiesiecy->count(), 24);
+        QCOMPARE(osMiesiecy->at(0), QStringLiteral("2025.01"));
+        QCOMPARE(slupki->barSets().value(0)->at(23), 0.35);
     }
 
     // The chosen range and the window's place and size come back at the next opening.
