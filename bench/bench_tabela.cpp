@@ -421,7 +421,7 @@ void WierszArchiwum()
     zapis.start();
     for (int k = 0; k < kont; ++k) {
         QVector<TRozmowa> rozmowy;
-        rozmowy.reserve(dni * naDzien);
+        rozmowy.reserve(qsizetype(dni) * naDzien);
         const QString klucz = u"k%1.example/jan"_qs.arg(k);
         for (int d = 0; d < dni; ++d)
             for (int i = 0; i < naDzien; ++i) {
