@@ -3,6 +3,7 @@
 // with its target. Whole-process rows run this program again as the main window alone.
 
 #include "Analiza.h"
+#include "BazaHistorii.h"
 #include "CyklCzytania.h"
 #include "Czcionki.h"
 #include "DaneBench.h"
@@ -20,6 +21,7 @@
 #include "RysujKonto.h"
 #include "StanKontPlik.h"
 #include "TlumaczeniaQt.h"
+#include "Zestawienie.h"
 #include "../tests/components/Kontrolka.h"
 
 #include <QApplication>
@@ -405,6 +407,43 @@ void WierszeMasek()
            u"%1 us vs %2 us"_qs.arg(L(najgorsza, 2)).arg(L(zwykle, 3)), u"bounded: no blow-up"_qs, najgorsza < 100 && !b);
 }
 
+// ---- the call archive ----------------------------------------------------------------
+
+// Ten years of 11 calls a day for each of 50 accounts (2,007,500 rows), a dozen numbers,
+// one call in four paid.
+void WierszArchiwum()
+{
+    QTemporaryDir katalog;
+    THistoria historia(katalog.filePath(QStringLiteral("historia.sqlite")));
+    const QDateTime poczatek(QDate(2017, 1, 1), QTime(8, 0));
+    constexpr int kont = 50, dni = 3650, naDzien = 11;
+    QElapsedTimer zapis;
+    zapis.start();
+    for (int k = 0; k < kont; ++k) {
+        QVector<TRozmowa> rozmowy;
+        rozmowy.reserve(qsizetype(dni) * naDzien);
+        const QString klucz = u"k%1.example/jan"_qs.arg(k);
+        for (int d = 0; d < dni; ++d)
+            for (int i = 0; i < naDzien; ++i) {
+                const int n = d * naDzien + i;
+                rozmowy.append({klucz, poczatek.addDays(d).addSecs(i * 3000).toString(u"yyyy-MM-dd HH:mm:ss"_qs),
+                                u"4822%1"_qs.arg(n % 12, 7, 10, QLatin1Char('0')), 30 + n % 900, n % 4 == 0 ? n % 50 : 0});
+            }
+        historia.Dopisz({}, rozmowy);
+    }
+    const double wpisanie = double(zapis.elapsed()) / 1000;
+    const QString klucz = u"k7.example/jan"_qs;
+    qsizetype miesiecy = 0, wierszy = 0;
+    const double widok = Ms([&] { miesiecy = ZestawienieMiesieczne(historia.Rozmowy(klucz), TKonf{}, TMaski{}).size(); });
+    const double odczyt = Ms([&] { wierszy = historia.Rozmowy(klucz).size(); });
+    Wiersz(u"monthly statements of one account, %1 of %2 archived calls in %3 months (written in %4 s); vs reading its calls alone"_qs
+               .arg(wierszy)
+               .arg(kont * dni * naDzien)
+               .arg(miesiecy)
+               .arg(L(wpisanie, 1)),
+           u"%1 ms vs %2 ms"_qs.arg(L(widok, 0)).arg(L(odczyt, 0)), u"under 300 ms"_qs, widok < 300);
+}
+
 // ---- windows -----------------------------------------------------------------------
 
 // Opening the billing view: created, filled and shown until its first paint.
@@ -485,6 +524,8 @@ int main(int argc, char **argv)
         WierszCzytania50();
     if (grupa("maski"))
         WierszeMasek();
+    if (grupa("archiwum"))
+        WierszArchiwum();
     if (grupa("okna"))
         WierszeOkien();
     return 0;

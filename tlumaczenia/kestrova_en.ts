@@ -45,6 +45,14 @@
         <source>Nie można odczytać historii odczytów</source>
         <translation>Cannot read the reading history</translation>
     </message>
+    <message>
+        <source>Nie można odczytać archiwum rozmów</source>
+        <translation>Cannot read the call archive</translation>
+    </message>
+    <message>
+        <source>Nie można usunąć archiwum rozmów</source>
+        <translation>Cannot clear the call archive</translation>
+    </message>
 </context>
 <context>
     <name>BezOkna</name>
@@ -779,6 +787,14 @@
         <source>Saldo i darmowe minuty</source>
         <translation>Balance and free minutes</translation>
     </message>
+    <message>
+        <source>Odczyty</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Miesiące</source>
+        <translation>Months</translation>
+    </message>
 </context>
 <context>
     <name>TKonfForm</name>
@@ -901,6 +917,10 @@
     <message>
         <source>Dane będą czytane co %1 min (limit zbyt częstego czytania)</source>
         <translation>Readings will be every %1 min (the too-frequent reading limit)</translation>
+    </message>
+    <message>
+        <source>Zapisuj odczyty i rozmowy w historii</source>
+        <translation>Keep readings and calls in the history</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1224,53 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
     <message>
         <source>Zakończ</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>TZestawienieWidok</name>
+    <message>
+        <source>Miesiąc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Rozmowy</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>Minuty</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Koszt (€)</source>
+        <translation>Cost (€)</translation>
+    </message>
+    <message>
+        <source>Darmowe minuty</source>
+        <translation>Free minutes</translation>
+    </message>
+    <message>
+        <source>Najdłużej z</source>
+        <translation>Longest with</translation>
+    </message>
+    <message>
+        <source>Zapisz jako CSV...</source>
+        <translation>Save as CSV...</translation>
+    </message>
+    <message>
+        <source>Wyczyść archiwum...</source>
+        <translation>Clear archive...</translation>
+    </message>
+    <message>
+        <source>Pliki CSV|*.csv|Wszystkie pliki|*.*</source>
+        <translation>CSV files|*.csv|All files|*.*</translation>
+    </message>
+    <message>
+        <source>%1 miesięcznie</source>
+        <translation>%1 monthly</translation>
+    </message>
+    <message>
+        <source>Usunąć z archiwum wszystkie rozmowy konta %1? Odczyty w historii zostaną.</source>
+        <translation>Remove all calls of the account %1 from the archive? The readings in the history stay.</translation>
     </message>
 </context>
 <context>

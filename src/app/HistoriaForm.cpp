@@ -3,12 +3,14 @@
 #include "BazaHistorii.h"
 #include "Blad.h"
 #include "Czcionki.h"
+#include "OsWykresu.h"
 #include "CsvHistorii.h"
 #include "Pliki.h"
 #include "Prognoza.h"
 #include "RaportBledu.h"
 #include "WynDataSave.h"
 #include "WynSaveDialog.h"
+#include "ZestawienieWidok.h"
 #include "Zegar.h"
 
 #include <QChart>
@@ -19,11 +21,11 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -45,25 +47,10 @@ QDateTime PoczatekZakresu(int zakres, const QDateTime &teraz)
     }
 }
 
-// From 0 to a round value a little above the highest one, in at most eight steps of 1, 2 or 5
-// times a power of ten.
-void UstawOs(QValueAxis *os, double najwiecej)
-{
-    const double szczyt = najwiecej > 0 ? najwiecej * 1.05 : 1.0;
-    double krok = std::pow(10.0, std::floor(std::log10(szczyt / 8)));
-    for (const double mnoznik : {1.0, 2.0, 5.0, 10.0})
-        if (szczyt / (krok * mnoznik) <= 8) {
-            krok *= mnoznik;
-            break;
-        }
-    const double kroki = std::ceil(szczyt / krok);
-    os->setRange(0, kroki * krok);
-    os->setTickCount(int(kroki) + 1);
-}
-
 } // namespace
 
-THistoriaForm::THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *rodzic)
+THistoriaForm::THistoriaForm(THistoria &historia, const TKonto &konto, const TKonf &konf, const TMaski &maski,
+                             QWidget *rodzic)
     : TWynDialog(rodzic), FHistoria(historia), FKlucz(KluczKonta(konto)), FNazwa(NazwaKonta(konto))
 {
     setObjectName(QStringLiteral("HistoriaForm"));
@@ -122,28 +109,43 @@ THistoriaForm::THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *
     gora->addWidget(cbZakres);
     gora->addStretch(1);
     gora->addWidget(bbZapiszCsv);
-    auto *dol = new QHBoxLayout;
     auto *teksty = new QVBoxLayout;
     teksty->addWidget(lPrognoza);
     teksty->addWidget(lDarmowe);
-    dol->addLayout(teksty, 1);
-    dol->addWidget(bbZamknij, 0, Qt::AlignBottom);
+    auto *odczyty = new QWidget(this);
+    auto *ukladOdczytow = new QVBoxLayout(odczyty);
+    ukladOdczytow->setContentsMargins(0, 0, 0, 0);
+    ukladOdczytow->addLayout(gora);
+    ukladOdczytow->addWidget(chHistoria, 1);
+    ukladOdczytow->addLayout(teksty);
+    wZestawienie = new TZestawienieWidok(historia, FKlucz, FNazwa, konf, maski, this);
+    tcStrony = new QTabWidget(this);
+    tcStrony->setObjectName(QStringLiteral("tcStrony"));
+    tcStrony->addTab(odczyty, tr("Odczyty"));
+    tcStrony->addTab(wZestawienie, tr("Miesiące"));
+    // The archive is read when its page is first shown: the window opens with the readings.
+    connect(tcStrony, &QTabWidget::currentChanged, this, [this](int strona) {
+        if (tcStrony->widget(strona) == wZestawienie && !FZestawienieWczytane) {
+            FZestawienieWczytane = true;
+            wZestawienie->Wczytaj();
+        }
+    });
     auto *uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(6, 6, 6, 6);
-    uklad->addLayout(gora);
-    uklad->addWidget(chHistoria, 1);
-    uklad->addLayout(dol);
+    uklad->addWidget(tcStrony, 1);
+    uklad->addWidget(bbZamknij, 0, Qt::AlignRight);
 
     sd = new TWynSaveDialog(this);
     sd->setObjectName(QStringLiteral("sd"));
     sd->UstawDefaultExt(QStringLiteral("csv"));
     sd->UstawFilter(tr("Pliki CSV|*.csv|Wszystkie pliki|*.*"));
 
-    resize(640, 420);
+    resize(680, 480);
 
     WynDataSave1 = new TWynDataSave(this);
     WynDataSave1->setObjectName(QStringLiteral("WynDataSave1"));
-    WynDataSave1->Wlasciwosci() << QStringLiteral("cbZakres.currentIndex") << QStringLiteral("sd.InitialDir");
+    WynDataSave1->Wlasciwosci() << QStringLiteral("cbZakres.currentIndex") << QStringLiteral("sd.InitialDir")
+                                 << QStringLiteral("sdZestawienie.InitialDir");
 
     // Connected after the component, whose read pass may set the range before the first showing.
     connect(cbZakres, &QComboBox::currentIndexChanged, this, [this] {
@@ -179,8 +181,11 @@ void THistoriaForm::Wczytaj()
         Prognozuj({}, teraz);
         PokazBlad(e, this);
     }
-    const QDateTime poczatek = od.isValid() ? od : (FOdczyty.isEmpty() ? teraz.addDays(-30) : FOdczyty.first().Czas);
-    Rysuj(poczatek, std::max(teraz, FOdczyty.isEmpty() ? teraz : FOdczyty.last().Czas));
+    const QDateTime koniec = std::max(teraz, FOdczyty.isEmpty() ? teraz : FOdczyty.last().Czas);
+    QDateTime poczatek = od.isValid() ? od : (FOdczyty.isEmpty() ? teraz.addDays(-30) : FOdczyty.first().Czas);
+    // A history begun a moment ago still gets an axis an hour wide.
+    poczatek = std::min(poczatek, koniec.addSecs(-3600));
+    Rysuj(poczatek, koniec);
 }
 
 void THistoriaForm::Prognozuj(const QVector<TOdczyt> &ostatnie, const QDateTime &teraz)
@@ -199,6 +204,7 @@ void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)
     QList<QPointF> saldo, minuty;
     double maksSaldo = 0, maksMinut = 0;
     qsizetype uzyte = 0;
+    const double szerokosc = double(od.msecsTo(doKiedy));
     const auto dodaj = [&](QVector<QLineSeries *> &serie, QList<QPointF> &punkty, const QColor &kolor,
                            QValueAxis *os) {
         if (uzyte == serie.size()) {
@@ -211,8 +217,9 @@ void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)
         }
         QLineSeries *seria = serie[uzyte];
         seria->replace(punkty);
-        // A reading alone between failures is a point, not a line.
-        seria->setPointsVisible(punkty.size() == 1);
+        // A run too short to see as a line (a reading alone, the readings of the first day
+        // on a month's axis) shows its readings as points.
+        seria->setPointsVisible(punkty.last().x() - punkty.first().x() < szerokosc / 50);
         seria->setVisible(true);
         punkty.clear();
     };
@@ -243,8 +250,10 @@ void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)
             (*serie)[i]->setVisible(false);
         }
     FOsCzasu->setRange(od, doKiedy);
-    UstawOs(FOsSalda, maksSaldo);
-    UstawOs(FOsMinut, maksMinut);
+    // Days on an axis of a few days read the same date at every label: the hour too.
+    FOsCzasu->setFormat(od.daysTo(doKiedy) < 3 ? QStringLiteral("yyyy.MM.dd HH:mm") : QStringLiteral("yyyy.MM.dd"));
+    UstawOsWykresu(FOsSalda, maksSaldo);
+    UstawOsWykresu(FOsMinut, maksMinut);
 }
 
 void THistoriaForm::bbZapiszCsvClick()
@@ -261,10 +270,10 @@ void THistoriaForm::bbZapiszCsvClick()
     }
 }
 
-void PokazHistorie(QWidget *rodzic, const TKonto &konto)
+void PokazHistorie(QWidget *rodzic, const TKonto &konto, const TKonf &konf, const TMaski &maski)
 {
     THistoria historia;
     historia.UstawKomunikat([rodzic](const QString &tekst) { PokazBlad(EBlad(tekst), rodzic); });
-    THistoriaForm okno(historia, konto, rodzic);
+    THistoriaForm okno(historia, konto, konf, maski, rodzic);
     okno.exec();
 }

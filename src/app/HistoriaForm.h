@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Konf.h"
 #include "Konto.h"
+#include "Maski.h"
 #include "Odczyt.h"
 #include "WynDialog.h"
 
@@ -14,20 +16,24 @@ class QDateTimeAxis;
 class QLabel;
 class QLineSeries;
 class QPushButton;
+class QTabWidget;
 class QValueAxis;
 class THistoria;
 class TWynDataSave;
 class TWynSaveDialog;
+class TZestawienieWidok;
 
 // The history of one account: its balance and free minutes left over time for a chosen
 // range, the forecast of the balance and the end of the free calls, and the export of
-// all its rows as CSV.
+// all its rows as CSV; on a second page the monthly statements of its call archive.
 class THistoriaForm : public TWynDialog {
     Q_OBJECT
 public:
     enum TZakres { z30Dni, z90Dni, zRok, zWszystko };
 
-    THistoriaForm(THistoria &historia, const TKonto &konto, QWidget *rodzic = nullptr);
+    // The masks and the settings count the free minutes of the monthly statements.
+    THistoriaForm(THistoria &historia, const TKonto &konto, const TKonf &konf = KonfDomyslna, const TMaski &maski = {},
+                  QWidget *rodzic = nullptr);
 
     // Reads the rows of the chosen range and draws them.
     void Wczytaj();
@@ -42,6 +48,8 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    QTabWidget *tcStrony;
+    TZestawienieWidok *wZestawienie;
     QComboBox *cbZakres;
     QChartView *chHistoria;
     QLabel *lPrognoza;
@@ -58,6 +66,7 @@ private:
     QString FKlucz;
     QString FNazwa;
     QVector<TOdczyt> FOdczyty;
+    bool FZestawienieWczytane = false;
     QChart *FWykres;
     QDateTimeAxis *FOsCzasu;
     QValueAxis *FOsSalda;
@@ -67,4 +76,4 @@ private:
 };
 
 // Shows the history of an account modally.
-void PokazHistorie(QWidget *rodzic, const TKonto &konto);
+void PokazHistorie(QWidget *rodzic, const TKonto &konto, const TKonf &konf, const TMaski &maski);

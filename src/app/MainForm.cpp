@@ -480,7 +480,7 @@ void TMainForm::PokazHistorie(int index)
 {
     if (index < 0 || index >= FDane.FKonta.size())
         return;
-    ZRaportem(this, [&] { ::PokazHistorie(this, FDane.FKonta[index]); });
+    ZRaportem(this, [&] { ::PokazHistorie(this, FDane.FKonta[index], FDane.FKonf, FMaski); });
 }
 
 void TMainForm::FormCreate()

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int SzerokoscPanelu = 425;
-constexpr int WysokoscPanelu = 541;
+constexpr int WysokoscPanelu = 565;
 constexpr int WysokoscWiersza = 21;
 constexpr int LewaKolumna = 8;
 constexpr int SzerokoscLewej = 281;
@@ -124,6 +124,7 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     cbZamykanieDoZasobnika = Pole(p, 488, tr("Zamknięcie okna chowa je do zasobnika"),
                                   "cbZamykanieDoZasobnika", 409);
     cbAutostart = Pole(p, 512, tr("Uruchamiaj przy logowaniu"), "cbAutostart", 409);
+    cbHistoria = Pole(p, 536, tr("Zapisuj odczyty i rozmowy w historii"), "cbHistoria", 409);
     connect(eCoIleMinut, &QLineEdit::textChanged, this, &TKonfForm::PokazOdstep);
     connect(eOstrzCzytWart, &QLineEdit::textChanged, this, &TKonfForm::PokazOdstep);
 
@@ -138,7 +139,8 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     setTabOrder(cbZapStanKont, cbPortfel);
     setTabOrder(cbPortfel, eCoIleMinut);
     setTabOrder(cbZamykanieDoZasobnika, cbAutostart);
-    setTabOrder(cbAutostart, bbOK);
+    setTabOrder(cbAutostart, cbHistoria);
+    setTabOrder(cbHistoria, bbOK);
     setTabOrder(bbOK, bbAnuluj);
     connect(bbOK, &QPushButton::clicked, this, &TKonfForm::bbOKClick);
     connect(bbAnuluj, &QPushButton::clicked, this, &TKonfForm::bbAnulujClick);
@@ -202,6 +204,7 @@ void TKonfForm::PokazObserwacje(const TObserwacja &obs)
     cbZasobnik->setChecked(obs.Zasobnik);
     cbZamykanieDoZasobnika->setChecked(obs.ZamykanieDoZasobnika);
     cbAutostart->setChecked(obs.Autostart);
+    cbHistoria->setChecked(obs.Historia);
 }
 
 TObserwacja TKonfForm::PobierzObserwacje(const TObserwacja &stara) const
@@ -212,6 +215,7 @@ TObserwacja TKonfForm::PobierzObserwacje(const TObserwacja &stara) const
     nowa.Zasobnik = cbZasobnik->isChecked();
     nowa.ZamykanieDoZasobnika = cbZamykanieDoZasobnika->isChecked();
     nowa.Autostart = cbAutostart->isChecked();
+    nowa.Historia = cbHistoria->isChecked();
     return nowa;
 }
 

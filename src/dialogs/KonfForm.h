@@ -52,6 +52,7 @@ private:
     QCheckBox *cbZasobnik;
     QCheckBox *cbZamykanieDoZasobnika;
     QCheckBox *cbAutostart;
+    QCheckBox *cbHistoria;
     QPushButton *bbOK;
     QPushButton *bbAnuluj;
     TWynDataSave *WynDataSave1;

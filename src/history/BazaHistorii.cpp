@@ -164,9 +164,9 @@ template <typename F> auto THistoria::Wykonaj(F &&krok)
     }
 }
 
-void THistoria::Dopisz(const QVector<TOdczyt> &odczyty)
+void THistoria::Dopisz(const QVector<TOdczyt> &odczyty, const QVector<TRozmowa> &rozmowy)
 {
-    if (odczyty.isEmpty())
+    if (odczyty.isEmpty() && rozmowy.isEmpty())
         return;
     Wykonaj([&] {
         QSqlDatabase baza = Baza();
@@ -195,6 +195,18 @@ void THistoria::Dopisz(const QVector<TOdczyt> &odczyty)
             q.bindValue(9, o.Czas.toSecsSinceEpoch());
             if (!q.exec())
                 nieudane(q.lastError());
+        }
+        QSqlQuery r(baza);
+        if (!r.prepare(QStringLiteral("INSERT OR IGNORE INTO rozmowy (konto, czas, numer, sek, koszt) VALUES (?, ?, ?, ?, ?)")))
+            nieudane(r.lastError());
+        for (const TRozmowa &p : rozmowy) {
+            r.bindValue(0, Tekst(p.Konto));
+            r.bindValue(1, Tekst(p.Czas));
+            r.bindValue(2, Tekst(p.Numer));
+            r.bindValue(3, p.Sek);
+            r.bindValue(4, p.Koszt);
+            if (!r.exec())
+                nieudane(r.lastError());
         }
         if (!baza.commit())
             nieudane(baza.lastError());
@@ -238,5 +250,42 @@ QVector<TOdczyt> THistoria::Odczyty(const QString &konto, const QDateTime &od)
         if (q.lastError().isValid())
             nieudane();
         return wynik;
+    });
+}
+
+QVector<TRozmowa> THistoria::Rozmowy(const QString &konto)
+{
+    return Wykonaj([&] {
+        QSqlQuery q(Baza());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT czas, numer, sek, koszt FROM rozmowy WHERE konto = ? ORDER BY czas, id"));
+        q.bindValue(0, konto);
+        const auto nieudane = [&] {
+            if (Uszkodzona(q.lastError()))
+                throw EUszkodzona{Opis(q.lastError())};
+            Zglos(QCoreApplication::translate("BazaHistorii", "Nie można odczytać archiwum rozmów"), q.lastError());
+        };
+        if (!q.exec())
+            nieudane();
+        QVector<TRozmowa> wynik;
+        while (q.next())
+            wynik.append({konto, q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt()});
+        if (q.lastError().isValid())
+            nieudane();
+        return wynik;
+    });
+}
+
+void THistoria::UsunRozmowy(const QString &konto)
+{
+    Wykonaj([&] {
+        QSqlQuery q(Baza());
+        q.prepare(QStringLiteral("DELETE FROM rozmowy WHERE konto = ?"));
+        q.bindValue(0, konto);
+        if (q.exec())
+            return;
+        if (Uszkodzona(q.lastError()))
+            throw EUszkodzona{Opis(q.lastError())};
+        Zglos(QCoreApplication::translate("BazaHistorii", "Nie można usunąć archiwum rozmów"), q.lastError());
     });
 }

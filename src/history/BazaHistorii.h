@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Odczyt.h"
+#include "Rozmowa.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,8 +15,9 @@ class QSqlError;
 // historia.sqlite in the program's directory.
 QString PlikHistorii();
 
-// The reading history: table odczyty in an SQLite database in WAL mode (rows in the order
-// of their UTC instant, shown at the local time they were read at), opened at the
+// The reading history: table odczyty, and the call archive rozmowy, in an SQLite database
+// in WAL mode (readings in the order of their UTC instant, shown at the local time they
+// were read at), opened at the
 // first use. A database SQLite finds no database or corrupt, or a link or no regular file
 // in its place, is moved aside as a new <name>.bak (an older copy stays), the user is told
 // through Komunikat, and a new one is started; any other failure (too many open files, a
@@ -31,8 +33,14 @@ public:
     using TKomunikat = std::function<void(const QString &tekst)>;
     void UstawKomunikat(TKomunikat komunikat) { Komunikat = std::move(komunikat); }
 
-    // All rows in one transaction: all of them are kept or none.
-    void Dopisz(const QVector<TOdczyt> &odczyty);
+    // All rows, and the calls the archive does not hold yet, in one transaction: all of
+    // them are kept or none.
+    void Dopisz(const QVector<TOdczyt> &odczyty, const QVector<TRozmowa> &rozmowy = {});
+
+    // The account's archived calls, oldest first.
+    QVector<TRozmowa> Rozmowy(const QString &konto);
+    // Empties the account's call archive; its readings stay.
+    void UsunRozmowy(const QString &konto);
 
     // The account's rows from `od` on (all when `od` is invalid), oldest first.
     QVector<TOdczyt> Odczyty(const QString &konto, const QDateTime &od = {});

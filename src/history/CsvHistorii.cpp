@@ -38,3 +38,23 @@ QByteArray CsvOdczytow(const QVector<TOdczyt> &odczyty, const QLocale &lok)
     }
     return QByteArray("\xEF\xBB\xBF") + tekst.toUtf8();
 }
+
+QByteArray CsvZestawienia(const QVector<TMiesiac> &miesiace, const QLocale &lok)
+{
+    QStringList naglowek{QStringLiteral("miesiac"), QStringLiteral("rozmowy"), QStringLiteral("sek"),
+                         QStringLiteral("koszt"), QStringLiteral("sek_darmowe")};
+    for (int i = 1; i <= NumerowMiesiaca; ++i)
+        naglowek << QStringLiteral("numer_%1").arg(i) << QStringLiteral("sek_%1").arg(i);
+    QString tekst = naglowek.join(u';') + QStringLiteral("\r\n");
+    for (const TMiesiac &m : miesiace) {
+        QStringList pola{m.Miesiac.toString(QStringLiteral("yyyy-MM")), QString::number(m.Rozmow),
+                         QString::number(m.Sek), TekstKwoty(m.Koszt, lok), QString::number(m.SekDarmowe)};
+        for (int i = 0; i < NumerowMiesiaca; ++i)
+            if (i < m.Najdluzsze.size())
+                pola << Pole(m.Najdluzsze[i].Numer) << QString::number(m.Najdluzsze[i].Sek);
+            else
+                pola << QString() << QString();
+        tekst += pola.join(u';') + QStringLiteral("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + tekst.toUtf8();
+}

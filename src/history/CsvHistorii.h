@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Odczyt.h"
+#include "Zestawienie.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -10,3 +11,7 @@
 // lines ended by CR LF, a heading line first. Money in euros with the locale's decimal
 // mark, seconds as whole numbers, a failed reading's figures empty.
 QByteArray CsvOdczytow(const QVector<TOdczyt> &odczyty, const QLocale &lok = QLocale());
+
+// A monthly statement in the same form: one line per month, seconds as whole numbers,
+// the cost in euros, the five numbers called longest each beside its seconds.
+QByteArray CsvZestawienia(const QVector<TMiesiac> &miesiace, const QLocale &lok = QLocale());

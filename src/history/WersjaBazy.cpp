@@ -32,6 +32,14 @@ const QVector<QStringList> gKroki = {
         QStringLiteral("DROP INDEX IF EXISTS odczyty_konto_czas"),
         QStringLiteral("CREATE INDEX odczyty_konto_utc ON odczyty (konto, utc)"),
     },
+    // The call archive: every call a reading saw, once; a call the archive holds is left
+    // out by the insert, and the index also serves an account's calls.
+    {
+        QStringLiteral("CREATE TABLE rozmowy ("
+                       "id INTEGER PRIMARY KEY, konto TEXT NOT NULL, czas TEXT NOT NULL, numer TEXT NOT NULL, "
+                       "sek INTEGER NOT NULL, koszt INTEGER NOT NULL)"),
+        QStringLiteral("CREATE UNIQUE INDEX rozmowy_jedna ON rozmowy (konto, czas, numer, sek, koszt)"),
+    },
 };
 
 std::optional<int> Liczba(QSqlQuery &q, const QString &pytanie)

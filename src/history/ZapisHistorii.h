@@ -7,6 +7,7 @@
 
 class THistoria;
 
-// Appends one row per account that a read cycle read (`konta`, their records final), in
-// one transaction. Raises EBlad when the rows cannot be written.
+// Appends one row per account that a read cycle read (`konta`, their records final) and
+// the calls of their lists the archive lacks, in one transaction. Raises EBlad when the
+// rows cannot be written.
 void ZapiszCykl(THistoria &historia, const TDaneKont &dane, const TMaski &maski, const QVector<qsizetype> &konta);

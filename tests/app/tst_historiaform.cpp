@@ -2,8 +2,10 @@
 #include "HistoriaForm.h"
 #include "Komunikat.h"
 #include "KontaPrzykladowe.h"
+#include "Liczby.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
+#include "ZestawienieWidok.h"
 
 #include "../dialogs/OknoModalne.h"
 #include "../model/Katalog.h"
@@ -12,13 +14,21 @@
 #include "../provider/StronaRozmow.h"
 #include "../components/Kontrolka.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateTimeAxis>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -119,6 +129,105 @@ private Q_SLOTS:
         QCOMPARE(okno.Od(), gTeraz.addDays(-30));
         QCOMPARE(Kontrolka<QLabel>(okno, "lPrognoza")->text(), QString());
         QCOMPARE(Kontrolka<QLabel>(okno, "lDarmowe")->text(), QString());
+    }
+
+    // The first day of a history: two readings an hour apart show as points on the
+    // month's axis, and "everything" fits them with the hour in its labels. A month of
+    // readings stays a line.
+    void pierwszyDzien()
+    {
+        TKatalogTestu kat;
+        const TKonto konto = KontoTestowe(QStringLiteral("Dom"), QStringLiteral("dom.example"));
+        const QString klucz = KluczKonta(konto);
+        THistoria historia;
+        const QDateTime rano(gTeraz.date(), QTime(8, 0));
+        historia.Dopisz({TOdczyt{klucz, QStringLiteral("Dom"), rano, 1000, 30, 6000, 0, 0, {}},
+                         TOdczyt{klucz, QStringLiteral("Dom"), rano.addSecs(3600), 990, 30, 5940, 60, 0, {}}});
+        const TZegarTestowy zegar(gTeraz);
+        THistoriaForm okno(historia, konto);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        const auto widoczne = [&] {
+            QList<const QLineSeries *> w;
+            for (const QAbstractSeries *s : Kontrolka<QChartView>(okno, "chHistoria")->chart()->series())
+                if (s->isVisible())
+                    w << qobject_cast<const QLineSeries *>(s);
+            return w;
+        };
+        const auto os = qobject_cast<QDateTimeAxis *>(
+            Kontrolka<QChartView>(okno, "chHistoria")->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(os);
+        QCOMPARE(widoczne().size(), 2);
+        for (const QLineSeries *s : widoczne())
+            QVERIFY(s->pointsVisible());
+        QCOMPARE(os->format(), QStringLiteral("yyyy.MM.dd"));
+
+        Kontrolka<QComboBox>(okno, "cbZakres")->setCurrentIndex(THistoriaForm::zWszystko);
+        QCOMPARE(okno.Od(), rano);
+        QCOMPARE(okno.Do(), gTeraz);
+        QVERIFY2(os->format().contains(QStringLiteral("HH:mm")), qPrintable(os->format()));
+
+        historia.Dopisz(Historia(klucz).mid(700));
+        Kontrolka<QComboBox>(okno, "cbZakres")->setCurrentIndex(THistoriaForm::z30Dni);
+        QVERIFY(!widoczne().isEmpty());
+        for (const QLineSeries *s : widoczne())
+            QVERIFY(!s->pointsVisible());
+    }
+
+    // The months page reads the archive when first shown: the newest month on top, a bar of
+    // paid cost per month oldest first. Clearing asks first; No keeps the calls, Yes
+    // removes this account's calls only.
+    void miesiace()
+    {
+        TKatalogTestu kat;
+        const TKonto konto = KontoTestowe(QStringLiteral("Dom"), QStringLiteral("dom.example"));
+        const QString klucz = KluczKonta(konto);
+        THistoria historia;
+        historia.Dopisz({}, {{klucz, QStringLiteral("2026-11-30 23:59:59"), QStringLiteral("4812"), 61, 0},
+                             {klucz, QStringLiteral("2026-12-01 00:00:00"), QStringLiteral("4970"), 120, 250},
+                             {klucz, QStringLiteral("2026-12-02 08:00:00"), QStringLiteral("4812"), 30, 0},
+                             {QStringLiteral("inne/konto"), QStringLiteral("2026-12-02 08:00:00"), QStringLiteral("1"), 1, 1}});
+        THistoriaForm okno(historia, konto);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        auto *tabela = Kontrolka<QTableWidget>(okno, "twMiesiace");
+        QCOMPARE(tabela->rowCount(), 0);
+        Kontrolka<QTabWidget>(okno, "tcStrony")->setCurrentIndex(1);
+        QCOMPARE(tabela->rowCount(), 2);
+        QCOMPARE(tabela->item(0, 0)->text(), QStringLiteral("2026.12"));
+        QCOMPARE(tabela->item(0, 1)->text(), QStringLiteral("2"));
+        QCOMPARE(tabela->item(0, 3)->text(), TekstKwoty(250));
+        QVERIFY2(tabela->item(0, 5)->text().startsWith(QStringLiteral("4970: ")), qPrintable(tabela->item(0, 5)->text()));
+        QCOMPARE(tabela->item(1, 0)->text(), QStringLiteral("2026.11"));
+        const auto *slupki = qobject_cast<QBarSeries *>(Kontrolka<QChartView>(okno, "chKoszty")->chart()->series().value(0));
+        QVERIFY(slupki);
+        QCOMPARE(slupki->barSets().size(), 1);
+        QCOMPARE(slupki->barSets()[0]->at(0), 0.0);
+        QCOMPARE(slupki->barSets()[0]->at(1), 2.5);
+
+        for (const bool tak : {false, true}) {
+            PoOtwarciu<QMessageBox>([tak](QMessageBox &m) { m.done(tak ? QMessageBox::Yes : QMessageBox::No); });
+            Kontrolka<QPushButton>(okno, "bbWyczysc")->click();
+            QCOMPARE(historia.Rozmowy(klucz).size(), tak ? 0 : 3);
+            QCOMPARE(tabela->rowCount(), tak ? 0 : 2);
+        }
+        QCOMPARE(historia.Rozmowy(QStringLiteral("inne/konto")).size(), 1);
+        QVERIFY(!Kontrolka<QPushButton>(okno, "bbWyczysc")->isEnabled());
+        QCOMPARE(slupki->barSets().value(0)->count(), 0);
+
+        // Three years of months: all in the table, the last two years on the chart.
+        QVector<TRozmowa> lata;
+        for (int m = 0; m < 36; ++m)
+            lata.append({klucz, QDate(2024, 1, 1).addMonths(m).toString(u"yyyy-MM-dd 10:00:00"), QStringLiteral("4970"), 60, m});
+        historia.Dopisz({}, lata);
+        Kontrolka<TZestawienieWidok>(okno, "ZestawienieWidok")->Wczytaj();
+        QCOMPARE(tabela->rowCount(), 36);
+        const auto *osMiesiecy = qobject_cast<QBarCategoryAxis *>(
+            Kontrolka<QChartView>(okno, "chKoszty")->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(osMiesiecy);
+        QCOMPARE(osMiesiecy->count(), 24);
+        QCOMPARE(osMiesiecy->at(0), QStringLiteral("2025.01"));
+        QCOMPARE(slupki->barSets().value(0)->at(23), 0.35);
     }
 
     // The chosen range and the window's place and size come back at the next opening.

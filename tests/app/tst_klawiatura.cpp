@@ -81,7 +81,7 @@ private slots:
             << lista("czOstrzCzyt,eOstrzCzytWart,eIleProbCzyt,cbZapBillingi,cbNaliczanie,cbFormatCzasu,cbPokDoIleKnt,"
                      "chPokSumeMinWyg,cbOstrzEuro,eOstrzEuroWart,cbOstrzDni,eOstrzDniWart,cbZapStanKont,cbPortfel,"
                      "eCoIleMinut,"
-                     "cbPowiadomienia,cbZasobnik,cbZamykanieDoZasobnika,cbAutostart,bbOK,bbAnuluj");
+                     "cbPowiadomienia,cbZasobnik,cbZamykanieDoZasobnika,cbAutostart,cbHistoria,bbOK,bbAnuluj");
         QTest::newRow("Konta") << TNoweOkno([] { return new TKontaForm; }) << lista("lbKonta,bbOK,bbAnuluj");
         QTest::newRow("Konto") << TNoweOkno([] { return new TKontoEditForm; })
                                << lista("eNazwa,cbBetamax,eLogin,ePass,bbOK,bbAnuluj");
@@ -100,7 +100,7 @@ private slots:
         QTest::newRow("Historia") << TNoweOkno([] {
             static THistoria historia;
             return new THistoriaForm(historia, TKonto{QStringLiteral("Dom"), {}, {}, QStringLiteral("dom.example"), true});
-        }) << lista("cbZakres,bbZapiszCsv,chHistoria,bbZamknij");
+        }) << lista("cbZakres,bbZapiszCsv,chHistoria,bbZamknij,qt_tabwidget_tabbar");
     }
 
     void kolejnosc()

@@ -1,4 +1,5 @@
-// Saves a picture of the history window over a year of made-up readings.
+// Saves pictures of the history window over a year of made-up readings and calls: the
+// readings' chart and the monthly statements.
 // Usage: kestrova_zrzut_historii <folder>.
 #include "BazaHistorii.h"
 #include "HistoriaForm.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QRandomGenerator>
 #include <cmath>
 
@@ -53,6 +55,31 @@ QVector<TOdczyt> RokOdczytow(const TKonto &konto)
     return w;
 }
 
+// A year of calls: a few a day to a dozen numbers, mostly free, the mobiles and abroad paid,
+// more of them in the winter.
+QVector<TRozmowa> RokRozmow(const TKonto &konto)
+{
+    const QStringList numery{QStringLiteral("48221234567"), QStringLiteral("48127654321"), QStringLiteral("48583456789"),
+                             QStringLiteral("4930123456"),  QStringLiteral("48601234567"), QStringLiteral("48226543210"),
+                             QStringLiteral("44201234567"), QStringLiteral("48713333333"), QStringLiteral("48604444444"),
+                             QStringLiteral("48618888888"), QStringLiteral("12125550100"), QStringLiteral("48422222222")};
+    QRandomGenerator los(27);
+    QVector<TRozmowa> w;
+    for (int dzien = 365; dzien >= 0; --dzien) {
+        const QDate data = gTeraz.date().addDays(-dzien);
+        const int ile = int(los.bounded(data.month() <= 3 || data.month() >= 11 ? 6 : 3));
+        for (int i = 0; i < ile; ++i) {
+            const QString &numer = numery[int(los.bounded(numery.size()))];
+            const auto sek = std::int32_t(30 + los.bounded(1500));
+            const bool platny = numer.startsWith(QStringLiteral("4860")) || !numer.startsWith(QStringLiteral("48"));
+            const QDateTime czas(data, QTime(8 + i * 2, int(los.bounded(60))));
+            w.append({KluczKonta(konto), czas.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), numer, sek,
+                      platny ? std::int32_t(sek / 60 * 2 + 1) : 0});
+        }
+    }
+    return w;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -64,12 +91,16 @@ int main(int argc, char **argv)
     const TKonto konto{QStringLiteral("Dom"), KodujTekst(QStringLiteral("jan")), QString(),
                        QStringLiteral("voipdiscount.com"), true};
     THistoria historia;
-    historia.Dopisz(RokOdczytow(konto));
+    historia.Dopisz(RokOdczytow(konto), RokRozmow(konto));
     const TZegarTestowy zegar(gTeraz);
     THistoriaForm okno(historia, konto);
     okno.resize(760, 460);
     okno.show();
     Kontrolka<QComboBox>(okno, "cbZakres")->setCurrentIndex(THistoriaForm::zRok);
     QApplication::processEvents();
-    return okno.grab().save(srodowisko.Cel().filePath(QStringLiteral("historia.png"))) ? 0 : 1;
+    if (!okno.grab().save(srodowisko.Cel().filePath(QStringLiteral("historia.png"))))
+        return 1;
+    Kontrolka<QTabWidget>(okno, "tcStrony")->setCurrentIndex(1);
+    QApplication::processEvents();
+    return okno.grab().save(srodowisko.Cel().filePath(QStringLiteral("miesiace.png"))) ? 0 : 1;
 }

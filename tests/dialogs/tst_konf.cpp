@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Konfiguracja"));
         QCOMPARE(f.objectName(), QStringLiteral("KonfForm"));
         QCOMPARE(f.minimumSize(), f.maximumSize());
-        QCOMPARE(Kontrolka<QFrame>(f, "Panel1")->size(), QSize(425, 541));
+        QCOMPARE(Kontrolka<QFrame>(f, "Panel1")->size(), QSize(425, 565));
         QStringList sekcje;
         for (const TWynLabel *l : Kontrolka<QFrame>(f, "Panel1")->findChildren<TWynLabel *>()) {
             sekcje << l->text();
@@ -401,6 +401,7 @@ private slots:
         QVERIFY(Kontrolka<QCheckBox>(f, "cbPowiadomienia")->isChecked());
         QVERIFY(Kontrolka<QCheckBox>(f, "cbZasobnik")->isChecked());
         QVERIFY(!Kontrolka<QCheckBox>(f, "cbZamykanieDoZasobnika")->isChecked());
+        QVERIFY(Kontrolka<QCheckBox>(f, "cbHistoria")->isChecked());
         QCOMPARE(Kontrolka<QLineEdit>(f, "eCoIleMinut")->geometry(), QRect(296, 392, 121, 21));
         for (const QWidget *w : Kontrolka<QFrame>(f, "Panel1")->findChildren<QWidget *>())
             QVERIFY2(Kontrolka<QFrame>(f, "Panel1")->rect().contains(w->geometry()), qPrintable(w->objectName()));
@@ -416,10 +417,11 @@ private slots:
                 Kontrolka<QCheckBox>(okno, "cbZasobnik")->setChecked(false);
                 Kontrolka<QCheckBox>(okno, "cbZamykanieDoZasobnika")->setChecked(true);
                 Kontrolka<QCheckBox>(okno, "cbAutostart")->setChecked(true);
+                Kontrolka<QCheckBox>(okno, "cbHistoria")->setChecked(false);
                 Kontrolka<QPushButton>(okno, "bbOK")->click();
             });
             QVERIFY(EdytujKonf(nullptr, k, obs));
-            QCOMPARE(obs, (TObserwacja{minuty == u"abc" ? 45 : 20, false, false, true, true, true}));
+            QCOMPARE(obs, (TObserwacja{minuty == u"abc" ? 45 : 20, false, false, true, false, true}));
             QCOMPARE(k, KonfDomyslna);
         }
 
@@ -538,7 +540,7 @@ private slots:
         });
         QVERIFY(!Edytuj(k));
         QCOMPARE(g.topLeft(), zapisane);
-        QCOMPARE(g.size(), QSize(427, 578));
+        QCOMPARE(g.size(), QSize(427, 602));
     }
 };
 

@@ -1,4 +1,4 @@
-foreach(t prognoza csv)
+foreach(t prognoza csv archiwum zestawienie)
   kestrova_test(tst_${t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${t}.cpp LIBS kestrova_history)
 endforeach()
 # File faults in a child process: descriptors limited, Unix permissions refused.

@@ -163,7 +163,7 @@ private Q_SLOTS:
         bool zUtc = false;
         QCOMPARE(Wersja(Plik() + QStringLiteral(".bak.1"), zUtc), 0);
         QVERIFY(!zUtc);
-        QCOMPARE(Wersja(Plik(), zUtc), 1);
+        QCOMPARE(Wersja(Plik(), zUtc), 2);
         QVERIFY(zUtc);
         {
             THistoria h(Plik());
