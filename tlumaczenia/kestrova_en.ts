@@ -795,6 +795,10 @@
         <source>Miesiące</source>
         <translation>Months</translation>
     </message>
+    <message>
+        <source>Odczyty i miesiące</source>
+        <translation>Readings and months</translation>
+    </message>
 </context>
 <context>
     <name>TKonfForm</name>
@@ -1271,6 +1275,14 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
     <message>
         <source>Usunąć z archiwum wszystkie rozmowy konta %1? Odczyty w historii zostaną.</source>
         <translation>Remove all calls of the account %1 from the archive? The readings in the history stay.</translation>
+    </message>
+    <message>
+        <source>Zestawienie miesięczne</source>
+        <translation>Monthly statement</translation>
+    </message>
+    <message>
+        <source>Koszt w miesiącach</source>
+        <translation>Cost per month</translation>
     </message>
 </context>
 <context>

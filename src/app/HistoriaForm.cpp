@@ -121,6 +121,7 @@ THistoriaForm::THistoriaForm(THistoria &historia, const TKonto &konto, const TKo
     wZestawienie = new TZestawienieWidok(historia, FKlucz, FNazwa, konf, maski, this);
     tcStrony = new QTabWidget(this);
     tcStrony->setObjectName(QStringLiteral("tcStrony"));
+    tcStrony->setAccessibleName(tr("Odczyty i miesiące"));
     tcStrony->addTab(odczyty, tr("Odczyty"));
     tcStrony->addTab(wZestawienie, tr("Miesiące"));
     // The archive is read when its page is first shown: the window opens with the readings.

@@ -57,6 +57,7 @@ TZestawienieWidok::TZestawienieWidok(THistoria &historia, QString klucz, QString
     setObjectName(QStringLiteral("ZestawienieWidok"));
     twMiesiace = new QTableWidget(0, kKolumn, this);
     twMiesiace->setObjectName(QStringLiteral("twMiesiace"));
+    twMiesiace->setAccessibleName(tr("Zestawienie miesięczne"));
     twMiesiace->setHorizontalHeaderLabels(
         {tr("Miesiąc"), tr("Rozmowy"), tr("Minuty"), tr("Koszt (€)"), tr("Darmowe minuty"), tr("Najdłużej z")});
     twMiesiace->verticalHeader()->hide();
@@ -82,6 +83,7 @@ TZestawienieWidok::TZestawienieWidok(THistoria &historia, QString klucz, QString
     FKoszty->attachAxis(FOsKosztu);
     chKoszty = new QChartView(wykres, this);
     chKoszty->setObjectName(QStringLiteral("chKoszty"));
+    chKoszty->setAccessibleName(tr("Koszt w miesiącach"));
     chKoszty->setRenderHint(QPainter::Antialiasing);
 
     bbZapiszCsv = new QPushButton(tr("Zapisz jako CSV..."), this);

@@ -16,6 +16,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QTabWidget>
 #include <QtTest>
 #include <memory>
 
@@ -103,6 +104,12 @@ private slots:
         });
         QTest::newRow("Historia") << TNoweOkno([this] {
             return new THistoriaForm(FHistoria, TKonto{QStringLiteral("Dom"), {}, {}, QStringLiteral("dom.example"), true});
+        });
+        QTest::newRow("Historia, miesiące") << TNoweOkno([this] {
+            auto *okno =
+                new THistoriaForm(FHistoria, TKonto{QStringLiteral("Dom"), {}, {}, QStringLiteral("dom.example"), true});
+            okno->findChild<QTabWidget *>(QStringLiteral("tcStrony"))->setCurrentIndex(1);
+            return okno;
         });
     }
 
