@@ -16,6 +16,25 @@ void TWynDialog::done(int wynik)
     QDialog::done(wynik);
 }
 
+void TWynDialog::bbOKClick() { done(Accepted); }
+
+void TWynDialog::bbAnulujClick() { done(Rejected); }
+
+bool TWynDialog::FormKeyDown(int klawisz)
+{
+    switch (klawisz) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        bbOKClick();
+        return true;
+    case Qt::Key_Escape:
+        bbAnulujClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TWynDialog::closeEvent(QCloseEvent *e)
 {
     e->accept();

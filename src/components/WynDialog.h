@@ -12,8 +12,15 @@ public:
     using QDialog::QDialog;
     void done(int wynik) override;
 
+    // OK ends the dialog accepted, Anuluj rejected. A dialog that checks what was typed
+    // before it ends overrides OK.
+    virtual void bbOKClick();
+    void bbAnulujClick();
+
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // For the dialog's key preview: Enter presses OK and Escape Anuluj; true for those two.
+    bool FormKeyDown(int klawisz);
 
 private:
     bool FPytanie = false; // a close query sent by done() is under way

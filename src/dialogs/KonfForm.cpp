@@ -239,25 +239,6 @@ void TKonfForm::PokazOdstep()
     lOdstepCzytania->setText(tekst);
 }
 
-void TKonfForm::bbOKClick() { done(Accepted); }
-
-void TKonfForm::bbAnulujClick() { done(Rejected); }
-
-bool TKonfForm::FormKeyDown(int klawisz)
-{
-    switch (klawisz) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        bbOKClick();
-        return true;
-    case Qt::Key_Escape:
-        bbAnulujClick();
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool EdytujKonf(QWidget *rodzic, TKonf &konf, TObserwacja &obs)
 {
     TKonfForm okno(rodzic);

@@ -27,9 +27,6 @@ public:
     void PokazObserwacje(const TObserwacja &obs);
     TObserwacja PobierzObserwacje(const TObserwacja &stara) const;
 
-    void bbOKClick();
-    void bbAnulujClick();
-
 private:
     QFrame *Panel1;
     QCheckBox *czOstrzCzyt;
@@ -60,8 +57,6 @@ private:
     // The interval the schedule will really use, where the too-frequent limit raises
     // the one entered.
     void PokazOdstep();
-    // Seen before the controls (key preview): Enter is OK, Escape is Cancel.
-    bool FormKeyDown(int klawisz);
 };
 
 // Runs the dialog on konf and obs. On OK they take the settings entered, konf

@@ -147,7 +147,9 @@ TKontaForm::TKontaForm(QWidget *rodzic)
     WynDataSave1->setObjectName(QStringLiteral("WynDataSave1"));
     WynDataSave1->UstawZachowajSizeFormy(false);
 
-    PodgladKlawiszy(this, [this](int klawisz) { return FormKeyDown(klawisz); });
+    // Seen before the controls: Escape cancels. Enter is left to the default button,
+    // so on the list it confirms the dialog.
+    PodgladKlawiszy(this, [this](int klawisz) { return klawisz == Qt::Key_Escape && FormKeyDown(klawisz); });
     lbKonta->setFocus();
     UstawAkcje();
 }
@@ -251,18 +253,6 @@ void TKontaForm::Przesun(bool wGore)
 void TKontaForm::lbKontaClick() { UstawAkcje(); }
 
 void TKontaForm::lbKontaDblClick() { EdytujWybrane(); }
-
-void TKontaForm::bbOKClick() { done(Accepted); }
-
-void TKontaForm::bbAnulujClick() { done(Rejected); }
-
-bool TKontaForm::FormKeyDown(int klawisz)
-{
-    if (klawisz != Qt::Key_Escape)
-        return false;
-    bbAnulujClick();
-    return true;
-}
 
 bool EdytujKonta(QWidget *rodzic, TKonta &konta)
 {

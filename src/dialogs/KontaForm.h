@@ -36,8 +36,6 @@ public:
 
     void lbKontaClick();
     void lbKontaDblClick();
-    void bbOKClick();
-    void bbAnulujClick();
 
 private:
     QFrame *Panel1;
@@ -52,9 +50,6 @@ private:
     QAction *ActWDol;
     TWynDataSave *WynDataSave1;
 
-    // Seen before the controls: Escape cancels. Enter is left to the default button,
-    // so on the list it confirms the dialog.
-    bool FormKeyDown(int klawisz);
     void Wybierz(int index);
 
     TKonta FKonta;

@@ -120,22 +120,3 @@ void TKontoEditForm::PobierzKonto(TKonto &konto) const
     konto.login = KodujTekst(eLogin->text());
     konto.pass = KodujTekst(ePass->text());
 }
-
-void TKontoEditForm::bbOKClick() { done(Accepted); }
-
-void TKontoEditForm::bbAnulujClick() { done(Rejected); }
-
-bool TKontoEditForm::FormKeyDown(int klawisz)
-{
-    switch (klawisz) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        bbOKClick();
-        return true;
-    case Qt::Key_Escape:
-        bbAnulujClick();
-        return true;
-    default:
-        return false;
-    }
-}

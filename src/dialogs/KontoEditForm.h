@@ -23,9 +23,6 @@ public:
     // Takes the fields as typed; the selected flag stays as it was.
     void PobierzKonto(TKonto &konto) const;
 
-    void bbOKClick();
-    void bbAnulujClick();
-
 private:
     QFrame *Panel1;
     QLineEdit *eNazwa;
@@ -35,7 +32,4 @@ private:
     QPushButton *bbOK;
     QPushButton *bbAnuluj;
     TWynDataSave *WynDataSave1;
-
-    // Seen before the controls: Enter confirms, Escape cancels.
-    bool FormKeyDown(int klawisz);
 };

@@ -178,8 +178,6 @@ void TNumeryForm::bbOKClick()
     done(Accepted);
 }
 
-void TNumeryForm::bbAnulujClick() { done(Rejected); }
-
 void TNumeryForm::PanelBtmResize()
 {
     bbAnuluj->move(PanelBtm->width() - bbAnuluj->width(), bbAnuluj->y());

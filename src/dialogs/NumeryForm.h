@@ -21,8 +21,7 @@ public:
     QStringList Linie() const;
 
     // Refuses, with a message, a text the masks file cannot hold, and stays open.
-    void bbOKClick();
-    void bbAnulujClick();
+    void bbOKClick() override;
     void PanelBtmResize();
 
     // Escape and the close box: an unchanged list closes as Cancel does; a changed one
