@@ -7,7 +7,7 @@
 #include "HistoriaForm.h"
 #include "Prognoza.h"
 #include "StanZasobnika.h"
-#include "../tests/components/Kontrolka.h"
+#include "support/Kontrolka.h"
 
 #include <QApplication>
 #include <QChartView>

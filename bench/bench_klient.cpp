@@ -4,7 +4,7 @@
 // request takes to give up once aborted, on a listener that never starts TLS, and
 // on a closed port.
 
-#include "FakeProvider.h"
+#include "support/FakeProvider.h"
 #include "KlientCurl.h"
 
 #include <QCoreApplication>

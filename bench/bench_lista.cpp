@@ -1,11 +1,11 @@
 // Painting the account list: one item composed off-screen, and a repaint of every
 // visible item of a list of 200 accounts, at the window's first size and full height.
 #include "Czcionki.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
 #include "RysujKonto.h"
-#include "../tests/components/Kontrolka.h"
+#include "support/Kontrolka.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,2 +1,2 @@
 add_executable(bench_historia ${CMAKE_CURRENT_LIST_DIR}/bench_historia.cpp)
-target_link_libraries(bench_historia PRIVATE kestrova_app benchmark::benchmark)
+target_link_libraries(bench_historia PRIVATE kestrova_app kestrova_wsparcie_testow benchmark::benchmark)

@@ -2,5 +2,5 @@
 # comes from the fake provider.
 add_executable(bench_tabela ${CMAKE_CURRENT_LIST_DIR}/bench_tabela.cpp ${CMAKE_CURRENT_LIST_DIR}/DaneBench.cpp
   ${PROJECT_SOURCE_DIR}/tools/fakeprovider/Strony.cpp)
-target_include_directories(bench_tabela PRIVATE ${PROJECT_SOURCE_DIR}/tests/provider ${PROJECT_SOURCE_DIR}/tools/fakeprovider)
-target_link_libraries(bench_tabela PRIVATE kestrova_app fake_provider_helper CURL::libcurl)
+target_include_directories(bench_tabela PRIVATE ${PROJECT_SOURCE_DIR}/tools/fakeprovider)
+target_link_libraries(bench_tabela PRIVATE kestrova_app kestrova_wsparcie_testow fake_provider_helper CURL::libcurl)

@@ -15,7 +15,7 @@ function(kestrova_test name)
     endforeach()
   endif()
   add_executable(${name} ${KT_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${KT_LIBS})
+  target_link_libraries(${name} PRIVATE Qt6::Test kestrova_wsparcie_testow ${KT_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   # A configuration folder of its own: Qt keeps the file dialog's history there, and one

@@ -1,4 +1,4 @@
-#include "../model/Katalog.h"
+#include "support/Katalog.h"
 
 #include "CzasTekst.h"
 #include "DataCzas.h"

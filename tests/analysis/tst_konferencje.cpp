@@ -1,4 +1,4 @@
-#include "../model/Katalog.h"
+#include "support/Katalog.h"
 
 #include "Analiza.h"
 #include "CzasTekst.h"

@@ -1,4 +1,4 @@
-#include "../model/Katalog.h"
+#include "support/Katalog.h"
 
 #include "Blad.h"
 #include "Maski.h"

@@ -1,19 +1,19 @@
-#include "../components/Kontrolka.h"
 #pragma once
 
 #include <QTimer>
 
 #include "Blad.h"
 #include "Ini.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "MainForm.h"
 #include "Pliki.h"
 #include "PlanCzytania.h"
 
-#include "../model/Katalog.h"
-#include "../model/ZegarTestowy.h"
-#include "../provider/KlientPozorny.h"
-#include "../provider/StronaRozmow.h"
+#include "support/Katalog.h"
+#include "support/Kontrolka.h"
+#include "support/ZegarTestowy.h"
+#include "support/KlientPozorny.h"
+#include "support/StronaRozmow.h"
 
 #include <QFileInfo>
 #include <memory>

@@ -6,8 +6,8 @@
 #include "KonfForm.h"
 #include "MainForm.h"
 
-#include "../components/Kontrolka.h"
-#include "../dialogs/OknoModalne.h"
+#include "support/Kontrolka.h"
+#include "support/OknoModalne.h"
 
 #include <QAction>
 #include <QApplication>

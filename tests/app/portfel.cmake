@@ -4,7 +4,7 @@ kestrova_test(tst_portfel_okna SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_portfel_okn
 # The window that confirms the configuration dialog for the tests that kill it, named
 # as the program so that it keeps its settings in kestrova.ini.
 add_executable(okno_portfela ${CMAKE_CURRENT_LIST_DIR}/OknoPortfela.cpp)
-target_link_libraries(okno_portfela PRIVATE kestrova_app)
+target_link_libraries(okno_portfela PRIVATE kestrova_app kestrova_wsparcie_testow)
 set_target_properties(okno_portfela PROPERTIES OUTPUT_NAME kestrova
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/okno_portfela)
 # A move of the passwords killed half-way, with GNOME Keyring on the test's own bus.
@@ -16,7 +16,6 @@ target_compile_definitions(tst_portfel_przerwany PRIVATE KESTROVA_EXE="$<TARGET_
 add_dependencies(tst_portfel_przerwany kestrova okno_portfela)
 # The real program, window and check, against a Secret Service that never answers.
 find_package(Qt6 REQUIRED COMPONENTS DBus)
-kestrova_test(tst_cisza_portfela SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cisza_portfela.cpp
-  ${PROJECT_SOURCE_DIR}/tests/provider/SluzbaSekretow.h LIBS kestrova_app Qt6::DBus)
+kestrova_test(tst_cisza_portfela SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cisza_portfela.cpp LIBS kestrova_app Qt6::DBus)
 target_compile_definitions(tst_cisza_portfela PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
 add_dependencies(tst_cisza_portfela kestrova)

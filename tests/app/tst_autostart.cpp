@@ -2,7 +2,7 @@
 #include "Blad.h"
 #include "WierszPolecen.h"
 
-#include "../model/Katalog.h"
+#include "support/Katalog.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,12 +1,12 @@
 #include "BlokadaKatalogu.h"
 #include "DrugiStart.h"
-#include "FakeProvider.h"
-#include "KontaPrzykladowe.h"
+#include "support/FakeProvider.h"
+#include "support/KontaPrzykladowe.h"
 #include "ProgramOkna.h"
 #include "Straznik.h"
 
-#include "../check/Kestrova.h"
-#include "../model/Katalog.h"
+#include "support/Kestrova.h"
+#include "support/Katalog.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

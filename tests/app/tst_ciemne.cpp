@@ -11,8 +11,8 @@
 #include "NowaWersja.h"
 #include "NumeryForm.h"
 
-#include "../components/PaletaCiemna.h"
-#include "../model/Katalog.h"
+#include "support/PaletaCiemna.h"
+#include "support/Katalog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

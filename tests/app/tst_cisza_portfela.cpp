@@ -4,9 +4,9 @@
 #include "KonfIni.h"
 #include "PortfelSystemowy.h"
 
-#include "../check/Kestrova.h"
-#include "../model/Katalog.h"
-#include "../provider/SluzbaSekretow.h"
+#include "support/Kestrova.h"
+#include "support/Katalog.h"
+#include "support/SluzbaSekretow.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

@@ -1,14 +1,14 @@
 #include "Czcionki.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
 #include "OpisKonta.h"
 
-#include "../model/Katalog.h"
+#include "support/Katalog.h"
 
 #include <QAccessible>
-#include "../components/Kontrolka.h"
-#include "../model/RekordyTestowe.h"
+#include "support/Kontrolka.h"
+#include "support/RekordyTestowe.h"
 
 #include <QtTest>
 

@@ -1,18 +1,18 @@
 #include "BazaHistorii.h"
 #include "HistoriaForm.h"
 #include "Komunikat.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "Liczby.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
 #include "ZestawienieWidok.h"
 
-#include "../dialogs/OknoModalne.h"
-#include "../model/Katalog.h"
-#include "../model/ZegarTestowy.h"
-#include "../provider/KlientPozorny.h"
-#include "../provider/StronaRozmow.h"
-#include "../components/Kontrolka.h"
+#include "support/OknoModalne.h"
+#include "support/Katalog.h"
+#include "support/ZegarTestowy.h"
+#include "support/KlientPozorny.h"
+#include "support/StronaRozmow.h"
+#include "support/Kontrolka.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

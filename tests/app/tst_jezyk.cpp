@@ -7,7 +7,7 @@
 #include "Hasla.h"
 #include "Jezyk.h"
 #include "Komunikat.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "OknoCzytania.h"
 #include "OpisKonta.h"
 #include "Pliki.h"
@@ -20,9 +20,9 @@
 #include "WierszPolecen.h"
 #include "Xml.h"
 
-#include "../model/Katalog.h"
-#include "../provider/KlientPozorny.h"
-#include "../provider/OknoTestowe.h"
+#include "support/Katalog.h"
+#include "support/KlientPozorny.h"
+#include "support/OknoTestowe.h"
 
 #include <QTranslator>
 #include <QtTest>

@@ -2,8 +2,8 @@
 #include "ProgramOkna.h"
 #include "Straznik.h"
 
-#include "../check/Kestrova.h"
-#include "../model/Katalog.h"
+#include "support/Kestrova.h"
+#include "support/Katalog.h"
 
 #include <QtTest>
 

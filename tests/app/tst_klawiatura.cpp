@@ -12,12 +12,12 @@
 #include "NumeryForm.h"
 #include "WynLabel.h"
 
-#include "../model/Katalog.h"
+#include "support/Katalog.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
-#include "../components/Kontrolka.h"
+#include "support/Kontrolka.h"
 
 #include <QtTest>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "Czcionki.h"
 #include "Ini.h"
 #include "Komunikat.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "KontaPlik.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
@@ -16,12 +16,12 @@
 #include "WynAkcja.h"
 #include "WynLabel.h"
 
-#include "../model/Katalog.h"
-#include "../model/RekordyTestowe.h"
-#include "../model/ZegarTestowy.h"
-#include "../provider/KlientPozorny.h"
-#include "../provider/StronaRozmow.h"
-#include "../components/Kontrolka.h"
+#include "support/Katalog.h"
+#include "support/RekordyTestowe.h"
+#include "support/ZegarTestowy.h"
+#include "support/KlientPozorny.h"
+#include "support/StronaRozmow.h"
+#include "support/Kontrolka.h"
 
 #include <QAction>
 #include <QDesktopServices>

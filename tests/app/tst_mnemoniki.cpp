@@ -5,7 +5,7 @@
 #include "HistoriaForm.h"
 #include "KonfForm.h"
 #include "KontaForm.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "KontoEditForm.h"
 #include "MainForm.h"
 #include "Maski.h"
@@ -14,8 +14,8 @@
 #include "NumeryForm.h"
 #include "Zasobnik.h"
 
-#include "../model/Katalog.h"
-#include "../components/Kontrolka.h"
+#include "support/Katalog.h"
+#include "support/Kontrolka.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -7,13 +7,13 @@
 #include "Jezyk.h"
 #include "KonfForm.h"
 #include "KontaForm.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "KontoEditForm.h"
 #include "MainForm.h"
 #include "NowaWersja.h"
 #include "NumeryForm.h"
 
-#include "../model/Katalog.h"
+#include "support/Katalog.h"
 
 #include <QAbstractButton>
 #include <QAbstractAxis>

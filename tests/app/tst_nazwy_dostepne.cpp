@@ -3,7 +3,7 @@
 #include "Czcionki.h"
 #include "DaneForm.h"
 #include "HistoriaForm.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "KonfForm.h"
 #include "KontaForm.h"
 #include "KontoEditForm.h"
@@ -12,7 +12,7 @@
 #include "NowaWersja.h"
 #include "NumeryForm.h"
 
-#include "../model/Katalog.h"
+#include "support/Katalog.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>

@@ -1,7 +1,7 @@
 #include "PlanCzytania.h"
 
-#include "../components/Kontrolka.h"
-#include "../model/ZegarTestowy.h"
+#include "support/Kontrolka.h"
+#include "support/ZegarTestowy.h"
 
 #include <QTimer>
 #include <QtTest>

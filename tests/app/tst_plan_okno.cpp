@@ -5,8 +5,8 @@
 #include "OknoObserwacji.h"
 #include "Straznik.h"
 
-#include "../dialogs/OknoModalne.h"
-#include "../components/Kontrolka.h"
+#include "support/OknoModalne.h"
+#include "support/Kontrolka.h"
 
 #include <QAction>
 #include <QCheckBox>

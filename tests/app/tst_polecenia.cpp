@@ -2,15 +2,15 @@
 #include "KonfForm.h"
 #include "KontaForm.h"
 #include "KontaPlik.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
 #include "NumeryForm.h"
 #include "Straznik.h"
 
-#include "../dialogs/OknoModalne.h"
-#include "../model/Katalog.h"
-#include "../components/Kontrolka.h"
+#include "support/OknoModalne.h"
+#include "support/Katalog.h"
+#include "support/Kontrolka.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -6,16 +6,16 @@
 #include "Pliki.h"
 #include "Straznik.h"
 
-#include "../dialogs/OknoModalne.h"
-#include "../model/Katalog.h"
-#include "../model/PortfelPozorny.h"
-#include "../provider/KlientPozorny.h"
-#include "../provider/StronaRozmow.h"
+#include "support/OknoModalne.h"
+#include "support/Katalog.h"
+#include "support/PortfelPozorny.h"
+#include "support/KlientPozorny.h"
+#include "support/StronaRozmow.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include "../components/Kontrolka.h"
+#include "support/Kontrolka.h"
 
 #include <QtTest>
 

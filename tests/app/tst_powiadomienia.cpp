@@ -1,9 +1,9 @@
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "Powiadomienia.h"
 #include "StanZasobnika.h"
 
-#include "../model/Katalog.h"
-#include "../model/RekordyTestowe.h"
+#include "support/Katalog.h"
+#include "support/RekordyTestowe.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 #include "Czcionki.h"
-#include "FakeProvider.h"
+#include "support/FakeProvider.h"
 #include "OknoObserwacji.h"
 #include "PowiadomieniaDBus.h"
 #include "Dziennik.h"
 #include "PasekBledow.h"
 #include "Straznik.h"
 #include "Zasobnik.h"
-#include "../components/Kontrolka.h"
+#include "support/Kontrolka.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

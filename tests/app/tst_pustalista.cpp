@@ -1,14 +1,14 @@
 #include "DaneKont.h"
 #include "KontaForm.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
 #include "PustaLista.h"
 #include "ZeZrodel.h"
 
-#include "../components/Kontrolka.h"
-#include "../dialogs/OknoModalne.h"
-#include "../model/Katalog.h"
+#include "support/Kontrolka.h"
+#include "support/OknoModalne.h"
+#include "support/Katalog.h"
 
 #include <QAction>
 #include <QFile>

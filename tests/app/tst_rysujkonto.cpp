@@ -2,7 +2,7 @@
 #include "IkonyListy.h"
 #include "RysujKonto.h"
 
-#include "../model/RekordyTestowe.h"
+#include "support/RekordyTestowe.h"
 
 #include <QtTest>
 

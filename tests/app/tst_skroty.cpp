@@ -1,5 +1,5 @@
 #include "Czcionki.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "ListaRysowana.h"
 #include "OknoObserwacji.h"
 #include "Zasobnik.h"

@@ -9,9 +9,9 @@
 #include "Straznik.h"
 #include "Zasobnik.h"
 
-#include "../check/Kestrova.h"
-#include "../dialogs/OknoModalne.h"
-#include "../components/Kontrolka.h"
+#include "support/Kestrova.h"
+#include "support/OknoModalne.h"
+#include "support/Kontrolka.h"
 
 #include <QAction>
 #include <QCheckBox>

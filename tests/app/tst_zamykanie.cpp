@@ -1,10 +1,10 @@
 #include "AboutForm.h"
 #include "Czcionki.h"
 #include "Dziennik.h"
-#include "FakeProvider.h"
+#include "support/FakeProvider.h"
 #include "Ini.h"
 #include "Komunikat.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
 #include "Maski.h"
@@ -12,9 +12,9 @@
 #include "Straznik.h"
 #include "ZamykanieSystemowe.h"
 
-#include "../model/Katalog.h"
-#include "../model/RekordyTestowe.h"
-#include "../components/Kontrolka.h"
+#include "support/Katalog.h"
+#include "support/RekordyTestowe.h"
+#include "support/Kontrolka.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 #include "OknoObserwacji.h"
 #include "Straznik.h"
 #include "Zasobnik.h"
-#include "../components/Kontrolka.h"
+#include "support/Kontrolka.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,10 +4,10 @@
 #include "BazaHistorii.h"
 #include "HistoriaForm.h"
 
-#include "../components/SrodowiskoZrzutow.h"
-#include "../model/JezykZrzutow.h"
-#include "../model/ZegarTestowy.h"
-#include "../components/Kontrolka.h"
+#include "support/SrodowiskoZrzutow.h"
+#include "support/JezykZrzutow.h"
+#include "support/ZegarTestowy.h"
+#include "support/Kontrolka.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "Potwierdz.h"
 #include "RaportBledu.h"
 
-#include "../components/SrodowiskoZrzutow.h"
+#include "support/SrodowiskoZrzutow.h"
 
 #include <QApplication>
 #include <QDialog>

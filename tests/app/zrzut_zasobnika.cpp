@@ -1,11 +1,11 @@
 // Saves a picture of the tray icon's three pictures, its menu and its tooltip over the
 // sample accounts. Usage: kestrova_zrzut_zasobnika <folder>.
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "StanZasobnika.h"
 #include "Zasobnik.h"
 
-#include "../components/SrodowiskoZrzutow.h"
-#include "../model/JezykZrzutow.h"
+#include "support/SrodowiskoZrzutow.h"
+#include "support/JezykZrzutow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,13 +2,13 @@
 // Usage: kestrova_zrzuty <folder>. The accounts and results shown are written into
 // KESTROVA_DIR at the end, so the real program can be started on them.
 #include "AboutForm.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
 
-#include "../components/SrodowiskoZrzutow.h"
-#include "../model/JezykZrzutow.h"
-#include "../components/Kontrolka.h"
+#include "support/SrodowiskoZrzutow.h"
+#include "support/JezykZrzutow.h"
+#include "support/Kontrolka.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "Komunikat.h"
 #include "DaneKont.h"
 
-#include "../model/Katalog.h"
+#include "support/Katalog.h"
 
 #include <QDate>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 # The check of the real program against the fake provider.
 kestrova_test(tst_sprawdzenie SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sprawdzenie.cpp
-  LIBS kestrova_konta_testowe kestrova_history fake_provider_helper)
+  LIBS kestrova_history fake_provider_helper)
 target_compile_definitions(tst_sprawdzenie PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
 add_dependencies(tst_sprawdzenie kestrova)
 # The check reading its passwords through GNOME Keyring on the test's own bus.
@@ -11,6 +11,6 @@ target_compile_definitions(tst_sprawdzenie_portfel PRIVATE KESTROVA_EXE="$<TARGE
 add_dependencies(tst_sprawdzenie_portfel kestrova)
 # The check as cron, systemd and monitoring run it.
 kestrova_test(tst_monitorowanie SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_monitorowanie.cpp
-  LIBS kestrova_konta_testowe fake_provider_helper)
+  LIBS fake_provider_helper)
 target_compile_definitions(tst_monitorowanie PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
 add_dependencies(tst_monitorowanie kestrova)

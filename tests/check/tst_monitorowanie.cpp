@@ -1,9 +1,9 @@
-#include "FakeProvider.h"
+#include "support/FakeProvider.h"
 #include "KatalogSprawdzenia.h"
-#include "Kestrova.h"
-#include "KontaPrzykladowe.h"
+#include "support/Kestrova.h"
+#include "support/KontaPrzykladowe.h"
 
-#include "../model/RekordyTestowe.h"
+#include "support/RekordyTestowe.h"
 
 #include <QJsonDocument>
 #include <QtTest>

@@ -1,16 +1,16 @@
 #include "BazaHistorii.h"
-#include "FakeProvider.h"
+#include "support/FakeProvider.h"
 #include "Ini.h"
-#include "Kestrova.h"
+#include "support/Kestrova.h"
 #include "KatalogSprawdzenia.h"
 #include "KonfIni.h"
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 #include "Komunikat.h"
 #include "Obserwacja.h"
 #include "DaneKont.h"
 
-#include "../model/Katalog.h"
-#include "../model/RekordyTestowe.h"
+#include "support/Katalog.h"
+#include "support/RekordyTestowe.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,13 +1,13 @@
 #include "Bezpieczenstwo.h"
 #include "DaneKont.h"
-#include "FakeProvider.h"
+#include "support/FakeProvider.h"
 #include "Ini.h"
-#include "Kestrova.h"
+#include "support/Kestrova.h"
 #include "KonfIni.h"
 #include "PortfelSystemowy.h"
 
-#include "../model/Katalog.h"
-#include "../provider/SluzbaSekretow.h"
+#include "support/Katalog.h"
+#include "support/SluzbaSekretow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "Kestrova.h"
+#include "support/Kestrova.h"
 
-#include "../model/Katalog.h"
+#include "support/Katalog.h"
 
 #include <QtTest>
 

@@ -5,7 +5,7 @@
 #include "Pliki.h"
 #include "WynMemo.h"
 #include "WynSaveDialog.h"
-#include "../components/Kontrolka.h"
+#include "support/Kontrolka.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "Ini.h"
-#include "Katalog.h"
+#include "support/Katalog.h"
 #include "KonfIni.h"
 #include "KonfForm.h"
 #include "KonfFormKwota.h"
 #include "Liczby.h"
-#include "OknoModalne.h"
+#include "support/OknoModalne.h"
 #include "Pliki.h"
 #include "WynLabel.h"
-#include "../components/Kontrolka.h"
+#include "support/Kontrolka.h"
 
 #include <QCheckBox>
 #include <QComboBox>

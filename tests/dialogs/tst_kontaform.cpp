@@ -1,10 +1,10 @@
 #include "Ini.h"
-#include "Katalog.h"
+#include "support/Katalog.h"
 #include "KontaForm.h"
 #include "KontoEditForm.h"
-#include "OknoModalne.h"
+#include "support/OknoModalne.h"
 #include "Pliki.h"
-#include "../components/Kontrolka.h"
+#include "support/Kontrolka.h"
 
 #include <QAction>
 #include <QComboBox>

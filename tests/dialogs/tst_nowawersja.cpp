@@ -1,12 +1,12 @@
 #include "Ini.h"
-#include "Katalog.h"
+#include "support/Katalog.h"
 #include "MainForm.h"
 #include "NowaWersja.h"
 #include "NowaWersjaPlik.h"
-#include "OknoModalne.h"
+#include "support/OknoModalne.h"
 #include "Pliki.h"
 #include "VerInfo.h"
-#include "../components/Kontrolka.h"
+#include "support/Kontrolka.h"
 
 #include <QAction>
 #include <QApplication>

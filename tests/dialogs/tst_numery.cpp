@@ -1,11 +1,11 @@
 #include "Ini.h"
-#include "Katalog.h"
-#include "LinieCp1250.h"
+#include "support/Katalog.h"
+#include "support/LinieCp1250.h"
 #include "NumeryForm.h"
-#include "OknoModalne.h"
+#include "support/OknoModalne.h"
 #include "Pliki.h"
 #include "WynLabel.h"
-#include "../components/Kontrolka.h"
+#include "support/Kontrolka.h"
 
 #include <QDir>
 #include <QFrame>

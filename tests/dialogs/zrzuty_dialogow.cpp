@@ -5,13 +5,13 @@
 #include "DaneKont.h"
 #include "NowaWersja.h"
 
-#include "../components/SrodowiskoZrzutow.h"
-#include "../model/JezykZrzutow.h"
+#include "support/SrodowiskoZrzutow.h"
+#include "support/JezykZrzutow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
-#include "../components/Kontrolka.h"
+#include "support/Kontrolka.h"
 
 namespace {
 

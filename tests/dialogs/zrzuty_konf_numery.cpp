@@ -3,8 +3,8 @@
 #include "KonfForm.h"
 #include "NumeryForm.h"
 
-#include "../components/SrodowiskoZrzutow.h"
-#include "../model/JezykZrzutow.h"
+#include "support/SrodowiskoZrzutow.h"
+#include "support/JezykZrzutow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,13 +3,13 @@
 #include "KontaForm.h"
 #include "KontoEditForm.h"
 
-#include "../components/SrodowiskoZrzutow.h"
-#include "../model/JezykZrzutow.h"
+#include "support/SrodowiskoZrzutow.h"
+#include "support/JezykZrzutow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
-#include "../components/Kontrolka.h"
+#include "support/Kontrolka.h"
 
 namespace {
 

@@ -2,9 +2,7 @@ foreach(t prognoza csv archiwum zestawienie)
   kestrova_test(tst_${t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${t}.cpp LIBS kestrova_history)
 endforeach()
 # File faults in a child process: descriptors limited, Unix permissions refused.
-kestrova_test(tst_baza SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_baza.cpp ${PROJECT_SOURCE_DIR}/tests/model/OdmowaPraw.cpp
-  ${PROJECT_SOURCE_DIR}/tests/model/OdmowaPraw.h ${PROJECT_SOURCE_DIR}/tests/model/Dziecko.h LIBS kestrova_history)
-target_link_libraries(tst_baza PRIVATE ${CMAKE_DL_LIBS})
+kestrova_test(tst_baza SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_baza.cpp LIBS kestrova_history kestrova_odmowa_praw)
 # Readings across the autumn clock change.
 kestrova_test(tst_zmianaczasu SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_zmianaczasu.cpp LIBS kestrova_history)
 if(TARGET tst_zmianaczasu)

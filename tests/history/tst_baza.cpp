@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "../model/Dziecko.h"
-#include "../model/OdmowaPraw.h"
+#include "support/Dziecko.h"
+#include "support/OdmowaPraw.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,2 +1,1 @@
-kestrova_test(tst_dziennik SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_dziennik.cpp ${CMAKE_CURRENT_LIST_DIR}/Katalog.h
-  LIBS kestrova_model)
+kestrova_test(tst_dziennik SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_dziennik.cpp LIBS kestrova_model)

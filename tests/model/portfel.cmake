@@ -1,2 +1,1 @@
-kestrova_test(tst_hasla SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hasla.cpp ${CMAKE_CURRENT_LIST_DIR}/Katalog.h
-  ${CMAKE_CURRENT_LIST_DIR}/PortfelPozorny.h LIBS kestrova_model)
+kestrova_test(tst_hasla SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hasla.cpp LIBS kestrova_model)

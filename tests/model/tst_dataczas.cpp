@@ -1,7 +1,7 @@
-#include "Katalog.h"
+#include "support/Katalog.h"
 
 #include "DataCzas.h"
-#include "ZegarTestowy.h"
+#include "support/ZegarTestowy.h"
 
 #include <climits>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Dziennik.h"
 
-#include "Katalog.h"
+#include "support/Katalog.h"
 
 #include <QFileInfo>
 #include <QtTest>

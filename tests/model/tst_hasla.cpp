@@ -2,8 +2,8 @@
 #include "DaneKont.h"
 #include "Hasla.h"
 #include "Ini.h"
-#include "Katalog.h"
-#include "PortfelPozorny.h"
+#include "support/Katalog.h"
+#include "support/PortfelPozorny.h"
 
 #include <QtTest>
 

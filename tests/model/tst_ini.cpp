@@ -1,5 +1,5 @@
-#include "Katalog.h"
-#include "LinieCp1250.h"
+#include "support/Katalog.h"
+#include "support/LinieCp1250.h"
 
 #include "Blad.h"
 #include "Cp1250.h"

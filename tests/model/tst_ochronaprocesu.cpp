@@ -2,8 +2,8 @@
 #include "DaneKont.h"
 #include "OchronaProcesu.h"
 
-#include "Dziecko.h"
-#include "Katalog.h"
+#include "support/Dziecko.h"
+#include "support/Katalog.h"
 
 #include <QDir>
 #include <QtTest>

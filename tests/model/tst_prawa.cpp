@@ -3,9 +3,9 @@
 #include "Pliki.h"
 #include "PrawaPlikow.h"
 
-#include "Dziecko.h"
-#include "Katalog.h"
-#include "OdmowaPraw.h"
+#include "support/Dziecko.h"
+#include "support/Katalog.h"
+#include "support/OdmowaPraw.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "Katalog.h"
+#include "support/Katalog.h"
 
 #include "Blad.h"
 #include "DaneKont.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CyklCzytania.h"
-#include "KlientPozorny.h"
-#include "OknoTestowe.h"
+#include "support/KlientPozorny.h"
+#include "support/OknoTestowe.h"
 
 // Accounts, a recording window and a scripted client wired to one read cycle.
 struct TStanowisko {

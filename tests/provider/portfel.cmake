@@ -2,6 +2,5 @@
 # Secret Service that never answers.
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 foreach(t portfel portfel_brak portfel_cisza)
-  kestrova_test(tst_${t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${t}.cpp ${CMAKE_CURRENT_LIST_DIR}/SluzbaSekretow.h
-    LIBS kestrova_provider Qt6::DBus)
+  kestrova_test(tst_${t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${t}.cpp LIBS kestrova_provider Qt6::DBus)
 endforeach()

@@ -1,5 +1,5 @@
 #include "ListaRozmow.h"
-#include "StronaRozmow.h"
+#include "support/StronaRozmow.h"
 
 #include <QRandomGenerator>
 #include <QTest>

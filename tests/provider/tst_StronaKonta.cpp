@@ -1,5 +1,5 @@
 #include "StronaKonta.h"
-#include "StronaRozmow.h"
+#include "support/StronaRozmow.h"
 
 #include <QTest>
 

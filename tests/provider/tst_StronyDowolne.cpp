@@ -5,7 +5,7 @@
 #include "Liczby.h"
 #include "ListaRozmow.h"
 #include "StronaKonta.h"
-#include "StronaRozmow.h"
+#include "support/StronaRozmow.h"
 #include "TekstStrony.h"
 
 #include <QRandomGenerator>

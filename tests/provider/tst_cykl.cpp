@@ -1,9 +1,9 @@
 #include "Stanowisko.h"
 
-#include "../model/Katalog.h"
-#include "../model/RekordyTestowe.h"
-#include "../model/ZegarTestowy.h"
-#include "StronaRozmow.h"
+#include "support/Katalog.h"
+#include "support/RekordyTestowe.h"
+#include "support/ZegarTestowy.h"
+#include "support/StronaRozmow.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "FakeProvider.h"
+#include "support/FakeProvider.h"
 #include "KlientCurl.h"
 #include "Stanowisko.h"
 

@@ -1,9 +1,9 @@
 #include "DaneKont.h"
 #include "Hasla.h"
 #include "PortfelSystemowy.h"
-#include "SluzbaSekretow.h"
+#include "support/SluzbaSekretow.h"
 
-#include "../model/Katalog.h"
+#include "support/Katalog.h"
 
 #include <QtTest>
 

@@ -3,9 +3,9 @@
 #include "Hasla.h"
 #include "Ini.h"
 #include "PortfelSystemowy.h"
-#include "SluzbaSekretow.h"
+#include "support/SluzbaSekretow.h"
 
-#include "../model/Katalog.h"
+#include "support/Katalog.h"
 
 #include <QtTest>
 

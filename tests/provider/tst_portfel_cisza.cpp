@@ -1,7 +1,7 @@
 #include "DaneKont.h"
 #include "Hasla.h"
 #include "PortfelSystemowy.h"
-#include "SluzbaSekretow.h"
+#include "support/SluzbaSekretow.h"
 #include "SygnalyKonca.h"
 
 #include <QElapsedTimer>

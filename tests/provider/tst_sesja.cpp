@@ -2,11 +2,11 @@
 
 #include "Cp1250.h"
 #include "Hasla.h"
-#include "StronaRozmow.h"
+#include "support/StronaRozmow.h"
 #include "SygnalyKonca.h"
 
-#include "../model/PortfelPozorny.h"
-#include "../model/ZegarTestowy.h"
+#include "support/PortfelPozorny.h"
+#include "support/ZegarTestowy.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "KontaPrzykladowe.h"
+#include "support/KontaPrzykladowe.h"
 
-#include "../model/RekordyTestowe.h"
+#include "support/RekordyTestowe.h"
 
 TKonto KontoTestowe(const QString &nazwa, const QString &domena, bool wybrane)
 {

@@ -1,4 +1,4 @@
-#include "OdmowaPraw.h"
+#include "support/OdmowaPraw.h"
 
 #include <cerrno>
 #include <dlfcn.h>

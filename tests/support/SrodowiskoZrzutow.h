@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Czcionki.h"
-#include "PaletaCiemna.h"
+#include "support/PaletaCiemna.h"
 
 #include <QApplication>
 #include <QDir>
