@@ -1,11 +1,10 @@
+#include "support/Angielski.h"
 #include "support/Katalog.h"
 
 #include "Analiza.h"
 #include "CzasTekst.h"
 #include "DataCzas.h"
 #include "Podsumowanie.h"
-
-#include <QTranslator>
 
 namespace {
 
@@ -151,11 +150,12 @@ private Q_SLOTS:
         const QStringList zapisane = *sts.InfoLinie + obce;
         QCOMPARE(PodsumowanieNaEkranie(zapisane), zapisane);
 
-        QTranslator angielski;
-        QVERIFY(angielski.load(QStringLiteral(":/tlumaczenia/kestrova_en.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&angielski));
-        const QStringList ekran = PodsumowanieNaEkranie(zapisane);
-        QCoreApplication::removeTranslator(&angielski);
+        QStringList ekran;
+        {
+            const TAngielski angielski;
+            QVERIFY(angielski.Gotowe());
+            ekran = PodsumowanieNaEkranie(zapisane);
+        }
         const QStringList oczekiwane{
             Etykieta("Data read on:") + "2024.03.06 10:00:00",
             Etykieta("Balance:") + QString::fromUtf8("€ 12,34"),

@@ -7,6 +7,7 @@
 #include "Hasla.h"
 #include "Jezyk.h"
 #include "Komunikat.h"
+#include "support/Angielski.h"
 #include "support/KontaPrzykladowe.h"
 #include "OknoCzytania.h"
 #include "OpisKonta.h"
@@ -24,9 +25,9 @@
 #include "support/KlientPozorny.h"
 #include "support/OknoTestowe.h"
 
-#include <QTranslator>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 using TTekst = std::function<QString()>;
 
@@ -82,13 +83,12 @@ class TestJezyk : public QObject {
     Q_OBJECT
 
     // The English texts for the length of one test.
-    std::unique_ptr<QTranslator> FAngielski;
+    std::optional<TAngielski> FAngielski;
 
     void PoAngielsku()
     {
-        FAngielski = std::make_unique<QTranslator>();
-        QVERIFY(FAngielski->load(QStringLiteral(":/tlumaczenia/kestrova_en.qm")));
-        QVERIFY(QCoreApplication::installTranslator(FAngielski.get()));
+        FAngielski.emplace();
+        QVERIFY(FAngielski->Gotowe());
     }
 
 private slots:

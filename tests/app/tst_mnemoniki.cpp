@@ -5,6 +5,7 @@
 #include "HistoriaForm.h"
 #include "KonfForm.h"
 #include "KontaForm.h"
+#include "support/Angielski.h"
 #include "support/KontaPrzykladowe.h"
 #include "KontoEditForm.h"
 #include "MainForm.h"
@@ -24,7 +25,6 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -101,7 +101,6 @@ Q_DECLARE_METATYPE(TNoweOkno)
 
 class TestMnemoniki : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTranslator> FAngielski;
     TMaski FMaski;
     THistoria FHistoria;
     TDaneKont FDane;
@@ -115,7 +114,6 @@ private slots:
         WypelnijPrzykladowe(FDane, Teraz());
     }
 
-    void cleanup() { FAngielski.reset(); }
 
     void okna_data()
     {
@@ -154,11 +152,8 @@ private slots:
     {
         QFETCH(TNoweOkno, okno);
         QFETCH(bool, angielski);
-        if (angielski) {
-            FAngielski = std::make_unique<QTranslator>();
-            QVERIFY(FAngielski->load(QStringLiteral(":/tlumaczenia/kestrova_en.qm")));
-            QVERIFY(QCoreApplication::installTranslator(FAngielski.get()));
-        }
+        const TAngielski tlumacz(angielski);
+        QVERIFY(tlumacz.Gotowe());
         TKatalogTestu kat;
         std::unique_ptr<QWidget> w(okno());
         w->show();

@@ -7,6 +7,7 @@
 #include "Jezyk.h"
 #include "KonfForm.h"
 #include "KontaForm.h"
+#include "support/Angielski.h"
 #include "support/KontaPrzykladowe.h"
 #include "KontoEditForm.h"
 #include "MainForm.h"
@@ -29,7 +30,6 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
@@ -150,7 +150,6 @@ Q_DECLARE_METATYPE(TJezyk)
 class TestNapisy : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTranslator> FAngielski;
     TMaski FMaski;
 
 private slots:
@@ -163,7 +162,6 @@ private slots:
 
     void cleanup()
     {
-        FAngielski.reset();
         qunsetenv("KESTROVA_UPDATE_URL");
     }
 
@@ -241,11 +239,8 @@ private slots:
         QFETCH(TNoweOkno, okno);
         QFETCH(TJezyk, jezyk);
         QFETCH(QStringList, polskie);
-        if (jezyk == TJezyk::Angielski) {
-            FAngielski = std::make_unique<QTranslator>();
-            QVERIFY(FAngielski->load(QStringLiteral(":/tlumaczenia/kestrova_en.qm")));
-            QVERIFY(QCoreApplication::installTranslator(FAngielski.get()));
-        }
+        const TAngielski angielski(jezyk == TJezyk::Angielski);
+        QVERIFY(angielski.Gotowe());
         TKatalogTestu kat;
         std::unique_ptr<QWidget> w(okno());
         w->show();

@@ -1,5 +1,6 @@
 #include "DaneKont.h"
 #include "KontaForm.h"
+#include "support/Angielski.h"
 #include "support/KontaPrzykladowe.h"
 #include "ListaRysowana.h"
 #include "MainForm.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -98,9 +98,8 @@ private slots:
     void demo()
     {
         QFETCH(bool, angielski);
-        QTranslator tlumacz;
-        if (angielski)
-            QVERIFY(tlumacz.load(QStringLiteral(":/tlumaczenia/kestrova_en.qm")) && QCoreApplication::installTranslator(&tlumacz));
+        const TAngielski tlumacz(angielski);
+        QVERIFY(tlumacz.Gotowe());
         TListaRysowana lista;
         lista.resize(200, 380);
         const TPustaLista zeZrodel(&lista, true);

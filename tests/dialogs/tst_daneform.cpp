@@ -5,6 +5,7 @@
 #include "Pliki.h"
 #include "WynMemo.h"
 #include "WynSaveDialog.h"
+#include "support/Angielski.h"
 #include "support/Kontrolka.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -260,11 +260,8 @@ private slots:
         PrzeliczKonto(&sts, FDane.FKonf, maski);
         QByteArray pliki[2];
         for (const bool angielski : {false, true}) {
-            QTranslator tlumacz;
-            if (angielski) {
-                QVERIFY(tlumacz.load(QStringLiteral(":/tlumaczenia/kestrova_en.qm")));
-                QVERIFY(QCoreApplication::installTranslator(&tlumacz));
-            }
+            const TAngielski tlumacz(angielski);
+            QVERIFY(tlumacz.Gotowe());
             const QString plik = FKatalog->filePath(angielski ? QStringLiteral("en.txt") : QStringLiteral("pl.txt"));
             TDaneForm f;
             f.UstawDane(FDane.FKonta, FDane.FKontaSts, &FDane.FKonf, &maski);
@@ -274,7 +271,6 @@ private slots:
             QFile wynik(plik);
             QVERIFY(wynik.open(QIODevice::ReadOnly));
             pliki[angielski] = wynik.readAll();
-            QCoreApplication::removeTranslator(&tlumacz);
         }
         QVERIFY2(pliki[0].startsWith("2024.03.06 06:00:00  +48221234567  "), pliki[0].constData());
         QCOMPARE(pliki[0].count("\r\n"), 2);

@@ -1,4 +1,5 @@
 #include "Ini.h"
+#include "support/Angielski.h"
 #include "support/Katalog.h"
 #include "KonfIni.h"
 #include "KonfForm.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -496,11 +496,8 @@ private slots:
         QByteArray pliki[2];
         for (const bool angielski : {false, true}) {
             TKatalogTestu kat;
-            QTranslator tlumacz;
-            if (angielski) {
-                QVERIFY(tlumacz.load(QStringLiteral(":/tlumaczenia/kestrova_en.qm")));
-                QVERIFY(QCoreApplication::installTranslator(&tlumacz));
-            }
+            const TAngielski tlumacz(angielski);
+            QVERIFY(tlumacz.Gotowe());
             TKonf k = poczatek;
             PoOtwarciu<TKonfForm>([naliczanie](TKonfForm &f) {
                 f.move(70, 50);
@@ -513,7 +510,6 @@ private slots:
             TIniPlik ini(PlikUstawien());
             ZapiszUstawienia(ini, k, 0);
             pliki[angielski] = ini.DoBajtow();
-            QCoreApplication::removeTranslator(&tlumacz);
         }
         QVERIFY(pliki[0].contains("KonfForm"));
         QCOMPARE(pliki[1], pliki[0]);
