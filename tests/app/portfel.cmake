@@ -16,6 +16,6 @@ target_compile_definitions(tst_portfel_przerwany PRIVATE KESTROVA_EXE="$<TARGET_
 add_dependencies(tst_portfel_przerwany kestrova okno_portfela)
 # The real program, window and check, against a Secret Service that never answers.
 find_package(Qt6 REQUIRED COMPONENTS DBus)
-kestrova_test(tst_cisza_portfela SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cisza_portfela.cpp LIBS kestrova_app Qt6::DBus)
+kestrova_test(tst_cisza_portfela SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cisza_portfela.cpp LIBS kestrova_app kestrova_milczaca_sluzba)
 target_compile_definitions(tst_cisza_portfela PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
 add_dependencies(tst_cisza_portfela kestrova)

@@ -6,7 +6,7 @@
 
 #include "support/Kestrova.h"
 #include "support/Katalog.h"
-#include "support/SluzbaSekretow.h"
+#include "support/TestMilczacejSluzby.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -36,20 +36,10 @@ void KontaWPortfelu(const TKatalogTestu &kat)
 // The real program, the window and the check, against a Secret Service that takes every
 // call and never replies. Before the deadline, three accounts took 150 s and SIGTERM was
 // honoured only after 45 s.
-class TestCiszaPortfela : public QObject {
+class TestCiszaPortfela : public TTestMilczacejSluzby {
     Q_OBJECT
 
-    std::unique_ptr<TSluzbaSekretow> FSluzba;
-
 private slots:
-    void initTestCase()
-    {
-        FSluzba = std::make_unique<TSluzbaSekretow>(false);
-        QVERIFY2(FSluzba->Gotowa(), qPrintable(FSluzba->Blad()));
-        QVERIFY(FSluzba->UruchomMilczaca());
-    }
-    void cleanupTestCase() { FSluzba.reset(); }
-
     // One deadline for the whole check; every account says why it was not read.
     void sprawdzenieTrzechKont()
     {

@@ -9,6 +9,7 @@
 #include "Pliki.h"
 #include "WynLabel.h"
 #include "support/Kontrolka.h"
+#include "support/TestZKatalogiem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-#include <memory>
 
 Q_DECLARE_METATYPE(TKonf)
 
@@ -79,19 +79,10 @@ QString TekstEtykiety(const TKonfForm &f, int y)
 
 } // namespace
 
-class TstKonf : public QObject {
+class TstKonf : public TTestZKatalogiem {
     Q_OBJECT
 
-    std::unique_ptr<TKatalogTestu> FKatalog;
-
 private slots:
-    void init()
-    {
-        FKatalog = std::make_unique<TKatalogTestu>();
-        QLocale::setDefault(Polski());
-    }
-    void cleanup() { FKatalog.reset(); }
-
     void wygladOkna()
     {
         TKonfForm f;

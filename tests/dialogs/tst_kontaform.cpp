@@ -5,6 +5,7 @@
 #include "support/OknoModalne.h"
 #include "Pliki.h"
 #include "support/Kontrolka.h"
+#include "support/TestZKatalogiem.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QtTest>
-#include <memory>
 
 namespace {
 
@@ -71,19 +71,10 @@ QString EtykietaPola(const QWidget *okno, const QWidget *pole)
 
 } // namespace
 
-class TstKontaForm : public QObject {
+class TstKontaForm : public TTestZKatalogiem {
     Q_OBJECT
 
-    std::unique_ptr<TKatalogTestu> FKatalog;
-
 private slots:
-    void init()
-    {
-        FKatalog = std::make_unique<TKatalogTestu>();
-        QLocale::setDefault(Polski());
-    }
-    void cleanup() { FKatalog.reset(); }
-
     void wygladEdytora()
     {
         TKontaForm f;

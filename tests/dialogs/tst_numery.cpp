@@ -6,6 +6,7 @@
 #include "Pliki.h"
 #include "WynLabel.h"
 #include "support/Kontrolka.h"
+#include "support/TestZKatalogiem.h"
 
 #include <QDir>
 #include <QFrame>
@@ -17,7 +18,6 @@
 #include <QTextLayout>
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
-#include <memory>
 
 namespace {
 
@@ -65,19 +65,10 @@ void Zamknij(TNumeryForm &f, TZamkniecie jak)
 
 } // namespace
 
-class TstNumery : public QObject {
+class TstNumery : public TTestZKatalogiem {
     Q_OBJECT
 
-    std::unique_ptr<TKatalogTestu> FKatalog;
-
 private slots:
-    void init()
-    {
-        FKatalog = std::make_unique<TKatalogTestu>();
-        QLocale::setDefault(Polski());
-    }
-    void cleanup() { FKatalog.reset(); }
-
     void wygladOkna()
     {
         TMaski maski;

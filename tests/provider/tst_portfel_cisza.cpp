@@ -1,7 +1,7 @@
 #include "DaneKont.h"
 #include "Hasla.h"
 #include "PortfelSystemowy.h"
-#include "support/SluzbaSekretow.h"
+#include "support/TestMilczacejSluzby.h"
 #include "SygnalyKonca.h"
 
 #include <QElapsedTimer>
@@ -12,20 +12,10 @@
 // A Secret Service that takes every call and never replies. Without a deadline each call
 // cost two D-Bus time-outs of 25 s. The keyring library runs its jobs one after another,
 // and one given up still waits for its answer: the signal test comes first.
-class TestPortfelCisza : public QObject {
+class TestPortfelCisza : public TTestMilczacejSluzby {
     Q_OBJECT
 
-    std::unique_ptr<TSluzbaSekretow> FSluzba;
-
 private slots:
-    void initTestCase()
-    {
-        FSluzba = std::make_unique<TSluzbaSekretow>(false);
-        QVERIFY2(FSluzba->Gotowa(), qPrintable(FSluzba->Blad()));
-        QVERIFY(FSluzba->UruchomMilczaca());
-    }
-    void cleanupTestCase() { FSluzba.reset(); }
-
     // A signal while the keyring is asked ends the wait at once, and nothing more is asked.
     void sygnalKonczyCzekanie()
     {
