@@ -5,7 +5,7 @@
 // on a closed port.
 
 #include "FakeProvider.h"
-#include "KlientCurl.h"
+#include "provider/KlientCurl.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #include "../model/Katalog.h"
 
-#include "Analiza.h"
-#include "CzasTekst.h"
-#include "DataCzas.h"
-#include "Podsumowanie.h"
+#include "analysis/Analiza.h"
+#include "analysis/CzasTekst.h"
+#include "model/DataCzas.h"
+#include "analysis/Podsumowanie.h"
 
 #include <QTranslator>
 

@@ -3,12 +3,12 @@
 
 #include <QTimer>
 
-#include "Blad.h"
-#include "Ini.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Ini.h"
 #include "KontaPrzykladowe.h"
-#include "MainForm.h"
-#include "Pliki.h"
-#include "PlanCzytania.h"
+#include "app/MainForm.h"
+#include "model/ini/Pliki.h"
+#include "app/obserwacja/PlanCzytania.h"
 
 #include "../model/Katalog.h"
 #include "../model/ZegarTestowy.h"

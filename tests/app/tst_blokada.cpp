@@ -1,8 +1,8 @@
-#include "BlokadaKatalogu.h"
-#include "DrugiStart.h"
+#include "model/BlokadaKatalogu.h"
+#include "app/DrugiStart.h"
 #include "FakeProvider.h"
 #include "KontaPrzykladowe.h"
-#include "ProgramOkna.h"
+#include "app/ProgramOkna.h"
 #include "Straznik.h"
 
 #include "../check/Kestrova.h"

@@ -1,4 +1,4 @@
-#include "PlanCzytania.h"
+#include "app/obserwacja/PlanCzytania.h"
 
 #include "../components/Kontrolka.h"
 #include "../model/ZegarTestowy.h"

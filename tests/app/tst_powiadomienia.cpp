@@ -1,6 +1,6 @@
 #include "KontaPrzykladowe.h"
-#include "Powiadomienia.h"
-#include "StanZasobnika.h"
+#include "app/obserwacja/Powiadomienia.h"
+#include "app/obserwacja/StanZasobnika.h"
 
 #include "../model/Katalog.h"
 #include "../model/RekordyTestowe.h"

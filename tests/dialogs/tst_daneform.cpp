@@ -1,10 +1,10 @@
-#include "Analiza.h"
-#include "Cp1250.h"
-#include "DaneForm.h"
-#include "DaneKont.h"
-#include "Pliki.h"
-#include "WynMemo.h"
-#include "WynSaveDialog.h"
+#include "analysis/Analiza.h"
+#include "model/ini/Cp1250.h"
+#include "dialogs/DaneForm.h"
+#include "model/DaneKont.h"
+#include "model/ini/Pliki.h"
+#include "components/WynMemo.h"
+#include "components/WynSaveDialog.h"
 #include "../components/Kontrolka.h"
 
 #include <QAction>

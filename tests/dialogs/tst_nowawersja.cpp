@@ -1,10 +1,10 @@
-#include "Ini.h"
+#include "model/ini/Ini.h"
 #include "Katalog.h"
-#include "MainForm.h"
-#include "NowaWersja.h"
+#include "app/MainForm.h"
+#include "dialogs/NowaWersja.h"
 #include "OknoModalne.h"
-#include "Pliki.h"
-#include "VerInfo.h"
+#include "model/ini/Pliki.h"
+#include "components/VerInfo.h"
 #include "../components/Kontrolka.h"
 
 #include <QAction>

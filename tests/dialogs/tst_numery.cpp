@@ -1,10 +1,10 @@
-#include "Ini.h"
+#include "model/ini/Ini.h"
 #include "Katalog.h"
 #include "LinieCp1250.h"
-#include "NumeryForm.h"
+#include "dialogs/NumeryForm.h"
 #include "OknoModalne.h"
-#include "Pliki.h"
-#include "WynLabel.h"
+#include "model/ini/Pliki.h"
+#include "components/WynLabel.h"
 #include "../components/Kontrolka.h"
 
 #include <QDir>

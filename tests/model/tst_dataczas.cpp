@@ -1,6 +1,6 @@
 #include "Katalog.h"
 
-#include "DataCzas.h"
+#include "model/DataCzas.h"
 #include "ZegarTestowy.h"
 
 #include <climits>

@@ -1,4 +1,4 @@
-#include "StronaKonta.h"
+#include "provider/StronaKonta.h"
 #include "StronaRozmow.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "FakeProvider.h"
-#include "KlientCurl.h"
+#include "provider/KlientCurl.h"
 #include "Stanowisko.h"
 
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "NowaWersjaPlik.h"
+#include "provider/NowaWersjaPlik.h"
 
 #include <QtTest>
 
