@@ -1,7 +1,7 @@
 #include "DaneBench.h"
 
-#include "Cp1250.h"
-#include "DataCzas.h"
+#include "model/ini/Cp1250.h"
+#include "model/DataCzas.h"
 #include "Strony.h"
 
 TKontaSts StanyKont(int konta, int rozmowy)

@@ -1,10 +1,10 @@
 // Figures for the mask matcher and the analysis of all accounts.
-#include "Analiza.h"
-#include "Cp1250.h"
-#include "DataCzas.h"
+#include "analysis/Analiza.h"
+#include "model/ini/Cp1250.h"
+#include "model/DataCzas.h"
 #include "DaneBench.h"
-#include "ListaRozmow.h"
-#include "Maski.h"
+#include "provider/ListaRozmow.h"
+#include "analysis/Maski.h"
 #include "Strony.h"
 
 #include <QLocale>

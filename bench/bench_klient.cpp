@@ -5,7 +5,7 @@
 // on a closed port.
 
 #include "support/FakeProvider.h"
-#include "KlientCurl.h"
+#include "provider/KlientCurl.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

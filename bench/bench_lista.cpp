@@ -1,10 +1,10 @@
 // Painting the account list: one item composed off-screen, and a repaint of every
 // visible item of a list of 200 accounts, at the window's first size and full height.
-#include "Czcionki.h"
+#include "components/Czcionki.h"
 #include "support/KontaPrzykladowe.h"
-#include "ListaRysowana.h"
-#include "MainForm.h"
-#include "RysujKonto.h"
+#include "app/ListaRysowana.h"
+#include "app/MainForm.h"
+#include "app/RysujKonto.h"
 #include "support/Kontrolka.h"
 
 #include <QApplication>

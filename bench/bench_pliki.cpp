@@ -1,10 +1,10 @@
 // Figures for the data files at the sizes a log-off must still get through:
 // 350,000 accounts make a Konta.kes of about 100 MB.
-#include "DaneKont.h"
-#include "Komunikat.h"
-#include "KontaPlik.h"
-#include "Konto.h"
-#include "StanKontPlik.h"
+#include "model/DaneKont.h"
+#include "model/Komunikat.h"
+#include "model/KontaPlik.h"
+#include "model/Konto.h"
+#include "model/StanKontPlik.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

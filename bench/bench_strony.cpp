@@ -2,8 +2,8 @@
 // on the page the provider serves.
 
 #include "DaneBench.h"
-#include "ListaRozmow.h"
-#include "StronaKonta.h"
+#include "provider/ListaRozmow.h"
+#include "provider/StronaKonta.h"
 
 #include <benchmark/benchmark.h>
 #include <map>

@@ -1,19 +1,7 @@
 # kestrova_test(<name> SOURCES <files...> LIBS <targets...>)
 # One Qt Test executable, registered with CTest, run without a display.
-# Outside strict builds (scripts/test uses one) a test whose sources are not all
-# there yet is skipped with a warning, so work in progress elsewhere in the tree
-# does not stop a developer's build.
-option(KESTROVA_STRICT "Fail on tests whose sources are missing" OFF)
 function(kestrova_test name)
   cmake_parse_arguments(KT "" "" "SOURCES;LIBS" ${ARGN})
-  if(NOT KESTROVA_STRICT)
-    foreach(src IN LISTS KT_SOURCES)
-      if(NOT EXISTS ${src})
-        message(WARNING "${name}: ${src} is missing; test skipped")
-        return()
-      endif()
-    endforeach()
-  endif()
   add_executable(${name} ${KT_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test kestrova_wsparcie_testow ${KT_LIBS})
   add_test(NAME ${name} COMMAND ${name})

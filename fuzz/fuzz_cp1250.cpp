@@ -2,7 +2,7 @@
 // surrogates included) encodes to one byte per character it holds, and that encoding
 // is final: decoding and encoding it again changes nothing.
 
-#include "Cp1250.h"
+#include "model/ini/Cp1250.h"
 #include "Sprawdz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)

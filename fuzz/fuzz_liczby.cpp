@@ -1,10 +1,10 @@
 // The number readers on any text (UTF-8): what they take reads back from the texts
 // the program writes for it, and the file values convert or raise the program's error.
 
-#include "Blad.h"
-#include "Liczby.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Liczby.h"
 #include "Sprawdz.h"
-#include "Wartosci.h"
+#include "model/Wartosci.h"
 
 #include <QLocale>
 #include <cmath>

@@ -3,7 +3,7 @@
 // for short ones the result must agree with the plain backtracking definition. The
 // list written and read again must be the same.
 
-#include "Maski.h"
+#include "analysis/Maski.h"
 #include "Sprawdz.h"
 
 #include <QDir>

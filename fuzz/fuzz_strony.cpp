@@ -2,9 +2,9 @@
 // UTF-16 (lone surrogates included). Besides crashes, a call or a figure out of its
 // range stops the run.
 
-#include "Cp1250.h"
-#include "ListaRozmow.h"
-#include "StronaKonta.h"
+#include "model/ini/Cp1250.h"
+#include "provider/ListaRozmow.h"
+#include "provider/StronaKonta.h"
 
 #include <cstdlib>
 

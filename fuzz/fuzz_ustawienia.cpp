@@ -2,8 +2,8 @@
 // value through the writer's bytes; the settings read, written into the same file
 // and read again come back the same.
 
-#include "Ini.h"
-#include "KonfIni.h"
+#include "model/ini/Ini.h"
+#include "model/KonfIni.h"
 #include "Sprawdz.h"
 
 #include <QLocale>

@@ -1,11 +1,11 @@
-#include "Analiza.h"
+#include "analysis/Analiza.h"
 
-#include "CzasTekst.h"
-#include "DaneKont.h"
-#include "DataCzas.h"
-#include "Liczby.h"
-#include "Podsumowanie.h"
-#include "Przerwanie.h"
+#include "analysis/CzasTekst.h"
+#include "model/DaneKont.h"
+#include "model/DataCzas.h"
+#include "model/ini/Liczby.h"
+#include "analysis/Podsumowanie.h"
+#include "model/Przerwanie.h"
 
 #include <QHash>
 

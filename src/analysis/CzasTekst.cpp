@@ -1,6 +1,6 @@
-#include "CzasTekst.h"
+#include "analysis/CzasTekst.h"
 
-#include "DataCzas.h"
+#include "model/DataCzas.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Konf.h"
-#include "KontoSts.h"
+#include "model/Konf.h"
+#include "model/KontoSts.h"
 
 #include <QChar>
 #include <QCoreApplication>

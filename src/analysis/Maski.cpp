@@ -1,8 +1,8 @@
-#include "Maski.h"
+#include "analysis/Maski.h"
 
-#include "Cp1250.h"
-#include "Pliki.h"
-#include "Przytnij.h"
+#include "model/ini/Cp1250.h"
+#include "model/ini/Pliki.h"
+#include "model/ini/Przytnij.h"
 
 #include <QFileInfo>
 

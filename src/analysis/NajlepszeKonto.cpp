@@ -1,6 +1,6 @@
-#include "NajlepszeKonto.h"
+#include "analysis/NajlepszeKonto.h"
 
-#include "Ostrzezenia.h"
+#include "model/Ostrzezenia.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DataCzas.h"
-#include "Konto.h"
-#include "KontoSts.h"
+#include "model/DataCzas.h"
+#include "model/Konto.h"
+#include "model/KontoSts.h"
 
 #include <QString>
 #include <QVector>

@@ -1,6 +1,6 @@
-#include "Podsumowanie.h"
+#include "analysis/Podsumowanie.h"
 
-#include "CzasTekst.h"
+#include "analysis/CzasTekst.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "StanKonta.h"
+#include "analysis/StanKonta.h"
 
-#include "CzasTekst.h"
-#include "Liczebnik.h"
-#include "Liczby.h"
+#include "analysis/CzasTekst.h"
+#include "model/Liczebnik.h"
+#include "model/ini/Liczby.h"
 
 #include <QCoreApplication>
 

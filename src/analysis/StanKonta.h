@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Konf.h"
-#include "KontoSts.h"
-#include "Ostrzezenia.h"
+#include "model/Konf.h"
+#include "model/KontoSts.h"
+#include "model/Ostrzezenia.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "Tydzien.h"
+#include "analysis/Tydzien.h"
 
-#include "Analiza.h"
-#include "CzasTekst.h"
-#include "DataCzas.h"
+#include "analysis/Analiza.h"
+#include "analysis/CzasTekst.h"
+#include "model/DataCzas.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Konf.h"
-#include "KontoSts.h"
-#include "Maski.h"
+#include "model/Konf.h"
+#include "model/KontoSts.h"
+#include "analysis/Maski.h"
 
 #include <cstdint>
 

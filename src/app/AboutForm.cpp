@@ -1,8 +1,8 @@
-#include "AboutForm.h"
+#include "app/AboutForm.h"
 
-#include "Autor.h"
-#include "Czcionki.h"
-#include "VerInfo.h"
+#include "app/Autor.h"
+#include "components/Czcionki.h"
+#include "components/VerInfo.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

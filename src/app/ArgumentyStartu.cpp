@@ -1,4 +1,4 @@
-#include "ArgumentyStartu.h"
+#include "app/ArgumentyStartu.h"
 
 bool CzytajNaStarcie(const QStringList &argumenty)
 {

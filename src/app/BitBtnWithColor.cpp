@@ -1,4 +1,4 @@
-#include "BitBtnWithColor.h"
+#include "app/BitBtnWithColor.h"
 
 #include <QPainter>
 

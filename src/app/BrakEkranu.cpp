@@ -1,7 +1,7 @@
-#include "BrakEkranu.h"
+#include "app/BrakEkranu.h"
 
-#include "Jezyk.h"
-#include "ZeZrodel.h"
+#include "model/Jezyk.h"
+#include "app/ZeZrodel.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "DrugiStart.h"
+#include "app/DrugiStart.h"
 
-#include "Pliki.h"
+#include "model/ini/Pliki.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

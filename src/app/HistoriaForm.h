@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Konf.h"
-#include "Konto.h"
-#include "Maski.h"
-#include "Odczyt.h"
-#include "WynDialog.h"
+#include "model/Konf.h"
+#include "model/Konto.h"
+#include "analysis/Maski.h"
+#include "history/Odczyt.h"
+#include "components/WynDialog.h"
 
 #include <QDateTime>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "IkonyListy.h"
+#include "app/IkonyListy.h"
 
 void ZaladujIkony()
 {

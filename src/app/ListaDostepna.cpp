@@ -1,6 +1,6 @@
-#include "ListaDostepna.h"
+#include "app/ListaDostepna.h"
 
-#include "ListaRysowana.h"
+#include "app/ListaRysowana.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "ListaRysowana.h"
+#include "app/ListaRysowana.h"
 
-#include "Kolory.h"
-#include "ListaDostepna.h"
+#include "components/Kolory.h"
+#include "app/ListaDostepna.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

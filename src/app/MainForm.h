@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BazaHistorii.h"
-#include "CyklCzytania.h"
-#include "DaneKont.h"
-#include "Maski.h"
-#include "Obserwacja.h"
-#include "OknoCzytania.h"
-#include "PortfelSystemowy.h"
+#include "history/BazaHistorii.h"
+#include "provider/CyklCzytania.h"
+#include "model/DaneKont.h"
+#include "analysis/Maski.h"
+#include "model/Obserwacja.h"
+#include "provider/OknoCzytania.h"
+#include "provider/PortfelSystemowy.h"
 
 #include <QHash>
 #include <QImage>

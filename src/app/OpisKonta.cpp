@@ -1,4 +1,4 @@
-#include "OpisKonta.h"
+#include "app/OpisKonta.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RysujKonto.h"
+#include "app/RysujKonto.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "OsWykresu.h"
+#include "app/OsWykresu.h"
 
 #include <QValueAxis>
 

@@ -1,6 +1,6 @@
-#include "PasekBledow.h"
+#include "app/PasekBledow.h"
 
-#include "Kolory.h"
+#include "components/Kolory.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "PowiadomieniaDBus.h"
+#include "app/PowiadomieniaDBus.h"
 
-#include "WpisPulpitu.h"
+#include "app/WpisPulpitu.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>

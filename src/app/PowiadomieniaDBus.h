@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Powiadomienia.h"
+#include "app/obserwacja/Powiadomienia.h"
 
 #include <QDBusConnection>
 #include <QHash>

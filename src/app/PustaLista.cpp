@@ -1,7 +1,7 @@
-#include "PustaLista.h"
+#include "app/PustaLista.h"
 
-#include "Kolory.h"
-#include "ListaRysowana.h"
+#include "components/Kolory.h"
+#include "app/ListaRysowana.h"
 
 #include <QEvent>
 #include <QLabel>

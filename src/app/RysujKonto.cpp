@@ -1,9 +1,9 @@
-#include "RysujKonto.h"
+#include "app/RysujKonto.h"
 
-#include "Czcionki.h"
-#include "CzasTekst.h"
-#include "Gradient.h"
-#include "IkonyListy.h"
+#include "components/Czcionki.h"
+#include "analysis/CzasTekst.h"
+#include "components/Gradient.h"
+#include "app/IkonyListy.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Konf.h"
-#include "Konto.h"
-#include "KontoSts.h"
-#include "Ostrzezenia.h"
-#include "StanKonta.h"
+#include "model/Konf.h"
+#include "model/Konto.h"
+#include "model/KontoSts.h"
+#include "model/Ostrzezenia.h"
+#include "analysis/StanKonta.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,9 +1,9 @@
-#include "ZamykanieSystemowe.h"
+#include "app/ZamykanieSystemowe.h"
 
-#include "Dziennik.h"
-#include "RaportBledu.h"
-#include "SygnalyKonca.h"
-#include "UstepujaceOkna.h"
+#include "model/Dziennik.h"
+#include "components/RaportBledu.h"
+#include "model/SygnalyKonca.h"
+#include "components/UstepujaceOkna.h"
 
 #include <QApplication>
 #include <QSessionManager>

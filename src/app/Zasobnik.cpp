@@ -1,4 +1,4 @@
-#include "Zasobnik.h"
+#include "app/Zasobnik.h"
 
 #include <QMenu>
 #include <QSystemTrayIcon>

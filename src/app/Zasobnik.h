@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StanZasobnika.h"
+#include "app/obserwacja/StanZasobnika.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "ZeZrodel.h"
+#include "app/ZeZrodel.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
-#include "ZestawienieWidok.h"
+#include "app/ZestawienieWidok.h"
 
-#include "BazaHistorii.h"
-#include "CsvHistorii.h"
-#include "CzasTekst.h"
-#include "Liczby.h"
-#include "OsWykresu.h"
-#include "Pliki.h"
-#include "Potwierdz.h"
-#include "RaportBledu.h"
-#include "WynSaveDialog.h"
+#include "history/BazaHistorii.h"
+#include "history/CsvHistorii.h"
+#include "analysis/CzasTekst.h"
+#include "model/ini/Liczby.h"
+#include "app/OsWykresu.h"
+#include "model/ini/Pliki.h"
+#include "components/Potwierdz.h"
+#include "components/RaportBledu.h"
+#include "components/WynSaveDialog.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Konf.h"
-#include "Maski.h"
-#include "Zestawienie.h"
+#include "model/Konf.h"
+#include "analysis/Maski.h"
+#include "history/Zestawienie.h"
 
 #include <QVector>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "BezOkna.h"
-#include "OchronaProcesu.h"
-#include "ProgramOkna.h"
-#include "WierszPolecen.h"
+#include "check/BezOkna.h"
+#include "model/OchronaProcesu.h"
+#include "app/ProgramOkna.h"
+#include "check/WierszPolecen.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,11 +1,11 @@
-#include "BezOkna.h"
+#include "check/BezOkna.h"
 
-#include "Sprawdzenie.h"
-#include "Jezyk.h"
-#include "PrawaPlikow.h"
-#include "RaportWtyczki.h"
-#include "Wersja.h"
-#include "Wyjscie.h"
+#include "check/Sprawdzenie.h"
+#include "model/Jezyk.h"
+#include "model/ini/PrawaPlikow.h"
+#include "check/RaportWtyczki.h"
+#include "check/Wersja.h"
+#include "check/Wyjscie.h"
 
 #include <QCoreApplication>
 

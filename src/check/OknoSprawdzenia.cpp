@@ -1,7 +1,7 @@
-#include "OknoSprawdzenia.h"
+#include "check/OknoSprawdzenia.h"
 
-#include "DaneKont.h"
-#include "Wyjscie.h"
+#include "model/DaneKont.h"
+#include "check/Wyjscie.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OknoCzytania.h"
+#include "provider/OknoCzytania.h"
 
 #include <functional>
 #include <utility>

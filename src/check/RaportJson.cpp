@@ -1,8 +1,8 @@
-#include "RaportJson.h"
+#include "check/RaportJson.h"
 
-#include "NajlepszeKonto.h"
-#include "Ostrzezenia.h"
-#include "Wersja.h"
+#include "analysis/NajlepszeKonto.h"
+#include "model/Ostrzezenia.h"
+#include "check/Wersja.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "RaportKonta.h"
+#include "check/RaportKonta.h"
 
-#include "Ostrzezenia.h"
+#include "model/Ostrzezenia.h"
 
 #include <QCoreApplication>
 #include <QStringList>

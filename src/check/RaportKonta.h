@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DaneKont.h"
-#include "Prognoza.h"
+#include "model/DaneKont.h"
+#include "history/Prognoza.h"
 
 #include <QVector>
 

@@ -1,10 +1,10 @@
-#include "RaportTekst.h"
+#include "check/RaportTekst.h"
 
-#include "CzasTekst.h"
-#include "NajlepszeKonto.h"
-#include "Ostrzezenia.h"
-#include "StanKonta.h"
-#include "Sterujace.h"
+#include "analysis/CzasTekst.h"
+#include "analysis/NajlepszeKonto.h"
+#include "model/Ostrzezenia.h"
+#include "analysis/StanKonta.h"
+#include "model/Sterujace.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "RaportWtyczki.h"
+#include "check/RaportWtyczki.h"
 
-#include "Liczebnik.h"
-#include "RaportTekst.h"
+#include "model/Liczebnik.h"
+#include "check/RaportTekst.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RaportKonta.h"
+#include "check/RaportKonta.h"
 
 #include <QString>
 #include <QStringList>

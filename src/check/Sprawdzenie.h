@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WierszPolecen.h"
+#include "check/WierszPolecen.h"
 
 // Exit statuses of the check, the highest that applies.
 enum TKodWyjscia : int {

@@ -1,3 +1,3 @@
-#include "Wersja.h"
+#include "check/Wersja.h"
 
 QString WersjaProgramu() { return QStringLiteral(KESTROVA_WERSJA); }

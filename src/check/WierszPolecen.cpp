@@ -1,4 +1,4 @@
-#include "WierszPolecen.h"
+#include "check/WierszPolecen.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "Wyjscie.h"
+#include "check/Wyjscie.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Czcionki.h"
+#include "components/Czcionki.h"
 
 #include <QFontInfo>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "Gradient.h"
+#include "components/Gradient.h"
 
-#include "Warstwa.h"
+#include "components/Warstwa.h"
 
 #include <QPainter>
 #include <cmath>

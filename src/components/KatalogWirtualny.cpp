@@ -1,4 +1,4 @@
-#include "KatalogWirtualny.h"
+#include "components/KatalogWirtualny.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Kolory.h"
+#include "components/Kolory.h"
 
 #include <algorithm>
 #include <cmath>

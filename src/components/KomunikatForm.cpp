@@ -1,6 +1,6 @@
-#include "KomunikatForm.h"
+#include "components/KomunikatForm.h"
 
-#include "Czcionki.h"
+#include "components/Czcionki.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Komunikat.h"
+#include "model/Komunikat.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "Mnemoniki.h"
+#include "components/Mnemoniki.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "Potwierdz.h"
+#include "components/Potwierdz.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "RaportBledu.h"
+#include "components/RaportBledu.h"
 
-#include "Blad.h"
+#include "model/ini/Blad.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "UstepujaceOkna.h"
+#include "components/UstepujaceOkna.h"
 
 #include <QApplication>
 #include <QDialog>

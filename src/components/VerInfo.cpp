@@ -1,7 +1,7 @@
-#include "VerInfo.h"
+#include "components/VerInfo.h"
 
-#include "VerInfoElf.h"
-#include "VerInfoZapytanie.h"
+#include "components/VerInfoElf.h"
+#include "components/VerInfoZapytanie.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "VerInfoElf.h"
+#include "components/VerInfoElf.h"
 
 #include <QFile>
 #include <QtEndian>

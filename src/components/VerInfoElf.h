@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "VerInfoBlok.h"
+#include "components/VerInfoBlok.h"
 
 inline constexpr char SekcjaWersji[] = KESTROVA_SEKCJA_WERSJI;
 

@@ -1,4 +1,4 @@
-#include "VerInfoZapytanie.h"
+#include "components/VerInfoZapytanie.h"
 
 #include <QStringList>
 

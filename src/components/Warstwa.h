@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gradient.h"
+#include "components/Gradient.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,11 +1,11 @@
-#include "WynDataSave.h"
+#include "components/WynDataSave.h"
 
-#include "Blad.h"
-#include "Ini.h"
-#include "Pliki.h"
-#include "Przytnij.h"
-#include "RaportBledu.h"
-#include "WynWlasciwosc.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Ini.h"
+#include "model/ini/Pliki.h"
+#include "model/ini/Przytnij.h"
+#include "components/RaportBledu.h"
+#include "components/WynWlasciwosc.h"
 
 #include <QEvent>
 #include <QFile>

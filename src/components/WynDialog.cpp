@@ -1,4 +1,4 @@
-#include "WynDialog.h"
+#include "components/WynDialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "WynLabel.h"
+#include "components/WynLabel.h"
 
-#include "Warstwa.h"
+#include "components/Warstwa.h"
 
 #include <QPainter>
 

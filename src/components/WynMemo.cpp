@@ -1,4 +1,4 @@
-#include "WynMemo.h"
+#include "components/WynMemo.h"
 
 #include <QSplitter>
 

@@ -1,6 +1,6 @@
-#include "WynSaveDialog.h"
+#include "components/WynSaveDialog.h"
 
-#include "KatalogWirtualny.h"
+#include "components/KatalogWirtualny.h"
 
 #include <QDir>
 #include <QFileDialog>

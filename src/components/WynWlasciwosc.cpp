@@ -1,9 +1,9 @@
-#include "WynWlasciwosc.h"
+#include "components/WynWlasciwosc.h"
 
-#include "Blad.h"
-#include "Cp1250.h"
-#include "Liczby.h"
-#include "Przytnij.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Cp1250.h"
+#include "model/ini/Liczby.h"
+#include "model/ini/Przytnij.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,16 +1,16 @@
-#include "DaneForm.h"
+#include "dialogs/DaneForm.h"
 
-#include "Analiza.h"
-#include "Cp1250.h"
-#include "Czcionki.h"
-#include "DaneKont.h"
-#include "Kolory.h"
-#include "Pliki.h"
-#include "Podsumowanie.h"
-#include "RaportBledu.h"
-#include "WynDataSave.h"
-#include "WynMemo.h"
-#include "WynSaveDialog.h"
+#include "analysis/Analiza.h"
+#include "model/ini/Cp1250.h"
+#include "components/Czcionki.h"
+#include "model/DaneKont.h"
+#include "components/Kolory.h"
+#include "model/ini/Pliki.h"
+#include "analysis/Podsumowanie.h"
+#include "components/RaportBledu.h"
+#include "components/WynDataSave.h"
+#include "components/WynMemo.h"
+#include "components/WynSaveDialog.h"
 
 #include <QMenuBar>
 #include <QSplitter>

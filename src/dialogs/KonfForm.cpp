@@ -1,12 +1,12 @@
-#include "KonfForm.h"
+#include "dialogs/KonfForm.h"
 
-#include "KonfFormKwota.h"
-#include "KonfFormSekcja.h"
-#include "Liczby.h"
-#include "Nazwany.h"
-#include "PodgladKlawiszy.h"
-#include "WynDataSave.h"
-#include "WynLabel.h"
+#include "dialogs/KonfFormKwota.h"
+#include "dialogs/KonfFormSekcja.h"
+#include "model/ini/Liczby.h"
+#include "components/Nazwany.h"
+#include "dialogs/PodgladKlawiszy.h"
+#include "components/WynDataSave.h"
+#include "components/WynLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "KonfFormKwota.h"
+#include "dialogs/KonfFormKwota.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
-#include "KonfFormSekcja.h"
+#include "dialogs/KonfFormSekcja.h"
 
-#include "Czcionki.h"
-#include "Kolory.h"
-#include "WynLabel.h"
+#include "components/Czcionki.h"
+#include "components/Kolory.h"
+#include "components/WynLabel.h"
 
 TWynLabel *NowaSekcja(QWidget *rodzic, const QString &tytul)
 {

@@ -1,11 +1,11 @@
-#include "KontaForm.h"
+#include "dialogs/KontaForm.h"
 
-#include "Czcionki.h"
-#include "Gradient.h"
-#include "PodgladKlawiszy.h"
-#include "KontaFormWyglad.h"
-#include "KontoEditForm.h"
-#include "WynDataSave.h"
+#include "components/Czcionki.h"
+#include "components/Gradient.h"
+#include "dialogs/PodgladKlawiszy.h"
+#include "dialogs/KontaFormWyglad.h"
+#include "dialogs/KontoEditForm.h"
+#include "components/WynDataSave.h"
 
 #include <QAction>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "KontaFormWyglad.h"
+#include "dialogs/KontaFormWyglad.h"
 
 #include <QPainter>
 #include <QPainterPath>

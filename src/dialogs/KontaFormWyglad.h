@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Nazwany.h"
+#include "components/Nazwany.h"
 
 #include <QIcon>
 

@@ -1,9 +1,9 @@
-#include "KontoEditForm.h"
+#include "dialogs/KontoEditForm.h"
 
-#include "Czcionki.h"
-#include "PodgladKlawiszy.h"
-#include "KontaFormWyglad.h"
-#include "WynDataSave.h"
+#include "components/Czcionki.h"
+#include "dialogs/PodgladKlawiszy.h"
+#include "dialogs/KontaFormWyglad.h"
+#include "components/WynDataSave.h"
 
 #include <QComboBox>
 #include <QLabel>

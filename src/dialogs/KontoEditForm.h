@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Konto.h"
-#include "WynDialog.h"
+#include "model/Konto.h"
+#include "components/WynDialog.h"
 
 class QComboBox;
 class QFrame;

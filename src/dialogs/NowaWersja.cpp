@@ -1,8 +1,8 @@
-#include "NowaWersja.h"
+#include "dialogs/NowaWersja.h"
 
-#include "Czcionki.h"
-#include "Kolory.h"
-#include "VerInfo.h"
+#include "components/Czcionki.h"
+#include "components/Kolory.h"
+#include "components/VerInfo.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NowaWersjaPlik.h"
-#include "PobieranieHttp.h"
+#include "provider/NowaWersjaPlik.h"
+#include "provider/PobieranieHttp.h"
 
 #include <QDialog>
 

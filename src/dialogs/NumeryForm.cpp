@@ -1,13 +1,13 @@
-#include "NumeryForm.h"
+#include "dialogs/NumeryForm.h"
 
-#include "Cp1250.h"
-#include "Czcionki.h"
-#include "Kolory.h"
-#include "KonfFormSekcja.h"
-#include "Nazwany.h"
-#include "RaportBledu.h"
-#include "WynDataSave.h"
-#include "WynLabel.h"
+#include "model/ini/Cp1250.h"
+#include "components/Czcionki.h"
+#include "components/Kolory.h"
+#include "dialogs/KonfFormSekcja.h"
+#include "components/Nazwany.h"
+#include "components/RaportBledu.h"
+#include "components/WynDataSave.h"
+#include "components/WynLabel.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Maski.h"
-#include "WynDialog.h"
+#include "analysis/Maski.h"
+#include "components/WynDialog.h"
 
 class QFrame;
 class QPlainTextEdit;

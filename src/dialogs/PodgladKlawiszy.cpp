@@ -1,4 +1,4 @@
-#include "PodgladKlawiszy.h"
+#include "dialogs/PodgladKlawiszy.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "BazaHistorii.h"
+#include "history/BazaHistorii.h"
 
-#include "Blad.h"
-#include "DataCzas.h"
-#include "PlikBazy.h"
-#include "Pliki.h"
-#include "WersjaBazy.h"
+#include "model/ini/Blad.h"
+#include "model/DataCzas.h"
+#include "history/PlikBazy.h"
+#include "model/ini/Pliki.h"
+#include "history/WersjaBazy.h"
 
 #include <QCoreApplication>
 #include <QDir>

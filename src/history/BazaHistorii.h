@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Odczyt.h"
-#include "Rozmowa.h"
+#include "history/Odczyt.h"
+#include "history/Rozmowa.h"
 
 #include <QDateTime>
 #include <QString>

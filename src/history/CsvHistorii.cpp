@@ -1,6 +1,6 @@
-#include "CsvHistorii.h"
+#include "history/CsvHistorii.h"
 
-#include "Liczby.h"
+#include "model/ini/Liczby.h"
 
 namespace {
 

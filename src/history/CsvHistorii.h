@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Odczyt.h"
-#include "Zestawienie.h"
+#include "history/Odczyt.h"
+#include "history/Zestawienie.h"
 
 #include <QByteArray>
 #include <QLocale>

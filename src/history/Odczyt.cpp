@@ -1,7 +1,7 @@
-#include "Odczyt.h"
+#include "history/Odczyt.h"
 
-#include "DataCzas.h"
-#include "Tydzien.h"
+#include "model/DataCzas.h"
+#include "analysis/Tydzien.h"
 
 TOdczyt OdczytKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, const TMaski &maski)
 {

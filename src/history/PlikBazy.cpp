@@ -1,8 +1,8 @@
-#include "PlikBazy.h"
+#include "history/PlikBazy.h"
 
-#include "Kopie.h"
-#include "Pliki.h"
-#include "PrawaPlikow.h"
+#include "model/ini/Kopie.h"
+#include "model/ini/Pliki.h"
+#include "model/ini/PrawaPlikow.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "Prognoza.h"
+#include "history/Prognoza.h"
 
-#include "BazaHistorii.h"
-#include "DataCzas.h"
+#include "history/BazaHistorii.h"
+#include "model/DataCzas.h"
 
 #include <QCoreApplication>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Odczyt.h"
+#include "history/Odczyt.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "Rozmowa.h"
+#include "history/Rozmowa.h"
 
 QVector<TRozmowa> RozmowyOdczytu(const QString &konto, const TKontoSts &sts)
 {

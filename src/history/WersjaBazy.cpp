@@ -1,7 +1,7 @@
-#include "WersjaBazy.h"
+#include "history/WersjaBazy.h"
 
-#include "Kopie.h"
-#include "PlikBazy.h"
+#include "model/ini/Kopie.h"
+#include "history/PlikBazy.h"
 
 #include <QFile>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
-#include "ZapisHistorii.h"
+#include "history/ZapisHistorii.h"
 
-#include "BazaHistorii.h"
-#include "Rozmowa.h"
+#include "history/BazaHistorii.h"
+#include "history/Rozmowa.h"
 
 void ZapiszCykl(THistoria &historia, const TDaneKont &dane, const TMaski &maski, const QVector<qsizetype> &konta)
 {

@@ -1,6 +1,6 @@
-#include "Zestawienie.h"
+#include "history/Zestawienie.h"
 
-#include "Tydzien.h"
+#include "analysis/Tydzien.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Konf.h"
-#include "Maski.h"
-#include "Rozmowa.h"
+#include "model/Konf.h"
+#include "analysis/Maski.h"
+#include "history/Rozmowa.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "Bezpieczenstwo.h"
+#include "model/Bezpieczenstwo.h"
 
-#include "Hasla.h"
-#include "Ini.h"
-#include "KontaPlik.h"
+#include "model/Hasla.h"
+#include "model/ini/Ini.h"
+#include "model/KontaPlik.h"
 
 #include <QFileInfo>
 

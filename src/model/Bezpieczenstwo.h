@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Konf.h"
+#include "model/Konf.h"
 
 class IPortfel;
 class TIniPlik;

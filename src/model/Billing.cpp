@@ -1,8 +1,8 @@
-#include "Billing.h"
+#include "model/Billing.h"
 
-#include "Cp1250.h"
-#include "DaneKont.h"
-#include "Pliki.h"
+#include "model/ini/Cp1250.h"
+#include "model/DaneKont.h"
+#include "model/ini/Pliki.h"
 
 #include <QFileInfo>
 

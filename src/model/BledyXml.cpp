@@ -1,4 +1,4 @@
-#include "BledyXml.h"
+#include "model/BledyXml.h"
 
 #include <QCoreApplication>
 

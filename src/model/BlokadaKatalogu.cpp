@@ -1,6 +1,6 @@
-#include "BlokadaKatalogu.h"
+#include "model/BlokadaKatalogu.h"
 
-#include "Pliki.h"
+#include "model/ini/Pliki.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "CzytnikXml.h"
+#include "model/CzytnikXml.h"
 
-#include "Blad.h"
+#include "model/ini/Blad.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "DaneKont.h"
+#include "model/DaneKont.h"
 
 void TDaneKont::Odswiez() const
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DataCzas.h"
-#include "Konf.h"
-#include "Konto.h"
-#include "KontoSts.h"
+#include "model/DataCzas.h"
+#include "model/Konf.h"
+#include "model/Konto.h"
+#include "model/KontoSts.h"
 
 #include <QStringList>
 #include <functional>

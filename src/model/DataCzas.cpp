@@ -1,6 +1,6 @@
-#include "DataCzas.h"
+#include "model/DataCzas.h"
 
-#include "Zegar.h"
+#include "model/Zegar.h"
 
 #include <QRegularExpression>
 #include <algorithm>

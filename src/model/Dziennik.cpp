@@ -1,7 +1,7 @@
-#include "Dziennik.h"
+#include "model/Dziennik.h"
 
-#include "Pliki.h"
-#include "PrawaPlikow.h"
+#include "model/ini/Pliki.h"
+#include "model/ini/PrawaPlikow.h"
 
 #include <QDateTime>
 #include <QFile>

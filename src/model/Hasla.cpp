@@ -1,8 +1,8 @@
-#include "Hasla.h"
+#include "model/Hasla.h"
 
-#include "DaneKont.h"
-#include "Portfel.h"
-#include "Wymaz.h"
+#include "model/DaneKont.h"
+#include "model/Portfel.h"
+#include "model/ini/Wymaz.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,6 +1,6 @@
-#include "Jezyk.h"
+#include "model/Jezyk.h"
 
-#include "TlumaczeniaQt.h"
+#include "model/TlumaczeniaQt.h"
 
 #include <QCoreApplication>
 #include <QLocale>

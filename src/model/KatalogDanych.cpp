@@ -1,6 +1,6 @@
-#include "KatalogDanych.h"
+#include "model/KatalogDanych.h"
 
-#include "Pliki.h"
+#include "model/ini/Pliki.h"
 
 #include <QCoreApplication>
 #include <QDir>

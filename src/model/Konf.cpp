@@ -1,4 +1,4 @@
-#include "Konf.h"
+#include "model/Konf.h"
 
 #include <cstdlib>
 

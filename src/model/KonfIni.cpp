@@ -1,6 +1,6 @@
-#include "KonfIni.h"
+#include "model/KonfIni.h"
 
-#include "Ini.h"
+#include "model/ini/Ini.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataCzas.h"
-#include "Konf.h"
+#include "model/DataCzas.h"
+#include "model/Konf.h"
 
 class TIniPlik;
 

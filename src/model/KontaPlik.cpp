@@ -1,9 +1,9 @@
-#include "KontaPlik.h"
+#include "model/KontaPlik.h"
 
-#include "DaneKont.h"
-#include "PlikDanych.h"
-#include "Pliki.h"
-#include "Xml.h"
+#include "model/DaneKont.h"
+#include "model/PlikDanych.h"
+#include "model/ini/Pliki.h"
+#include "model/Xml.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Konto.h"
+#include "model/Konto.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
-#include "Konto.h"
+#include "model/Konto.h"
 
-#include "Cp1250.h"
-#include "Wartosci.h"
-#include "Wymaz.h"
-#include "Xml.h"
+#include "model/ini/Cp1250.h"
+#include "model/Wartosci.h"
+#include "model/ini/Wymaz.h"
+#include "model/Xml.h"
 
 QString KodujTekst(const QString &tekst)
 {

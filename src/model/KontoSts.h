@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataCzas.h"
+#include "model/DataCzas.h"
 
 #include <QString>
 #include <QStringList>

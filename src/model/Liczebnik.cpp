@@ -1,4 +1,4 @@
-#include "Liczebnik.h"
+#include "model/Liczebnik.h"
 
 #include <QCoreApplication>
 

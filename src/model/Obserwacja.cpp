@@ -1,7 +1,7 @@
-#include "Obserwacja.h"
+#include "model/Obserwacja.h"
 
-#include "Ini.h"
-#include "Konf.h"
+#include "model/ini/Ini.h"
+#include "model/Konf.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "OchronaProcesu.h"
+#include "model/OchronaProcesu.h"
 
 #include <csignal>
 #include <sys/prctl.h>

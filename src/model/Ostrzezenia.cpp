@@ -1,4 +1,4 @@
-#include "Ostrzezenia.h"
+#include "model/Ostrzezenia.h"
 
 bool OstrzezenieKasa(const TKontoSts &sts, const TKonf &konf)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DataCzas.h"
-#include "Konf.h"
-#include "KontoSts.h"
+#include "model/DataCzas.h"
+#include "model/Konf.h"
+#include "model/KontoSts.h"
 
 #include <cstdint>
 #include <optional>

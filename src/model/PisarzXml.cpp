@@ -1,4 +1,4 @@
-#include "PisarzXml.h"
+#include "model/PisarzXml.h"
 
 #include <algorithm>
 #include <charconv>

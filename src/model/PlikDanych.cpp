@@ -1,6 +1,6 @@
-#include "PlikDanych.h"
+#include "model/PlikDanych.h"
 
-#include "Pliki.h"
+#include "model/ini/Pliki.h"
 
 #include <QCoreApplication>
 #include <QDir>

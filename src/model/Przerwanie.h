@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SygnalyKonca.h"
+#include "model/SygnalyKonca.h"
 
 #include <atomic>
 

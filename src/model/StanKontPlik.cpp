@@ -1,11 +1,11 @@
-#include "StanKontPlik.h"
+#include "model/StanKontPlik.h"
 
-#include "Blad.h"
-#include "DaneKont.h"
-#include "Komunikat.h"
-#include "KonfIni.h"
-#include "PlikDanych.h"
-#include "Pliki.h"
+#include "model/ini/Blad.h"
+#include "model/DaneKont.h"
+#include "model/Komunikat.h"
+#include "model/KonfIni.h"
+#include "model/PlikDanych.h"
+#include "model/ini/Pliki.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 // KontaSts.kes written and read element by element: a file of many calls needs
 // neither a tree nor a second copy of its text.
-#include "StanKontPlik.h"
+#include "model/StanKontPlik.h"
 
-#include "CzytnikXml.h"
-#include "Komunikat.h"
-#include "Liczby.h"
-#include "PisarzXml.h"
-#include "Wartosci.h"
-#include "Xml.h"
+#include "model/CzytnikXml.h"
+#include "model/Komunikat.h"
+#include "model/ini/Liczby.h"
+#include "model/PisarzXml.h"
+#include "model/Wartosci.h"
+#include "model/Xml.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "Sterujace.h"
+#include "model/Sterujace.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SygnalyKonca.h"
+#include "model/SygnalyKonca.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "TlumaczeniaQt.h"
+#include "model/TlumaczeniaQt.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
-#include "Wartosci.h"
+#include "model/Wartosci.h"
 
-#include "Blad.h"
-#include "Liczby.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Liczby.h"
 
 #include <QCoreApplication>
 

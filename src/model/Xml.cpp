@@ -1,8 +1,8 @@
-#include "Xml.h"
+#include "model/Xml.h"
 
-#include "Blad.h"
-#include "BledyXml.h"
-#include "Pliki.h"
+#include "model/ini/Blad.h"
+#include "model/BledyXml.h"
+#include "model/ini/Pliki.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Zegar.h"
+#include "model/Zegar.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "BibliotekaCurl.h"
+#include "provider/BibliotekaCurl.h"
 
-#include "PamiecCurl.h"
+#include "provider/PamiecCurl.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
-#include "CyklCzytania.h"
+#include "provider/CyklCzytania.h"
 
-#include "Liczebnik.h"
-#include "OknoCzytania.h"
+#include "model/Liczebnik.h"
+#include "provider/OknoCzytania.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SesjaKonta.h"
+#include "provider/SesjaKonta.h"
 
 #include <QString>
 #include <cstdint>

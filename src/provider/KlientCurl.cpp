@@ -1,9 +1,9 @@
-#include "KlientCurl.h"
+#include "provider/KlientCurl.h"
 
-#include "BibliotekaCurl.h"
-#include "BledyCurl.h"
-#include "Cp1250.h"
-#include "PamiecCurl.h"
+#include "provider/BibliotekaCurl.h"
+#include "provider/BledyCurl.h"
+#include "model/ini/Cp1250.h"
+#include "provider/PamiecCurl.h"
 
 #include <curl/curl.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KlientHttp.h"
+#include "provider/KlientHttp.h"
 
 #include <chrono>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Blad.h"
+#include "model/ini/Blad.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ListaRozmow.h"
+#include "provider/ListaRozmow.h"
 
-#include "TekstStrony.h"
+#include "provider/TekstStrony.h"
 
 #include <QDate>
 #include <QVarLengthArray>

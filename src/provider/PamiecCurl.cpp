@@ -1,4 +1,4 @@
-#include "PamiecCurl.h"
+#include "provider/PamiecCurl.h"
 
 #include <cstdlib>
 #include <cstring>

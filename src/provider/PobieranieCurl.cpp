@@ -1,5 +1,5 @@
-#include "BibliotekaCurl.h"
-#include "PobieranieHttp.h"
+#include "provider/BibliotekaCurl.h"
+#include "provider/PobieranieHttp.h"
 
 #include <QObject>
 #include <atomic>

@@ -1,6 +1,6 @@
-#include "PortfelSystemowy.h"
+#include "provider/PortfelSystemowy.h"
 
-#include "SygnalyKonca.h"
+#include "model/SygnalyKonca.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

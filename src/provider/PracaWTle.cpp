@@ -1,4 +1,4 @@
-#include "PracaWTle.h"
+#include "provider/PracaWTle.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,13 +1,13 @@
-#include "SesjaKonta.h"
+#include "provider/SesjaKonta.h"
 
-#include "Analiza.h"
-#include "Cp1250.h"
-#include "Hasla.h"
-#include "ListaRozmow.h"
-#include "OknoCzytania.h"
-#include "PracaWTle.h"
-#include "StronaKonta.h"
-#include "Wymaz.h"
+#include "analysis/Analiza.h"
+#include "model/ini/Cp1250.h"
+#include "model/Hasla.h"
+#include "provider/ListaRozmow.h"
+#include "provider/OknoCzytania.h"
+#include "provider/PracaWTle.h"
+#include "provider/StronaKonta.h"
+#include "model/ini/Wymaz.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DaneKont.h"
-#include "KlientHttp.h"
-#include "Maski.h"
-#include "Przerwanie.h"
+#include "model/DaneKont.h"
+#include "provider/KlientHttp.h"
+#include "analysis/Maski.h"
+#include "model/Przerwanie.h"
 
 #include <QByteArray>
 #include <QString>

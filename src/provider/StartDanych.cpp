@@ -1,8 +1,8 @@
-#include "StartDanych.h"
+#include "provider/StartDanych.h"
 
-#include "Analiza.h"
-#include "PlikDanych.h"
-#include "Przerwanie.h"
+#include "analysis/Analiza.h"
+#include "model/PlikDanych.h"
+#include "model/Przerwanie.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DaneKont.h"
-#include "Maski.h"
+#include "model/DaneKont.h"
+#include "analysis/Maski.h"
 
 #include <exception>
 #include <functional>

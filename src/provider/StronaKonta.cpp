@@ -1,7 +1,7 @@
-#include "StronaKonta.h"
+#include "provider/StronaKonta.h"
 
-#include "Liczby.h"
-#include "TekstStrony.h"
+#include "model/ini/Liczby.h"
+#include "provider/TekstStrony.h"
 
 namespace {
 

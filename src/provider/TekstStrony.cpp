@@ -1,4 +1,4 @@
-#include "TekstStrony.h"
+#include "provider/TekstStrony.h"
 
 #include <limits>
 

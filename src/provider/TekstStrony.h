@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Przytnij.h"
+#include "model/ini/Przytnij.h"
 
 #include <QString>
 #include <QStringView>

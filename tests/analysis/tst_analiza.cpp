@@ -1,10 +1,10 @@
 #include "support/Angielski.h"
 #include "support/Katalog.h"
 
-#include "Analiza.h"
-#include "CzasTekst.h"
-#include "DataCzas.h"
-#include "Podsumowanie.h"
+#include "analysis/Analiza.h"
+#include "analysis/CzasTekst.h"
+#include "model/DataCzas.h"
+#include "analysis/Podsumowanie.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "support/Katalog.h"
 
-#include "CzasTekst.h"
-#include "DataCzas.h"
+#include "analysis/CzasTekst.h"
+#include "model/DataCzas.h"
 
 #include <limits>
 

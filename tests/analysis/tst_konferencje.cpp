@@ -1,11 +1,11 @@
 #include "support/Katalog.h"
 
-#include "Analiza.h"
-#include "CzasTekst.h"
-#include "DataCzas.h"
-#include "Przerwanie.h"
+#include "analysis/Analiza.h"
+#include "analysis/CzasTekst.h"
+#include "model/DataCzas.h"
+#include "model/Przerwanie.h"
 #include "Strony.h"
-#include "SygnalyKonca.h"
+#include "model/SygnalyKonca.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

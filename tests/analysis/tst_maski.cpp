@@ -1,8 +1,8 @@
 #include "support/Katalog.h"
 
-#include "Blad.h"
-#include "Maski.h"
-#include "Przytnij.h"
+#include "model/ini/Blad.h"
+#include "analysis/Maski.h"
+#include "model/ini/Przytnij.h"
 
 #include <QDir>
 #include <QRandomGenerator>

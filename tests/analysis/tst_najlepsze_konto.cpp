@@ -1,4 +1,4 @@
-#include "NajlepszeKonto.h"
+#include "analysis/NajlepszeKonto.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "DataCzas.h"
-#include "Tydzien.h"
+#include "model/DataCzas.h"
+#include "analysis/Tydzien.h"
 
 #include <QtTest>
 

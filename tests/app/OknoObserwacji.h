@@ -2,12 +2,12 @@
 
 #include <QTimer>
 
-#include "Blad.h"
-#include "Ini.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Ini.h"
 #include "support/KontaPrzykladowe.h"
-#include "MainForm.h"
-#include "Pliki.h"
-#include "PlanCzytania.h"
+#include "app/MainForm.h"
+#include "model/ini/Pliki.h"
+#include "app/obserwacja/PlanCzytania.h"
 
 #include "support/Katalog.h"
 #include "support/Kontrolka.h"

@@ -1,6 +1,6 @@
-#include "Autostart.h"
-#include "Blad.h"
-#include "WierszPolecen.h"
+#include "app/obserwacja/Autostart.h"
+#include "model/ini/Blad.h"
+#include "check/WierszPolecen.h"
 
 #include "support/Katalog.h"
 

@@ -1,8 +1,8 @@
-#include "BlokadaKatalogu.h"
-#include "DrugiStart.h"
+#include "model/BlokadaKatalogu.h"
+#include "app/DrugiStart.h"
 #include "support/FakeProvider.h"
 #include "support/KontaPrzykladowe.h"
-#include "ProgramOkna.h"
+#include "app/ProgramOkna.h"
 #include "Straznik.h"
 
 #include "support/Kestrova.h"

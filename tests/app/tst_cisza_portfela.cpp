@@ -1,8 +1,8 @@
-#include "Bezpieczenstwo.h"
-#include "DaneKont.h"
-#include "Ini.h"
-#include "KonfIni.h"
-#include "PortfelSystemowy.h"
+#include "model/Bezpieczenstwo.h"
+#include "model/DaneKont.h"
+#include "model/ini/Ini.h"
+#include "model/KonfIni.h"
+#include "provider/PortfelSystemowy.h"
 
 #include "support/Kestrova.h"
 #include "support/Katalog.h"

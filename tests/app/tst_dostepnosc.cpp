@@ -1,8 +1,8 @@
-#include "Czcionki.h"
+#include "components/Czcionki.h"
 #include "support/KontaPrzykladowe.h"
-#include "ListaRysowana.h"
-#include "MainForm.h"
-#include "OpisKonta.h"
+#include "app/ListaRysowana.h"
+#include "app/MainForm.h"
+#include "app/OpisKonta.h"
 
 #include "support/Katalog.h"
 

@@ -1,5 +1,5 @@
-#include "KatalogDanych.h"
-#include "ProgramOkna.h"
+#include "model/KatalogDanych.h"
+#include "app/ProgramOkna.h"
 #include "Straznik.h"
 
 #include "support/Kestrova.h"

@@ -1,6 +1,6 @@
-#include "BitBtnWithColor.h"
-#include "Czcionki.h"
-#include "ListaRysowana.h"
+#include "app/BitBtnWithColor.h"
+#include "components/Czcionki.h"
+#include "app/ListaRysowana.h"
 
 #include <QFontInfo>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "PlanCzytania.h"
+#include "app/obserwacja/PlanCzytania.h"
 
 #include "support/Kontrolka.h"
 #include "support/ZegarTestowy.h"

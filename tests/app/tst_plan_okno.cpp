@@ -1,7 +1,7 @@
-#include "AboutForm.h"
-#include "Blad.h"
-#include "Czcionki.h"
-#include "KonfForm.h"
+#include "app/AboutForm.h"
+#include "model/ini/Blad.h"
+#include "components/Czcionki.h"
+#include "dialogs/KonfForm.h"
 #include "OknoObserwacji.h"
 #include "Straznik.h"
 

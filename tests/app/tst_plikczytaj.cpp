@@ -1,4 +1,4 @@
-#include "PlikCzytaj.h"
+#include "app/PlikCzytaj.h"
 
 #include <QDir>
 #include <QFile>

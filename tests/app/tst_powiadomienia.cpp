@@ -1,6 +1,6 @@
 #include "support/KontaPrzykladowe.h"
-#include "Powiadomienia.h"
-#include "StanZasobnika.h"
+#include "app/obserwacja/Powiadomienia.h"
+#include "app/obserwacja/StanZasobnika.h"
 
 #include "support/Katalog.h"
 #include "support/RekordyTestowe.h"

@@ -1,11 +1,11 @@
-#include "Czcionki.h"
+#include "components/Czcionki.h"
 #include "support/FakeProvider.h"
 #include "OknoObserwacji.h"
-#include "PowiadomieniaDBus.h"
-#include "Dziennik.h"
-#include "PasekBledow.h"
+#include "app/PowiadomieniaDBus.h"
+#include "model/Dziennik.h"
+#include "app/PasekBledow.h"
 #include "Straznik.h"
-#include "Zasobnik.h"
+#include "app/Zasobnik.h"
 #include "support/Kontrolka.h"
 
 #include <QDBusArgument>

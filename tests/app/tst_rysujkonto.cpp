@@ -1,6 +1,6 @@
-#include "Czcionki.h"
-#include "IkonyListy.h"
-#include "RysujKonto.h"
+#include "components/Czcionki.h"
+#include "app/IkonyListy.h"
+#include "app/RysujKonto.h"
 
 #include "support/RekordyTestowe.h"
 

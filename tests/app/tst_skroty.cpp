@@ -1,8 +1,8 @@
-#include "Czcionki.h"
+#include "components/Czcionki.h"
 #include "support/KontaPrzykladowe.h"
-#include "ListaRysowana.h"
+#include "app/ListaRysowana.h"
 #include "OknoObserwacji.h"
-#include "Zasobnik.h"
+#include "app/Zasobnik.h"
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>

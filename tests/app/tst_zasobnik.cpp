@@ -1,9 +1,9 @@
-#include "BazaHistorii.h"
-#include "Czcionki.h"
-#include "Komunikat.h"
+#include "history/BazaHistorii.h"
+#include "components/Czcionki.h"
+#include "model/Komunikat.h"
 #include "OknoObserwacji.h"
 #include "Straznik.h"
-#include "Zasobnik.h"
+#include "app/Zasobnik.h"
 #include "support/Kontrolka.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // Saves pictures of the history window over a year of made-up readings and calls: the
 // readings' chart and the monthly statements.
 // Usage: kestrova_zrzut_historii <folder>.
-#include "BazaHistorii.h"
-#include "HistoriaForm.h"
+#include "history/BazaHistorii.h"
+#include "app/HistoriaForm.h"
 
 #include "support/SrodowiskoZrzutow.h"
 #include "support/JezykZrzutow.h"

@@ -1,10 +1,10 @@
 // Shows the main window with accounts in every state and saves pictures of it.
 // Usage: kestrova_zrzuty <folder>. The accounts and results shown are written into
 // KESTROVA_DIR at the end, so the real program can be started on them.
-#include "AboutForm.h"
+#include "app/AboutForm.h"
 #include "support/KontaPrzykladowe.h"
-#include "ListaRysowana.h"
-#include "MainForm.h"
+#include "app/ListaRysowana.h"
+#include "app/MainForm.h"
 
 #include "support/SrodowiskoZrzutow.h"
 #include "support/JezykZrzutow.h"

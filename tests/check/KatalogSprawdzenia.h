@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Ini.h"
-#include "KonfIni.h"
-#include "Komunikat.h"
-#include "DaneKont.h"
+#include "model/ini/Ini.h"
+#include "model/KonfIni.h"
+#include "model/Komunikat.h"
+#include "model/DaneKont.h"
 
 #include "support/Katalog.h"
 

@@ -1,5 +1,5 @@
-#include "Gradient.h"
-#include "WynLabel.h"
+#include "components/Gradient.h"
+#include "components/WynLabel.h"
 
 #include <QPainter>
 #include <QTest>

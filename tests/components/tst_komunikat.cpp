@@ -1,5 +1,5 @@
-#include "KomunikatForm.h"
-#include "Potwierdz.h"
+#include "components/KomunikatForm.h"
+#include "components/Potwierdz.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

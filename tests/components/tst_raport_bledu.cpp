@@ -1,5 +1,5 @@
-#include "Blad.h"
-#include "RaportBledu.h"
+#include "model/ini/Blad.h"
+#include "components/RaportBledu.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 // The gradient label on a screen of two device pixels per point (run with QT_SCALE_FACTOR=2).
-#include "Czcionki.h"
-#include "WynLabel.h"
+#include "components/Czcionki.h"
+#include "components/WynLabel.h"
 
 #include <QtTest>
 

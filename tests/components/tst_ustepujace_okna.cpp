@@ -1,5 +1,5 @@
-#include "Potwierdz.h"
-#include "UstepujaceOkna.h"
+#include "components/Potwierdz.h"
+#include "components/UstepujaceOkna.h"
 
 #include <QAbstractButton>
 #include <QApplication>

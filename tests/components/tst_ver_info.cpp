@@ -1,7 +1,7 @@
-#include "VerInfo.h"
-#include "VerInfoBlok.h"
-#include "VerInfoElf.h"
-#include "VerInfoZapytanie.h"
+#include "components/VerInfo.h"
+#include "components/VerInfoBlok.h"
+#include "components/VerInfoElf.h"
+#include "components/VerInfoZapytanie.h"
 
 #include <QCoreApplication>
 #include <QFile>

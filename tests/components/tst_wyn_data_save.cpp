@@ -1,11 +1,11 @@
-#include "Ini.h"
-#include "Pliki.h"
+#include "model/ini/Ini.h"
+#include "model/ini/Pliki.h"
 #include "SkladnikTestowy.h"
-#include "WynAkcja.h"
-#include "WynDataSave.h"
-#include "WynDialog.h"
-#include "WynMemo.h"
-#include "WynSaveDialog.h"
+#include "components/WynAkcja.h"
+#include "components/WynDataSave.h"
+#include "components/WynDialog.h"
+#include "components/WynMemo.h"
+#include "components/WynSaveDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "SkladnikTestowy.h"
-#include "Blad.h"
-#include "WynWlasciwosc.h"
+#include "model/ini/Blad.h"
+#include "components/WynWlasciwosc.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,6 +1,6 @@
 // Draws the gradient label in each gradient direction and quarter turn and saves the
 // picture. Usage: kestrova_zrzut_etykiety <file.png>, e.g. docs/wynlabel.png.
-#include "WynLabel.h"
+#include "components/WynLabel.h"
 
 #include <QApplication>
 #include <cstdio>

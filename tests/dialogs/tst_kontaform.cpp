@@ -1,9 +1,9 @@
-#include "Ini.h"
+#include "model/ini/Ini.h"
 #include "support/Katalog.h"
-#include "KontaForm.h"
-#include "KontoEditForm.h"
+#include "dialogs/KontaForm.h"
+#include "dialogs/KontoEditForm.h"
 #include "support/OknoModalne.h"
-#include "Pliki.h"
+#include "model/ini/Pliki.h"
 #include "support/Kontrolka.h"
 #include "support/TestZKatalogiem.h"
 

@@ -1,9 +1,9 @@
 // Saves pictures of the billing view and of the update check's result.
 // Usage: kestrova_zrzuty_dialogow <folder>
-#include "Analiza.h"
-#include "DaneForm.h"
-#include "DaneKont.h"
-#include "NowaWersja.h"
+#include "analysis/Analiza.h"
+#include "dialogs/DaneForm.h"
+#include "model/DaneKont.h"
+#include "dialogs/NowaWersja.h"
 
 #include "support/SrodowiskoZrzutow.h"
 #include "support/JezykZrzutow.h"

@@ -1,7 +1,7 @@
 // Saves pictures of the settings dialog and the masks editor, with the program's fonts.
 // Usage: kestrova_zrzuty_konf_numery <folder>.
-#include "KonfForm.h"
-#include "NumeryForm.h"
+#include "dialogs/KonfForm.h"
+#include "dialogs/NumeryForm.h"
 
 #include "support/SrodowiskoZrzutow.h"
 #include "support/JezykZrzutow.h"

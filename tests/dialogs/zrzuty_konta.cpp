@@ -1,7 +1,7 @@
 // Saves pictures of the account list editor and the account edit dialog, with the
 // program's fonts. Usage: kestrova_zrzuty_konta <folder>.
-#include "KontaForm.h"
-#include "KontoEditForm.h"
+#include "dialogs/KontaForm.h"
+#include "dialogs/KontoEditForm.h"
 
 #include "support/SrodowiskoZrzutow.h"
 #include "support/JezykZrzutow.h"

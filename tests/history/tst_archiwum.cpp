@@ -1,6 +1,6 @@
-#include "BazaHistorii.h"
-#include "Blad.h"
-#include "ZapisHistorii.h"
+#include "history/BazaHistorii.h"
+#include "model/ini/Blad.h"
+#include "history/ZapisHistorii.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

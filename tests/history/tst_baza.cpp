@@ -1,5 +1,5 @@
-#include "BazaHistorii.h"
-#include "Blad.h"
+#include "history/BazaHistorii.h"
+#include "model/ini/Blad.h"
 
 #include <QDir>
 #include <QSqlDatabase>

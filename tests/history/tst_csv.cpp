@@ -1,4 +1,4 @@
-#include "CsvHistorii.h"
+#include "history/CsvHistorii.h"
 
 #include <QtTest>
 

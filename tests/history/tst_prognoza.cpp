@@ -1,5 +1,5 @@
-#include "BazaHistorii.h"
-#include "Prognoza.h"
+#include "history/BazaHistorii.h"
+#include "history/Prognoza.h"
 
 #include <QTemporaryDir>
 

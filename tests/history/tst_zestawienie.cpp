@@ -1,5 +1,5 @@
-#include "CsvHistorii.h"
-#include "Zestawienie.h"
+#include "history/CsvHistorii.h"
+#include "history/Zestawienie.h"
 
 #include <QtTest>
 

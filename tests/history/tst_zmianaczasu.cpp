@@ -1,6 +1,6 @@
-#include "BazaHistorii.h"
-#include "Blad.h"
-#include "Prognoza.h"
+#include "history/BazaHistorii.h"
+#include "model/ini/Blad.h"
+#include "history/Prognoza.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,9 +1,9 @@
 #include "support/Katalog.h"
 
-#include "Billing.h"
-#include "Blad.h"
-#include "Cp1250.h"
-#include "DaneKont.h"
+#include "model/Billing.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Cp1250.h"
+#include "model/DaneKont.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "Blad.h"
-#include "BledyXml.h"
-#include "Xml.h"
+#include "model/ini/Blad.h"
+#include "model/BledyXml.h"
+#include "model/Xml.h"
 
 #include <QtTest>
 

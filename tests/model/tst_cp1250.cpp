@@ -1,4 +1,4 @@
-#include "Cp1250.h"
+#include "model/ini/Cp1250.h"
 
 #include <QStringDecoder>
 #include <QtTest>

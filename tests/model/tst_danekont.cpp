@@ -1,11 +1,11 @@
 #include "support/Katalog.h"
 
-#include "Blad.h"
-#include "DaneKont.h"
-#include "Ini.h"
-#include "KonfIni.h"
-#include "Komunikat.h"
-#include "Pliki.h"
+#include "model/ini/Blad.h"
+#include "model/DaneKont.h"
+#include "model/ini/Ini.h"
+#include "model/KonfIni.h"
+#include "model/Komunikat.h"
+#include "model/ini/Pliki.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "support/Katalog.h"
 
-#include "DataCzas.h"
+#include "model/DataCzas.h"
 #include "support/ZegarTestowy.h"
 
 #include <climits>

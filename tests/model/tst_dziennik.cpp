@@ -1,4 +1,4 @@
-#include "Dziennik.h"
+#include "model/Dziennik.h"
 
 #include "support/Katalog.h"
 

@@ -1,7 +1,7 @@
-#include "Bezpieczenstwo.h"
-#include "DaneKont.h"
-#include "Hasla.h"
-#include "Ini.h"
+#include "model/Bezpieczenstwo.h"
+#include "model/DaneKont.h"
+#include "model/Hasla.h"
+#include "model/ini/Ini.h"
 #include "support/Katalog.h"
 #include "support/PortfelPozorny.h"
 

@@ -1,9 +1,9 @@
 #include "support/Katalog.h"
 #include "support/LinieCp1250.h"
 
-#include "Blad.h"
-#include "Cp1250.h"
-#include "Ini.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Cp1250.h"
+#include "model/ini/Ini.h"
 
 namespace {
 

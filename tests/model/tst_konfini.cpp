@@ -1,9 +1,9 @@
 #include "support/Katalog.h"
 #include "support/LinieCp1250.h"
 
-#include "Ini.h"
-#include "KonfIni.h"
-#include "Pliki.h"
+#include "model/ini/Ini.h"
+#include "model/KonfIni.h"
+#include "model/ini/Pliki.h"
 
 Q_DECLARE_METATYPE(TKonf)
 

@@ -1,8 +1,8 @@
 #include "support/Katalog.h"
 
-#include "Blad.h"
-#include "DaneKont.h"
-#include "KontaPlik.h"
+#include "model/ini/Blad.h"
+#include "model/DaneKont.h"
+#include "model/KontaPlik.h"
 
 #include <QDir>
 #include <QFileInfo>

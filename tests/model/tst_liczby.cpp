@@ -1,6 +1,6 @@
 #include "support/Katalog.h"
 
-#include "Liczby.h"
+#include "model/ini/Liczby.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "Blad.h"
-#include "DaneKont.h"
-#include "OchronaProcesu.h"
+#include "model/ini/Blad.h"
+#include "model/DaneKont.h"
+#include "model/OchronaProcesu.h"
 
 #include "support/Dziecko.h"
 #include "support/Katalog.h"

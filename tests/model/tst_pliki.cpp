@@ -1,8 +1,8 @@
 #include "support/Katalog.h"
 
-#include "Blad.h"
-#include "PlikDanych.h"
-#include "Pliki.h"
+#include "model/ini/Blad.h"
+#include "model/PlikDanych.h"
+#include "model/ini/Pliki.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "Blad.h"
-#include "Dziennik.h"
-#include "Pliki.h"
-#include "PrawaPlikow.h"
+#include "model/ini/Blad.h"
+#include "model/Dziennik.h"
+#include "model/ini/Pliki.h"
+#include "model/ini/PrawaPlikow.h"
 
 #include "support/Dziecko.h"
 #include "support/Katalog.h"

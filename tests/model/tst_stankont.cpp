@@ -1,9 +1,9 @@
 #include "support/Katalog.h"
 
-#include "Blad.h"
-#include "DaneKont.h"
-#include "Komunikat.h"
-#include "StanKontPlik.h"
+#include "model/ini/Blad.h"
+#include "model/DaneKont.h"
+#include "model/Komunikat.h"
+#include "model/StanKontPlik.h"
 
 #include <QFileInfo>
 

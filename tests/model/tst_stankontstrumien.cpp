@@ -1,10 +1,10 @@
 // The status file's element-by-element writer and reader against the tree writer and
 // reader that the other XML files use: same bytes out, same texts in, same faults.
-#include "Blad.h"
-#include "Komunikat.h"
-#include "Liczby.h"
-#include "StanKontPlik.h"
-#include "Xml.h"
+#include "model/ini/Blad.h"
+#include "model/Komunikat.h"
+#include "model/ini/Liczby.h"
+#include "model/StanKontPlik.h"
+#include "model/Xml.h"
 
 #include <QRandomGenerator>
 #include <QTest>

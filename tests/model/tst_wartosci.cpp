@@ -1,7 +1,7 @@
 #include "support/Katalog.h"
 
-#include "Blad.h"
-#include "Wartosci.h"
+#include "model/ini/Blad.h"
+#include "model/Wartosci.h"
 
 class TestWartosci : public QObject {
     Q_OBJECT

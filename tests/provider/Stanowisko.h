@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CyklCzytania.h"
+#include "provider/CyklCzytania.h"
 #include "support/KlientPozorny.h"
 #include "support/OknoTestowe.h"
 

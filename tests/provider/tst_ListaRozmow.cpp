@@ -1,4 +1,4 @@
-#include "ListaRozmow.h"
+#include "provider/ListaRozmow.h"
 #include "support/StronaRozmow.h"
 
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "StronaKonta.h"
+#include "provider/StronaKonta.h"
 #include "support/StronaRozmow.h"
 
 #include <QTest>

@@ -1,12 +1,12 @@
 // Both page readers on arbitrary input: they must neither fail nor crash, and what
 // they read must still be well formed.
 
-#include "Cp1250.h"
-#include "Liczby.h"
-#include "ListaRozmow.h"
-#include "StronaKonta.h"
+#include "model/ini/Cp1250.h"
+#include "model/ini/Liczby.h"
+#include "provider/ListaRozmow.h"
+#include "provider/StronaKonta.h"
 #include "support/StronaRozmow.h"
-#include "TekstStrony.h"
+#include "provider/TekstStrony.h"
 
 #include <QRandomGenerator>
 #include <QTest>

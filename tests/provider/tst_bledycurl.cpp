@@ -1,4 +1,4 @@
-#include "BledyCurl.h"
+#include "provider/BledyCurl.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "support/FakeProvider.h"
-#include "KlientCurl.h"
+#include "provider/KlientCurl.h"
 #include "Stanowisko.h"
 
 #include <QJsonArray>

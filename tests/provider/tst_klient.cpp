@@ -1,7 +1,7 @@
 #include "support/FakeProvider.h"
-#include "KlientCurl.h"
+#include "provider/KlientCurl.h"
 
-#include "Cp1250.h"
+#include "model/ini/Cp1250.h"
 
 #include <QTimer>
 #include <QtTest>

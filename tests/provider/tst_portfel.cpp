@@ -1,6 +1,6 @@
-#include "DaneKont.h"
-#include "Hasla.h"
-#include "PortfelSystemowy.h"
+#include "model/DaneKont.h"
+#include "model/Hasla.h"
+#include "provider/PortfelSystemowy.h"
 #include "support/SluzbaSekretow.h"
 
 #include "support/Katalog.h"

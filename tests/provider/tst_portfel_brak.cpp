@@ -1,8 +1,8 @@
-#include "Bezpieczenstwo.h"
-#include "DaneKont.h"
-#include "Hasla.h"
-#include "Ini.h"
-#include "PortfelSystemowy.h"
+#include "model/Bezpieczenstwo.h"
+#include "model/DaneKont.h"
+#include "model/Hasla.h"
+#include "model/ini/Ini.h"
+#include "provider/PortfelSystemowy.h"
 #include "support/SluzbaSekretow.h"
 
 #include "support/Katalog.h"

@@ -1,8 +1,8 @@
-#include "DaneKont.h"
-#include "Hasla.h"
-#include "PortfelSystemowy.h"
+#include "model/DaneKont.h"
+#include "model/Hasla.h"
+#include "provider/PortfelSystemowy.h"
 #include "support/TestMilczacejSluzby.h"
-#include "SygnalyKonca.h"
+#include "model/SygnalyKonca.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

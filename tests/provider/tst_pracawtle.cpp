@@ -1,6 +1,6 @@
 // Work handed to a worker thread while the calling thread's event loop keeps turning.
-#include "Blad.h"
-#include "PracaWTle.h"
+#include "model/ini/Blad.h"
+#include "provider/PracaWTle.h"
 
 #include <QTest>
 #include <QTimer>

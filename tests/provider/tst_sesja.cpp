@@ -1,9 +1,9 @@
 #include "Stanowisko.h"
 
-#include "Cp1250.h"
-#include "Hasla.h"
+#include "model/ini/Cp1250.h"
+#include "model/Hasla.h"
 #include "support/StronaRozmow.h"
-#include "SygnalyKonca.h"
+#include "model/SygnalyKonca.h"
 
 #include "support/PortfelPozorny.h"
 #include "support/ZegarTestowy.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Jezyk.h"
+#include "model/Jezyk.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KlientHttp.h"
-#include "SesjaKonta.h"
+#include "provider/KlientHttp.h"
+#include "provider/SesjaKonta.h"
 
 #include <QVector>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DaneKont.h"
+#include "model/DaneKont.h"
 
 // An account with the login "jan" and the password "tajne", scrambled as stored.
 TKonto KontoTestowe(const QString &nazwa, const QString &domena, bool wybrane = true);

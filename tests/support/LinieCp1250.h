@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Cp1250.h"
+#include "model/ini/Cp1250.h"
 
 #include <QByteArray>
 #include <QStringList>

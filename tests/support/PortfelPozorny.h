@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Portfel.h"
+#include "model/Portfel.h"
 
 #include <QMap>
 #include <functional>

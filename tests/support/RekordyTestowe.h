@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KontoSts.h"
+#include "model/KontoSts.h"
 
 #include <QString>
 #include <cstdint>

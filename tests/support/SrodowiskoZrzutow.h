@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Czcionki.h"
+#include "components/Czcionki.h"
 #include "support/PaletaCiemna.h"
 
 #include <QApplication>

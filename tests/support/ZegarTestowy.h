@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataCzas.h"
-#include "Zegar.h"
+#include "model/DataCzas.h"
+#include "model/Zegar.h"
 
 // A clock that stands where the test sets it; the program reads it instead of the
 // system's while it lives.

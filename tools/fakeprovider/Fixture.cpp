@@ -1,6 +1,6 @@
 #include "Fixture.h"
 
-#include "Cp1250.h"
+#include "model/ini/Cp1250.h"
 #include "Strony.h"
 
 #include <QFile>

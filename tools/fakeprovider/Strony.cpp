@@ -1,6 +1,6 @@
 #include "Strony.h"
 
-#include "Cp1250.h"
+#include "model/ini/Cp1250.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Usage: fake_provider --fixture F --cert C --key K --log L [--port N]
 // Prints "PORT <n>" once it listens.
 
-#include "Cp1250.h"
+#include "model/ini/Cp1250.h"
 #include "Dziennik.h"
 #include "Fixture.h"
 #include "Strony.h"

@@ -1,7 +1,7 @@
-#include "Autostart.h"
+#include "app/obserwacja/Autostart.h"
 
-#include "Blad.h"
-#include "Pliki.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Pliki.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "PlanCzytania.h"
+#include "app/obserwacja/PlanCzytania.h"
 
-#include "CyklCzytania.h"
+#include "provider/CyklCzytania.h"
 
 #include <QTimer>
 

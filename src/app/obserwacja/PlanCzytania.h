@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DaneKont.h"
-#include "Obserwacja.h"
+#include "model/DaneKont.h"
+#include "model/Obserwacja.h"
 
 #include <QObject>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "Powiadomienia.h"
+#include "app/obserwacja/Powiadomienia.h"
 
-#include "CzasTekst.h"
-#include "Hasla.h"
-#include "Liczebnik.h"
-#include "Liczby.h"
-#include "Sterujace.h"
+#include "analysis/CzasTekst.h"
+#include "model/Hasla.h"
+#include "model/Liczebnik.h"
+#include "model/ini/Liczby.h"
+#include "model/Sterujace.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Konto.h"
-#include "StanyKonta.h"
+#include "model/Konto.h"
+#include "app/obserwacja/StanyKonta.h"
 
 #include <QString>
 #include <QVector>

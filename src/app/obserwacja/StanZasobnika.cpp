@@ -1,7 +1,7 @@
-#include "StanZasobnika.h"
+#include "app/obserwacja/StanZasobnika.h"
 
-#include "StanKonta.h"
-#include "StanyKonta.h"
+#include "analysis/StanKonta.h"
+#include "app/obserwacja/StanyKonta.h"
 
 #include <QCoreApplication>
 

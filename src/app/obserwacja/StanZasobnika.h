@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Konf.h"
-#include "Konto.h"
-#include "KontoSts.h"
+#include "model/Konf.h"
+#include "model/Konto.h"
+#include "model/KontoSts.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "StanyKonta.h"
+#include "app/obserwacja/StanyKonta.h"
 
-#include "StanKonta.h"
+#include "analysis/StanKonta.h"
 
 TStanyKonta StanyKonta(const TKontoSts &sts, const TKonf &konf)
 {

@@ -1,8 +1,8 @@
-#include "NowaWersjaPlik.h"
+#include "provider/NowaWersjaPlik.h"
 
-#include "Cp1250.h"
-#include "Ini.h"
-#include "Pliki.h"
+#include "model/ini/Cp1250.h"
+#include "model/ini/Ini.h"
+#include "model/ini/Pliki.h"
 
 QString SerwerAktualizacji()
 {

@@ -1,8 +1,8 @@
-#include "Ini.h"
+#include "model/ini/Ini.h"
 
-#include "Cp1250.h"
-#include "Liczby.h"
-#include "Pliki.h"
+#include "model/ini/Cp1250.h"
+#include "model/ini/Liczby.h"
+#include "model/ini/Pliki.h"
 
 #include <QFileInfo>
 

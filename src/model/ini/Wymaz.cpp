@@ -1,4 +1,4 @@
-#include "Wymaz.h"
+#include "model/ini/Wymaz.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "Blad.h"
+#include "model/ini/Blad.h"
 
 QString TekstBledu(const std::exception &e)
 {

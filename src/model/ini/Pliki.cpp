@@ -1,8 +1,8 @@
-#include "Pliki.h"
+#include "model/ini/Pliki.h"
 
-#include "Blad.h"
-#include "Kopie.h"
-#include "PrawaPlikow.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Kopie.h"
+#include "model/ini/PrawaPlikow.h"
 
 #include <QCoreApplication>
 #include <QDir>

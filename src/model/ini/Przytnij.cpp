@@ -1,4 +1,4 @@
-#include "Przytnij.h"
+#include "model/ini/Przytnij.h"
 
 QStringView Przytnij(QStringView tekst)
 {

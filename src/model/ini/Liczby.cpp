@@ -1,4 +1,4 @@
-#include "Liczby.h"
+#include "model/ini/Liczby.h"
 
 #include <algorithm>
 #include <charconv>

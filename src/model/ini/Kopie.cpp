@@ -1,4 +1,4 @@
-#include "Kopie.h"
+#include "model/ini/Kopie.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "PrawaPlikow.h"
+#include "model/ini/PrawaPlikow.h"
 
 #include <QCoreApplication>
 #include <QDir>
