@@ -57,6 +57,10 @@ int UruchomOkno(int &argc, char **argv, bool wZasobniku)
     const std::unique_ptr<QApplication> app = OtworzEkran(argc, argv);
     // The desktop entry's name: Wayland's app id, and the entry's icon for the window.
     QGuiApplication::setDesktopFileName(WpisPulpitu());
+    // The name the desktop shows (the tray's title, the window's class). Not the display
+    // name: Qt would append that to every window's title. The data directory keeps the
+    // program file's name.
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_WERSJA));
     ZainstalujJezyk(*app, JezykInterfejsu());
     ZainstalujMnemoniki(*app);

@@ -25,3 +25,7 @@ kestrova_test(tst_start SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_start.cpp ${CMAKE_
   LIBS kestrova_app)
 target_compile_definitions(tst_start PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
 add_dependencies(tst_start kestrova)
+# The tray's title as a panel reads it from the real program, on a bus and an X server of its own.
+kestrova_test(tst_nazwa_zasobnika SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nazwa_zasobnika.cpp LIBS Qt6::DBus)
+target_compile_definitions(tst_nazwa_zasobnika PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
+add_dependencies(tst_nazwa_zasobnika kestrova)

@@ -511,6 +511,24 @@ private Q_SLOTS:
         QCOMPARE(KatalogProgramu(program), dom.filePath("zmienna") + u'/');
         qunsetenv("KESTROVA_DIR");
     }
+
+    // The window names itself "Kestrova" for the desktop; the data directory keeps the
+    // program file's name, so no user's files move.
+    void katalogNieIdzieZaNazwaProgramu()
+    {
+        qunsetenv("KESTROVA_DIR");
+        QTemporaryDir dom;
+        const QByteArray stareXdg = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dom.path()));
+        const QString przedtem = KatalogProgramu(QString());
+        const QString nazwa = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
+        const QString potem = KatalogProgramu(QString());
+        QCoreApplication::setApplicationName(nazwa);
+        qputenv("XDG_DATA_HOME", stareXdg);
+        QCOMPARE(przedtem, dom.path() + u'/' + QFileInfo(QCoreApplication::arguments().constFirst()).fileName() + u'/');
+        QCOMPARE(potem, przedtem);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPliki)

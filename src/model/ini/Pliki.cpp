@@ -166,6 +166,23 @@ bool BezKataloguDomowego()
     return qEnvironmentVariable("HOME").isEmpty() && !QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME"));
 }
 
+namespace {
+
+// Where Qt puts an application's data: named after the program file as it was started
+// (argv[0]), not after the application's name, which is the one people see ("Kestrova").
+QString KatalogDanychUzytkownika()
+{
+    QString dane = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QStringList argumenty =
+        QCoreApplication::instance() != nullptr ? QCoreApplication::arguments() : QStringList();
+    const QString nazwa = argumenty.isEmpty() ? QString() : QFileInfo(argumenty.constFirst()).fileName();
+    if (!nazwa.isEmpty())
+        dane += u'/' + nazwa;
+    return dane;
+}
+
+} // namespace
+
 QString KatalogProgramu(const QString &katalogPliku)
 {
     auto zUkosnikiem = [](const QString &k) { return k.endsWith(u'/') ? k : k + u'/'; };
@@ -182,7 +199,7 @@ QString KatalogProgramu(const QString &katalogPliku)
             || QFileInfo::exists(program.filePath(NazwaPlikuUstawien())))
             return zUkosnikiem(katalogPliku);
     }
-    const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dane = KatalogDanychUzytkownika();
     if (!BezKataloguDomowego())
         UtworzKatalog(dane);
     return zUkosnikiem(dane);
