@@ -505,36 +505,24 @@ void TMainForm::WynDataSave1AfterCzytajWsz()
         Pokabilling1->setEnabled(true);
         OdswiezListe();
     }
-    ZRaportem(this, [this] { PortfelNaStarcie(); });
+    ZRaportem(this, [this] { ZglosPortfel(FRuchyHasel.NaStarcie().Komunikat); });
     TimerParam->start();
     FPlan->Uruchom();
     UstawZasobnik();
 }
 
-void TMainForm::PortfelNaStarcie()
+void TMainForm::ZglosPortfel(const QString &tekst)
 {
-    if (!FDane.FKonf.Portfel || !FDane.FPortfel)
-        return;
-    const TPrzeniesienie w = HaslaDoPortfela(FDane);
-    if (!w.Calosc)
-        ZglosPortfel(w.Blad);
-    else if (w.Przeniesione == 0
-             && std::any_of(FDane.FKonta.cbegin(), FDane.FKonta.cend(), [](const TKonto &k) { return k.pass.isEmpty(); })
-             && !PortfelOdpowiada(*FDane.FPortfel))
-        ZglosPortfel();
+    if (!tekst.isEmpty() && !FZamknieta)
+        PokazBlad(EBlad(tekst), this);
 }
 
-void TMainForm::ZglosPortfel(const QString &blad)
+void TMainForm::PokazRuch(const TRuchHasel &ruch)
 {
-    if (FPortfelZgloszony || FZamknieta)
-        return;
-    FPortfelZgloszony = true;
-    QString tekst = tr("Portfel systemowy jest zamknięty lub niedostępny. Konta, których hasła są w "
-                       "portfelu, nie zostaną przeczytane; hasła, które są jeszcze w pliku Konta.kes, "
-                       "zostają tam.");
-    if (!blad.isEmpty() && blad != TekstHaslaNiedostepnego())
-        tekst += QStringLiteral("\n\n") + blad;
-    PokazBlad(EBlad(tekst), this);
+    if (ruch.ZapiszUstawienia)
+        ZRaportem(this, [this] { ZapiszZmienneTeraz(); });
+    if (!ruch.Komunikat.isEmpty())
+        throw EBlad(ruch.Komunikat);
 }
 
 void TMainForm::showEvent(QShowEvent *e)
@@ -674,10 +662,7 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
     // A closing window reports nothing more and tells the desktop nothing.
     if (FZamykanie)
         return;
-    // The keys the keyring did not give in this reading; an error text read from the
-    // status file may be in the other language.
-    if (FDane.FKonf.Portfel && !FDane.FBezHasla.isEmpty())
-        ZglosPortfel();
+    ZglosPortfel(FRuchyHasel.PoOdczycie());
     // Only a cycle that ran to its end: an abort is the user's own doing.
     const bool odbylSie = FDane.FLastCzyt != poprzedni && !Przerwano();
     if (powiadom && odbylSie && FObserwacja.Powiadomienia)
@@ -891,12 +876,9 @@ void TMainForm::EdytujKonta()
     // The records and the list follow the new accounts even when the file cannot be
     // written; the error is reported after that.
     std::exception_ptr blad;
-    TPrzeniesienie portfel;
+    TRuchHasel ruch;
     try {
-        if (FDane.FKonf.Portfel && FDane.FPortfel)
-            portfel = HaslaPoEdycji(stare, FDane);
-        else
-            FDane.ZapiszKonta();
+        ruch = FRuchyHasel.PoEdycji(stare);
     } catch (...) {
         blad = std::current_exception();
     }
@@ -905,10 +887,7 @@ void TMainForm::EdytujKonta()
     UstawZasobnik();
     if (blad)
         std::rethrow_exception(blad);
-    if (!portfel.Calosc)
-        throw EBlad(tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Nowe hasła zostają w "
-                       "pliku Konta.kes, a hasło konta o zmienionej nazwie zostaje pod starą nazwą.")
-                        .arg(portfel.Blad));
+    PokazRuch(ruch);
 }
 
 void TMainForm::ZapiszZmienne(TIniPlik &ini) const
@@ -945,47 +924,9 @@ void TMainForm::EdytujKonfiguracje()
             throw;
         }
     });
-    const bool przenies = FDane.FKonf.Portfel != portfel && FDane.FPortfel;
-    try {
-        // What was confirmed is on disk now, and the keyring setting is there before
-        // any password moves: a crash half-way then still finds them.
-        ZapiszZmienneTeraz();
-    } catch (...) {
-        // The passwords stay where the file on disk says they are.
-        if (przenies)
-            FDane.FKonf.Portfel = portfel;
-        throw;
-    }
-    if (przenies)
-        PrzeniesHasla(portfel);
-}
-
-void TMainForm::PrzeniesHasla(bool zPortfela)
-{
-    if (zPortfela) {
-        // Off only once every password is back in the file.
-        FDane.FKonf.Portfel = true;
-        const TPrzeniesienie w = HaslaDoPliku(FDane);
-        if (w.Calosc)
-            return;
-        ZRaportem(this, [this] { ZapiszZmienneTeraz(); });
-        throw EBlad(tr("Nie wszystkie hasła udało się odczytać z portfela systemowego (%1). Zostają "
-                       "w portfelu, a ustawienie pozostaje włączone.")
-                        .arg(w.Blad));
-    }
-    const TPrzeniesienie w = HaslaDoPortfela(FDane);
-    if (w.Calosc)
-        return;
-    // Nothing went in: the keyring does not take passwords, so they stay where they were.
-    if (w.Przeniesione == 0) {
-        FDane.FKonf.Portfel = false;
-        ZRaportem(this, [this] { ZapiszZmienneTeraz(); });
-    }
-    throw EBlad(w.Przeniesione == 0
-                    ? tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
-                         "Konta.kes, a hasła nie są przechowywane w portfelu.").arg(w.Blad)
-                    : tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
-                         "Konta.kes i zostaną przeniesione przy następnym uruchomieniu.").arg(w.Blad));
+    // What was confirmed is on disk now, and the keyring setting is there before any
+    // password moves.
+    PokazRuch(FRuchyHasel.PoKonfiguracji(portfel, [this] { ZapiszZmienneTeraz(); }));
 }
 
 void TMainForm::PokazMaski()

@@ -7,6 +7,7 @@
 #include "Obserwacja.h"
 #include "OknoCzytania.h"
 #include "PortfelSystemowy.h"
+#include "RuchyHasel.h"
 
 #include <QHash>
 #include <QImage>
@@ -159,12 +160,11 @@ private:
     // A report of a start in the tray: into the window's line, which stays until dismissed.
     void ZglosWLinii(const QString &tekst);
     void PokazDziennikZamkniecia();
-    // With the setting on: the passwords still in Konta.kes go into the keyring.
-    void PortfelNaStarcie();
-    // Says once per run that the keyring does not answer.
-    void ZglosPortfel(const QString &blad = {});
-    // The setting changed in the configuration dialog: the passwords follow it.
-    void PrzeniesHasla(bool zPortfela);
+    // The keyring's failure in a box, unless the window is closing.
+    void ZglosPortfel(const QString &tekst);
+    // After a move of the passwords: the settings written again where the move asks it,
+    // then its text raised for the command's report.
+    void PokazRuch(const TRuchHasel &ruch);
     // The window's settings into kestrova.ini: at the close, and at once after OK.
     void ZapiszZmienne(TIniPlik &ini) const;
     void ZapiszZmienneTeraz() const;
@@ -200,7 +200,7 @@ private:
     int FCykle = 0;          // read cycles on the stack
     int FPolecenia = 0;      // commands on the stack whose dialogs edit the data
     bool FKoniec = false;    // the close ends the program, also with the close box going to the tray
-    bool FPortfelZgloszony = false;
+    TRuchyHasel FRuchyHasel{FDane};
     std::optional<QStringList> FBledyBezOsoby; // while a cycle no click started runs
     bool FWZasobnikuOdStartu = false; // started hidden in the tray, its icon shown
     QStringList FBledyStartu;         // the reports of such a start, in the window's line
