@@ -221,7 +221,7 @@ void TMainForm::ZbudujZasobnik()
     connect(FZasobnik->PokazOkno(), &QAction::triggered, this, &TMainForm::PokazZZasobnika);
     connect(FZasobnik->Zakoncz(), &QAction::triggered, this, [this] {
         if (!QApplication::activeModalWidget())
-            Zakoncz();
+            ZamknijNaZadanie();
     });
     connect(FZasobnik, &TZasobnik::Klikniecie, this, [this] {
         if (isVisible())
@@ -235,7 +235,7 @@ void TMainForm::UstawZasobnik()
 {
     // After every reading and every change of the selection.
     OdswiezNajlepsze();
-    const bool pokaz = !FZamknieta && FObserwacja.Zasobnik && ZasobnikDostepny();
+    const bool pokaz = !FZycie.Zamknieta() && FObserwacja.Zasobnik && ZasobnikDostepny();
     if (pokaz) {
         std::function<QString(const TKonto &)> prognoza;
         if (FObserwacja.Historia)
@@ -267,7 +267,7 @@ void TMainForm::PokazZZasobnika()
 
 void TMainForm::PokazKonto(const QString &klucz, const QString &tokenAktywacji)
 {
-    if (FZamknieta)
+    if (FZycie.Zamknieta())
         return;
     // Qt's Wayland side takes the token from the environment when the window asks to
     // be activated; it must not stay there for the programs this one starts later.
@@ -310,7 +310,7 @@ void TMainForm::ZglosWLinii(const QString &tekst)
 
 bool TMainForm::DrugiStart(bool pokaz, bool czytaj)
 {
-    if (FZamykanie || FZamknieta)
+    if (FZycie.Zamykane())
         return false;
     if (pokaz) {
         PokazZZasobnika();
@@ -321,7 +321,7 @@ bool TMainForm::DrugiStart(bool pokaz, bool czytaj)
         }
     }
     // Queued: the cycle's own event loops must not run inside the socket's handler.
-    if (czytaj && FCykle == 0)
+    if (czytaj && FZycie.Cykle() == 0)
         QMetaObject::invokeMethod(FPlan, &TPlanCzytania::CzytajNaZadanie, Qt::QueuedConnection);
     return true;
 }
@@ -329,7 +329,7 @@ bool TMainForm::DrugiStart(bool pokaz, bool czytaj)
 bool TMainForm::Zajete() const
 {
     // A closing window holds every tick back for good.
-    return FZamykanie || FCykle > 0 || FPolecenia > 0 || QApplication::activeModalWidget();
+    return FZycie.Zamykane() || FZycie.Cykle() > 0 || FPolecenia > 0 || QApplication::activeModalWidget();
 }
 
 template <typename F> void TMainForm::Polecenie(F &&krok)
@@ -513,7 +513,7 @@ void TMainForm::WynDataSave1AfterCzytajWsz()
 
 void TMainForm::ZglosPortfel(const QString &tekst)
 {
-    if (!tekst.isEmpty() && !FZamknieta)
+    if (!tekst.isEmpty() && !FZycie.Zamykane())
         PokazBlad(EBlad(tekst), this);
 }
 
@@ -528,19 +528,13 @@ void TMainForm::PokazRuch(const TRuchHasel &ruch)
 void TMainForm::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
-    if (FGotowe)
-        return;
-    FGotowe = true;
-    if (FZamknijPoStarcie)
-        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-    else
-        QMetaObject::invokeMethod(this, [this] { PokazDziennikZamkniecia(); }, Qt::QueuedConnection);
+    Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::Pokazano));
 }
 
 void TMainForm::PokazDziennikZamkniecia()
 {
     // A close under way reports without a box, and would only write the log again.
-    if (FZamykanie)
+    if (FZycie.Zamykane())
         return;
     const QString dziennik = CzytajDziennik().trimmed();
     if (dziennik.isEmpty())
@@ -563,40 +557,65 @@ bool TMainForm::event(QEvent *e)
 
 void TMainForm::closeEvent(QCloseEvent *e)
 {
-    if (!FKoniec && FObserwacja.ZamykanieDoZasobnika && FZasobnik->Ikona()->isVisible()) {
-        e->ignore();
-        hide();
-        return;
-    }
-    // FormCloseQuery: a running cycle stops at its next look at the flag, and what it
-    // did not finish reading keeps its previous result.
-    FCykl.ZakonczZapytanie();
-    FZamykanie = true;
-    e->accept();
-    // A window in the tray gets no hide event to run the close sequence on.
-    if (isHidden())
-        QMetaObject::invokeMethod(this, [this] { if (!FZamknieta) FormClose(); }, Qt::QueuedConnection);
+    const bool doZasobnika = FObserwacja.ZamykanieDoZasobnika && FZasobnik->Ikona()->isVisible();
+    const TKrokOkna krok =
+        FZycie.Zdarzenie(doZasobnika ? TZdarzenieOkna::ZamkniecieDoZasobnika : TZdarzenieOkna::Zamkniecie);
+    e->setAccepted(krok == TKrokOkna::Przyjmij);
+    Wykonaj(krok);
 }
 
 void TMainForm::hideEvent(QHideEvent *e)
 {
     QMainWindow::hideEvent(e);
     // The persistence component has written the settings by now; the rest follows.
-    if (FZamykanie && !FZamknieta)
+    Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::Ukryto));
+}
+
+void TMainForm::Wykonaj(TKrokOkna krok)
+{
+    switch (krok) {
+    case TKrokOkna::Nic:
+        break;
+    case TKrokOkna::PokazDziennik:
+        QMetaObject::invokeMethod(this, [this] { PokazDziennikZamkniecia(); }, Qt::QueuedConnection);
+        break;
+    case TKrokOkna::ZamknijPozniej:
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        break;
+    case TKrokOkna::Zamknij:
+        close();
+        break;
+    case TKrokOkna::DoZasobnika:
+        hide();
+        break;
+    case TKrokOkna::Przyjmij:
+        // FormCloseQuery: a running cycle stops at its next look at the flag, and what it
+        // did not finish reading keeps its previous result.
+        FCykl.ZakonczZapytanie();
+        // A window in the tray gets no hide event to run the close sequence on.
+        if (isHidden())
+            QMetaObject::invokeMethod(this, [this] { Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::Ukryto)); },
+                                      Qt::QueuedConnection);
+        break;
+    case TKrokOkna::ZamknijOkno:
         FormClose();
+        break;
+    case TKrokOkna::ZamknijIZakoncz:
+        FormClose();
+        ZakonczZamykanie();
+        break;
+    case TKrokOkna::Zakoncz:
+        ZakonczZamykanie();
+        break;
+    }
 }
 
 void TMainForm::FormClose()
 {
-    FZamknieta = true;
     TimerParam->stop();
     FPlan->Zatrzymaj();
     FZasobnik->Ikona()->hide();
     ZRaportem(this, [this] { FDane.ZapiszKonta(); });
-    // A cycle still on the stack ends first, its request given up by the close query;
-    // the close's last steps follow its end.
-    if (FCykle == 0)
-        ZakonczZamykanie();
 }
 
 void TMainForm::ZakonczZamykanie()
@@ -610,13 +629,7 @@ void TMainForm::ZakonczZamykanie()
 
 void TMainForm::ZamknijNaZadanie()
 {
-    FKoniec = true;
-    if (FZamknieta)
-        return;
-    if (FGotowe)
-        close();
-    else
-        FZamknijPoStarcie = true;
+    Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::Koniec));
 }
 
 void TMainForm::resizeEvent(QResizeEvent *e)
@@ -639,28 +652,19 @@ void TMainForm::Panel5Resize()
     bbCzytajDane->resize(Panel5->width() - 2 * bbCzytajDane->x(), bbCzytajDane->height());
 }
 
-void TMainForm::Zakoncz()
-{
-    FKoniec = true;
-    close();
-}
-
 void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
 {
     const QVector<TStanyKonta> przed = StanyKont(FDane.FKontaSts, FDane.FKonf);
     const TDateTime poprzedni = FDane.FLastCzyt;
     {
-        ++FCykle;
-        const auto koniec = qScopeGuard([this] {
-            if (--FCykle == 0 && FZamknieta)
-                ZakonczZamykanie();
-        });
+        Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::CyklStart));
+        const auto koniec = qScopeGuard([this] { Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::CyklKoniec)); });
         const auto zasobnik = qScopeGuard([this] { UstawZasobnik(); });
         NowyOdczytHasel(FDane);
         FCykl.CzytajDane(zOstrzezeniem);
     }
     // A closing window reports nothing more and tells the desktop nothing.
-    if (FZamykanie)
+    if (FZycie.Zamykane())
         return;
     ZglosPortfel(FRuchyHasel.PoOdczycie());
     // Only a cycle that ran to its end: an abort is the user's own doing.
@@ -852,7 +856,7 @@ bool TMainForm::BillingPoZakonczeniu() const
 {
     // After the window has closed there is nothing left to show the view over, and a
     // cycle no click started opens no dialog that would hold the next one back.
-    return Pozakoczeniupokabilling1->isChecked() && !FZamknieta && !FBledyBezOsoby;
+    return Pozakoczeniupokabilling1->isChecked() && !FZycie.Zamykane() && !FBledyBezOsoby;
 }
 
 void TMainForm::PokazBilling() { ::PokazBilling(this, FDane, FMaski); }
