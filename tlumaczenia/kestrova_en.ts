@@ -1060,26 +1060,6 @@
         <translation>Account history...</translation>
     </message>
     <message>
-        <source>Portfel systemowy jest zamknięty lub niedostępny. Konta, których hasła są w portfelu, nie zostaną przeczytane; hasła, które są jeszcze w pliku Konta.kes, zostają tam.</source>
-        <translation>The system keyring is locked or unavailable. Accounts whose passwords are in the keyring will not be read; passwords still in the file Konta.kes stay there.</translation>
-    </message>
-    <message>
-        <source>Nie wszystkie hasła trafiły do portfela systemowego (%1). Nowe hasła zostają w pliku Konta.kes, a hasło konta o zmienionej nazwie zostaje pod starą nazwą.</source>
-        <translation>Not every password went into the system keyring (%1). New passwords stay in the file Konta.kes, and the password of a renamed account stays under its old name.</translation>
-    </message>
-    <message>
-        <source>Nie wszystkie hasła udało się odczytać z portfela systemowego (%1). Zostają w portfelu, a ustawienie pozostaje włączone.</source>
-        <translation>Not every password could be read from the system keyring (%1). They stay in the keyring, and the setting stays on.</translation>
-    </message>
-    <message>
-        <source>Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku Konta.kes, a hasła nie są przechowywane w portfelu.</source>
-        <translation>Not every password went into the system keyring (%1). The others stay in the file Konta.kes, and no passwords are kept in the keyring.</translation>
-    </message>
-    <message>
-        <source>Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku Konta.kes i zostaną przeniesione przy następnym uruchomieniu.</source>
-        <translation>Not every password went into the system keyring (%1). The others stay in the file Konta.kes and will be moved at the next start.</translation>
-    </message>
-    <message>
         <source>Czytaj dane (F5)</source>
         <translation>Read data (F5)</translation>
     </message>
@@ -1213,6 +1193,29 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
     <message>
         <source>Bez konta: scripts/run --demo w katalogu źródeł pokazuje program na przykładowych kontach.</source>
         <translation>No account at hand: scripts/run --demo in the source folder shows the program on sample accounts.</translation>
+    </message>
+</context>
+<context>
+    <name>TRuchyHasel</name>
+    <message>
+        <source>Nie wszystkie hasła udało się odczytać z portfela systemowego (%1). Zostają w portfelu, a ustawienie pozostaje włączone.</source>
+        <translation>Not every password could be read from the system keyring (%1). They stay in the keyring, and the setting stays on.</translation>
+    </message>
+    <message>
+        <source>Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku Konta.kes, a hasła nie są przechowywane w portfelu.</source>
+        <translation>Not every password went into the system keyring (%1). The others stay in the file Konta.kes, and no passwords are kept in the keyring.</translation>
+    </message>
+    <message>
+        <source>Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku Konta.kes i zostaną przeniesione przy następnym uruchomieniu.</source>
+        <translation>Not every password went into the system keyring (%1). The others stay in the file Konta.kes and will be moved at the next start.</translation>
+    </message>
+    <message>
+        <source>Nie wszystkie hasła trafiły do portfela systemowego (%1). Nowe hasła zostają w pliku Konta.kes, a hasło konta o zmienionej nazwie zostaje pod starą nazwą.</source>
+        <translation>Not every password went into the system keyring (%1). New passwords stay in the file Konta.kes, and the password of a renamed account stays under its old name.</translation>
+    </message>
+    <message>
+        <source>Portfel systemowy jest zamknięty lub niedostępny. Konta, których hasła są w portfelu, nie zostaną przeczytane; hasła, które są jeszcze w pliku Konta.kes, zostają tam.</source>
+        <translation>The system keyring is locked or unavailable. Accounts whose passwords are in the keyring will not be read; passwords still in the file Konta.kes stay there.</translation>
     </message>
 </context>
 <context>

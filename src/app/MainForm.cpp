@@ -221,7 +221,7 @@ void TMainForm::ZbudujZasobnik()
     connect(FZasobnik->PokazOkno(), &QAction::triggered, this, &TMainForm::PokazZZasobnika);
     connect(FZasobnik->Zakoncz(), &QAction::triggered, this, [this] {
         if (!QApplication::activeModalWidget())
-            Zakoncz();
+            ZamknijNaZadanie();
     });
     connect(FZasobnik, &TZasobnik::Klikniecie, this, [this] {
         if (isVisible())
@@ -235,7 +235,7 @@ void TMainForm::UstawZasobnik()
 {
     // After every reading and every change of the selection.
     OdswiezNajlepsze();
-    const bool pokaz = !FZamknieta && FObserwacja.Zasobnik && ZasobnikDostepny();
+    const bool pokaz = !FZycie.Zamknieta() && FObserwacja.Zasobnik && ZasobnikDostepny();
     if (pokaz) {
         std::function<QString(const TKonto &)> prognoza;
         if (FObserwacja.Historia)
@@ -267,7 +267,7 @@ void TMainForm::PokazZZasobnika()
 
 void TMainForm::PokazKonto(const QString &klucz, const QString &tokenAktywacji)
 {
-    if (FZamknieta)
+    if (FZycie.Zamknieta())
         return;
     // Qt's Wayland side takes the token from the environment when the window asks to
     // be activated; it must not stay there for the programs this one starts later.
@@ -310,7 +310,7 @@ void TMainForm::ZglosWLinii(const QString &tekst)
 
 bool TMainForm::DrugiStart(bool pokaz, bool czytaj)
 {
-    if (FZamykanie || FZamknieta)
+    if (FZycie.Zamykane())
         return false;
     if (pokaz) {
         PokazZZasobnika();
@@ -321,7 +321,7 @@ bool TMainForm::DrugiStart(bool pokaz, bool czytaj)
         }
     }
     // Queued: the cycle's own event loops must not run inside the socket's handler.
-    if (czytaj && FCykle == 0)
+    if (czytaj && FZycie.Cykle() == 0)
         QMetaObject::invokeMethod(FPlan, &TPlanCzytania::CzytajNaZadanie, Qt::QueuedConnection);
     return true;
 }
@@ -329,7 +329,7 @@ bool TMainForm::DrugiStart(bool pokaz, bool czytaj)
 bool TMainForm::Zajete() const
 {
     // A closing window holds every tick back for good.
-    return FZamykanie || FCykle > 0 || FPolecenia > 0 || QApplication::activeModalWidget();
+    return FZycie.Zamykane() || FZycie.Cykle() > 0 || FPolecenia > 0 || QApplication::activeModalWidget();
 }
 
 template <typename F> void TMainForm::Polecenie(F &&krok)
@@ -505,54 +505,36 @@ void TMainForm::WynDataSave1AfterCzytajWsz()
         Pokabilling1->setEnabled(true);
         OdswiezListe();
     }
-    ZRaportem(this, [this] { PortfelNaStarcie(); });
+    ZRaportem(this, [this] { ZglosPortfel(FRuchyHasel.NaStarcie().Komunikat); });
     TimerParam->start();
     FPlan->Uruchom();
     UstawZasobnik();
 }
 
-void TMainForm::PortfelNaStarcie()
+void TMainForm::ZglosPortfel(const QString &tekst)
 {
-    if (!FDane.FKonf.Portfel || !FDane.FPortfel)
-        return;
-    const TPrzeniesienie w = HaslaDoPortfela(FDane);
-    if (!w.Calosc)
-        ZglosPortfel(w.Blad);
-    else if (w.Przeniesione == 0
-             && std::any_of(FDane.FKonta.cbegin(), FDane.FKonta.cend(), [](const TKonto &k) { return k.pass.isEmpty(); })
-             && !PortfelOdpowiada(*FDane.FPortfel))
-        ZglosPortfel();
+    if (!tekst.isEmpty() && !FZycie.Zamykane())
+        PokazBlad(EBlad(tekst), this);
 }
 
-void TMainForm::ZglosPortfel(const QString &blad)
+void TMainForm::PokazRuch(const TRuchHasel &ruch)
 {
-    if (FPortfelZgloszony || FZamknieta)
-        return;
-    FPortfelZgloszony = true;
-    QString tekst = tr("Portfel systemowy jest zamknięty lub niedostępny. Konta, których hasła są w "
-                       "portfelu, nie zostaną przeczytane; hasła, które są jeszcze w pliku Konta.kes, "
-                       "zostają tam.");
-    if (!blad.isEmpty() && blad != TekstHaslaNiedostepnego())
-        tekst += QStringLiteral("\n\n") + blad;
-    PokazBlad(EBlad(tekst), this);
+    if (ruch.ZapiszUstawienia)
+        ZRaportem(this, [this] { ZapiszZmienneTeraz(); });
+    if (!ruch.Komunikat.isEmpty())
+        throw EBlad(ruch.Komunikat);
 }
 
 void TMainForm::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
-    if (FGotowe)
-        return;
-    FGotowe = true;
-    if (FZamknijPoStarcie)
-        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-    else
-        QMetaObject::invokeMethod(this, [this] { PokazDziennikZamkniecia(); }, Qt::QueuedConnection);
+    Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::Pokazano));
 }
 
 void TMainForm::PokazDziennikZamkniecia()
 {
     // A close under way reports without a box, and would only write the log again.
-    if (FZamykanie)
+    if (FZycie.Zamykane())
         return;
     const QString dziennik = CzytajDziennik().trimmed();
     if (dziennik.isEmpty())
@@ -575,40 +557,65 @@ bool TMainForm::event(QEvent *e)
 
 void TMainForm::closeEvent(QCloseEvent *e)
 {
-    if (!FKoniec && FObserwacja.ZamykanieDoZasobnika && FZasobnik->Ikona()->isVisible()) {
-        e->ignore();
-        hide();
-        return;
-    }
-    // FormCloseQuery: a running cycle stops at its next look at the flag, and what it
-    // did not finish reading keeps its previous result.
-    FCykl.ZakonczZapytanie();
-    FZamykanie = true;
-    e->accept();
-    // A window in the tray gets no hide event to run the close sequence on.
-    if (isHidden())
-        QMetaObject::invokeMethod(this, [this] { if (!FZamknieta) FormClose(); }, Qt::QueuedConnection);
+    const bool doZasobnika = FObserwacja.ZamykanieDoZasobnika && FZasobnik->Ikona()->isVisible();
+    const TKrokOkna krok =
+        FZycie.Zdarzenie(doZasobnika ? TZdarzenieOkna::ZamkniecieDoZasobnika : TZdarzenieOkna::Zamkniecie);
+    e->setAccepted(krok == TKrokOkna::Przyjmij);
+    Wykonaj(krok);
 }
 
 void TMainForm::hideEvent(QHideEvent *e)
 {
     QMainWindow::hideEvent(e);
     // The persistence component has written the settings by now; the rest follows.
-    if (FZamykanie && !FZamknieta)
+    Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::Ukryto));
+}
+
+void TMainForm::Wykonaj(TKrokOkna krok)
+{
+    switch (krok) {
+    case TKrokOkna::Nic:
+        break;
+    case TKrokOkna::PokazDziennik:
+        QMetaObject::invokeMethod(this, [this] { PokazDziennikZamkniecia(); }, Qt::QueuedConnection);
+        break;
+    case TKrokOkna::ZamknijPozniej:
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        break;
+    case TKrokOkna::Zamknij:
+        close();
+        break;
+    case TKrokOkna::DoZasobnika:
+        hide();
+        break;
+    case TKrokOkna::Przyjmij:
+        // FormCloseQuery: a running cycle stops at its next look at the flag, and what it
+        // did not finish reading keeps its previous result.
+        FCykl.ZakonczZapytanie();
+        // A window in the tray gets no hide event to run the close sequence on.
+        if (isHidden())
+            QMetaObject::invokeMethod(this, [this] { Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::Ukryto)); },
+                                      Qt::QueuedConnection);
+        break;
+    case TKrokOkna::ZamknijOkno:
         FormClose();
+        break;
+    case TKrokOkna::ZamknijIZakoncz:
+        FormClose();
+        ZakonczZamykanie();
+        break;
+    case TKrokOkna::Zakoncz:
+        ZakonczZamykanie();
+        break;
+    }
 }
 
 void TMainForm::FormClose()
 {
-    FZamknieta = true;
     TimerParam->stop();
     FPlan->Zatrzymaj();
     FZasobnik->Ikona()->hide();
     ZRaportem(this, [this] { FDane.ZapiszKonta(); });
-    // A cycle still on the stack ends first, its request given up by the close query;
-    // the close's last steps follow its end.
-    if (FCykle == 0)
-        ZakonczZamykanie();
 }
 
 void TMainForm::ZakonczZamykanie()
@@ -622,13 +629,7 @@ void TMainForm::ZakonczZamykanie()
 
 void TMainForm::ZamknijNaZadanie()
 {
-    FKoniec = true;
-    if (FZamknieta)
-        return;
-    if (FGotowe)
-        close();
-    else
-        FZamknijPoStarcie = true;
+    Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::Koniec));
 }
 
 void TMainForm::resizeEvent(QResizeEvent *e)
@@ -651,33 +652,21 @@ void TMainForm::Panel5Resize()
     bbCzytajDane->resize(Panel5->width() - 2 * bbCzytajDane->x(), bbCzytajDane->height());
 }
 
-void TMainForm::Zakoncz()
-{
-    FKoniec = true;
-    close();
-}
-
 void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
 {
     const QVector<TStanyKonta> przed = StanyKont(FDane.FKontaSts, FDane.FKonf);
     const TDateTime poprzedni = FDane.FLastCzyt;
     {
-        ++FCykle;
-        const auto koniec = qScopeGuard([this] {
-            if (--FCykle == 0 && FZamknieta)
-                ZakonczZamykanie();
-        });
+        Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::CyklStart));
+        const auto koniec = qScopeGuard([this] { Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::CyklKoniec)); });
         const auto zasobnik = qScopeGuard([this] { UstawZasobnik(); });
         NowyOdczytHasel(FDane);
         FCykl.CzytajDane(zOstrzezeniem);
     }
     // A closing window reports nothing more and tells the desktop nothing.
-    if (FZamykanie)
+    if (FZycie.Zamykane())
         return;
-    // The keys the keyring did not give in this reading; an error text read from the
-    // status file may be in the other language.
-    if (FDane.FKonf.Portfel && !FDane.FBezHasla.isEmpty())
-        ZglosPortfel();
+    ZglosPortfel(FRuchyHasel.PoOdczycie());
     // Only a cycle that ran to its end: an abort is the user's own doing.
     const bool odbylSie = FDane.FLastCzyt != poprzedni && !Przerwano();
     if (powiadom && odbylSie && FObserwacja.Powiadomienia)
@@ -867,7 +856,7 @@ bool TMainForm::BillingPoZakonczeniu() const
 {
     // After the window has closed there is nothing left to show the view over, and a
     // cycle no click started opens no dialog that would hold the next one back.
-    return Pozakoczeniupokabilling1->isChecked() && !FZamknieta && !FBledyBezOsoby;
+    return Pozakoczeniupokabilling1->isChecked() && !FZycie.Zamykane() && !FBledyBezOsoby;
 }
 
 void TMainForm::PokazBilling() { ::PokazBilling(this, FDane, FMaski); }
@@ -891,12 +880,9 @@ void TMainForm::EdytujKonta()
     // The records and the list follow the new accounts even when the file cannot be
     // written; the error is reported after that.
     std::exception_ptr blad;
-    TPrzeniesienie portfel;
+    TRuchHasel ruch;
     try {
-        if (FDane.FKonf.Portfel && FDane.FPortfel)
-            portfel = HaslaPoEdycji(stare, FDane);
-        else
-            FDane.ZapiszKonta();
+        ruch = FRuchyHasel.PoEdycji(stare);
     } catch (...) {
         blad = std::current_exception();
     }
@@ -905,10 +891,7 @@ void TMainForm::EdytujKonta()
     UstawZasobnik();
     if (blad)
         std::rethrow_exception(blad);
-    if (!portfel.Calosc)
-        throw EBlad(tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Nowe hasła zostają w "
-                       "pliku Konta.kes, a hasło konta o zmienionej nazwie zostaje pod starą nazwą.")
-                        .arg(portfel.Blad));
+    PokazRuch(ruch);
 }
 
 void TMainForm::ZapiszZmienne(TIniPlik &ini) const
@@ -945,47 +928,9 @@ void TMainForm::EdytujKonfiguracje()
             throw;
         }
     });
-    const bool przenies = FDane.FKonf.Portfel != portfel && FDane.FPortfel;
-    try {
-        // What was confirmed is on disk now, and the keyring setting is there before
-        // any password moves: a crash half-way then still finds them.
-        ZapiszZmienneTeraz();
-    } catch (...) {
-        // The passwords stay where the file on disk says they are.
-        if (przenies)
-            FDane.FKonf.Portfel = portfel;
-        throw;
-    }
-    if (przenies)
-        PrzeniesHasla(portfel);
-}
-
-void TMainForm::PrzeniesHasla(bool zPortfela)
-{
-    if (zPortfela) {
-        // Off only once every password is back in the file.
-        FDane.FKonf.Portfel = true;
-        const TPrzeniesienie w = HaslaDoPliku(FDane);
-        if (w.Calosc)
-            return;
-        ZRaportem(this, [this] { ZapiszZmienneTeraz(); });
-        throw EBlad(tr("Nie wszystkie hasła udało się odczytać z portfela systemowego (%1). Zostają "
-                       "w portfelu, a ustawienie pozostaje włączone.")
-                        .arg(w.Blad));
-    }
-    const TPrzeniesienie w = HaslaDoPortfela(FDane);
-    if (w.Calosc)
-        return;
-    // Nothing went in: the keyring does not take passwords, so they stay where they were.
-    if (w.Przeniesione == 0) {
-        FDane.FKonf.Portfel = false;
-        ZRaportem(this, [this] { ZapiszZmienneTeraz(); });
-    }
-    throw EBlad(w.Przeniesione == 0
-                    ? tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
-                         "Konta.kes, a hasła nie są przechowywane w portfelu.").arg(w.Blad)
-                    : tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
-                         "Konta.kes i zostaną przeniesione przy następnym uruchomieniu.").arg(w.Blad));
+    // What was confirmed is on disk now, and the keyring setting is there before any
+    // password moves.
+    PokazRuch(FRuchyHasel.PoKonfiguracji(portfel, [this] { ZapiszZmienneTeraz(); }));
 }
 
 void TMainForm::PokazMaski()

@@ -7,6 +7,8 @@
 #include "model/Obserwacja.h"
 #include "provider/OknoCzytania.h"
 #include "provider/PortfelSystemowy.h"
+#include "model/RuchyHasel.h"
+#include "app/ZycieOkna.h"
 
 #include <QHash>
 #include <QImage>
@@ -64,10 +66,10 @@ public:
     // The history window of account `index`; nothing for an index outside the accounts.
     void PokazHistorie(int index);
 
-    // Closes as the user's close does, once the start-up has finished.
+    // The program is to end (a signal, the session manager, "Zakończ" of the tray menu):
+    // closes as the user's close does, also where the close box goes to the tray, once
+    // the start-up has finished.
     void ZamknijNaZadanie();
-    // "Zakończ" of the tray menu: the close sequence, also from the tray.
-    void Zakoncz();
     // Brings the window back from the tray as it was left.
     void PokazZZasobnika();
     // A notification was clicked: the window comes up with that account (KluczKonta)
@@ -84,7 +86,7 @@ public:
     // window is closing.
     bool Zajete() const;
     // The close sequence has run; the program may end.
-    bool Zamknieta() const { return FZamknieta; }
+    bool Zamknieta() const { return FZycie.Zamknieta(); }
 
     // IOknoCzytania
     void UstawInfo(const QString &tekst) override;
@@ -159,16 +161,17 @@ private:
     // A report of a start in the tray: into the window's line, which stays until dismissed.
     void ZglosWLinii(const QString &tekst);
     void PokazDziennikZamkniecia();
-    // With the setting on: the passwords still in Konta.kes go into the keyring.
-    void PortfelNaStarcie();
-    // Says once per run that the keyring does not answer.
-    void ZglosPortfel(const QString &blad = {});
-    // The setting changed in the configuration dialog: the passwords follow it.
-    void PrzeniesHasla(bool zPortfela);
+    // The keyring's failure in a box, unless the window is closing.
+    void ZglosPortfel(const QString &tekst);
+    // After a move of the passwords: the settings written again where the move asks it,
+    // then its text raised for the command's report.
+    void PokazRuch(const TRuchHasel &ruch);
     // The window's settings into kestrova.ini: at the close, and at once after OK.
     void ZapiszZmienne(TIniPlik &ini) const;
     void ZapiszZmienneTeraz() const;
     void OdswiezNajlepsze();
+    // What the window's life asks for at an event.
+    void Wykonaj(TKrokOkna krok);
     void FormClose();
     // The close's writes that wait for a cycle on the stack to end, and the program's end.
     void ZakonczZamykanie();
@@ -193,14 +196,9 @@ private:
     void lbKontaMouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers shift, const QPoint &punkt);
 
     QImage FBitmapa;        // the off-screen item, reused between items
-    bool FGotowe = false;   // the start-up on first show has finished
-    bool FZamknijPoStarcie = false;
-    bool FZamykanie = false; // the close query has let the window close
-    bool FZamknieta = false;
-    int FCykle = 0;          // read cycles on the stack
+    TZycieOkna FZycie;
     int FPolecenia = 0;      // commands on the stack whose dialogs edit the data
-    bool FKoniec = false;    // the close ends the program, also with the close box going to the tray
-    bool FPortfelZgloszony = false;
+    TRuchyHasel FRuchyHasel{FDane};
     std::optional<QStringList> FBledyBezOsoby; // while a cycle no click started runs
     bool FWZasobnikuOdStartu = false; // started hidden in the tray, its icon shown
     QStringList FBledyStartu;         // the reports of such a start, in the window's line

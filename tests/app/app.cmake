@@ -16,6 +16,9 @@ kestrova_test(tst_zamykanie SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_zamykanie.cpp 
 target_compile_definitions(tst_zamykanie PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
 add_dependencies(tst_zamykanie kestrova)
 
+# The window's life without a window: every close's transitions.
+kestrova_test(tst_zycieokna SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_zycieokna.cpp LIBS kestrova_app)
+
 kestrova_test(tst_kontrolki SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kontrolki.cpp LIBS kestrova_app)
 
 kestrova_test(tst_polecenia SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_polecenia.cpp LIBS kestrova_app)
