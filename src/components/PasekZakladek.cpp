@@ -266,7 +266,7 @@ void TPasekZakladek::PokazZakladke(int indeks)
 void TPasekZakladek::Przewin(bool wPrawo)
 {
     // The next tab cut off in that direction comes into sight.
-    const QRect obszar = ObszarPrzewijania(-1).translated(FPrzesuniecie, 0);
+    const QRect obszar = ObszarPrzewijania(0).translated(FPrzesuniecie, 0);
     if (wPrawo) {
         for (int i = 0; i < count(); ++i) {
             const auto n = size_t(i);
@@ -343,7 +343,7 @@ void TPasekZakladek::paintEvent(QPaintEvent *)
     }
 
     // Only the tabs in sight, the current one last so that it lies on top.
-    const QRect obszar = ObszarPrzewijania(-1);
+    const QRect obszar = ObszarPrzewijania(0);
     const int lewo = FPrzesuniecie;
     const int prawo = FPrzesuniecie + width();
     const int od = int(std::upper_bound(FPoczatki.begin(), FPoczatki.end(), lewo) - FPoczatki.begin()) - 1;

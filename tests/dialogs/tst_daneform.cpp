@@ -183,6 +183,48 @@ private slots:
         QCOMPARE(Kontrolka<TWynMemo>(f, "MemoInfo")->font().family(), QStringLiteral("Courier New"));
     }
 
+    // The window's tab keys show the panes of the account they select, from either pane;
+    // with thousands of accounts the last is one key away and its tab in sight.
+    void klawiszeZakladek()
+    {
+        TDaneForm f;
+        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        TWynMemo *dane = Kontrolka<TWynMemo>(f, "MemoDane");
+        dane->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(dane->hasFocus());
+        QTest::keyClick(dane, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), QStringList{QStringLiteral("Przerwano")});
+        QTest::keyClick(dane, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), QStringList{QStringLiteral("Brak rozmów")});
+        QTest::keyClick(dane, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(dane, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(Linie(dane), gDane);
+        QCOMPARE(QApplication::focusWidget(), dane);
+
+        TPasekZakladek *tc = Kontrolka<TPasekZakladek>(f, "tc");
+        for (int i = 4; i < 5000; ++i) {
+            FDane.FKonta << Konto(QStringLiteral("Konto %1").arg(i));
+            const TKontoSts wzor = FDane.FKontaSts[i % 3];
+            FDane.FKontaSts.append(wzor);
+        }
+        FDane.FKontaSts[4999].InfoLinie = QStringList{QStringLiteral("Ostatnie")};
+        f.ZbudujZakladki();
+        QCOMPARE(tc->count(), 5000);
+        tc->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tc->hasFocus());
+        QTest::keyClick(tc, Qt::Key_End);
+        QCOMPARE(tc->tabText(tc->currentIndex()), QStringLiteral("Konto 4999"));
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), QStringList{QStringLiteral("Ostatnie")});
+        QVERIFY(tc->rect().contains(tc->tabRect(4999)));
+        QTest::keyClick(tc, Qt::Key_Left);
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), gInfo);
+        QTest::keyClick(tc, Qt::Key_Home);
+        QCOMPARE(Linie(dane), gDane);
+        QCOMPARE(tc->tabAt(QPoint(2, tc->height() / 2)), 0);
+    }
+
     // A record analysed without its call lines gets them, with the given masks, when its
     // tab is shown.
     void linieBudowaneNaZadanie()
