@@ -257,8 +257,9 @@ void TPasekZakladek::PokazZakladke(int indeks)
         FPrzesuniecie = std::max(0, koniec - obszar.right());
     else if (FPrzesuniecie + caly.width() > koniecOstatniej + 1)
         FPrzesuniecie = std::max(0, koniecOstatniej - caly.width() + 1);
-    FWLewo->setEnabled(FPrzesuniecie > -obszar.left());
-    FWPrawo->setEnabled(FPrzesuniecie < koniecOstatniej - obszar.right());
+    // The buttons say whether the row goes on, whatever room the tear marks take.
+    FWLewo->setEnabled(FPrzesuniecie > -caly.left());
+    FWPrawo->setEnabled(FPrzesuniecie < koniecOstatniej - caly.right());
     if (stare != FPrzesuniecie)
         update();
 }
@@ -391,6 +392,8 @@ void TPasekZakladek::paintEvent(QPaintEvent *)
 void TPasekZakladek::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
+    // As on Qt's bar: a new width scrolls the row back, then brings the current tab into sight.
+    FPrzesuniecie = 0;
     Rozmiesc();
 }
 
@@ -446,7 +449,7 @@ void TPasekZakladek::wheelEvent(QWheelEvent *e)
             const int najwiecej = std::max(FPoczatki.back() - 1 - zasieg, 0);
             const int stare = FPrzesuniecie;
             FPrzesuniecie = std::clamp(FPrzesuniecie - o, 0, najwiecej);
-            FWLewo->setEnabled(FPrzesuniecie > -obszar.left());
+            FWLewo->setEnabled(FPrzesuniecie > -ObszarPrzewijania(0).left());
             FWPrawo->setEnabled(najwiecej > FPrzesuniecie);
             if (stare != FPrzesuniecie) {
                 update();

@@ -72,18 +72,30 @@ private slots:
         QTest::addColumn<QList<int>>("biezace");
         QTest::addColumn<int>("wPrawo");
         QTest::addColumn<int>("wLewo");
-        QTest::newRow("trzy") << QStringList{u"Dom"_qs, u"Praca"_qs, u"voipdiscount.com (piotr)"_qs} << QList<int>{0} << 0 << 0;
-        QTest::newRow("trzy, ostatnia") << QStringList{u"Dom"_qs, u"Praca"_qs, u"Babcia"_qs} << QList<int>{2} << 0 << 0;
-        QTest::newRow("jedna") << QStringList{u"Dom"_qs} << QList<int>{0} << 0 << 0;
-        QTest::newRow("ampersand") << QStringList{u"Dom & Praca"_qs, u"A&B"_qs} << QList<int>{1} << 0 << 0;
-        QTest::newRow("wiele, pierwsza") << Nazwy(40) << QList<int>{0} << 0 << 0;
-        QTest::newRow("wiele, krokami w prawo") << Nazwy(40) << QList<int>{1, 2, 3, 4, 5, 6} << 0 << 0;
-        QTest::newRow("wiele, ostatnia") << Nazwy(40) << QList<int>{39} << 0 << 0;
-        QTest::newRow("wiele, z końca w lewo") << Nazwy(40) << QList<int>{39, 30, 29, 28} << 0 << 0;
-        QTest::newRow("wiele, środkowa") << Nazwy(40) << QList<int>{20} << 0 << 0;
-        QTest::newRow("przyciskiem w prawo") << Nazwy(40) << QList<int>{0} << 5 << 0;
-        QTest::newRow("przyciskiem w prawo do końca") << Nazwy(12) << QList<int>{0} << 12 << 0;
-        QTest::newRow("przyciskiem tam i z powrotem") << Nazwy(40) << QList<int>{10} << 3 << 5;
+        QTest::addColumn<QList<int>>("piksele"); // a touchpad's horizontal strokes
+        QTest::addColumn<int>("szerokosc"); // of the window at the end, 0 for as it was
+        const QStringList trzy{u"Dom"_qs, u"Praca"_qs, u"voipdiscount.com (piotr)"_qs};
+        QTest::newRow("trzy") << trzy << QList<int>{0} << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("trzy, ostatnia") << trzy << QList<int>{2} << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("jedna") << QStringList{u"Dom"_qs} << QList<int>{0} << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("ampersand") << QStringList{u"Dom & Praca"_qs, u"A&B"_qs} << QList<int>{1} << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("wiele, pierwsza") << Nazwy(40) << QList<int>{0} << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("wiele, krokami w prawo") << Nazwy(40) << QList<int>{1, 2, 3, 4, 5, 6} << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("wiele, czwarta") << Nazwy(40) << QList<int>{3} << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("wiele, ostatnia") << Nazwy(40) << QList<int>{39} << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("wiele, z końca w lewo") << Nazwy(40) << QList<int>{39, 30, 29, 28} << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("wiele, środkowa") << Nazwy(40) << QList<int>{20} << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("przyciskiem w prawo") << Nazwy(40) << QList<int>{0} << 5 << 0 << QList<int>{} << 0;
+        QTest::newRow("przyciskiem w prawo do końca") << Nazwy(12) << QList<int>{0} << 12 << 0 << QList<int>{} << 0;
+        QTest::newRow("przyciskiem tam i z powrotem") << Nazwy(40) << QList<int>{10} << 3 << 5 << QList<int>{} << 0;
+        QTest::newRow("touchpadem") << Nazwy(40) << QList<int>{0} << 0 << 0 << QList<int>{-150, -40, 30} << 0;
+        QTest::newRow("touchpadem za koniec i z powrotem") << Nazwy(12) << QList<int>{0} << 0 << 0
+                                                           << QList<int>{-5000, 70, 0} << 0;
+        QTest::newRow("touchpadem przed początek") << Nazwy(40) << QList<int>{3} << 0 << 0 << QList<int>{90} << 0;
+        QTest::newRow("ostatnia, węższe okno") << Nazwy(40) << QList<int>{39} << 0 << 0 << QList<int>{} << 300;
+        QTest::newRow("środkowa, szersze okno") << Nazwy(40) << QList<int>{20} << 0 << 0 << QList<int>{} << 900;
+        QTest::newRow("przyciskiem w prawo, szersze okno") << Nazwy(40) << QList<int>{2} << 6 << 0 << QList<int>{} << 700;
+        QTest::newRow("wszystkie się mieszczą") << Nazwy(12) << QList<int>{11} << 0 << 0 << QList<int>{} << 1400;
     }
 
     void wygladJakQt()
@@ -92,6 +104,8 @@ private slots:
         QFETCH(QList<int>, biezace);
         QFETCH(int, wPrawo);
         QFETCH(int, wLewo);
+        QFETCH(QList<int>, piksele);
+        QFETCH(int, szerokosc);
         TOkno<TWzor> wzor;
         TOkno<TPasekZakladek> nasz;
         wzor.pasek->UstawZakladki(nazwy);
@@ -112,6 +126,20 @@ private slots:
             Przycisk(wzor.pasek, "ScrollLeftButton")->click();
             Przycisk(nasz.pasek, "ScrollLeftButton")->click();
         }
+        const QPointingDevice touchpad(u"touchpad"_qs, 1, QInputDevice::DeviceType::TouchPad,
+                                       QPointingDevice::PointerType::Finger,
+                                       QInputDevice::Capability::Position | QInputDevice::Capability::PixelScroll, 1, 0);
+        for (const int p : piksele)
+            for (QWidget *pasek : {static_cast<QWidget *>(wzor.pasek), static_cast<QWidget *>(nasz.pasek)}) {
+                QWheelEvent e(QPointF(5, 5), pasek->mapToGlobal(QPointF(5, 5)), QPoint(p, 0), QPoint(p, 0), Qt::NoButton,
+                              {}, Qt::ScrollUpdate, false, Qt::MouseEventNotSynthesized, &touchpad);
+                QApplication::sendEvent(pasek, &e);
+            }
+        if (szerokosc > 0)
+            for (QWidget *okno : {&wzor.okno, &nasz.okno}) {
+                okno->resize(szerokosc, okno->height());
+                QTRY_COMPARE(okno->width(), szerokosc);
+            }
         QCOMPARE(nasz.pasek->geometry(), wzor.pasek->geometry());
         QCOMPARE(nasz.pasek->sizeHint(), wzor.pasek->sizeHint());
         QCOMPARE(nasz.pasek->currentIndex(), wzor.pasek->currentIndex());
