@@ -204,6 +204,10 @@ void TPasekZakladek::Rozmiesc()
         FWLewo->setGeometry(lewy);
         FWPrawo->setGeometry(prawy);
     }
+    // The buttons point the way the row moves on the screen.
+    const bool odPrawej = layoutDirection() == Qt::RightToLeft;
+    FWLewo->setArrowType(odPrawej ? Qt::RightArrow : Qt::LeftArrow);
+    FWPrawo->setArrowType(odPrawej ? Qt::LeftArrow : Qt::RightArrow);
     FWLewo->setVisible(przewijane);
     FWPrawo->setVisible(przewijane);
     PokazZakladke(FBiezaca);
@@ -216,10 +220,14 @@ QRect TPasekZakladek::ObszarPrzewijania(int indeks) const
     QStyleOptionTab opcja;
     OpcjaZakladki(opcja, FBiezaca);
     opcja.rect = rect();
-    const QRect lewy = style()->subElementRect(QStyle::SE_TabBarScrollLeftButton, &opcja, this);
-    const QRect prawy = style()->subElementRect(QStyle::SE_TabBarScrollRightButton, &opcja, this);
-    const QRect lza = style()->subElementRect(QStyle::SE_TabBarTearIndicatorLeft, &opcja, this);
-    const QRect pza = style()->subElementRect(QStyle::SE_TabBarTearIndicatorRight, &opcja, this);
+    // The style places them on the screen; the row is measured from its start.
+    const auto logicznie = [&](QStyle::SubElement e) {
+        return QStyle::visualRect(layoutDirection(), rect(), style()->subElementRect(e, &opcja, this));
+    };
+    const QRect lewy = logicznie(QStyle::SE_TabBarScrollLeftButton);
+    const QRect prawy = logicznie(QStyle::SE_TabBarScrollRightButton);
+    const QRect lza = logicznie(QStyle::SE_TabBarTearIndicatorLeft);
+    const QRect pza = logicznie(QStyle::SE_TabBarTearIndicatorRight);
     // Buttons at one end take their room from that end; the tear marks from the tabs
     // that are cut, never from the first or the last.
     int lewo = 0;

@@ -24,8 +24,9 @@ template <class TPasek> struct TOkno {
     QWidget okno;
     TPasek *pasek = new TPasek(&okno);
     QLineEdit *pole = new QLineEdit(&okno);
-    TOkno()
+    explicit TOkno(Qt::LayoutDirection kierunek = Qt::LeftToRight)
     {
+        okno.setLayoutDirection(kierunek);
         okno.setFont(Czcionka(Tahoma, 8));
         auto *uklad = new QVBoxLayout(&okno);
         uklad->setContentsMargins(1, 1, 1, 1);
@@ -106,58 +107,62 @@ private slots:
         QFETCH(int, wLewo);
         QFETCH(QList<int>, piksele);
         QFETCH(int, szerokosc);
-        TOkno<TWzor> wzor;
-        TOkno<TPasekZakladek> nasz;
-        wzor.pasek->UstawZakladki(nazwy);
-        nasz.pasek->UstawZakladki(nazwy);
-        for (QWidget *okno : {&wzor.okno, &nasz.okno}) {
-            okno->show();
-            QVERIFY(QTest::qWaitForWindowExposed(okno));
-        }
-        for (const int i : biezace) {
-            wzor.pasek->setCurrentIndex(i);
-            nasz.pasek->setCurrentIndex(i);
-        }
-        for (int i = 0; i < wPrawo; ++i) {
-            Przycisk(wzor.pasek, "ScrollRightButton")->click();
-            Przycisk(nasz.pasek, "ScrollRightButton")->click();
-        }
-        for (int i = 0; i < wLewo; ++i) {
-            Przycisk(wzor.pasek, "ScrollLeftButton")->click();
-            Przycisk(nasz.pasek, "ScrollLeftButton")->click();
-        }
-        const QPointingDevice touchpad(u"touchpad"_qs, 1, QInputDevice::DeviceType::TouchPad,
-                                       QPointingDevice::PointerType::Finger,
-                                       QInputDevice::Capability::Position | QInputDevice::Capability::PixelScroll, 1, 0);
-        for (const int p : piksele)
-            for (QWidget *pasek : {static_cast<QWidget *>(wzor.pasek), static_cast<QWidget *>(nasz.pasek)}) {
-                QWheelEvent e(QPointF(5, 5), pasek->mapToGlobal(QPointF(5, 5)), QPoint(p, 0), QPoint(p, 0), Qt::NoButton,
-                              {}, Qt::ScrollUpdate, false, Qt::MouseEventNotSynthesized, &touchpad);
-                QApplication::sendEvent(pasek, &e);
-            }
-        if (szerokosc > 0)
+        // Right to left as well: the row, its buttons and its tear marks mirrored.
+        for (const Qt::LayoutDirection kierunek : {Qt::LeftToRight, Qt::RightToLeft}) {
+            TOkno<TWzor> wzor(kierunek);
+            TOkno<TPasekZakladek> nasz(kierunek);
+            wzor.pasek->UstawZakladki(nazwy);
+            nasz.pasek->UstawZakladki(nazwy);
             for (QWidget *okno : {&wzor.okno, &nasz.okno}) {
-                okno->resize(szerokosc, okno->height());
-                QTRY_COMPARE(okno->width(), szerokosc);
+                okno->show();
+                QVERIFY(QTest::qWaitForWindowExposed(okno));
             }
-        QCOMPARE(nasz.pasek->geometry(), wzor.pasek->geometry());
-        QCOMPARE(nasz.pasek->sizeHint(), wzor.pasek->sizeHint());
-        QCOMPARE(nasz.pasek->currentIndex(), wzor.pasek->currentIndex());
-        for (int i = 0; i < nazwy.size(); ++i)
-            QCOMPARE(nasz.pasek->tabRect(i), wzor.pasek->tabRect(i));
-        for (const char *nazwa : {"ScrollLeftButton", "ScrollRightButton"}) {
-            QCOMPARE(Przycisk(nasz.pasek, nazwa)->isVisible(), Przycisk(wzor.pasek, nazwa)->isVisible());
-            if (Przycisk(wzor.pasek, nazwa)->isVisible()) {
-                QCOMPARE(Przycisk(nasz.pasek, nazwa)->isEnabled(), Przycisk(wzor.pasek, nazwa)->isEnabled());
-                QCOMPARE(Przycisk(nasz.pasek, nazwa)->geometry(), Przycisk(wzor.pasek, nazwa)->geometry());
+            for (const int i : biezace) {
+                wzor.pasek->setCurrentIndex(i);
+                nasz.pasek->setCurrentIndex(i);
             }
-        }
-        const QImage a = nasz.pasek->grab().toImage();
-        const QImage b = wzor.pasek->grab().toImage();
-        if (a != b) {
-            a.save(QDir::temp().filePath(u"pasek-nasz.png"_qs));
-            b.save(QDir::temp().filePath(u"pasek-qt.png"_qs));
-            QFAIL("the pictures differ: pasek-nasz.png and pasek-qt.png in the temporary folder");
+            for (int i = 0; i < wPrawo; ++i) {
+                Przycisk(wzor.pasek, "ScrollRightButton")->click();
+                Przycisk(nasz.pasek, "ScrollRightButton")->click();
+            }
+            for (int i = 0; i < wLewo; ++i) {
+                Przycisk(wzor.pasek, "ScrollLeftButton")->click();
+                Przycisk(nasz.pasek, "ScrollLeftButton")->click();
+            }
+            const QPointingDevice touchpad(u"touchpad"_qs, 1, QInputDevice::DeviceType::TouchPad,
+                                           QPointingDevice::PointerType::Finger,
+                                           QInputDevice::Capability::Position | QInputDevice::Capability::PixelScroll, 1, 0);
+            for (const int p : piksele)
+                for (QWidget *pasek : {static_cast<QWidget *>(wzor.pasek), static_cast<QWidget *>(nasz.pasek)}) {
+                    QWheelEvent e(QPointF(5, 5), pasek->mapToGlobal(QPointF(5, 5)), QPoint(p, 0), QPoint(p, 0), Qt::NoButton,
+                                  {}, Qt::ScrollUpdate, false, Qt::MouseEventNotSynthesized, &touchpad);
+                    QApplication::sendEvent(pasek, &e);
+                }
+            if (szerokosc > 0)
+                for (QWidget *okno : {&wzor.okno, &nasz.okno}) {
+                    okno->resize(szerokosc, okno->height());
+                    QTRY_COMPARE(okno->width(), szerokosc);
+                }
+            QCOMPARE(nasz.pasek->geometry(), wzor.pasek->geometry());
+            QCOMPARE(nasz.pasek->sizeHint(), wzor.pasek->sizeHint());
+            QCOMPARE(nasz.pasek->currentIndex(), wzor.pasek->currentIndex());
+            for (int i = 0; i < nazwy.size(); ++i)
+                QCOMPARE(nasz.pasek->tabRect(i), wzor.pasek->tabRect(i));
+            for (const char *nazwa : {"ScrollLeftButton", "ScrollRightButton"}) {
+                QCOMPARE(Przycisk(nasz.pasek, nazwa)->isVisible(), Przycisk(wzor.pasek, nazwa)->isVisible());
+                if (Przycisk(wzor.pasek, nazwa)->isVisible()) {
+                    QCOMPARE(Przycisk(nasz.pasek, nazwa)->isEnabled(), Przycisk(wzor.pasek, nazwa)->isEnabled());
+                    QCOMPARE(Przycisk(nasz.pasek, nazwa)->geometry(), Przycisk(wzor.pasek, nazwa)->geometry());
+                }
+            }
+            const QImage a = nasz.pasek->grab().toImage();
+            const QImage b = wzor.pasek->grab().toImage();
+            if (a != b) {
+                a.save(QDir::temp().filePath(u"pasek-nasz.png"_qs));
+                b.save(QDir::temp().filePath(u"pasek-qt.png"_qs));
+                QFAIL(qPrintable(u"the pictures differ (%1): pasek-nasz.png and pasek-qt.png in the temporary folder"_qs
+                                 .arg(kierunek == Qt::LeftToRight ? u"left to right"_qs : u"right to left"_qs)));
+            }
         }
     }
 
