@@ -466,8 +466,9 @@ void WierszeOkien()
     const double b0 = OtworzBilling(1);
     const double b1 = OtworzBilling(1000);
     const double b10 = OtworzBilling(10000);
-    Wiersz(u"billing view opened with 1,000 accounts; with 10,000 (one account: %1 s)"_qs.arg(L(b0 / 1000, 3)),
-           u"%1 s; %2 s"_qs.arg(L(b1 / 1000, 3)).arg(L(b10 / 1000, 3)), u"under 0.1 s; under 1 s"_qs, b1 < 100 && b10 < 1000);
+    Wiersz(u"billing view opened with 10,000 accounts vs 1,000 (one account: %1 s)"_qs.arg(L(b0 / 1000, 3)),
+           u"%1x (%2 s vs %3 s)"_qs.arg(L(b10 / b1)).arg(L(b10 / 1000, 3)).arg(L(b1 / 1000, 3)),
+           u"at most 12x (linear), 10,000 under 0.3 s"_qs, b10 / b1 <= 12 && b10 < 300);
 
     TMainForm okno;
     okno.show();

@@ -1166,6 +1166,17 @@ Write every number as it stands in the call list (with the &quot;+&quot; sign, t
     </message>
 </context>
 <context>
+    <name>TPasekZakladek</name>
+    <message>
+        <source>Przewiń w lewo</source>
+        <translation>Scroll Left</translation>
+    </message>
+    <message>
+        <source>Przewiń w prawo</source>
+        <translation>Scroll Right</translation>
+    </message>
+</context>
+<context>
     <name>TPowiadomieniaDBus</name>
     <message>
         <source>brak magistrali sesji D-Bus</source>

@@ -11,10 +11,10 @@
 #include "components/WynDataSave.h"
 #include "components/WynMemo.h"
 #include "components/WynSaveDialog.h"
+#include "components/PasekZakladek.h"
 
 #include <QMenuBar>
 #include <QSplitter>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,11 +61,9 @@ TDaneForm::TDaneForm(QWidget *rodzic)
     Zapisz1->setShortcut(QKeySequence::Save);
     connect(Zapisz1, &QAction::triggered, this, &TDaneForm::Zapisz1Click);
 
-    tc = new QTabBar(this);
+    tc = new TPasekZakladek(this);
     tc->setObjectName(QStringLiteral("tc"));
-    tc->setExpanding(false);
-    tc->setUsesScrollButtons(true);
-    connect(tc, &QTabBar::currentChanged, this, &TDaneForm::tcChange);
+    connect(tc, &TPasekZakladek::currentChanged, this, &TDaneForm::tcChange);
 
     Splitter1 = new QSplitter(Qt::Vertical, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
@@ -113,24 +111,13 @@ void TDaneForm::UstawDane(const TKonta &konta, const TKontaSts &kontaSts, const 
 
 void TDaneForm::ZbudujZakladki()
 {
-    {
-        const QSignalBlocker cisza(tc);
-        while (tc->count() > 0)
-            tc->removeTab(tc->count() - 1);
-        // The bar lays out its visible tabs again on every tab added: added hidden, the
-        // tabs after the first cost nothing until all are shown at once.
-        if (FKonta && FKontaSts) {
-            for (const TKonto &konto : *FKonta) {
-                // The index first: the order in which a call's arguments are worked out is open.
-                const int i = tc->addTab(NazwaKonta(konto));
-                tc->setTabVisible(i, i == 0);
-            }
-            for (int i = 1; i < tc->count(); ++i)
-                tc->setTabVisible(i, true);
-        }
+    QStringList nazwy;
+    if (FKonta && FKontaSts) {
+        nazwy.reserve(FKonta->size());
+        for (const TKonto &konto : *FKonta)
+            nazwy << NazwaKonta(konto);
     }
-    // A hidden tab bar does not tell the layout that its height changed.
-    tc->updateGeometry();
+    tc->UstawZakladki(nazwy);
     tcChange();
 }
 

@@ -9,8 +9,8 @@
 class QAction;
 class QMenuBar;
 class QSplitter;
-class QTabBar;
 class TDaneKont;
+class TPasekZakladek;
 class TWynDataSave;
 class TWynMemo;
 class TWynSaveDialog;
@@ -36,7 +36,7 @@ public:
 private:
     QMenuBar *MainMenu1;
     QAction *Zapisz1;
-    QTabBar *tc;
+    TPasekZakladek *tc;
     QSplitter *Splitter1;
     TWynMemo *MemoInfo;
     TWynMemo *MemoDane;

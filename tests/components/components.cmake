@@ -30,3 +30,6 @@ endif()
 # The picture of the gradient label in docs/; not a test.
 add_executable(kestrova_zrzut_etykiety ${CMAKE_CURRENT_LIST_DIR}/zrzut_etykiety.cpp)
 target_link_libraries(kestrova_zrzut_etykiety PRIVATE kestrova_components)
+kestrova_test(tst_pasek_zakladek
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pasek_zakladek.cpp
+  LIBS kestrova_components)

@@ -7,6 +7,7 @@
 #include "components/WynSaveDialog.h"
 #include "support/Angielski.h"
 #include "support/Kontrolka.h"
+#include "components/PasekZakladek.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSplitter>
-#include <QTabBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTemporaryDir>
@@ -133,42 +133,40 @@ private slots:
         f.UstawDane(FDane.FKonta, FDane.FKontaSts);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        const QTabBar *tc = Kontrolka<QTabBar>(f, "tc");
+        const TPasekZakladek *tc = Kontrolka<TPasekZakladek>(f, "tc");
         QCOMPARE(tc->currentIndex(), 0);
         QCOMPARE(tc->tabAt(QPoint(2, tc->height() / 2)), 0);
-        for (int i = 0; i < tc->count(); ++i) {
-            QVERIFY2(tc->isTabVisible(i), qPrintable(tc->tabText(i)));
+        for (int i = 0; i < tc->count(); ++i)
             QVERIFY2(tc->rect().contains(tc->tabRect(i)), qPrintable(tc->tabText(i)));
-        }
     }
 
     void zakladkiKont()
     {
         TDaneForm f;
-        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->count(), 0);
+        QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->count(), 0);
         f.UstawDane(FDane.FKonta, FDane.FKontaSts);
-        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->count(), 4);
-        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->tabText(0), QStringLiteral("Dom"));
-        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->tabText(3), QStringLiteral("voipdiscount.com (jan)"));
-        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->currentIndex(), 0);
+        QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->count(), 4);
+        QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->tabText(0), QStringLiteral("Dom"));
+        QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->tabText(3), QStringLiteral("voipdiscount.com (jan)"));
+        QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->currentIndex(), 0);
         f.show();
-        QTRY_COMPARE(Kontrolka<QTabBar>(f, "tc")->height(), Kontrolka<QTabBar>(f, "tc")->sizeHint().height());
-        QVERIFY(Kontrolka<QTabBar>(f, "tc")->height() > 0);
-        QVERIFY(Kontrolka<QTabBar>(f, "tc")->tabRect(3).right() < Kontrolka<QTabBar>(f, "tc")->width());
+        QTRY_COMPARE(Kontrolka<TPasekZakladek>(f, "tc")->height(), Kontrolka<TPasekZakladek>(f, "tc")->sizeHint().height());
+        QVERIFY(Kontrolka<TPasekZakladek>(f, "tc")->height() > 0);
+        QVERIFY(Kontrolka<TPasekZakladek>(f, "tc")->tabRect(3).right() < Kontrolka<TPasekZakladek>(f, "tc")->width());
         QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), gInfo);
         QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoDane")), gDane);
 
         // Each switch replaces both panes.
-        Kontrolka<QTabBar>(f, "tc")->setCurrentIndex(1);
+        Kontrolka<TPasekZakladek>(f, "tc")->setCurrentIndex(1);
         QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), QStringList{QStringLiteral("Przerwano")});
         QCOMPARE(Kontrolka<TWynMemo>(f, "MemoDane")->toPlainText(), QString());
-        Kontrolka<QTabBar>(f, "tc")->setCurrentIndex(2);
+        Kontrolka<TPasekZakladek>(f, "tc")->setCurrentIndex(2);
         QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), QStringList{QStringLiteral("Brak rozmów")});
         QCOMPARE(Kontrolka<TWynMemo>(f, "MemoDane")->toPlainText(), QString());
-        Kontrolka<QTabBar>(f, "tc")->setCurrentIndex(3);
+        Kontrolka<TPasekZakladek>(f, "tc")->setCurrentIndex(3);
         QCOMPARE(Kontrolka<TWynMemo>(f, "MemoInfo")->toPlainText(), QString());
         QCOMPARE(Kontrolka<TWynMemo>(f, "MemoDane")->toPlainText(), QString());
-        Kontrolka<QTabBar>(f, "tc")->setCurrentIndex(0);
+        Kontrolka<TPasekZakladek>(f, "tc")->setCurrentIndex(0);
         QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoDane")), gDane);
 
         // The view reads the arrays in place; rebuilding shows their present state.
@@ -177,12 +175,54 @@ private slots:
         FDane.FKontaSts[0].DaneLinie.reset();
         FDane.FKonta.removeLast();
         f.ZbudujZakladki();
-        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->count(), 3);
+        QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->count(), 3);
         QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), QStringList{QStringLiteral("Przerwano")});
         QCOMPARE(Kontrolka<TWynMemo>(f, "MemoDane")->toPlainText(), QString());
 
         QVERIFY(Kontrolka<TWynMemo>(f, "MemoInfo")->isReadOnly() && Kontrolka<TWynMemo>(f, "MemoDane")->isReadOnly());
         QCOMPARE(Kontrolka<TWynMemo>(f, "MemoInfo")->font().family(), QStringLiteral("Courier New"));
+    }
+
+    // The window's tab keys show the panes of the account they select, from either pane;
+    // with thousands of accounts the last is one key away and its tab in sight.
+    void klawiszeZakladek()
+    {
+        TDaneForm f;
+        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        TWynMemo *dane = Kontrolka<TWynMemo>(f, "MemoDane");
+        dane->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(dane->hasFocus());
+        QTest::keyClick(dane, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), QStringList{QStringLiteral("Przerwano")});
+        QTest::keyClick(dane, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), QStringList{QStringLiteral("Brak rozmów")});
+        QTest::keyClick(dane, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(dane, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(Linie(dane), gDane);
+        QCOMPARE(QApplication::focusWidget(), dane);
+
+        TPasekZakladek *tc = Kontrolka<TPasekZakladek>(f, "tc");
+        for (int i = 4; i < 5000; ++i) {
+            FDane.FKonta << Konto(QStringLiteral("Konto %1").arg(i));
+            const TKontoSts wzor = FDane.FKontaSts[i % 3];
+            FDane.FKontaSts.append(wzor);
+        }
+        FDane.FKontaSts[4999].InfoLinie = QStringList{QStringLiteral("Ostatnie")};
+        f.ZbudujZakladki();
+        QCOMPARE(tc->count(), 5000);
+        tc->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tc->hasFocus());
+        QTest::keyClick(tc, Qt::Key_End);
+        QCOMPARE(tc->tabText(tc->currentIndex()), QStringLiteral("Konto 4999"));
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), QStringList{QStringLiteral("Ostatnie")});
+        QVERIFY(tc->rect().contains(tc->tabRect(4999)));
+        QTest::keyClick(tc, Qt::Key_Left);
+        QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), gInfo);
+        QTest::keyClick(tc, Qt::Key_Home);
+        QCOMPARE(Linie(dane), gDane);
+        QCOMPARE(tc->tabAt(QPoint(2, tc->height() / 2)), 0);
     }
 
     // A record analysed without its call lines gets them, with the given masks, when its
@@ -214,7 +254,7 @@ private slots:
         FDane.FKontaSts.clear();
         TDaneForm f;
         f.UstawDane(FDane.FKonta, FDane.FKontaSts);
-        QCOMPARE(Kontrolka<QTabBar>(f, "tc")->count(), 0);
+        QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->count(), 0);
         QCOMPARE(Kontrolka<TWynMemo>(f, "MemoInfo")->toPlainText(), QString());
         QCOMPARE(Kontrolka<TWynMemo>(f, "MemoDane")->toPlainText(), QString());
     }
@@ -239,7 +279,7 @@ private slots:
         ZapiszPlik(plik, "stara zawartość, dłuższa niż nowa\r\n\r\n\r\n");
         TDaneForm f;
         f.UstawDane(FDane.FKonta, FDane.FKontaSts);
-        Kontrolka<QTabBar>(f, "tc")->setCurrentIndex(zakladka);
+        Kontrolka<TPasekZakladek>(f, "tc")->setCurrentIndex(zakladka);
         WybierzPlik(plik);
         Kontrolka<QAction>(f, "Zapisz1")->trigger();
         QFile wynik(plik);
@@ -418,7 +458,7 @@ private slots:
         int zakladek = -1;
         QTimer::singleShot(0, [&] {
             if (auto *f = qobject_cast<TDaneForm *>(QApplication::activeModalWidget())) {
-                zakladek = Kontrolka<QTabBar>(*f, "tc")->count();
+                zakladek = Kontrolka<TPasekZakladek>(*f, "tc")->count();
                 f->close();
             }
         });
