@@ -9,6 +9,7 @@
 #include "DaneBench.h"
 #include "DaneForm.h"
 #include "DaneKont.h"
+#include "DoWyjscia.h"
 #include "FakeProvider.h"
 #include "IkonyListy.h"
 #include "KlientPozorny.h"
@@ -130,7 +131,9 @@ int TylkoOkno(int argc, char **argv)
     okno.installEventFilter(&malowanie);
     QObject::connect(&okno, &TMainForm::Zakonczono, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     okno.show();
-    return app.exec();
+    const int kod = app.exec();
+    ZostawDoWyjscia(std::move(okno.Dane().FKontaSts));
+    return kod;
 }
 
 struct TProces {
@@ -139,11 +142,14 @@ struct TProces {
     double pamiec = 0;   // peak resident MB
 };
 
-TProces UruchomOkno(const QString &wzor)
+// The window run in a copy of the data directory wzor, or in wzor itself.
+TProces UruchomOkno(const QString &wzor, bool wMiejscu = false)
 {
-    QTemporaryDir katalog;
-    for (const QString &plik : QDir(wzor).entryList(QDir::Files))
-        QFile::copy(wzor + u'/' + plik, katalog.path() + u'/' + plik);
+    QTemporaryDir kopia;
+    const QString katalog = wMiejscu ? wzor : kopia.path();
+    if (!wMiejscu)
+        for (const QString &plik : QDir(wzor).entryList(QDir::Files))
+            QFile::copy(wzor + u'/' + plik, katalog + u'/' + plik);
     int rura[2];
     if (pipe(rura) != 0)
         std::abort();
@@ -153,7 +159,7 @@ TProces UruchomOkno(const QString &wzor)
     if (pid == 0) {
         dup2(rura[1], 1);
         close(rura[0]);
-        setenv("KESTROVA_DIR", qPrintable(katalog.path()), 1);
+        setenv("KESTROVA_DIR", qPrintable(katalog), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         execl("/proc/self/exe", "bench_tabela", "--okno", nullptr);
         _exit(127);
@@ -207,16 +213,19 @@ void WierszeOkna()
 {
     QTemporaryDir pusty, pelny;
     ZapiszKatalog(pelny.path(), 100, 1000);
+    // One run first, so that every run measured closes with nothing changed since the
+    // last write, its settings file included.
+    UruchomOkno(pusty.path(), true);
+    UruchomOkno(pelny.path(), true);
     const TProces p0 = MedianaOkna(pusty.path());
     const TProces p1 = MedianaOkna(pelny.path());
     const double s = p1.start / p0.start;
     Wiersz(u"start-up to the first painted window, 100 accounts x 1,000 calls vs an empty data directory"_qs,
            u"%1x (%2 s vs %3 s)"_qs.arg(L(s)).arg(L(p1.start / 1000, 3)).arg(L(p0.start / 1000, 3)), u"at most 2x"_qs, s <= 2);
     const double z = p1.zamkniecie / p0.zamkniecie;
-    const double r = (p1.start + p1.zamkniecie) / (p0.start + p0.zamkniecie);
-    Wiersz(u"close (from the close request to exit) with that file vs an empty one; start and close together"_qs,
-           u"%1x (%2 s vs %3 s); together %4x"_qs.arg(L(z)).arg(L(p1.zamkniecie / 1000, 3)).arg(L(p0.zamkniecie / 1000, 3)).arg(L(r)),
-           u"together at most 3x"_qs, r <= 3);
+    Wiersz(u"close (from the close request to exit) with nothing changed since the last write, that file vs an empty directory"_qs,
+           u"%1x (%2 s vs %3 s)"_qs.arg(L(z)).arg(L(p1.zamkniecie / 1000, 3)).arg(L(p0.zamkniecie / 1000, 3)),
+           u"at most 1.5x"_qs, z <= 1.5);
     Wiersz(u"peak resident memory over a start and close with that file"_qs,
            u"%1 MB (empty: %2 MB)"_qs.arg(L(p1.pamiec, 0)).arg(L(p0.pamiec, 0)), u"under 100 MB"_qs, p1.pamiec < 100);
 }

@@ -4,6 +4,7 @@
 #include "BlokadaKatalogu.h"
 #include "BrakEkranu.h"
 #include "Czcionki.h"
+#include "DoWyjscia.h"
 #include "DrugiStart.h"
 #include "IkonyListy.h"
 #include "Jezyk.h"
@@ -105,5 +106,7 @@ int UruchomOkno(int &argc, char **argv, bool wZasobniku)
     okno.PokazNaStarcie(wZasobniku);
     // A close that ran within the show, in a start-up report's loop, has quit a loop
     // before the main one ran; that one would not end then.
-    return zakonczono ? 0 : app->exec();
+    const int kod = zakonczono ? 0 : app->exec();
+    ZostawDoWyjscia(std::move(okno.Dane().FKontaSts));
+    return kod;
 }
