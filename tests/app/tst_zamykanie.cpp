@@ -291,7 +291,8 @@ private slots:
         QTest::addColumn<QString>("plik");    // a file whose save fails
         QTest::newRow("status file is a directory") << "KontaSts.kes" << qint64(0) << "KontaSts.kes";
         QTest::newRow("settings file is a directory") << "kestrova.ini" << qint64(0) << "kestrova.ini";
-        QTest::newRow("file size limit") << QString() << qint64(16) << "Konta.kes";
+        // Konta.kes stands as the close would write it, so the close leaves it alone.
+        QTest::newRow("file size limit") << QString() << qint64(16) << "KontaSts.kes";
     }
 
     // A signal's close whose saves fail waits for nobody: the errors go to standard
