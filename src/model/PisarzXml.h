@@ -38,5 +38,14 @@ private:
     int FPoziom = 0;
 };
 
-// "nazwa" followed by the index, as the status file names its repeated elements.
-QByteArray NazwaZIndeksem(const char *nazwa, qsizetype index);
+// "nazwa" followed by the index, as the status file names its repeated elements; held
+// in place, as a file of many calls names one for each.
+class TNazwaZIndeksem {
+public:
+    TNazwaZIndeksem(QByteArrayView nazwa, qsizetype index);
+    operator QByteArrayView() const { return {FZnaki, FDlugosc}; }
+
+private:
+    char FZnaki[64] = {};
+    qsizetype FDlugosc = 0;
+};

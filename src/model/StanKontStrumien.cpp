@@ -161,7 +161,7 @@ void PolDoXml(TPisarzXml &pisarz, const TPolKonta &pol, const QLocale &lok)
 {
     for (qsizetype j = 0; j < pol.size(); ++j) {
         const TPolaczenie &p = pol[j];
-        const QByteArray poz = NazwaZIndeksem("poz_", j);
+        const TNazwaZIndeksem poz("poz_", j);
         pisarz.Otworz(poz);
         pisarz.Wartosc("Data", TekstReal(p.Data, lok));
         pisarz.Wartosc("Numer", p.Numer);
@@ -251,7 +251,7 @@ QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat, TBajtyStanu
         zapisane.reserve(sts.size());
     for (qsizetype i = 0; i < sts.size(); ++i) {
         const TKontoSts &s = sts[i];
-        const QByteArray nazwa = NazwaZIndeksem("KontoSts_", i);
+        const TNazwaZIndeksem nazwa("KontoSts_", i);
         pisarz.Otworz(nazwa);
         const qsizetype od = pisarz.Rozmiar();
         if (const TBajtyStanu::TRekord *r = pamiec ? pamiec->Rekord(i, s, separator) : nullptr) {
