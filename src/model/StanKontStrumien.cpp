@@ -176,17 +176,12 @@ void PolDoXml(TPisarzXml &pisarz, const TPolKonta &pol, const QLocale &lok)
 namespace {
 
 // What of a record the file holds; the rest (the analysis) does not decide its bytes.
-TKontoSts Zapisywane(const TKontoSts &s)
+TKontoSts Zapisywane(TKontoSts s)
 {
-    TKontoSts w;
-    w.DataOdczytu = s.DataOdczytu;
-    w.CzytSts = s.CzytSts;
-    w.Pol = s.Pol;
-    w.BladTxt = s.BladTxt;
-    w.ileSecLeft = s.ileSecLeft;
-    w.ileKasyLeft = s.ileKasyLeft;
-    w.ileDaysLeft = s.ileDaysLeft;
-    return w;
+    s.InfoLinie.reset();
+    s.DaneLinie.reset();
+    s.SekNaDzien = {};
+    return s;
 }
 
 bool TeSameWartosci(const TKontoSts &a, const TKontoSts &b)
