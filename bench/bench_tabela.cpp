@@ -23,6 +23,7 @@
 #include "model/TlumaczeniaQt.h"
 #include "history/Zestawienie.h"
 #include "support/Kontrolka.h"
+#include "model/DoWyjscia.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,10 +98,10 @@ void Przygotuj(QApplication &app)
 }
 
 // Writes "P" when the window has been painted for the first time, then "C" right before
-// it asks the window to close.
+// it asks the window to close; przed runs between the two.
 class TPierwszeMalowanie : public QObject {
 public:
-    explicit TPierwszeMalowanie(TMainForm &okno) : FOkno(okno) {}
+    TPierwszeMalowanie(TMainForm &okno, std::function<void()> przed) : FOkno(okno), FPrzed(std::move(przed)) {}
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::Paint && !FByl) {
@@ -108,6 +109,8 @@ public:
             QMetaObject::invokeMethod(this, [this] {
                 std::fputs("P\n", stdout);
                 std::fflush(stdout);
+                if (FPrzed)
+                    FPrzed();
                 std::fputs("C\n", stdout);
                 std::fflush(stdout);
                 FOkno.close();
@@ -118,19 +121,36 @@ public:
 
 private:
     TMainForm &FOkno;
+    std::function<void()> FPrzed;
     bool FByl = false;
 };
 
-int TylkoOkno(int argc, char **argv)
+// With cykl, a read cycle of every account runs before the close, each account's call
+// list of 1,000 rows served at once from this process.
+int TylkoOkno(int argc, char **argv, bool cykl)
 {
     QApplication app(argc, argv);
     Przygotuj(app);
     TMainForm okno;
-    TPierwszeMalowanie malowanie(okno);
+    TSerwerPozorny serwer;
+    QString strona;
+    if (cykl) {
+        strona = StronaBench(1000);
+        serwer.Odpowiedz = [&](const TZadanie &z) { return z.Adres.contains(u"calls.php") ? strona : QString(); };
+        okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
+    }
+    TPierwszeMalowanie malowanie(okno, cykl ? std::function<void()>([&okno] {
+        okno.CzytajDane(false);
+        for (const TKontoSts &s : okno.Dane().FKontaSts)
+            if (s.CzytSts != csOdczytano || s.Pol.size() != 1000)
+                std::fprintf(stderr, "the cycle did not read every account\n");
+    }) : std::function<void()>());
     okno.installEventFilter(&malowanie);
     QObject::connect(&okno, &TMainForm::Zakonczono, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     okno.show();
-    return app.exec();
+    const int kod = app.exec();
+    ZostawDoWyjscia(std::move(okno.Dane().FKontaSts));
+    return kod;
 }
 
 struct TProces {
@@ -139,11 +159,14 @@ struct TProces {
     double pamiec = 0;   // peak resident MB
 };
 
-TProces UruchomOkno(const QString &wzor)
+// The window run in a copy of the data directory wzor, or in wzor itself.
+TProces UruchomOkno(const QString &wzor, bool wMiejscu = false, bool cykl = false)
 {
-    QTemporaryDir katalog;
-    for (const QString &plik : QDir(wzor).entryList(QDir::Files))
-        QFile::copy(wzor + u'/' + plik, katalog.path() + u'/' + plik);
+    QTemporaryDir kopia;
+    const QString katalog = wMiejscu ? wzor : kopia.path();
+    if (!wMiejscu)
+        for (const QString &plik : QDir(wzor).entryList(QDir::Files))
+            QFile::copy(wzor + u'/' + plik, katalog + u'/' + plik);
     int rura[2];
     if (pipe(rura) != 0)
         std::abort();
@@ -153,9 +176,9 @@ TProces UruchomOkno(const QString &wzor)
     if (pid == 0) {
         dup2(rura[1], 1);
         close(rura[0]);
-        setenv("KESTROVA_DIR", qPrintable(katalog.path()), 1);
+        setenv("KESTROVA_DIR", qPrintable(katalog), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        execl("/proc/self/exe", "bench_tabela", "--okno", nullptr);
+        execl("/proc/self/exe", "bench_tabela", cykl ? "--okno-cykl" : "--okno", nullptr);
         _exit(127);
     }
     close(rura[1]);
@@ -179,11 +202,11 @@ TProces UruchomOkno(const QString &wzor)
     return w;
 }
 
-TProces MedianaOkna(const QString &wzor)
+TProces MedianaOkna(const QString &wzor, bool cykl = false)
 {
     std::vector<double> s, z, p;
     for (int i = 0; i < gPowtorzenia; ++i) {
-        const TProces w = UruchomOkno(wzor);
+        const TProces w = UruchomOkno(wzor, false, cykl);
         s.push_back(w.start);
         z.push_back(w.zamkniecie);
         p.push_back(w.pamiec);
@@ -207,16 +230,24 @@ void WierszeOkna()
 {
     QTemporaryDir pusty, pelny;
     ZapiszKatalog(pelny.path(), 100, 1000);
+    // One run first, so that every run measured closes with nothing changed since the
+    // last write, its settings file included.
+    UruchomOkno(pusty.path(), true);
+    UruchomOkno(pelny.path(), true);
     const TProces p0 = MedianaOkna(pusty.path());
     const TProces p1 = MedianaOkna(pelny.path());
     const double s = p1.start / p0.start;
     Wiersz(u"start-up to the first painted window, 100 accounts x 1,000 calls vs an empty data directory"_qs,
            u"%1x (%2 s vs %3 s)"_qs.arg(L(s)).arg(L(p1.start / 1000, 3)).arg(L(p0.start / 1000, 3)), u"at most 2x"_qs, s <= 2);
     const double z = p1.zamkniecie / p0.zamkniecie;
-    const double r = (p1.start + p1.zamkniecie) / (p0.start + p0.zamkniecie);
-    Wiersz(u"close (from the close request to exit) with that file vs an empty one; start and close together"_qs,
-           u"%1x (%2 s vs %3 s); together %4x"_qs.arg(L(z)).arg(L(p1.zamkniecie / 1000, 3)).arg(L(p0.zamkniecie / 1000, 3)).arg(L(r)),
-           u"together at most 3x"_qs, r <= 3);
+    Wiersz(u"close (from the close request to exit) with nothing changed since the last write, that file vs an empty directory"_qs,
+           u"%1x (%2 s vs %3 s)"_qs.arg(L(z)).arg(L(p1.zamkniecie / 1000, 3)).arg(L(p0.zamkniecie / 1000, 3)),
+           u"at most 1.5x"_qs, z <= 1.5);
+    const TProces p2 = MedianaOkna(pelny.path(), true);
+    const double c = p2.zamkniecie / p0.zamkniecie;
+    Wiersz(u"close after a read cycle of all 100 accounts (its results written at the cycle's end) vs that empty directory"_qs,
+           u"%1x (%2 s vs %3 s)"_qs.arg(L(c)).arg(L(p2.zamkniecie / 1000, 3)).arg(L(p0.zamkniecie / 1000, 3)),
+           u"at most 2x"_qs, c <= 2);
     Wiersz(u"peak resident memory over a start and close with that file"_qs,
            u"%1 MB (empty: %2 MB)"_qs.arg(L(p1.pamiec, 0)).arg(L(p0.pamiec, 0)), u"under 100 MB"_qs, p1.pamiec < 100);
 }
@@ -228,16 +259,32 @@ void WierszeStanu()
     QTemporaryDir katalog;
     qputenv("KESTROVA_DIR", QFile::encodeName(katalog.path()));
     TBrakKomunikatu komunikat;
-    auto zapis = [&](int rozmowy) {
+    // Written again with the records as they were (copied through from the last write),
+    // and written first by a fresh owner, every record formatted.
+    auto zapis = [&](int rozmowy, bool pierwszy) {
         TDaneKont dane;
         dane.FKontaSts = StanyKont(100, rozmowy);
-        return Ms([&] { dane.ZapiszStanKont(komunikat); });
+        dane.ZapiszStanKont(komunikat);
+        return Ms([&] { dane.ZapiszStanKont(komunikat); }, [&] {
+            if (pierwszy) {
+                const TKontaSts sts = dane.FKontaSts;
+                dane = TDaneKont();
+                dane.FKontaSts = sts;
+            }
+        });
     };
-    const double maly = zapis(1000);
-    const double duzy = zapis(10000);
-    Wiersz(u"status file write, 100 x 10,000 calls vs 100 x 1,000"_qs,
-           u"%1x (%2 s vs %3 ms)"_qs.arg(L(duzy / maly)).arg(L(duzy / 1000, 2)).arg(L(maly, 0)),
-           u"at most 11x, and 100 x 1,000 written in under 150 ms"_qs, duzy / maly <= 11 && maly < 150);
+    const double maly = zapis(1000, false);
+    const double duzy = zapis(10000, false);
+    const double pierwszy = zapis(1000, true);
+    // The bytes alone, without the disk: every record formatted, and every one copied.
+    const TKontaSts sts = StanyKont(100, 1000);
+    TBajtyStanu pamiec;
+    const double formatowanie = Ms([&] { StanDoBajtow(sts, komunikat); });
+    const double kopia = Ms([&] { StanDoBajtow(sts, komunikat, &pamiec); }, [&] { StanDoBajtow(sts, komunikat, &pamiec); });
+    Wiersz(u"status file write, 100 x 1,000 calls; 100 x 10,000 vs it (a first write, every record formatted: %1 ms; "
+           "the bytes alone: %2 ms formatted, %3 ms copied)"_qs.arg(L(pierwszy, 0)).arg(L(formatowanie, 0)).arg(L(kopia, 1)),
+           u"%1 ms; %2x (%3 s)"_qs.arg(L(maly, 0)).arg(L(duzy / maly)).arg(L(duzy / 1000, 2)),
+           u"under 100 ms; at most 11x"_qs, duzy / maly <= 11 && maly < 100);
 
     auto odczyt = [&](int rozmowy) {
         TDaneKont dane;
@@ -497,7 +544,9 @@ void WierszeOkien()
 int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--okno") == 0)
-        return TylkoOkno(argc, argv);
+        return TylkoOkno(argc, argv, false);
+    if (argc > 1 && qstrcmp(argv[1], "--okno-cykl") == 0)
+        return TylkoOkno(argc, argv, true);
     // Optional: the number of runs, then the groups of rows to measure (all by default).
     QStringList grupy;
     for (int i = 1; i < argc; ++i) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -128,7 +129,8 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski
     QStringList &info = Pusta(sts->InfoLinie);
 
     std::int64_t sumaKosztow = 0;
-    for (const TPolaczenie &p : sts->Pol)
+    // Read only: a list still shared with the status file's last write stays shared.
+    for (const TPolaczenie &p : std::as_const(sts->Pol))
         sumaKosztow += p.Koszt;
     const QString formatDaty = FormatDataCzas.toString();
     // The summary stays Polish in every language, as the export file holds it; the billing
@@ -147,7 +149,7 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski
     const int dzienOdczytu = DzienKalendarzowy(sts->DataOdczytu);
     TDarmoweAnalizy darmowe(maski);
     try {
-        for (const TPolaczenie &p : sts->Pol) {
+        for (const TPolaczenie &p : std::as_const(sts->Pol)) {
             Przerwij(przerwanie);
             const std::int64_t wiek = std::int64_t(dzienOdczytu) - DzienKalendarzowy(p.Data);
             if (wiek >= 7)

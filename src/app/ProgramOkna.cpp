@@ -12,6 +12,7 @@
 #include "components/Mnemoniki.h"
 #include "app/WpisPulpitu.h"
 #include "app/ZamykanieSystemowe.h"
+#include "model/DoWyjscia.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -109,5 +110,7 @@ int UruchomOkno(int &argc, char **argv, bool wZasobniku)
     okno.PokazNaStarcie(wZasobniku);
     // A close that ran within the show, in a start-up report's loop, has quit a loop
     // before the main one ran; that one would not end then.
-    return zakonczono ? 0 : app->exec();
+    const int kod = zakonczono ? 0 : app->exec();
+    ZostawDoWyjscia(std::move(okno.Dane().FKontaSts));
+    return kod;
 }

@@ -209,8 +209,9 @@ void TWynDataSave::ZapiszWsz()
             FOnZapiszZmienne(*this, ini);
             zmiany = true;
         }
+        // Every close gets here: a form that stands as it stood writes nothing.
         if (zmiany)
-            ini.Zapisz();
+            ZapiszPlikGdyInny(ini.Nazwa(), ini.DoBajtow());
     }
     if (FAfterZapiszWsz)
         FAfterZapiszWsz(*this);

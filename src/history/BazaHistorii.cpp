@@ -210,6 +210,9 @@ void THistoria::Dopisz(const QVector<TOdczyt> &odczyty, const QVector<TRozmowa> 
         }
         if (!baza.commit())
             nieudane(baza.lastError());
+        // The rows go into the database file and to the disk now, at the cycle's end, not
+        // at the close. A reader elsewhere may keep that from finishing: the close then does.
+        QSqlQuery(baza).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     });
 }
 

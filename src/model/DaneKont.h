@@ -4,6 +4,7 @@
 #include "model/Konf.h"
 #include "model/Konto.h"
 #include "model/KontoSts.h"
+#include "model/StanKontPlik.h"
 
 #include <QStringList>
 #include <functional>
@@ -58,4 +59,7 @@ public:
 
 private:
     void Odswiez() const;
+
+    // What the last write of KontaSts.kes gave each record, for the next one.
+    TBajtyStanu FBajtyStanu;
 };

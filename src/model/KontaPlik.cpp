@@ -62,7 +62,6 @@ void TDaneKont::WczytajKonta()
 
 void TDaneKont::ZapiszKonta()
 {
-    pugi::xml_document doc;
-    KontaDoXml(doc, FKonta);
-    ZapiszPlik(PlikKont(), [&](QIODevice &plik) { return XmlDoPliku(doc, plik); });
+    // Written at every close: the same accounts leave the file alone.
+    ZapiszPlikGdyInny(PlikKont(), KontaDoBajtow(FKonta));
 }

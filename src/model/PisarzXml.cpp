@@ -94,7 +94,16 @@ void TPisarzXml::Wartosc(QByteArrayView nazwa, QStringView tekst)
     Dopisz("<");
     Dopisz(nazwa);
     Dopisz(">");
-    Tekst(tekst.toUtf8());
+    // Numbers and dates are short and ASCII: their bytes need no conversion on the heap.
+    char ascii[64];
+    const bool krotki = tekst.size() <= qsizetype(sizeof ascii)
+        && std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (krotki) {
+        std::transform(tekst.begin(), tekst.end(), ascii, [](QChar c) { return char(c.unicode()); });
+        Tekst(QByteArrayView(ascii, tekst.size()));
+    } else {
+        Tekst(tekst.toUtf8());
+    }
     Dopisz("</");
     Dopisz(nazwa);
     Dopisz(">\r\n");
@@ -114,7 +123,10 @@ void TPisarzXml::Wartosc(QByteArrayView nazwa, std::int64_t liczba)
     Dopisz(">\r\n");
 }
 
-QByteArray NazwaZIndeksem(const char *nazwa, qsizetype index)
+TNazwaZIndeksem::TNazwaZIndeksem(QByteArrayView nazwa, qsizetype index)
 {
-    return QByteArray(nazwa).append(QByteArray::number(index));
+    // The names are the program's own and short; an index has at most 20 characters.
+    const qsizetype n = std::min<qsizetype>(nazwa.size(), qsizetype(sizeof FZnaki) - 24);
+    std::memcpy(FZnaki, nazwa.data(), size_t(n));
+    FDlugosc = std::to_chars(FZnaki + n, FZnaki + sizeof FZnaki, index).ptr - FZnaki;
 }

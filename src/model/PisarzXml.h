@@ -19,6 +19,12 @@ public:
     void Wartosc(QByteArrayView nazwa, QStringView tekst);
     void Wartosc(QByteArrayView nazwa, std::int64_t liczba);
 
+    // Bytes this writer gave before, at the level it stands at now, copied as they are.
+    void Gotowe(QByteArrayView bajty) { Dopisz(bajty); }
+    qsizetype Rozmiar() const { return FDlugosc; }
+    // A copy of the bytes written from offset od on.
+    QByteArray Od(qsizetype od) const { return FWynik.sliced(od, FDlugosc - od); }
+
     // The bytes written; the writer is empty afterwards.
     QByteArray Wynik();
 
@@ -32,5 +38,14 @@ private:
     int FPoziom = 0;
 };
 
-// "nazwa" followed by the index, as the status file names its repeated elements.
-QByteArray NazwaZIndeksem(const char *nazwa, qsizetype index);
+// "nazwa" followed by the index, as the status file names its repeated elements; held
+// in place, as a file of many calls names one for each.
+class TNazwaZIndeksem {
+public:
+    TNazwaZIndeksem(QByteArrayView nazwa, qsizetype index);
+    operator QByteArrayView() const { return {FZnaki, FDlugosc}; }
+
+private:
+    char FZnaki[64] = {};
+    qsizetype FDlugosc = 0;
+};

@@ -36,7 +36,7 @@ void TDaneKont::ZapiszStanKont(IKomunikat &komunikat)
     }
     komunikat.Pokaz(QCoreApplication::translate("StanKontPlik", "Zapisuje dane..."));
     const auto ukryj = qScopeGuard([&komunikat] { komunikat.Ukryj(); }); // on every way out, an error included
-    ZapiszPlik(PlikStanu(), StanDoBajtow(FKontaSts, komunikat));
+    ZapiszPlik(PlikStanu(), StanDoBajtow(FKontaSts, komunikat, &FBajtyStanu));
     FStanZmieniony = false;
 }
 

@@ -6,8 +6,28 @@
 
 class IKomunikat;
 
-// The bytes of KontaSts.kes; the notifier is painted after each record.
-QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat);
+// Each record's bytes as last written, beside the values they were written from (the
+// call list shared, not copied): a record that is the same again is copied through,
+// not formatted again. The bytes are the same either way.
+class TBajtyStanu {
+public:
+    struct TRekord {
+        TKontoSts wartosci; // only what the file holds
+        QByteArray bajty;
+    };
+    // The record at that index when it was written from the same values with the same
+    // decimal point; null otherwise.
+    const TRekord *Rekord(qsizetype i, const TKontoSts &sts, QChar separator) const;
+    void Zapamietaj(QVector<TRekord> rekordy, QChar separator);
+
+private:
+    QVector<TRekord> FRekordy;
+    QChar FSeparator;
+};
+
+// The bytes of KontaSts.kes; the notifier is painted after each record. With pamiec,
+// unchanged records are copied from it, and it keeps the bytes of this write.
+QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat, TBajtyStanu *pamiec = nullptr);
 // Replaces sts with the file's records; raises EBlad on the first fault, with the
 // records before it filled and the rest in the empty state. Returns what reading
 // left out of the file (TStraty), empty when nothing.

@@ -161,7 +161,7 @@ void PolDoXml(TPisarzXml &pisarz, const TPolKonta &pol, const QLocale &lok)
 {
     for (qsizetype j = 0; j < pol.size(); ++j) {
         const TPolaczenie &p = pol[j];
-        const QByteArray poz = NazwaZIndeksem("poz_", j);
+        const TNazwaZIndeksem poz("poz_", j);
         pisarz.Otworz(poz);
         pisarz.Wartosc("Data", TekstReal(p.Data, lok));
         pisarz.Wartosc("Numer", p.Numer);
@@ -173,39 +173,96 @@ void PolDoXml(TPisarzXml &pisarz, const TPolKonta &pol, const QLocale &lok)
 
 } // namespace
 
-QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat)
+namespace {
+
+// What of a record the file holds; the rest (the analysis) does not decide its bytes.
+TKontoSts Zapisywane(TKontoSts s)
+{
+    s.InfoLinie.reset();
+    s.DaneLinie.reset();
+    s.SekNaDzien = {};
+    return s;
+}
+
+bool TeSameWartosci(const TKontoSts &a, const TKontoSts &b)
+{
+    // A list the record still shares with the last write is unchanged without a look
+    // at its calls.
+    return a.DataOdczytu == b.DataOdczytu && a.CzytSts == b.CzytSts && a.BladTxt == b.BladTxt
+        && a.ileSecLeft == b.ileSecLeft && a.ileKasyLeft == b.ileKasyLeft && a.ileDaysLeft == b.ileDaysLeft
+        && (a.Pol.isSharedWith(b.Pol) || a.Pol == b.Pol);
+}
+
+// The content of one record, inside its own element.
+void RekordDoXml(TPisarzXml &pisarz, const TKontoSts &s, const QLocale &lok)
+{
+    pisarz.Wartosc("DataOdczytu", TekstReal(s.DataOdczytu, lok));
+    pisarz.Wartosc("CzytSts", s.CzytSts);
+    pisarz.Wartosc("BladTxt", s.BladTxt);
+    pisarz.Wartosc("ileSecLeft", s.ileSecLeft);
+    pisarz.Wartosc("ileKasyLeft", s.ileKasyLeft);
+    pisarz.Wartosc("ileDaysLeft", s.ileDaysLeft);
+    if (s.Pol.isEmpty()) {
+        pisarz.Wartosc("Pol", QStringView());
+    } else {
+        pisarz.Otworz("Pol");
+        PolDoXml(pisarz, s.Pol, lok);
+        pisarz.Zamknij("Pol");
+    }
+}
+
+} // namespace
+
+const TBajtyStanu::TRekord *TBajtyStanu::Rekord(qsizetype i, const TKontoSts &sts, QChar separator) const
+{
+    if (separator != FSeparator || i >= FRekordy.size() || !TeSameWartosci(FRekordy[i].wartosci, sts))
+        return nullptr;
+    return &FRekordy[i];
+}
+
+void TBajtyStanu::Zapamietaj(QVector<TRekord> rekordy, QChar separator)
+{
+    FRekordy = std::move(rekordy);
+    FSeparator = separator;
+}
+
+QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat, TBajtyStanu *pamiec)
 {
     qsizetype rozmowy = 0;
     for (const TKontoSts &s : sts)
         rozmowy += s.Pol.size();
     TPisarzXml pisarz(64 + sts.size() * 320 + rozmowy * 200);
     if (sts.isEmpty()) {
+        if (pamiec)
+            pamiec->Zapamietaj({}, {});
         pisarz.Wartosc("KontaSts", QStringView());
         return pisarz.Wynik();
     }
     pisarz.Otworz("KontaSts");
     const QLocale lok;
+    const QChar separator = lok.decimalPoint().at(0);
+    QVector<TBajtyStanu::TRekord> zapisane;
+    if (pamiec)
+        zapisane.reserve(sts.size());
     for (qsizetype i = 0; i < sts.size(); ++i) {
         const TKontoSts &s = sts[i];
-        const QByteArray nazwa = NazwaZIndeksem("KontoSts_", i);
+        const TNazwaZIndeksem nazwa("KontoSts_", i);
         pisarz.Otworz(nazwa);
-        pisarz.Wartosc("DataOdczytu", TekstReal(s.DataOdczytu, lok));
-        pisarz.Wartosc("CzytSts", s.CzytSts);
-        pisarz.Wartosc("BladTxt", s.BladTxt);
-        pisarz.Wartosc("ileSecLeft", s.ileSecLeft);
-        pisarz.Wartosc("ileKasyLeft", s.ileKasyLeft);
-        pisarz.Wartosc("ileDaysLeft", s.ileDaysLeft);
-        if (s.Pol.isEmpty()) {
-            pisarz.Wartosc("Pol", QStringView());
+        const qsizetype od = pisarz.Rozmiar();
+        if (const TBajtyStanu::TRekord *r = pamiec ? pamiec->Rekord(i, s, separator) : nullptr) {
+            pisarz.Gotowe(r->bajty);
+            zapisane.append(*r);
         } else {
-            pisarz.Otworz("Pol");
-            PolDoXml(pisarz, s.Pol, lok);
-            pisarz.Zamknij("Pol");
+            RekordDoXml(pisarz, s, lok);
+            if (pamiec)
+                zapisane.append({Zapisywane(s), pisarz.Od(od)});
         }
         pisarz.Zamknij(nazwa);
         komunikat.Odmaluj();
     }
     pisarz.Zamknij("KontaSts");
+    if (pamiec)
+        pamiec->Zapamietaj(std::move(zapisane), separator);
     return pisarz.Wynik();
 }
 

@@ -9,16 +9,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace {
 
 // Every line ends in CR LF. pugixml writes a CR of a value as it stands, and a reader
 // turns a bare CR or a CR LF into LF, so a value's own CR goes out as a reference.
-// The bytes gather in `wynik`; `oddaj`, when set, takes them whenever they grow large.
 struct TPisarzCrLf : pugi::xml_writer {
     QByteArray wynik;
-    std::function<void(const QByteArray &)> oddaj;
 
     void write(const void *dane, size_t rozmiar) override
     {
@@ -39,12 +36,7 @@ struct TPisarzCrLf : pugi::xml_writer {
             wynik.append(*q == '\r' ? "&#13;" : "\r\n");
             p = q + 1;
         }
-        if (oddaj && wynik.size() >= gPorcja) {
-            oddaj(wynik);
-            wynik.resize(0); // keeps the buffer
-        }
     }
-    static constexpr qsizetype gPorcja = 1 << 16;
 };
 
 QByteArrayView Nazwa(const pugi::xml_node &e) { return e.name(); }
@@ -84,16 +76,6 @@ QByteArray XmlDoBajtow(const pugi::xml_document &doc)
     TPisarzCrLf pisarz;
     doc.save(pisarz, "  ", gFormat, pugi::encoding_utf8);
     return pisarz.wynik;
-}
-
-bool XmlDoPliku(const pugi::xml_document &doc, QIODevice &plik)
-{
-    bool ok = true;
-    TPisarzCrLf pisarz;
-    pisarz.wynik.reserve(TPisarzCrLf::gPorcja * 2);
-    pisarz.oddaj = [&](const QByteArray &porcja) { ok = ok && ZapiszCalosc(plik, porcja); };
-    doc.save(pisarz, "  ", gFormat, pugi::encoding_utf8);
-    return ZapiszCalosc(plik, pisarz.wynik) && ok;
 }
 
 void XmlZBajtow(pugi::xml_document &doc, const QByteArray &dane, const QString &nazwaPliku)

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 #include <initializer_list>
 #include <pugixml.hpp>
 
 // The program's XML files: UTF-8, no declaration, two-space indentation, CR LF.
 QByteArray XmlDoBajtow(const pugi::xml_document &doc);
-// The same bytes straight into a file; false when a write failed.
-bool XmlDoPliku(const pugi::xml_document &doc, QIODevice &plik);
 
 // Parses a whole file's bytes; raises EBlad naming the file when it is not well formed.
 // Comments, instructions and a document type stay in the tree, so TStraty sees them.

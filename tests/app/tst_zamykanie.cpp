@@ -33,6 +33,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -291,7 +292,8 @@ private slots:
         QTest::addColumn<QString>("plik");    // a file whose save fails
         QTest::newRow("status file is a directory") << "KontaSts.kes" << qint64(0) << "KontaSts.kes";
         QTest::newRow("settings file is a directory") << "kestrova.ini" << qint64(0) << "kestrova.ini";
-        QTest::newRow("file size limit") << QString() << qint64(16) << "Konta.kes";
+        // Konta.kes stands as the close would write it, so the close leaves it alone.
+        QTest::newRow("file size limit") << QString() << qint64(16) << "KontaSts.kes";
     }
 
     // A signal's close whose saves fail waits for nobody: the errors go to standard
@@ -320,6 +322,42 @@ private slots:
         // Under the limit the log cannot be written either.
         if (!limitPliku)
             QVERIFY2(CzytajDziennik().contains(blad), qPrintable(CzytajDziennik()));
+    }
+
+    // A close with nothing changed since the last one replaces none of the files it keeps:
+    // each is the very file the last close left.
+    void zamkniecieBezZmian()
+    {
+        TKatalogTestu kat;
+        ZapiszKonta({Konto(QStringLiteral("example.com")), Konto(QStringLiteral("example.org"))});
+        TDaneKont poprzednie;
+        poprzednie.FKontaSts = {Odczytane(ZbudujDataCzas(2026, 3, 1, 8), 700, 20), TKontoSts{}};
+        TBrakKomunikatu cisza;
+        poprzednie.ZapiszStanKont(cisza);
+        const QStringList pliki{kat.Sciezka(QStringLiteral("Konta.kes")), kat.Sciezka(QStringLiteral("KontaSts.kes")), PlikUstawien()};
+        const auto wezly = [&] {
+            QList<ino_t> w;
+            for (const QString &p : pliki) {
+                struct stat st = {};
+                w << (::stat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_ino : ino_t(0));
+            }
+            return w;
+        };
+        const auto uruchom = [] {
+            TMainForm okno;
+            QSignalSpy koniec(&okno, &TMainForm::Zakonczono);
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            okno.close();
+            QCOMPARE(koniec.size(), 1);
+        };
+        uruchom();
+        const QList<ino_t> poPierwszym = wezly();
+        QVERIFY(!poPierwszym.contains(ino_t(0)));
+        const QByteArray stan = kat.Czytaj(QStringLiteral("KontaSts.kes"));
+        uruchom();
+        QCOMPARE(wezly(), poPierwszym);
+        QCOMPARE(kat.Czytaj(QStringLiteral("KontaSts.kes")), stan);
     }
 
     // The next start shows the log of a close without a person once, then drops it.

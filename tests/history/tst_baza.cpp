@@ -82,6 +82,20 @@ private Q_SLOTS:
         QCOMPARE(bez[0].Nazwa, QString());
     }
 
+    // What was added is in the database file itself once the call returns, not only in
+    // the log beside it: a copy of that file alone holds the rows.
+    void wDopisanymPliku()
+    {
+        const QDateTime t(QDate(2026, 12, 1), QTime(6, 0));
+        THistoria h(Plik());
+        h.Dopisz({Wiersz(300, t), Wiersz(400, t.addDays(1))});
+        QCOMPARE(QFileInfo(Plik() + QStringLiteral("-wal")).size(), 0);
+        const QString kopia = FDir->filePath(QStringLiteral("kopia.sqlite"));
+        QVERIFY(QFile::copy(Plik(), kopia));
+        THistoria k(kopia);
+        QCOMPARE(k.Odczyty(Wiersz(1).Konto), (QVector<TOdczyt>{Wiersz(300, t), Wiersz(400, t.addDays(1))}));
+    }
+
     // Private whatever the umask, also a file that was there before; the log and the
     // index that SQLite adds beside it as well.
     void prawa()

@@ -6,6 +6,7 @@
 #include "model/KonfIni.h"
 #include "model/Komunikat.h"
 #include "model/ini/Pliki.h"
+#include "model/StanKontPlik.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -200,6 +201,40 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(k.Sciezka("KontaSts.kes")).isFile());
         QVERIFY(k.Czytaj("KontaSts.kes") != plik);
         QVERIFY(!d.StanZmieniony());
+    }
+
+    // A record that cannot be read leaves it and the ones after it empty: the close writes
+    // the file as those records now stand, none of them copied from an earlier write.
+    void zapisPoCzesciowymOdczycie()
+    {
+        TKatalogTestu k;
+        TBrakKomunikatu cisza;
+        TDaneKont d;
+        for (int i = 0; i < 50; ++i) {
+            TKontoSts s = Odczytany(i);
+            s.Pol = {TPolaczenie{45000.5 + i, QStringLiteral("+48%1").arg(i), i, 1}};
+            d.FKontaSts << s;
+        }
+        d.ZapiszStanKont(cisza);
+        const TKontaSts zapisane = d.FKontaSts;
+        QByteArray plik = k.Czytaj("KontaSts.kes");
+        const QByteArray rekord = "<KontoSts_40>\r\n    <DataOdczytu>0</DataOdczytu>\r\n    <CzytSts>2</CzytSts>";
+        QVERIFY(plik.contains(rekord));
+        k.Zapisz("KontaSts.kes", plik.replace(rekord, "<KontoSts_40>\r\n    <DataOdczytu>0</DataOdczytu>\r\n    <CzytSts>x</CzytSts>"));
+
+        QVERIFY_THROWS_EXCEPTION(EBlad, d.WczytajStanKont(cisza));
+        QCOMPARE(d.FKontaSts.size(), 50);
+        d.ZapiszZmianyStanu(cisza);
+
+        TKontaSts oczekiwane = zapisane.first(40);
+        oczekiwane.resize(50);
+        for (TKontoSts &s : oczekiwane) {
+            s.InfoLinie.reset();
+            s.DaneLinie.reset();
+        }
+        QCOMPARE(k.Czytaj("KontaSts.kes"), StanDoBajtow(oczekiwane, cisza));
+        d.WczytajStanKont(cisza);
+        QCOMPARE(d.FKontaSts, oczekiwane);
     }
 
     // With the setting off the close still removes the file, changed or not.

@@ -193,6 +193,51 @@ private Q_SLOTS:
         QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
     }
 
+    // Only a name that stands exactly as the write would leave it is left alone.
+    void zapisGdyInny_data()
+    {
+        QTest::addColumn<QByteArray>("poprzedni");
+        QTest::addColumn<int>("prawa");
+        QTest::addColumn<bool>("lacze");
+        QTest::addColumn<bool>("zapisano");
+        QTest::newRow("te same bajty") << QByteArray("dane\r\n") << 0600 << false << false;
+        QTest::newRow("inne bajty tej samej długości") << QByteArray("dany\r\n") << 0600 << false << true;
+        QTest::newRow("dłuższy") << QByteArray("dane\r\n\r\n") << 0600 << false << true;
+        QTest::newRow("otwarty dla innych") << QByteArray("dane\r\n") << 0644 << false << true;
+        QTest::newRow("tylko do odczytu") << QByteArray("dane\r\n") << 0400 << false << true;
+        QTest::newRow("dowiązanie do tych bajtów") << QByteArray("dane\r\n") << 0600 << true << true;
+        QTest::newRow("pliku nie ma") << QByteArray() << 0 << false << true;
+    }
+    void zapisGdyInny()
+    {
+        QFETCH(QByteArray, poprzedni);
+        QFETCH(int, prawa);
+        QFETCH(bool, lacze);
+        QFETCH(bool, zapisano);
+        TKatalogTestu k;
+        const QString nazwa = k.Sciezka("Konta.kes");
+        const QString plik = lacze ? k.Sciezka("cel.kes") : nazwa;
+        if (prawa != 0) {
+            k.Zapisz(QFileInfo(plik).fileName(), poprzedni);
+            QVERIFY(::chmod(QFile::encodeName(plik).constData(), mode_t(prawa)) == 0);
+        }
+        if (lacze)
+            QVERIFY(QFile::link(plik, nazwa));
+        struct stat przed = {};
+        ::stat(QFile::encodeName(nazwa).constData(), &przed);
+
+        QCOMPARE(ZapiszPlikGdyInny(nazwa, "dane\r\n"), zapisano);
+        QCOMPARE(k.Czytaj("Konta.kes"), QByteArray("dane\r\n"));
+        QCOMPARE(Prawa(nazwa), 0600);
+        QVERIFY(!QFileInfo(nazwa).isSymLink());
+        struct stat po = {};
+        QCOMPARE(::stat(QFile::encodeName(nazwa).constData(), &po), 0);
+        // Left alone means the very same file, not one written again.
+        QCOMPARE(po.st_ino == przed.st_ino, !zapisano);
+        if (lacze)
+            QCOMPARE(k.Czytaj("cel.kes"), poprzedni);
+    }
+
     // The owner's own read-only file: no write permission, as the user sees it.
     void zapiszPlikZastepujeTylkoDoOdczytu()
     {

@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // Texts with every character the escapes care about, and some they do not.
@@ -47,13 +49,18 @@ QByteArray ZDrzewa(const TKontaSts &sts)
     return XmlDoBajtow(doc);
 }
 
+using TZmiana = std::function<void(TKontaSts &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(TZmiana)
 
 class TestStanKontStrumien : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void zapisJakDrzewo()
     {
@@ -88,6 +95,70 @@ private Q_SLOTS:
             }
             QCOMPARE(i, wczytane.size());
         }
+    }
+
+    // A write that copies the records unchanged since the last one gives the bytes a write
+    // that formats all of them gives, and copies exactly those records.
+    void kopiaJakFormatowanie_data()
+    {
+        QTest::addColumn<TZmiana>("zmiana");
+        QTest::addColumn<int>("skopiowane");
+        QTest::newRow("nic") << TZmiana([](TKontaSts &) {}) << 3;
+        QTest::newRow("numer w miejscu") << TZmiana([](TKontaSts &s) { s[1].Pol[0].Numer = u"+48&<1"_qs; }) << 2;
+        QTest::newRow("rozmowa dopisana") << TZmiana([](TKontaSts &s) { s[2].Pol.append({2.5, u"9"_qs, 1, 2}); }) << 2;
+        QTest::newRow("rozmowy usunięte") << TZmiana([](TKontaSts &s) { s[0].Pol.clear(); }) << 2;
+        QTest::newRow("błąd") << TZmiana([](TKontaSts &s) { s[0].BladTxt = u"zły\nlogin"_qs; }) << 2;
+        QTest::newRow("sekundy") << TZmiana([](TKontaSts &s) { s[2].ileSecLeft = 61; }) << 2;
+        QTest::newRow("stan") << TZmiana([](TKontaSts &s) { s[1].CzytSts = csBlad; }) << 2;
+        QTest::newRow("data nieokreślona") << TZmiana([](TKontaSts &s) { s[1].DataOdczytu = qQNaN(); }) << 2;
+        QTest::newRow("równa lista, nie wspólna") << TZmiana([](TKontaSts &s) {
+            TPolKonta kopia;
+            for (const TPolaczenie &p : std::as_const(s[1].Pol))
+                kopia.append(TPolaczenie{p.Data, QString(p.Numer.data(), p.Numer.size()), p.CzasTrw, p.Koszt});
+            s[1].Pol = kopia;
+        }) << 3;
+        QTest::newRow("analiza") << TZmiana([](TKontaSts &s) {
+            s[0].InfoLinie = QStringList{u"a"_qs};
+            s[0].SekNaDzien[3] = 9;
+        }) << 3;
+        QTest::newRow("zamienione") << TZmiana([](TKontaSts &s) { std::swap(s[0], s[2]); }) << 1;
+        QTest::newRow("pierwszy usunięty") << TZmiana([](TKontaSts &s) { s.removeFirst(); }) << 0;
+        QTest::newRow("ostatni usunięty") << TZmiana([](TKontaSts &s) { s.removeLast(); }) << 2;
+        QTest::newRow("dopisany") << TZmiana([](TKontaSts &s) { s.append(TKontoSts{}); }) << 3;
+        QTest::newRow("wszystkie usunięte") << TZmiana([](TKontaSts &s) { s.clear(); }) << 0;
+        QTest::newRow("inny separator dziesiętny") << TZmiana([](TKontaSts &) {
+            QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        }) << 0;
+    }
+    void kopiaJakFormatowanie()
+    {
+        QFETCH(TZmiana, zmiana);
+        QFETCH(int, skopiowane);
+        TBrakKomunikatu k;
+        TKontaSts sts(3);
+        for (qsizetype i = 0; i < sts.size(); ++i) {
+            sts[i].DataOdczytu = 45000.125 + double(i);
+            sts[i].CzytSts = csOdczytano;
+            sts[i].ileKasyLeft = int(i) * 100 - 50;
+            for (int j = 0; j < 4; ++j)
+                sts[i].Pol.append({45000.5 - j, u"+4822%1"_qs.arg(j), 30 * j, j % 2});
+        }
+        TBajtyStanu pamiec;
+        StanDoBajtow(sts, k, &pamiec);
+        zmiana(sts);
+        const QChar separator = QLocale().decimalPoint().at(0);
+        int kopie = 0;
+        for (qsizetype i = 0; i < sts.size(); ++i)
+            kopie += pamiec.Rekord(i, sts[i], separator) != nullptr;
+        QCOMPARE(kopie, skopiowane);
+        const QByteArray zPamieci = StanDoBajtow(sts, k, &pamiec);
+        QCOMPARE(zPamieci, ZDrzewa(sts));
+        QCOMPARE(zPamieci, StanDoBajtow(sts, k));
+        // The next write copies what this one wrote; a date that equals nothing, not even
+        // itself, is formatted again.
+        for (qsizetype i = 0; i < sts.size(); ++i)
+            QCOMPARE(pamiec.Rekord(i, sts[i], separator) != nullptr, !qIsNaN(sts[i].DataOdczytu));
+        QCOMPARE(StanDoBajtow(sts, k, &pamiec), zPamieci);
     }
 
     // Hand-edited files: what the tree reader makes of each, the element reader makes too.

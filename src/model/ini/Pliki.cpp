@@ -77,6 +77,34 @@ void ZapiszPlik(const QString &nazwa, const QByteArray &dane)
     ZapiszPlik(nazwa, [&](QIODevice &plik) { return ZapiszCalosc(plik, dane); });
 }
 
+namespace {
+
+bool TeSameBajty(const QString &nazwa, QByteArrayView dane)
+{
+    const int fd = ::open(QFile::encodeName(nazwa).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    QFile plik;
+    struct stat st = {};
+    const bool jakPoZapisie = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+        && (st.st_mode & 07777) == (S_IRUSR | S_IWUSR) && st.st_size == dane.size();
+    if (!jakPoZapisie || !plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return plik.readAll() == dane;
+}
+
+} // namespace
+
+bool ZapiszPlikGdyInny(const QString &nazwa, const QByteArray &dane)
+{
+    if (TeSameBajty(nazwa, dane))
+        return false;
+    ZapiszPlik(nazwa, dane);
+    return true;
+}
+
 int OtworzZwyklyPlik(const QString &nazwa, int tryb)
 {
     const int fd = ::open(QFile::encodeName(nazwa).constData(), tryb | O_NONBLOCK | O_CLOEXEC, 0600);

@@ -24,6 +24,10 @@ using TTresc = std::function<bool(QIODevice &plik)>;
 void ZapiszPlik(const QString &nazwa, const TTresc &tresc);
 // The same through the given temporary, which the write opens.
 void ZapiszPlik(QTemporaryFile &tymczasowy, const QString &nazwa, const TTresc &tresc);
+// ZapiszPlik, unless the name already stands as that write would leave it: our own
+// private regular file (no link) of exactly these bytes. A close with nothing changed
+// then writes and syncs nothing. True when it wrote.
+bool ZapiszPlikGdyInny(const QString &nazwa, const QByteArray &dane);
 
 // Writes all of dane, again after a short write, so that a failure names its cause
 // (a full disk, the file size limit); false when it fails.
