@@ -334,6 +334,7 @@ bool TMainForm::Zajete() const
 
 template <typename F> void TMainForm::Polecenie(F &&krok)
 {
+    DokonczStart();
     ++FPolecenia;
     ZRaportem(this, krok);
     --FPolecenia;
@@ -500,15 +501,40 @@ void TMainForm::FormCreate()
 
 void TMainForm::WynDataSave1AfterCzytajWsz()
 {
-    TKomunikatOkno komunikat;
-    if (WczytajWynikiStartu(FDane, FMaski, komunikat, [this](const std::exception &e) { PokazBlad(e, this); })) {
-        Pokabilling1->setEnabled(true);
-        OdswiezListe();
-    }
+    // The window answers while the stored results are read; they come in through the
+    // event loop, or as soon as something needs them.
+    FWynikiWTle.Rozpocznij(FDane, FMaski, [this] {
+        QMetaObject::invokeMethod(this, [this] { DokonczStartPoBoksie(); }, Qt::QueuedConnection);
+    });
     ZRaportem(this, [this] { PortfelNaStarcie(); });
     TimerParam->start();
     FPlan->Uruchom();
     UstawZasobnik();
+}
+
+void TMainForm::DokonczStart()
+{
+    const bool wczytane = FWynikiWTle.Przejmij(FDane, [this](const std::exception &e) {
+        // A start in the tray reports in the window's line, as it did while it started.
+        if (FWZasobnikuOdStartu && !isVisible())
+            ZglosWLinii(TekstBledu(e));
+        else
+            PokazBlad(e, this);
+    });
+    if (!wczytane)
+        return;
+    if (FCykle == 0)
+        Pokabilling1->setEnabled(true);
+    OdswiezListe();
+    UstawZasobnik();
+}
+
+void TMainForm::DokonczStartPoBoksie()
+{
+    // A start-up report is open: the file's own report would come up over it, so the
+    // results wait until it is answered.
+    if (!QApplication::activeModalWidget())
+        DokonczStart();
 }
 
 void TMainForm::PortfelNaStarcie()
@@ -568,8 +594,11 @@ void TMainForm::PokazDziennikZamkniecia()
 bool TMainForm::event(QEvent *e)
 {
     // A modal dialog has gone: a tick it held back runs, once its command is through.
-    if (e->type() == QEvent::WindowUnblocked)
+    if (e->type() == QEvent::WindowUnblocked) {
         QMetaObject::invokeMethod(FPlan, &TPlanCzytania::KoniecZajetosci, Qt::QueuedConnection);
+        if (FWynikiWTle.Trwa())
+            QMetaObject::invokeMethod(this, [this] { DokonczStartPoBoksie(); }, Qt::QueuedConnection);
+    }
     return QMainWindow::event(e);
 }
 
@@ -613,6 +642,8 @@ void TMainForm::FormClose()
 
 void TMainForm::ZakonczZamykanie()
 {
+    // Only whole records are written.
+    DokonczStart();
     TKomunikatOkno komunikat;
     ZRaportem(this, [&] { FDane.ZapiszZmianyStanu(komunikat); });
     FDane.ZwolnijLinieWybranych();
@@ -659,6 +690,8 @@ void TMainForm::Zakoncz()
 
 void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
 {
+    // The cycle keeps what it does not read: the stored records must be in.
+    DokonczStart();
     const QVector<TStanyKonta> przed = StanyKont(FDane.FKontaSts, FDane.FKonf);
     const TDateTime poprzedni = FDane.FLastCzyt;
     {
@@ -870,7 +903,11 @@ bool TMainForm::BillingPoZakonczeniu() const
     return Pozakoczeniupokabilling1->isChecked() && !FZamknieta && !FBledyBezOsoby;
 }
 
-void TMainForm::PokazBilling() { ::PokazBilling(this, FDane, FMaski); }
+void TMainForm::PokazBilling()
+{
+    DokonczStart();
+    ::PokazBilling(this, FDane, FMaski);
+}
 
 void TMainForm::CyklZakonczony(const QVector<qsizetype> &czytane)
 {

@@ -7,6 +7,7 @@
 #include "Obserwacja.h"
 #include "OknoCzytania.h"
 #include "PortfelSystemowy.h"
+#include "StartDanych.h"
 
 #include <QHash>
 #include <QImage>
@@ -42,9 +43,16 @@ public:
     ~TMainForm() override;
     Q_DISABLE_COPY_MOVE(TMainForm)
 
-    // The accounts, their status records and the settings of the run.
-    TDaneKont &Dane() { return FDane; }
+    // The accounts, their status records and the settings of the run; the stored
+    // results are in once the first returns, the second shows the data as it stands.
+    TDaneKont &Dane()
+    {
+        DokonczStart();
+        return FDane;
+    }
     const TDaneKont &Dane() const { return FDane; }
+    // The stored results are still being read on the worker thread.
+    bool WynikiWTle() const { return FWynikiWTle.Trwa(); }
     const TMaski &Maski() const { return FMaski; }
     const TObserwacja &Obserwacja() const { return FObserwacja; }
     TCyklCzytania &Cykl() { return FCykl; }
@@ -156,6 +164,11 @@ private:
     void ZbudujPanele();
     void FormCreate();
     void WynDataSave1AfterCzytajWsz();
+    // The stored results read in the background are taken into the data and shown;
+    // waits for them when they are not ready yet.
+    void DokonczStart();
+    // The same when the worker is through, unless a modal box is open.
+    void DokonczStartPoBoksie();
     // A report of a start in the tray: into the window's line, which stays until dismissed.
     void ZglosWLinii(const QString &tekst);
     void PokazDziennikZamkniecia();
@@ -206,4 +219,6 @@ private:
     QStringList FBledyStartu;         // the reports of such a start, in the window's line
     // The system keyring; FDane.FPortfel points here unless a test gives another.
     TPortfelSystemowy FPortfelSystemowy;
+    // Last, so that its worker has ended before anything else of the window goes.
+    TWynikiWTle FWynikiWTle;
 };
