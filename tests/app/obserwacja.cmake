@@ -27,4 +27,4 @@ target_compile_definitions(tst_start PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrov
 add_dependencies(tst_start kestrova)
 # The stored results read behind the shown window.
 kestrova_test(tst_wyniki_startu SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_wyniki_startu.cpp ${CMAKE_CURRENT_LIST_DIR}/OknoObserwacji.h
-  LIBS kestrova_app kestrova_konta_testowe)
+  ${CMAKE_CURRENT_LIST_DIR}/Straznik.h LIBS kestrova_app kestrova_konta_testowe)

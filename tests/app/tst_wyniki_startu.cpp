@@ -1,12 +1,15 @@
 #include "Czcionki.h"
 #include "Komunikat.h"
 #include "OknoObserwacji.h"
+#include "PasekBledow.h"
+#include "Straznik.h"
 #include "StanKontPlik.h"
 #include "StartDanych.h"
 
 #include "../components/Kontrolka.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -130,6 +133,41 @@ private slots:
         QCOMPARE(zapisane.size(), 2);
         QCOMPARE(zapisane[0].ileKasyLeft, 321);
         QCOMPARE(zapisane[1].Pol, t.zwykly.FKontaSts[1].Pol);
+    }
+
+    void raportPliku_data()
+    {
+        QTest::addColumn<bool>("zasobnik");
+        QTest::newRow("tray") << true;
+        QTest::newRow("no tray") << false;
+    }
+
+    // The status file's report comes after the window has shown: a start that stays in
+    // the tray still gives it to the window's line, not to a box nobody sees.
+    void raportPliku()
+    {
+        QFETCH(bool, zasobnik);
+        TKatalogTestu kat;
+        TDaneKont dane;
+        dane.FKonta = {KontoObserwowane(QStringLiteral("a"))};
+        dane.ZapiszKonta();
+        kat.Zapisz(QStringLiteral("KontaSts.kes"), "<KontaSts><KontoSts_0><CzytSts>x</CzytSts></KontoSts_0></KontaSts>");
+        const TStraznik straznik;
+        TMainForm okno;
+        okno.UstawZasobnikDostepny([zasobnik] { return zasobnik; });
+        okno.PokazNaStarcie(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!okno.WynikiWTle(), 30000);
+        Kontrolka<QTimer>(okno, "TimerParam")->stop();
+        auto *pasek = Skladnik<TPasekBledow>(okno);
+        const bool wLinii = pasek->isVisibleTo(&okno) && pasek->findChild<QLabel *>()->text().contains(u"KontaSts.kes.bak");
+        QCOMPARE(wLinii, zasobnik);
+        if (zasobnik) {
+            QVERIFY(okno.isHidden());
+            QCOMPARE(straznik.Teksty, QStringList());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(straznik.Teksty.size(), 1, 30000);
+            QVERIFY2(straznik.Teksty[0].contains(u"KontaSts.kes.bak"), qPrintable(straznik.Teksty[0]));
+        }
     }
 };
 
