@@ -70,6 +70,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -504,7 +505,7 @@ void TMainForm::WynDataSave1AfterCzytajWsz()
     // The window answers while the stored results are read; they come in through the
     // event loop, or as soon as something needs them.
     FWynikiWTle.Rozpocznij(FDane, FMaski, [this] {
-        QMetaObject::invokeMethod(this, [this] { DokonczStartPoBoksie(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { DokonczStart(); }, Qt::QueuedConnection);
     });
     ZRaportem(this, [this] { PortfelNaStarcie(); });
     TimerParam->start();
@@ -514,27 +515,29 @@ void TMainForm::WynDataSave1AfterCzytajWsz()
 
 void TMainForm::DokonczStart()
 {
-    const bool wczytane = FWynikiWTle.Przejmij(FDane, [this](const std::exception &e) {
-        // A start in the tray reports in the window's line, as it did while it started.
-        if (FWZasobnikuOdStartu && !isVisible())
-            ZglosWLinii(TekstBledu(e));
-        else
-            PokazBlad(e, this);
-    });
-    if (!wczytane)
+    QStringList raporty;
+    if (!FWynikiWTle.Przejmij(FDane, [&raporty](const std::exception &e) { raporty << TekstBledu(e); }))
         return;
     if (FCykle == 0)
         Pokabilling1->setEnabled(true);
     OdswiezListe();
     UstawZasobnik();
+    FRaportyPoBoksie << raporty;
+    // A box already open (a start-up report, the log of an unattended run) keeps the
+    // file's report until it is answered, so that no second box comes up over it.
+    if (!QApplication::activeModalWidget())
+        PokazRaportyStartu();
 }
 
-void TMainForm::DokonczStartPoBoksie()
+void TMainForm::PokazRaportyStartu()
 {
-    // A start-up report is open: the file's own report would come up over it, so the
-    // results wait until it is answered.
-    if (!QApplication::activeModalWidget())
-        DokonczStart();
+    for (const QString &tekst : std::exchange(FRaportyPoBoksie, {})) {
+        // A start in the tray reports in the window's line, as it did while it started.
+        if (FWZasobnikuOdStartu && !isVisible())
+            ZglosWLinii(tekst);
+        else
+            PokazBlad(EBlad(tekst), this);
+    }
 }
 
 void TMainForm::PortfelNaStarcie()
@@ -596,8 +599,11 @@ bool TMainForm::event(QEvent *e)
     // A modal dialog has gone: a tick it held back runs, once its command is through.
     if (e->type() == QEvent::WindowUnblocked) {
         QMetaObject::invokeMethod(FPlan, &TPlanCzytania::KoniecZajetosci, Qt::QueuedConnection);
-        if (FWynikiWTle.Trwa())
-            QMetaObject::invokeMethod(this, [this] { DokonczStartPoBoksie(); }, Qt::QueuedConnection);
+        if (!FRaportyPoBoksie.isEmpty())
+            QMetaObject::invokeMethod(this, [this] {
+                if (!QApplication::activeModalWidget())
+                    PokazRaportyStartu();
+            }, Qt::QueuedConnection);
     }
     return QMainWindow::event(e);
 }
@@ -642,8 +648,9 @@ void TMainForm::FormClose()
 
 void TMainForm::ZakonczZamykanie()
 {
-    // Only whole records are written.
+    // Only whole records are written, and no report of the start-up is left unsaid.
     DokonczStart();
+    PokazRaportyStartu();
     TKomunikatOkno komunikat;
     ZRaportem(this, [&] { FDane.ZapiszZmianyStanu(komunikat); });
     FDane.ZwolnijLinieWybranych();

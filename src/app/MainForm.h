@@ -167,8 +167,8 @@ private:
     // The stored results read in the background are taken into the data and shown;
     // waits for them when they are not ready yet.
     void DokonczStart();
-    // The same when the worker is through, unless a modal box is open.
-    void DokonczStartPoBoksie();
+    // The status file's reports that waited for an open box to be answered.
+    void PokazRaportyStartu();
     // A report of a start in the tray: into the window's line, which stays until dismissed.
     void ZglosWLinii(const QString &tekst);
     void PokazDziennikZamkniecia();
@@ -217,6 +217,7 @@ private:
     std::optional<QStringList> FBledyBezOsoby; // while a cycle no click started runs
     bool FWZasobnikuOdStartu = false; // started hidden in the tray, its icon shown
     QStringList FBledyStartu;         // the reports of such a start, in the window's line
+    QStringList FRaportyPoBoksie;     // see PokazRaportyStartu
     // The system keyring; FDane.FPortfel points here unless a test gives another.
     TPortfelSystemowy FPortfelSystemowy;
     // Last, so that its worker has ended before anything else of the window goes.

@@ -9,7 +9,9 @@
 #include "../components/Kontrolka.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -168,6 +170,50 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(straznik.Teksty.size(), 1, 30000);
             QVERIFY2(straznik.Teksty[0].contains(u"KontaSts.kes.bak"), qPrintable(straznik.Teksty[0]));
         }
+    }
+
+    // The records come in while a box is open over the window; the status file's own
+    // report waits for its answer instead of coming up over it.
+    void wynikiPodBoksem()
+    {
+        TKatalogTestu kat;
+        TDaneKont dane;
+        dane.FKonta = {KontoObserwowane(QStringLiteral("a"))};
+        dane.ZapiszKonta();
+        kat.Zapisz(QStringLiteral("KontaSts.kes"), "<KontaSts><KontoSts_0><CzytSts>x</CzytSts></KontoSts_0></KontaSts>");
+        TMainForm okno;
+        okno.UstawZasobnikDostepny([] { return false; });
+        okno.show();
+        // Opened before the event loop turns, so before the records can come in.
+        QMessageBox pierwszy(QMessageBox::Information, QStringLiteral("Kestrova"), QStringLiteral("pierwszy"),
+                             QMessageBox::Ok, &okno);
+        bool wPodBoksem = false;
+        QStringList potem;
+        qsizetype potemPrzedOdpowiedzia = -1;
+        QElapsedTimer czas;
+        czas.start();
+        QTimer straz;
+        straz.setInterval(10);
+        connect(&straz, &QTimer::timeout, [&] {
+            QWidget *okienko = QApplication::activeModalWidget();
+            if (okienko == &pierwszy) {
+                if (okno.WynikiWTle() && czas.elapsed() < 30000)
+                    return;
+                wPodBoksem = !okno.WynikiWTle();
+                potemPrzedOdpowiedzia = potem.size();
+                pierwszy.reject();
+            } else if (auto *box = qobject_cast<QMessageBox *>(okienko)) {
+                potem << box->text();
+                box->reject();
+            }
+        });
+        straz.start();
+        pierwszy.exec();
+        QVERIFY(wPodBoksem);
+        QCOMPARE(potemPrzedOdpowiedzia, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(potem.size(), 1, 30000);
+        QVERIFY2(potem[0].contains(u"KontaSts.kes.bak"), qPrintable(potem[0]));
+        QCOMPARE(std::as_const(okno).Dane().FKontaSts.size(), 1);
     }
 };
 
