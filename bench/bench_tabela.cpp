@@ -24,6 +24,7 @@
 #include "history/Zestawienie.h"
 #include "support/Kontrolka.h"
 #include "model/DoWyjscia.h"
+#include "analysis/Maski.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +35,13 @@
 #include <QTimer>
 
 #include <curl/curl.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,18 +104,36 @@ void Przygotuj(QApplication &app)
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-// Writes "P" when the window has been painted for the first time, then "C" right before
-// it asks the window to close; przed runs between the two.
+// Writes "P" when the window has been painted for the first time, "F" and the longest
+// gap of a 10 ms timer since then once a paint shows the stored results, then "C" right
+// before it asks the window to close; przed runs between "F" and "C".
 class TPierwszeMalowanie : public QObject {
 public:
-    TPierwszeMalowanie(TMainForm &okno, std::function<void()> przed) : FOkno(okno), FPrzed(std::move(przed)) {}
+    TPierwszeMalowanie(TMainForm &okno, std::function<void()> przed) : FOkno(okno), FPrzed(std::move(przed))
+    {
+        FZegar.setTimerType(Qt::PreciseTimer);
+        FZegar.setInterval(10);
+        QObject::connect(&FZegar, &QTimer::timeout, [this] { Tyknij(); });
+    }
+    // Sees every widget's paint: the list repaints itself when the results come in.
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint && !FByl) {
+        if (e->type() != QEvent::Paint || FFigury)
+            return QObject::eventFilter(o, e);
+        if (!FByl) {
             FByl = true;
+            std::fputs("P\n", stdout);
+            std::fflush(stdout);
+            FCzas.start();
+            FZegar.start();
+        }
+        if (!FOkno.WynikiWTle()) {
+            FFigury = true;
+            Tyknij();
+            FZegar.stop();
+            std::printf("F %lld\n", FPrzerwa);
+            std::fflush(stdout);
             QMetaObject::invokeMethod(this, [this] {
-                std::fputs("P\n", stdout);
-                std::fflush(stdout);
                 if (FPrzed)
                     FPrzed();
                 std::fputs("C\n", stdout);
@@ -120,9 +145,20 @@ public:
     }
 
 private:
+    void Tyknij()
+    {
+        FPrzerwa = std::max(FPrzerwa, FCzas.elapsed() - FOstatni);
+        FOstatni = FCzas.elapsed();
+    }
+
     TMainForm &FOkno;
     std::function<void()> FPrzed;
+    QTimer FZegar;
+    QElapsedTimer FCzas;
+    qint64 FOstatni = 0;
+    qint64 FPrzerwa = 0;
     bool FByl = false;
+    bool FFigury = false;
 };
 
 // With cykl, a read cycle of every account runs before the close, each account's call
@@ -145,7 +181,7 @@ int TylkoOkno(int argc, char **argv, bool cykl)
             if (s.CzytSts != csOdczytano || s.Pol.size() != 1000)
                 std::fprintf(stderr, "the cycle did not read every account\n");
     }) : std::function<void()>());
-    okno.installEventFilter(&malowanie);
+    app.installEventFilter(&malowanie);
     QObject::connect(&okno, &TMainForm::Zakonczono, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     okno.show();
     const int kod = app.exec();
@@ -155,6 +191,8 @@ int TylkoOkno(int argc, char **argv, bool cykl)
 
 struct TProces {
     double start = 0;    // ms from fork to the first paint
+    double figury = 0;   // ms from fork to the paint that shows the stored results
+    double przerwa = 0;  // ms, the timer's longest gap in between
     double zamkniecie = 0; // ms from the close request to the process's end
     double pamiec = 0;   // peak resident MB
 };
@@ -185,11 +223,22 @@ TProces UruchomOkno(const QString &wzor, bool wMiejscu = false, bool cykl = fals
     TProces w;
     double zamykanie = 0;
     char c;
+    QByteArray wiersz;
     while (read(rura[0], &c, 1) == 1) {
-        if (c == 'P')
-            w.start = double(t.nsecsElapsed()) / 1e6;
-        if (c == 'C')
-            zamykanie = double(t.nsecsElapsed()) / 1e6;
+        if (c != '\n') {
+            wiersz += c;
+            continue;
+        }
+        const double teraz = double(t.nsecsElapsed()) / 1e6;
+        if (wiersz == "P")
+            w.start = teraz;
+        if (wiersz.startsWith("F ")) {
+            w.figury = teraz;
+            w.przerwa = wiersz.mid(2).toDouble();
+        }
+        if (wiersz == "C")
+            zamykanie = teraz;
+        wiersz.clear();
     }
     int status = 0;
     rusage zuzycie{};
@@ -197,21 +246,23 @@ TProces UruchomOkno(const QString &wzor, bool wMiejscu = false, bool cykl = fals
     w.zamkniecie = double(t.nsecsElapsed()) / 1e6 - zamykanie;
     w.pamiec = double(zuzycie.ru_maxrss) / 1024.0;
     close(rura[0]);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || w.start == 0)
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || w.start == 0 || w.figury == 0)
         std::fprintf(stderr, "the window's run failed (status %d)\n", status);
     return w;
 }
 
 TProces MedianaOkna(const QString &wzor, bool cykl = false)
 {
-    std::vector<double> s, z, p;
+    std::vector<double> s, f, g, z, p;
     for (int i = 0; i < gPowtorzenia; ++i) {
         const TProces w = UruchomOkno(wzor, false, cykl);
         s.push_back(w.start);
+        f.push_back(w.figury);
+        g.push_back(w.przerwa);
         z.push_back(w.zamkniecie);
         p.push_back(w.pamiec);
     }
-    return {Mediana(s), Mediana(z), Mediana(p)};
+    return {Mediana(s), Mediana(f), Mediana(g), Mediana(z), Mediana(p)};
 }
 
 // A data directory with the accounts and their status records.
@@ -238,7 +289,11 @@ void WierszeOkna()
     const TProces p1 = MedianaOkna(pelny.path());
     const double s = p1.start / p0.start;
     Wiersz(u"start-up to the first painted window, 100 accounts x 1,000 calls vs an empty data directory"_qs,
-           u"%1x (%2 s vs %3 s)"_qs.arg(L(s)).arg(L(p1.start / 1000, 3)).arg(L(p0.start / 1000, 3)), u"at most 2x"_qs, s <= 2);
+           u"%1x (%2 s vs %3 s)"_qs.arg(L(s)).arg(L(p1.start / 1000, 3)).arg(L(p0.start / 1000, 3)), u"at most 1.3x"_qs, s <= 1.3);
+    const double f = p1.figury / p0.figury;
+    Wiersz(u"start-up until every figure of every account is on screen, same data; a 10 ms timer's largest gap meanwhile"_qs,
+           u"%1x (%2 s vs %3 s); %4 ms"_qs.arg(L(f)).arg(L(p1.figury / 1000, 3)).arg(L(p0.figury / 1000, 3)).arg(L(p1.przerwa, 0)),
+           u"at most 2x; under 50 ms"_qs, f <= 2 && p1.przerwa < 50);
     const double z = p1.zamkniecie / p0.zamkniecie;
     Wiersz(u"close (from the close request to exit) with nothing changed since the last write, that file vs an empty directory"_qs,
            u"%1x (%2 s vs %3 s)"_qs.arg(L(z)).arg(L(p1.zamkniecie / 1000, 3)).arg(L(p0.zamkniecie / 1000, 3)),
@@ -250,6 +305,81 @@ void WierszeOkna()
            u"at most 2x"_qs, c <= 2);
     Wiersz(u"peak resident memory over a start and close with that file"_qs,
            u"%1 MB (empty: %2 MB)"_qs.arg(L(p1.pamiec, 0)).arg(L(p0.pamiec, 0)), u"under 100 MB"_qs, p1.pamiec < 100);
+}
+
+// ---- the program itself, started with /C ---------------------------------------------
+
+// Milliseconds from the fork of the program with /C on a copy of `wzor` to the first
+// connection its cycle opens to the listening socket, which stands in for the provider.
+double PierwszeZadanie(const QString &wzor, int gniazdo)
+{
+    QTemporaryDir katalog;
+    for (const QString &plik : QDir(wzor).entryList(QDir::Files))
+        QFile::copy(wzor + u'/' + plik, katalog.path() + u'/' + plik);
+    QElapsedTimer t;
+    t.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int nic = open("/dev/null", O_WRONLY);
+        dup2(nic, 1);
+        dup2(nic, 2);
+        setenv("KESTROVA_DIR", qPrintable(katalog.path()), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(KESTROVA_EXE, "kestrova", "/C", nullptr);
+        _exit(127);
+    }
+    pollfd czekaj{gniazdo, POLLIN, 0};
+    double ms = 0;
+    if (poll(&czekaj, 1, 60000) == 1) {
+        ms = double(t.nsecsElapsed()) / 1e6;
+        close(accept(gniazdo, nullptr, nullptr));
+    } else {
+        std::fprintf(stderr, "the program made no request\n");
+    }
+    // Closes as at logging off, so that nothing is left running.
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return ms;
+}
+
+void WierszStartuC()
+{
+    const int gniazdo = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t dlugosc = sizeof adres;
+    if (bind(gniazdo, reinterpret_cast<sockaddr *>(&adres), dlugosc) != 0 || listen(gniazdo, 16) != 0
+        || getsockname(gniazdo, reinterpret_cast<sockaddr *>(&adres), &dlugosc) != 0)
+        std::abort();
+    const QString dostawca = u"acme.localhost:%1"_qs.arg(ntohs(adres.sin_port));
+    // The same accounts, with and without their stored calls and the masks.
+    QTemporaryDir pusty, pelny;
+    for (const QString &k : {pusty.path(), pelny.path()}) {
+        qputenv("KESTROVA_DIR", QFile::encodeName(k));
+        TDaneKont dane;
+        dane.FKonta = KontaBench(100);
+        for (TKonto &konto : dane.FKonta)
+            konto.Betamax = dostawca;
+        dane.ZapiszKonta();
+        if (k != pelny.path())
+            continue;
+        dane.FKontaSts = StanyKont(100, 1000);
+        TBrakKomunikatu komunikat;
+        dane.ZapiszStanKont(komunikat);
+        ZapiszMaski(MaskiBench(1000));
+    }
+    std::vector<double> bez, z;
+    for (int i = 0; i < gPowtorzenia; ++i) {
+        bez.push_back(PierwszeZadanie(pusty.path(), gniazdo));
+        z.push_back(PierwszeZadanie(pelny.path(), gniazdo));
+    }
+    close(gniazdo);
+    const double r = Mediana(z) - Mediana(bez);
+    Wiersz(u"black-box: a start with 100 x 1,000 stored calls and 1,000 masks, to its first request with /C, vs the same accounts alone"_qs,
+           u"%1 ms (%2 s vs %3 s)"_qs.arg(L(r, 0), L(Mediana(z) / 1000, 3), L(Mediana(bez) / 1000, 3)),
+           u"+50 ms at most"_qs, r <= 50 && Mediana(bez) > 0);
 }
 
 // ---- the status file -----------------------------------------------------------------
@@ -566,6 +696,8 @@ int main(int argc, char **argv)
                 sysconf(_SC_NPROCESSORS_ONLN), gPowtorzenia);
     if (grupa("okno"))
         WierszeOkna();
+    if (grupa("startc"))
+        WierszStartuC();
     if (grupa("stan"))
         WierszeStanu();
     if (grupa("czytanie"))

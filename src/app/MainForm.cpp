@@ -70,6 +70,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -334,6 +335,7 @@ bool TMainForm::Zajete() const
 
 template <typename F> void TMainForm::Polecenie(F &&krok)
 {
+    DokonczStart();
     ++FPolecenia;
     ZRaportem(this, krok);
     --FPolecenia;
@@ -500,15 +502,42 @@ void TMainForm::FormCreate()
 
 void TMainForm::WynDataSave1AfterCzytajWsz()
 {
-    TKomunikatOkno komunikat;
-    if (WczytajWynikiStartu(FDane, FMaski, komunikat, [this](const std::exception &e) { PokazBlad(e, this); })) {
-        Pokabilling1->setEnabled(true);
-        OdswiezListe();
-    }
+    // The window answers while the stored results are read; they come in through the
+    // event loop, or as soon as something needs them.
+    FWynikiWTle.Rozpocznij(FDane, FMaski, [this] {
+        QMetaObject::invokeMethod(this, [this] { DokonczStart(); }, Qt::QueuedConnection);
+    });
     ZRaportem(this, [this] { ZglosPortfel(FRuchyHasel.NaStarcie().Komunikat); });
     TimerParam->start();
     FPlan->Uruchom();
     UstawZasobnik();
+}
+
+void TMainForm::DokonczStart()
+{
+    QStringList raporty;
+    if (!FWynikiWTle.Przejmij(FDane, [&raporty](const std::exception &e) { raporty << TekstBledu(e); }))
+        return;
+    if (FZycie.Cykle() == 0)
+        Pokabilling1->setEnabled(true);
+    OdswiezListe();
+    UstawZasobnik();
+    FRaportyPoBoksie << raporty;
+    // A box already open (a start-up report, the log of an unattended run) keeps the
+    // file's report until it is answered, so that no second box comes up over it.
+    if (!QApplication::activeModalWidget())
+        PokazRaportyStartu();
+}
+
+void TMainForm::PokazRaportyStartu()
+{
+    for (const QString &tekst : std::exchange(FRaportyPoBoksie, {})) {
+        // A start in the tray reports in the window's line, as it did while it started.
+        if (FWZasobnikuOdStartu && !isVisible())
+            ZglosWLinii(tekst);
+        else
+            PokazBlad(EBlad(tekst), this);
+    }
 }
 
 void TMainForm::ZglosPortfel(const QString &tekst)
@@ -550,8 +579,14 @@ void TMainForm::PokazDziennikZamkniecia()
 bool TMainForm::event(QEvent *e)
 {
     // A modal dialog has gone: a tick it held back runs, once its command is through.
-    if (e->type() == QEvent::WindowUnblocked)
+    if (e->type() == QEvent::WindowUnblocked) {
         QMetaObject::invokeMethod(FPlan, &TPlanCzytania::KoniecZajetosci, Qt::QueuedConnection);
+        if (!FRaportyPoBoksie.isEmpty())
+            QMetaObject::invokeMethod(this, [this] {
+                if (!QApplication::activeModalWidget())
+                    PokazRaportyStartu();
+            }, Qt::QueuedConnection);
+    }
     return QMainWindow::event(e);
 }
 
@@ -620,6 +655,9 @@ void TMainForm::FormClose()
 
 void TMainForm::ZakonczZamykanie()
 {
+    // Only whole records are written, and no report of the start-up is left unsaid.
+    DokonczStart();
+    PokazRaportyStartu();
     TKomunikatOkno komunikat;
     ZRaportem(this, [&] { FDane.ZapiszZmianyStanu(komunikat); });
     FDane.ZwolnijLinieWybranych();
@@ -654,6 +692,8 @@ void TMainForm::Panel5Resize()
 
 void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
 {
+    // The cycle keeps what it does not read: the stored records must be in.
+    DokonczStart();
     const QVector<TStanyKonta> przed = StanyKont(FDane.FKontaSts, FDane.FKonf);
     const TDateTime poprzedni = FDane.FLastCzyt;
     {
@@ -859,7 +899,11 @@ bool TMainForm::BillingPoZakonczeniu() const
     return Pozakoczeniupokabilling1->isChecked() && !FZycie.Zamykane() && !FBledyBezOsoby;
 }
 
-void TMainForm::PokazBilling() { ::PokazBilling(this, FDane, FMaski); }
+void TMainForm::PokazBilling()
+{
+    DokonczStart();
+    ::PokazBilling(this, FDane, FMaski);
+}
 
 void TMainForm::CyklZakonczony(const QVector<qsizetype> &czytane)
 {

@@ -9,6 +9,7 @@
 #include "provider/PortfelSystemowy.h"
 #include "model/RuchyHasel.h"
 #include "app/ZycieOkna.h"
+#include "provider/StartDanych.h"
 
 #include <QHash>
 #include <QImage>
@@ -44,9 +45,16 @@ public:
     ~TMainForm() override;
     Q_DISABLE_COPY_MOVE(TMainForm)
 
-    // The accounts, their status records and the settings of the run.
-    TDaneKont &Dane() { return FDane; }
+    // The accounts, their status records and the settings of the run; the stored
+    // results are in once the first returns, the second shows the data as it stands.
+    TDaneKont &Dane()
+    {
+        DokonczStart();
+        return FDane;
+    }
     const TDaneKont &Dane() const { return FDane; }
+    // The stored results are still being read on the worker thread.
+    bool WynikiWTle() const { return FWynikiWTle.Trwa(); }
     const TMaski &Maski() const { return FMaski; }
     const TObserwacja &Obserwacja() const { return FObserwacja; }
     TCyklCzytania &Cykl() { return FCykl; }
@@ -158,6 +166,11 @@ private:
     void ZbudujPanele();
     void FormCreate();
     void WynDataSave1AfterCzytajWsz();
+    // The stored results read in the background are taken into the data and shown;
+    // waits for them when they are not ready yet.
+    void DokonczStart();
+    // The status file's reports that waited for an open box to be answered.
+    void PokazRaportyStartu();
     // A report of a start in the tray: into the window's line, which stays until dismissed.
     void ZglosWLinii(const QString &tekst);
     void PokazDziennikZamkniecia();
@@ -202,6 +215,9 @@ private:
     std::optional<QStringList> FBledyBezOsoby; // while a cycle no click started runs
     bool FWZasobnikuOdStartu = false; // started hidden in the tray, its icon shown
     QStringList FBledyStartu;         // the reports of such a start, in the window's line
+    QStringList FRaportyPoBoksie;     // see PokazRaportyStartu
     // The system keyring; FDane.FPortfel points here unless a test gives another.
     TPortfelSystemowy FPortfelSystemowy;
+    // Last, so that its worker has ended before anything else of the window goes.
+    TWynikiWTle FWynikiWTle;
 };

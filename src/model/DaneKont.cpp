@@ -1,5 +1,7 @@
 #include "model/DaneKont.h"
 
+#include <utility>
+
 void TDaneKont::Odswiez() const
 {
     if (OdswiezListe)
@@ -12,6 +14,12 @@ void TDaneKont::WyczyscSts(qsizetype i)
         FKontaSts[i] = TKontoSts{};
         FStanZmieniony = true;
     }
+}
+
+void TDaneKont::PrzejmijStan(TDaneKont &zrodlo)
+{
+    FKontaSts = std::exchange(zrodlo.FKontaSts, {});
+    FStanZmieniony = zrodlo.FStanZmieniony;
 }
 
 void TDaneKont::ZwolnijLinie(qsizetype i)

@@ -41,8 +41,10 @@ public:
     void WczytajKonta();
     void ZapiszKonta();
 
-    // KontaSts.kes, with the same rules.
+    // KontaSts.kes, with the same rules; the second reads the file of that name, which a
+    // worker thread takes from the thread that knows the data directory.
     void WczytajStanKont(IKomunikat &komunikat);
+    void WczytajStanKont(IKomunikat &komunikat, const QString &nazwa);
     void ZapiszStanKont(IKomunikat &komunikat);
     // The close: the same, but a file that holds the records as they stand is left alone.
     void ZapiszZmianyStanu(IKomunikat &komunikat);
@@ -52,6 +54,9 @@ public:
     void ZapiszPoCyklu();
 
     bool StanZmieniony() const { return FStanZmieniony; }
+    // The records of another reading of KontaSts.kes take the place of these, with
+    // whether they differ from the file; `zrodlo` keeps none.
+    void PrzejmijStan(TDaneKont &zrodlo);
     void ZmienionoStan() { FStanZmieniony = true; }
 
     // The call list export of account `index`, when switched on. Raises EBlad on failure.

@@ -13,12 +13,13 @@
 
 QString PlikStanu() { return KatalogProgramu() + QStringLiteral("KontaSts.kes"); }
 
-void TDaneKont::WczytajStanKont(IKomunikat &komunikat)
+void TDaneKont::WczytajStanKont(IKomunikat &komunikat) { WczytajStanKont(komunikat, PlikStanu()); }
+
+void TDaneKont::WczytajStanKont(IKomunikat &komunikat, const QString &nazwa)
 {
     FKontaSts.clear();
     // Only a file read whole, with nothing left out, holds the records as they are.
     FStanZmieniony = true;
-    const QString nazwa = PlikStanu();
     if (!QFileInfo::exists(nazwa))
         return;
     komunikat.Pokaz(QCoreApplication::translate("StanKontPlik", "Czytam dane..."));

@@ -3,6 +3,9 @@
 #include "analysis/Analiza.h"
 #include "model/PlikDanych.h"
 #include "model/Przerwanie.h"
+#include "model/Komunikat.h"
+#include "model/StanKontPlik.h"
+#include <utility>
 
 namespace {
 
@@ -19,6 +22,35 @@ template <typename F> bool ZRaportem(const TRaportBledu &raport, F &&krok)
         raport(e);
         return false;
     }
+}
+
+// The stored results into `czytane`, with the settings it holds; the file's error into
+// `blad`, with what was read before it kept and analysed all the same.
+void CzytajWyniki(TDaneKont &czytane, const QString &plik, const TMaski &maski, IKomunikat &komunikat,
+                  const TPrzerwanie &przerwanie, std::exception_ptr &blad)
+{
+    try {
+        czytane.WczytajStanKont(komunikat, plik);
+    } catch (...) {
+        blad = std::current_exception();
+    }
+    try {
+        // A signal ends the program before its event loop sees it: the records left
+        // are shown as not analysed meanwhile.
+        PrzeliczWszystkie(czytane, maski, &przerwanie);
+    } catch (const EAnalizaPrzerwana &) {
+    }
+}
+
+void UstawWyniki(TDaneKont &dane, TDaneKont &czytane, std::exception_ptr blad, const TRaportBledu &raport)
+{
+    dane.PrzejmijStan(czytane);
+    while (dane.FKontaSts.size() < dane.FKonta.size()) {
+        dane.FKontaSts.append(TKontoSts{});
+        dane.WyczyscSts(dane.FKontaSts.size() - 1);
+    }
+    if (blad)
+        ZRaportem(raport, [&] { std::rethrow_exception(blad); });
 }
 
 } // namespace
@@ -39,17 +71,45 @@ bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komun
 {
     if (!dane.FKonf.ZapisujStanKont)
         return false;
-    ZRaportem(raport, [&] { dane.WczytajStanKont(komunikat); });
-    try {
-        // A signal ends the program before its event loop sees it: the records left
-        // are shown as not analysed meanwhile.
-        const TPrzerwanie sygnal;
-        PrzeliczWszystkie(dane, maski, &sygnal);
-    } catch (const EAnalizaPrzerwana &) {
-    }
-    while (dane.FKontaSts.size() < dane.FKonta.size()) {
-        dane.FKontaSts.append(TKontoSts{});
-        dane.WyczyscSts(dane.FKontaSts.size() - 1);
-    }
+    TDaneKont czytane;
+    czytane.FKonf = dane.FKonf;
+    std::exception_ptr blad;
+    const TPrzerwanie sygnal;
+    CzytajWyniki(czytane, PlikStanu(), maski, komunikat, sygnal, blad);
+    UstawWyniki(dane, czytane, blad, raport);
+    return true;
+}
+
+TWynikiWTle::~TWynikiWTle()
+{
+    FPrzerwanie.Przerwij();
+    if (FWatek.joinable())
+        FWatek.join();
+}
+
+bool TWynikiWTle::Rozpocznij(const TDaneKont &dane, const TMaski &maski, std::function<void()> gotowe)
+{
+    if (!dane.FKonf.ZapisujStanKont || FWatek.joinable())
+        return false;
+    FCzytane = TDaneKont{};
+    FCzytane.FKonf = dane.FKonf;
+    FBlad = nullptr;
+    FWatek = std::thread([this, plik = PlikStanu(), maski, gotowe = std::move(gotowe)] {
+        // Nobody waits for a notifier here: the window shows meanwhile.
+        TBrakKomunikatu cisza;
+        CzytajWyniki(FCzytane, plik, maski, cisza, FPrzerwanie, FBlad);
+        if (gotowe)
+            gotowe();
+    });
+    return true;
+}
+
+bool TWynikiWTle::Przejmij(TDaneKont &dane, const TRaportBledu &raport)
+{
+    if (!FWatek.joinable())
+        return false;
+    FWatek.join();
+    UstawWyniki(dane, FCzytane, std::exchange(FBlad, nullptr), raport);
+    FCzytane = TDaneKont{};
     return true;
 }

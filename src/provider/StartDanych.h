@@ -2,9 +2,11 @@
 
 #include "model/DaneKont.h"
 #include "analysis/Maski.h"
+#include "model/Przerwanie.h"
 
 #include <exception>
 #include <functional>
+#include <thread>
 
 class IKomunikat;
 
@@ -20,3 +22,31 @@ bool WczytajPlikiStartu(TDaneKont &dane, TMaski &maski, const TRaportBledu &rapo
 // every record analysed and one record per account. True when that was done.
 bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komunikat,
                          const TRaportBledu &raport);
+
+// The same reading on a worker thread, so that a window shows and answers meanwhile.
+// Until Przejmij the data keeps its empty records: whatever reads the records for more
+// than drawing them, or changes them, takes the results in first.
+class TWynikiWTle {
+public:
+    TWynikiWTle() = default;
+    ~TWynikiWTle();
+    TWynikiWTle(const TWynikiWTle &) = delete;
+    TWynikiWTle &operator=(const TWynikiWTle &) = delete;
+
+    // With ZapisujStanKont on: starts reading with copies of the settings and masks;
+    // `gotowe` runs on the worker thread once the records are ready. False when nothing
+    // is to be read.
+    bool Rozpocznij(const TDaneKont &dane, const TMaski &maski, std::function<void()> gotowe);
+    // Started and not taken in yet.
+    bool Trwa() const { return FWatek.joinable(); }
+    // Waits for the worker and puts what it read into `dane` as WczytajWynikiStartu
+    // does, the file's error to `raport` last. False when nothing was under way.
+    bool Przejmij(TDaneKont &dane, const TRaportBledu &raport);
+
+private:
+    std::thread FWatek;
+    // Only a signal that ends the program, or the end of the owner, stops the analysis.
+    TPrzerwanie FPrzerwanie;
+    TDaneKont FCzytane;
+    std::exception_ptr FBlad;
+};

@@ -29,3 +29,6 @@ add_dependencies(tst_start kestrova)
 kestrova_test(tst_nazwa_zasobnika SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nazwa_zasobnika.cpp LIBS Qt6::DBus)
 target_compile_definitions(tst_nazwa_zasobnika PRIVATE KESTROVA_EXE="$<TARGET_FILE:kestrova>")
 add_dependencies(tst_nazwa_zasobnika kestrova)
+# The stored results read behind the shown window.
+kestrova_test(tst_wyniki_startu SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_wyniki_startu.cpp ${CMAKE_CURRENT_LIST_DIR}/OknoObserwacji.h
+  ${CMAKE_CURRENT_LIST_DIR}/Straznik.h LIBS kestrova_app)

@@ -148,6 +148,7 @@ private slots:
             okno.show();
             QVERIFY(QTest::qWaitForWindowExposed(&okno));
             // The results step ran (ZapisujStanKont is on by default) and the timer waits for /C.
+            QTRY_VERIFY_WITH_TIMEOUT(!okno.WynikiWTle(), 30000);
             QVERIFY(Kontrolka<QAction>(okno, "Pokabilling1")->isEnabled());
             QVERIFY(Kontrolka<QTimer>(okno, "TimerParam")->isActive());
             QCOMPARE(Kontrolka<QTimer>(okno, "TimerParam")->interval(), 1000);
@@ -224,6 +225,7 @@ private slots:
         QVERIFY(!Kontrolka<QAction>(okno, "Pokabilling1")->isEnabled());
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTRY_VERIFY_WITH_TIMEOUT(!okno.WynikiWTle(), 30000);
         QVERIFY(Kontrolka<QAction>(okno, "Pokabilling1")->isEnabled());
         QVERIFY(Kontrolka<TWynAkcja>(okno, "Pozakoczeniupokabilling1")->isChecked());
         QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->Count(), 3);
@@ -253,6 +255,7 @@ private slots:
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         Kontrolka<QTimer>(okno, "TimerParam")->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!okno.WynikiWTle(), 30000);
         auto *linia = Kontrolka<QLabel>(okno, "lNajlepsze");
         QCOMPARE(linia->text(), QStringLiteral("Dzwoń z: b — 300 min darmowych"));
         QVERIFY(linia->isVisible());
@@ -353,7 +356,7 @@ private slots:
         TMainForm okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QCOMPARE(straznik.Teksty.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!okno.WynikiWTle() && straznik.Teksty.size() == 1, 30000);
         QVERIFY2(straznik.Teksty[0].contains(plik), qPrintable(straznik.Teksty[0]));
         QCOMPARE(Kontrolka<QLabel>(okno, "lInfo")->text(), TekstStatusu(0));
         QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->Count(), int(okno.Dane().FKonta.size()));

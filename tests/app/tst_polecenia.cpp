@@ -60,7 +60,7 @@ struct TStart {
     TMainForm okno;
 };
 
-QString Linia(const TMainForm &okno, int i)
+QString Linia(TMainForm &okno, int i)
 {
     return okno.Dane().FKontaSts[0].InfoLinie->at(i);
 }

@@ -217,7 +217,7 @@ private slots:
         QTest::addColumn<bool>("zleKonta");      // Konta.kes broken: a report that waits for the window
         QTest::addColumn<QStringList>("teksty"); // in the reports, in order
         QTest::newRow("status file") << false << QStringList{"KontaSts.kes.bak"};
-        QTest::newRow("two in a row") << true << QStringList{"KontaSts.kes.bak", "Konta.kes.bak"};
+        QTest::newRow("two in a row") << true << QStringList{"Konta.kes.bak", "KontaSts.kes.bak"};
     }
 
     // Start-up reports that nobody answers give way to a signal, the first one open when it
