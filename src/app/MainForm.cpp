@@ -118,9 +118,11 @@ TMainForm::TMainForm(QWidget *parent)
     WynDataSave1->setObjectName(QStringLiteral("WynDataSave1"));
     WynDataSave1->Wlasciwosci() << QStringLiteral("Pozakoczeniupokabilling1.Checked");
     WynDataSave1->UstawOnCzytajZmienne([this](TWynDataSave &, TIniPlik &ini) {
-        CzytajUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+        TDateTime lastCzyt = FDane.LastCzyt();
+        CzytajUstawienia(ini, FDane.Konf(), lastCzyt);
+        FDane.UstawLastCzyt(lastCzyt);
         CzytajObserwacje(ini, FObserwacja);
-        CzytajBezpieczenstwo(ini, FDane.FKonf, FDane.FPortfel);
+        CzytajBezpieczenstwo(ini, FDane.Konf(), FDane.Portfel());
     });
     WynDataSave1->UstawOnZapiszZmienne([this](TWynDataSave &, TIniPlik &ini) { ZapiszZmienne(ini); });
     WynDataSave1->UstawAfterCzytajWsz([this](TWynDataSave &) { WynDataSave1AfterCzytajWsz(); });
@@ -133,8 +135,8 @@ TMainForm::TMainForm(QWidget *parent)
     ZasobnikDostepny = &QSystemTrayIcon::isSystemTrayAvailable;
     ZbudujZasobnik();
 
-    FDane.OdswiezListe = [this] { OdswiezListe(); };
-    FDane.FPortfel = &FPortfelSystemowy;
+    connect(&FDane, &TDaneKont::ListaZmieniona, this, [this] { OdswiezListe(); });
+    FDane.UstawPortfel(&FPortfelSystemowy);
     FHistoria.UstawKomunikat([this](const QString &tekst) { PokazBlad(EBlad(tekst), this); });
     // Told from inside a save, possibly on a worker thread: the box comes afterwards.
     UstawZgloszenieBrakuPraw([this](const QString &tekst) {
@@ -146,7 +148,7 @@ TMainForm::TMainForm(QWidget *parent)
 TMainForm::~TMainForm()
 {
     UstawZgloszenieBrakuPraw({});
-    FDane.OdswiezListe = nullptr;
+    disconnect(&FDane, nullptr, this, nullptr);
 }
 
 void TMainForm::ZbudujMenu()
@@ -246,10 +248,10 @@ void TMainForm::UstawZasobnik()
                     p = FPrognozy.insert(klucz, TekstPrognozyKonta(FHistoria, k, teraz));
                 return *p;
             };
-        QString podpowiedz = PodpowiedzZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf, prognoza);
+        QString podpowiedz = PodpowiedzZasobnika(FDane.Konta(), FDane.KontaSts(), FDane.Konf(), prognoza);
         if (!lNajlepsze->text().isEmpty())
             podpowiedz = lNajlepsze->text() + u'\n' + podpowiedz;
-        FZasobnik->Ustaw(IkonaZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf), podpowiedz);
+        FZasobnik->Ustaw(IkonaZasobnika(FDane.Konta(), FDane.KontaSts(), FDane.Konf()), podpowiedz);
     }
     FZasobnik->Ikona()->setVisible(pokaz);
 }
@@ -276,10 +278,10 @@ void TMainForm::PokazKonto(const QString &klucz, const QString &tokenAktywacji)
     PokazZZasobnika();
     qunsetenv("XDG_ACTIVATION_TOKEN");
     // An account gone or renamed since the notification leaves the selection as it is.
-    const auto konto = std::find_if(FDane.FKonta.cbegin(), FDane.FKonta.cend(),
+    const auto konto = std::find_if(FDane.Konta().cbegin(), FDane.Konta().cend(),
                                     [&](const TKonto &k) { return KluczKonta(k) == klucz; });
-    if (konto != FDane.FKonta.cend())
-        ZaznaczPozycje(int(konto - FDane.FKonta.cbegin()));
+    if (konto != FDane.Konta().cend())
+        ZaznaczPozycje(int(konto - FDane.Konta().cbegin()));
 }
 
 void TMainForm::PokazNaStarcie(bool wZasobniku)
@@ -478,9 +480,9 @@ void TMainForm::lbKontaContextPopup(const QPoint &punkt)
 
 void TMainForm::PokazHistorie(int index)
 {
-    if (index < 0 || index >= FDane.FKonta.size())
+    if (index < 0 || index >= FDane.Konta().size())
         return;
-    ZRaportem(this, [&] { ::PokazHistorie(this, FDane.FKonta[index], FDane.FKonf, FMaski); });
+    ZRaportem(this, [&] { ::PokazHistorie(this, FDane.Konto(index), FDane.Konf(), FMaski); });
 }
 
 void TMainForm::FormCreate()
@@ -513,14 +515,14 @@ void TMainForm::WynDataSave1AfterCzytajWsz()
 
 void TMainForm::PortfelNaStarcie()
 {
-    if (!FDane.FKonf.Portfel || !FDane.FPortfel)
+    if (!FDane.Konf().Portfel || !FDane.Portfel())
         return;
     const TPrzeniesienie w = HaslaDoPortfela(FDane);
     if (!w.Calosc)
         ZglosPortfel(w.Blad);
     else if (w.Przeniesione == 0
-             && std::any_of(FDane.FKonta.cbegin(), FDane.FKonta.cend(), [](const TKonto &k) { return k.pass.isEmpty(); })
-             && !PortfelOdpowiada(*FDane.FPortfel))
+             && std::any_of(FDane.Konta().cbegin(), FDane.Konta().cend(), [](const TKonto &k) { return k.pass.isEmpty(); })
+             && !PortfelOdpowiada(*FDane.Portfel()))
         ZglosPortfel();
 }
 
@@ -659,8 +661,8 @@ void TMainForm::Zakoncz()
 
 void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
 {
-    const QVector<TStanyKonta> przed = StanyKont(FDane.FKontaSts, FDane.FKonf);
-    const TDateTime poprzedni = FDane.FLastCzyt;
+    const QVector<TStanyKonta> przed = StanyKont(FDane.KontaSts(), FDane.Konf());
+    const TDateTime poprzedni = FDane.LastCzyt();
     {
         ++FCykle;
         const auto koniec = qScopeGuard([this] {
@@ -676,25 +678,25 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
         return;
     // The keys the keyring did not give in this reading; an error text read from the
     // status file may be in the other language.
-    if (FDane.FKonf.Portfel && !FDane.FBezHasla.isEmpty())
+    if (FDane.Konf().Portfel && !FDane.BezHasla().isEmpty())
         ZglosPortfel();
     // Only a cycle that ran to its end: an abort is the user's own doing.
-    const bool odbylSie = FDane.FLastCzyt != poprzedni && !Przerwano();
+    const bool odbylSie = FDane.LastCzyt() != poprzedni && !Przerwano();
     if (powiadom && odbylSie && FObserwacja.Powiadomienia)
-        FPowiadomienia->Wyslij(Powiadomienia(FDane.FKonta, FDane.FKontaSts, przed, FDane.FKonf));
+        FPowiadomienia->Wyslij(Powiadomienia(FDane.Konta(), FDane.KontaSts(), przed, FDane.Konf()));
     FPlan->KoniecZajetosci();
 }
 
 void TMainForm::bbCzytajDaneClick()
 {
-    const TDateTime poprzedni = FDane.FLastCzyt;
+    const TDateTime poprzedni = FDane.LastCzyt();
     ZRaportem(this, [this] { CzytajDane(true); });
     KoniecCyklu(poprzedni);
 }
 
 void TMainForm::CzytajBezOsoby()
 {
-    const TDateTime poprzedni = FDane.FLastCzyt;
+    const TDateTime poprzedni = FDane.LastCzyt();
     FBledyBezOsoby.emplace();
     {
         const TRaportyBezOsoby raporty([this](const QString &tekst) {
@@ -712,7 +714,7 @@ void TMainForm::CzytajBezOsoby()
 
 void TMainForm::KoniecCyklu(TDateTime poprzedni, bool zBledami)
 {
-    if (zBledami || FDane.FLastCzyt == poprzedni || Przerwano())
+    if (zBledami || FDane.LastCzyt() == poprzedni || Przerwano())
         return;
     // What a start in the tray reported stays until it is dismissed.
     if (FBledyStartu.isEmpty())
@@ -737,16 +739,16 @@ void TMainForm::TimerParamTimer()
 void TMainForm::WypelnijListe()
 {
     lbKonta->SetCount(0);
-    lbKonta->SetCount(int(FDane.FKonta.size()));
+    lbKonta->SetCount(int(FDane.Konta().size()));
     // Also part of the construction, where only this class's repaint can run.
     TMainForm::OdswiezListe();
 }
 
 void TMainForm::ZmienWybor(int index)
 {
-    if (index < 0 || index >= FDane.FKonta.size())
+    if (index < 0 || index >= FDane.Konta().size())
         return;
-    FDane.FKonta[index].Wybrane = !FDane.FKonta[index].Wybrane;
+    FDane.Konto(index).Wybrane = !FDane.Konto(index).Wybrane;
     OdswiezListe();
     lbKonta->ZmienionoZaznaczenie(index);
     UstawZasobnik();
@@ -754,7 +756,7 @@ void TMainForm::ZmienWybor(int index)
 
 void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
 {
-    if (Index < 0 || Index >= FDane.FKonta.size())
+    if (Index < 0 || Index >= FDane.Konta().size())
         return;
     // Drawn in the screen's own pixels, so a scaled screen shows it sharp.
     const qreal skala = lbKonta->viewport()->devicePixelRatioF();
@@ -762,7 +764,8 @@ void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
         FBitmapa = QImage(Rect.size() * skala, QImage::Format_ARGB32_Premultiplied);
         FBitmapa.setDevicePixelRatio(skala);
     }
-    RysujKonto(FBitmapa, {FDane.FKonta[Index], StanPozycji(Index), FDane.FKonf, FCykl.Proba(), Teraz(), lbKonta->Tlo()});
+    const TParaKonta para = FDane.Para(Index);
+    RysujKonto(FBitmapa, {para.Konto, para.Sts, FDane.Konf(), FCykl.Proba(), Teraz(), lbKonta->Tlo()});
     p.drawImage(Rect.topLeft(), FBitmapa);
     if (Index == lbKonta->Count() - 1) {
         const int dol = lbKonta->viewport()->height();
@@ -773,18 +776,11 @@ void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
 
 TOpisPozycji TMainForm::lbKontaOpisz(int index) const
 {
-    if (index < 0 || index >= FDane.FKonta.size())
+    if (index < 0 || index >= FDane.Konta().size())
         return {};
-    const TKonto &konto = FDane.FKonta[index];
-    return {NazwaKonta(konto), OpisKonta({konto, StanPozycji(index), FDane.FKonf, FCykl.Proba(), Teraz()}),
-            konto.Wybrane};
-}
-
-const TKontoSts &TMainForm::StanPozycji(int index) const
-{
-    // An account added while its record is not there yet shows as never read.
-    static const TKontoSts pusty;
-    return index < FDane.FKontaSts.size() ? FDane.FKontaSts[index] : pusty;
+    const TParaKonta para = FDane.Para(index);
+    return {NazwaKonta(para.Konto), OpisKonta({para.Konto, para.Sts, FDane.Konf(), FCykl.Proba(), Teraz()}),
+            para.Konto.Wybrane};
 }
 
 void TMainForm::lbKontaKeyDown(int klawisz, Qt::KeyboardModifiers)
@@ -835,7 +831,7 @@ void TMainForm::OdswiezListe()
 void TMainForm::OdswiezNajlepsze()
 {
     const QString najlepsze =
-        TekstNajlepszego(FDane.FKonta, FDane.FKontaSts, NajlepszeKonto(FDane.FKonta, FDane.FKontaSts, Teraz()));
+        TekstNajlepszego(FDane.Konta(), FDane.KontaSts(), NajlepszeKonto(FDane.Konta(), FDane.KontaSts(), Teraz()));
     lNajlepsze->setText(najlepsze);
     lNajlepsze->setVisible(!najlepsze.isEmpty());
 }
@@ -885,15 +881,17 @@ void TMainForm::CyklZakonczony(const QVector<qsizetype> &czytane)
 
 void TMainForm::EdytujKonta()
 {
-    const TKonta stare = FDane.FKonta;
-    if (!::EdytujKonta(this, FDane.FKonta))
+    const TKonta stare = FDane.Konta();
+    TKonta konta = stare;
+    if (!::EdytujKonta(this, konta))
         return;
+    FDane.UstawKonta(konta);
     // The records and the list follow the new accounts even when the file cannot be
     // written; the error is reported after that.
     std::exception_ptr blad;
     TPrzeniesienie portfel;
     try {
-        if (FDane.FKonf.Portfel && FDane.FPortfel)
+        if (FDane.Konf().Portfel && FDane.Portfel())
             portfel = HaslaPoEdycji(stare, FDane);
         else
             FDane.ZapiszKonta();
@@ -913,9 +911,9 @@ void TMainForm::EdytujKonta()
 
 void TMainForm::ZapiszZmienne(TIniPlik &ini) const
 {
-    ZapiszUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+    ZapiszUstawienia(ini, FDane.Konf(), FDane.LastCzyt());
     ZapiszObserwacje(ini, FObserwacja);
-    ZapiszBezpieczenstwo(ini, FDane.FKonf);
+    ZapiszBezpieczenstwo(ini, FDane.Konf());
     UzupelnijUstawieniaAktualizacji(ini);
 }
 
@@ -928,8 +926,8 @@ void TMainForm::ZapiszZmienneTeraz() const
 
 void TMainForm::EdytujKonfiguracje()
 {
-    const bool portfel = FDane.FKonf.Portfel;
-    if (!EdytujKonf(this, FDane.FKonf, FObserwacja))
+    const bool portfel = FDane.Konf().Portfel;
+    if (!EdytujKonf(this, FDane.Konf(), FObserwacja))
         return;
     PrzeliczWszystkie(FDane, FMaski);
     OdswiezListe();
@@ -945,7 +943,7 @@ void TMainForm::EdytujKonfiguracje()
             throw;
         }
     });
-    const bool przenies = FDane.FKonf.Portfel != portfel && FDane.FPortfel;
+    const bool przenies = FDane.Konf().Portfel != portfel && FDane.Portfel();
     try {
         // What was confirmed is on disk now, and the keyring setting is there before
         // any password moves: a crash half-way then still finds them.
@@ -953,7 +951,7 @@ void TMainForm::EdytujKonfiguracje()
     } catch (...) {
         // The passwords stay where the file on disk says they are.
         if (przenies)
-            FDane.FKonf.Portfel = portfel;
+            FDane.Konf().Portfel = portfel;
         throw;
     }
     if (przenies)
@@ -964,7 +962,7 @@ void TMainForm::PrzeniesHasla(bool zPortfela)
 {
     if (zPortfela) {
         // Off only once every password is back in the file.
-        FDane.FKonf.Portfel = true;
+        FDane.Konf().Portfel = true;
         const TPrzeniesienie w = HaslaDoPliku(FDane);
         if (w.Calosc)
             return;
@@ -978,7 +976,7 @@ void TMainForm::PrzeniesHasla(bool zPortfela)
         return;
     // Nothing went in: the keyring does not take passwords, so they stay where they were.
     if (w.Przeniesione == 0) {
-        FDane.FKonf.Portfel = false;
+        FDane.Konf().Portfel = false;
         ZRaportem(this, [this] { ZapiszZmienneTeraz(); });
     }
     throw EBlad(w.Przeniesione == 0

@@ -186,7 +186,6 @@ private:
     template <typename F> void Polecenie(F &&krok);
     void lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect);
     TOpisPozycji lbKontaOpisz(int index) const;
-    const TKontoSts &StanPozycji(int index) const;
     void lbKontaKeyDown(int klawisz, Qt::KeyboardModifiers shift);
     void ZbudujMenuKont();
     void lbKontaContextPopup(const QPoint &punkt);
@@ -204,6 +203,6 @@ private:
     std::optional<QStringList> FBledyBezOsoby; // while a cycle no click started runs
     bool FWZasobnikuOdStartu = false; // started hidden in the tray, its icon shown
     QStringList FBledyStartu;         // the reports of such a start, in the window's line
-    // The system keyring; FDane.FPortfel points here unless a test gives another.
+    // The system keyring; FDane.Portfel() points here unless a test gives another.
     TPortfelSystemowy FPortfelSystemowy;
 };

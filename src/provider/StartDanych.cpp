@@ -25,9 +25,9 @@ template <typename F> bool ZRaportem(const TRaportBledu &raport, F &&krok)
 
 bool WczytajPlikiStartu(TDaneKont &dane, TMaski &maski, const TRaportBledu &raport)
 {
-    dane.FKonta.clear();
-    dane.FLastCzyt = 0;
-    dane.FKonf = KonfDomyslna;
+    dane.UstawKonta({});
+    dane.UstawLastCzyt(0);
+    dane.Konf() = KonfDomyslna;
     ZRaportem(raport, [&] { WczytajMaski(maski); });
     const bool konta = ZRaportem(raport, [&] { dane.WczytajKonta(); });
     dane.DopasujStatusy(false);
@@ -37,7 +37,7 @@ bool WczytajPlikiStartu(TDaneKont &dane, TMaski &maski, const TRaportBledu &rapo
 bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komunikat,
                          const TRaportBledu &raport)
 {
-    if (!dane.FKonf.ZapisujStanKont)
+    if (!dane.Konf().ZapisujStanKont)
         return false;
     ZRaportem(raport, [&] { dane.WczytajStanKont(komunikat); });
     try {
@@ -47,9 +47,6 @@ bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komun
         PrzeliczWszystkie(dane, maski, &sygnal);
     } catch (const EAnalizaPrzerwana &) {
     }
-    while (dane.FKontaSts.size() < dane.FKonta.size()) {
-        dane.FKontaSts.append(TKontoSts{});
-        dane.WyczyscSts(dane.FKontaSts.size() - 1);
-    }
+    dane.UzupelnijStatusy();
     return true;
 }

@@ -48,8 +48,8 @@ class TestSprawdzeniePortfel : public QObject {
         FKatalog.reset(); // its end unsets KESTROVA_DIR
         FKatalog = std::make_unique<TKatalogTestu>();
         TDaneKont dane;
-        dane.FKonta = {TKonto{"Alfa", KodujTekst("jan"), "", Domena("alfa.localhost"), true},
-                       TKonto{"Beta", KodujTekst("jan"), KodujTekst("inne-H2"), Domena("beta.localhost"), true}};
+        dane.UstawKonta({TKonto{"Alfa", KodujTekst("jan"), "", Domena("alfa.localhost"), true},
+                         TKonto{"Beta", KodujTekst("jan"), KodujTekst("inne-H2"), Domena("beta.localhost"), true}});
         dane.ZapiszKonta();
         TKonf konf = KonfDomyslna;
         konf.IloscProbCzytD = 0;
@@ -131,7 +131,7 @@ private slots:
         QVERIFY2(program.Bledy().contains(QStringLiteral("portfel systemowy")), qPrintable(program.Bledy()));
         TDaneKont dane;
         dane.WczytajKonta();
-        QCOMPARE(DekodujTekst(dane.FKonta[1].pass), QStringLiteral("inne-H2"));
+        QCOMPARE(DekodujTekst(dane.Konto(1).pass), QStringLiteral("inne-H2"));
     }
 };
 
