@@ -60,7 +60,7 @@ std::optional<QString> HasloLogowania(TDaneKont &dane, const TKonto &konto)
     const QString klucz = KluczHasla(konto);
     if (!dane.BezHasla().contains(klucz)) {
         QString haslo;
-        if (dane.Portfel()->Czytaj(klucz, haslo).Dobrze())
+        if (Dobrze(dane.Portfel()->Czytaj(klucz, haslo)))
             return haslo;
         dane.DodajBezHasla(klucz);
     }
@@ -86,7 +86,7 @@ TPrzeniesienie PrzeniesDoPortfela(TKonta &konta, IPortfel &portfel)
         QString haslo = DekodujTekst(k.pass);
         const TOdpowiedzPortfela o = portfel.Zapisz(KluczKonta(k), haslo);
         Wymaz(haslo);
-        if (!o.Dobrze())
+        if (!Dobrze(o))
             return Niepelne(w, o);
         k.pass.clear();
         k.KluczPortfela = KluczKonta(k);
@@ -103,7 +103,7 @@ TPrzeniesienie PrzeniesDoPliku(TKonta &konta, IPortfel &portfel, QStringList &do
             continue;
         QString haslo;
         const TOdpowiedzPortfela o = portfel.Czytaj(KluczHasla(k), haslo);
-        if (!o.Dobrze()) {
+        if (!Dobrze(o)) {
             // A locked keyring reads as no entry: the password may well be there.
             w = Niepelne(w, o);
             continue;
@@ -125,10 +125,10 @@ TPrzeniesienie PrzeniesKlucze(TKonta &konta, IPortfel &portfel)
             continue;
         QString haslo;
         TOdpowiedzPortfela o = portfel.Czytaj(k.KluczPortfela, haslo);
-        if (o.Dobrze())
+        if (Dobrze(o))
             o = portfel.Zapisz(KluczKonta(k), haslo);
         Wymaz(haslo);
-        if (!o.Dobrze()) {
+        if (!Dobrze(o)) {
             // The entry stays where it is, and the account keeps looking there.
             w = Niepelne(w, o);
             continue;

@@ -10,15 +10,22 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace {
 
 // Every line ends in CR LF. pugixml writes a CR of a value as it stands, and a reader
 // turns a bare CR or a CR LF into LF, so a value's own CR goes out as a reference.
-// The bytes gather in `wynik`; `oddaj`, when set, takes them whenever they grow large.
-struct TPisarzCrLf : pugi::xml_writer {
-    QByteArray wynik;
-    std::function<void(const QByteArray &)> oddaj;
+// The bytes gather in Wynik; `oddaj`, when given, takes them whenever they grow large.
+class TPisarzCrLf : public pugi::xml_writer {
+public:
+    TPisarzCrLf() = default;
+    explicit TPisarzCrLf(std::function<void(const QByteArray &)> oddaj) : FOddaj(std::move(oddaj))
+    {
+        FWynik.reserve(gPorcja * 2);
+    }
+
+    const QByteArray &Wynik() const { return FWynik; }
 
     void write(const void *dane, size_t rozmiar) override
     {
@@ -32,19 +39,23 @@ struct TPisarzCrLf : pugi::xml_writer {
                 q = cr ? cr : q;
             }
             if (!q) {
-                wynik.append(p, koniec - p);
+                FWynik.append(p, koniec - p);
                 break;
             }
-            wynik.append(p, q - p);
-            wynik.append(*q == '\r' ? "&#13;" : "\r\n");
+            FWynik.append(p, q - p);
+            FWynik.append(*q == '\r' ? "&#13;" : "\r\n");
             p = q + 1;
         }
-        if (oddaj && wynik.size() >= gPorcja) {
-            oddaj(wynik);
-            wynik.resize(0); // keeps the buffer
+        if (FOddaj && FWynik.size() >= gPorcja) {
+            FOddaj(FWynik);
+            FWynik.resize(0); // keeps the buffer
         }
     }
+
+private:
     static constexpr qsizetype gPorcja = 1 << 16;
+    QByteArray FWynik;
+    std::function<void(const QByteArray &)> FOddaj;
 };
 
 QByteArrayView Nazwa(const pugi::xml_node &e) { return e.name(); }
@@ -83,17 +94,15 @@ QByteArray XmlDoBajtow(const pugi::xml_document &doc)
 {
     TPisarzCrLf pisarz;
     doc.save(pisarz, "  ", gFormat, pugi::encoding_utf8);
-    return pisarz.wynik;
+    return pisarz.Wynik();
 }
 
 bool XmlDoPliku(const pugi::xml_document &doc, QIODevice &plik)
 {
     bool ok = true;
-    TPisarzCrLf pisarz;
-    pisarz.wynik.reserve(TPisarzCrLf::gPorcja * 2);
-    pisarz.oddaj = [&](const QByteArray &porcja) { ok = ok && ZapiszCalosc(plik, porcja); };
+    TPisarzCrLf pisarz([&](const QByteArray &porcja) { ok = ok && ZapiszCalosc(plik, porcja); });
     doc.save(pisarz, "  ", gFormat, pugi::encoding_utf8);
-    return ZapiszCalosc(plik, pisarz.wynik) && ok;
+    return ZapiszCalosc(plik, pisarz.Wynik()) && ok;
 }
 
 void XmlZBajtow(pugi::xml_document &doc, const QByteArray &dane, const QString &nazwaPliku)

@@ -191,6 +191,10 @@ struct TKlientCurl::TStan {
     void PrzygotujUchwyt();
     QString Wykonaj(const QString &adres, const QByteArray *tresc);
 
+private:
+    // The client that holds this state works on its fields directly.
+    friend class TKlientCurl;
+
     const TLimityZapytania limity;
     // Before the handle, so that the handle's clean-up can still close its sockets.
     TGniazda gniazda;

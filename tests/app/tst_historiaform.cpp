@@ -101,7 +101,7 @@ private Q_SLOTS:
         QTEST(serii, "serii");
         int udanych = 0;
         for (const TOdczyt &o : okno.Odczyty())
-            udanych += o.Udany();
+            udanych += Udany(o);
         QCOMPARE(punktow, 2 * udanych);
         QCOMPARE(okno.windowTitle(), QStringLiteral("Historia konta Dom"));
         // Ten cents every twelve hours: the 1010 cents of this morning last 50.5 days.

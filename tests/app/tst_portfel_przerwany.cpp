@@ -75,7 +75,7 @@ class TestPortfelPrzerwany : public QObject {
         for (qsizetype i = 0; i < gDomeny.size(); ++i) {
             konta << TKonto{gDomeny[i], KodujTekst(QStringLiteral("jan")),
                             wPortfelu ? QString() : KodujTekst(gHasla[i]), FDostawca->domain(gDomeny[i]), true};
-            QVERIFY(wPortfelu ? FPortfel.Zapisz(Klucz(i), gHasla[i]).Dobrze() : FPortfel.Usun(Klucz(i)).Dobrze());
+            QVERIFY(wPortfelu ? Dobrze(FPortfel.Zapisz(Klucz(i), gHasla[i])) : Dobrze(FPortfel.Usun(Klucz(i))));
         }
         TDaneKont dane;
         dane.UstawKonta(konta);

@@ -25,7 +25,7 @@ QJsonObject KontoDostawcy(const char *domena, const char *haslo)
 QString Odczyt(IPortfel &portfel, const QString &klucz)
 {
     QString haslo;
-    return portfel.Czytaj(klucz, haslo).Dobrze() ? haslo : QStringLiteral("<brak>");
+    return Dobrze(portfel.Czytaj(klucz, haslo)) ? haslo : QStringLiteral("<brak>");
 }
 
 } // namespace
@@ -73,7 +73,7 @@ private slots:
         const QJsonArray konta{KontoDostawcy("alfa.localhost", "tajne-H1"), KontoDostawcy("beta.localhost", "inne-H2")};
         FDostawca = std::make_unique<FakeProvider>(QJsonDocument(QJsonObject{{"accounts", konta}}).toJson());
         QVERIFY2(FDostawca->started(), qPrintable(FDostawca->error()));
-        QVERIFY(FPortfel.Zapisz(Domena("alfa.localhost") + QStringLiteral("/jan"), QStringLiteral("tajne-H1")).Dobrze());
+        QVERIFY(Dobrze(FPortfel.Zapisz(Domena("alfa.localhost") + QStringLiteral("/jan"), QStringLiteral("tajne-H1"))));
     }
     void cleanupTestCase()
     {

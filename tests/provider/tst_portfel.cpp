@@ -18,7 +18,7 @@ QString Odczyt(IPortfel &portfel, const QString &klucz)
 {
     QString haslo;
     const TOdpowiedzPortfela o = portfel.Czytaj(klucz, haslo);
-    return o.Dobrze() ? haslo : o.Stan == TStanPortfela::Brak ? QStringLiteral("<brak>") : QStringLiteral("<błąd>");
+    return Dobrze(o) ? haslo : o.Stan == TStanPortfela::Brak ? QStringLiteral("<brak>") : QStringLiteral("<błąd>");
 }
 
 } // namespace
@@ -41,17 +41,17 @@ private slots:
     void zapisOdczytUsuniecie()
     {
         QVERIFY(PortfelOdpowiada(FPortfel));
-        QVERIFY(FPortfel.Zapisz(QStringLiteral("a.pl/żaba"), QStringLiteral("zażółć gęślą")).Dobrze());
-        QVERIFY(FPortfel.Zapisz(QStringLiteral("b.pl/żaba"), QStringLiteral("inne")).Dobrze());
+        QVERIFY(Dobrze(FPortfel.Zapisz(QStringLiteral("a.pl/żaba"), QStringLiteral("zażółć gęślą"))));
+        QVERIFY(Dobrze(FPortfel.Zapisz(QStringLiteral("b.pl/żaba"), QStringLiteral("inne"))));
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("a.pl/żaba")), QStringLiteral("zażółć gęślą"));
-        QVERIFY(FPortfel.Zapisz(QStringLiteral("a.pl/żaba"), QStringLiteral("nowe")).Dobrze());
+        QVERIFY(Dobrze(FPortfel.Zapisz(QStringLiteral("a.pl/żaba"), QStringLiteral("nowe"))));
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("a.pl/żaba")), QStringLiteral("nowe"));
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("b.pl/żaba")), QStringLiteral("inne"));
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("c.pl/nikt")), QStringLiteral("<brak>"));
-        QVERIFY(FPortfel.Usun(QStringLiteral("a.pl/żaba")).Dobrze());
-        QVERIFY(FPortfel.Usun(QStringLiteral("a.pl/żaba")).Dobrze());
+        QVERIFY(Dobrze(FPortfel.Usun(QStringLiteral("a.pl/żaba"))));
+        QVERIFY(Dobrze(FPortfel.Usun(QStringLiteral("a.pl/żaba"))));
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("a.pl/żaba")), QStringLiteral("<brak>"));
-        QVERIFY(FPortfel.Usun(QStringLiteral("b.pl/żaba")).Dobrze());
+        QVERIFY(Dobrze(FPortfel.Usun(QStringLiteral("b.pl/żaba"))));
     }
 
     // In, a rename, and back out, with Konta.kes and the keyring looked at after each.
