@@ -95,8 +95,8 @@ bool Uruchamia(const QEvent *zdarzenie)
 
 } // namespace
 
-TMainForm::TMainForm(QWidget *parent)
-    : QMainWindow(parent), FCykl(FDane, FMaski, *this)
+TMainForm::TMainForm(QWidget *rodzic)
+    : QMainWindow(rodzic), FCykl(FDane, FMaski, *this)
 {
     ZaladujIkony();
     setObjectName(QStringLiteral("MainForm"));
@@ -132,7 +132,7 @@ TMainForm::TMainForm(QWidget *parent)
     FPlan->UstawCzytaj([this] { CzytajBezOsoby(); });
     FPowiadomienia = new TPowiadomieniaDBus(QDBusConnection::sessionBus(), this);
     connect(FPowiadomienia, &TPowiadomieniaDBus::Kliknieto, this, &TMainForm::PokazKonto);
-    ZasobnikDostepny = &QSystemTrayIcon::isSystemTrayAvailable;
+    FZasobnikDostepny = &QSystemTrayIcon::isSystemTrayAvailable;
     ZbudujZasobnik();
 
     connect(&FDane, &TDaneKont::ListaZmieniona, this, [this] { OdswiezListe(); });
@@ -237,7 +237,7 @@ void TMainForm::UstawZasobnik()
 {
     // After every reading and every change of the selection.
     OdswiezNajlepsze();
-    const bool pokaz = !FZamknieta && FObserwacja.Zasobnik && ZasobnikDostepny();
+    const bool pokaz = !FZamknieta && FObserwacja.Zasobnik && FZasobnikDostepny();
     if (pokaz) {
         std::function<QString(const TKonto &)> prognoza;
         if (FObserwacja.Historia)

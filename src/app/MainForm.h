@@ -38,7 +38,7 @@ class TWynLabel;
 class TMainForm : public QMainWindow, public IOknoCzytania {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget *parent = nullptr);
+    explicit TMainForm(QWidget *rodzic = nullptr);
     ~TMainForm() override;
     Q_DISABLE_COPY_MOVE(TMainForm)
 
@@ -49,7 +49,7 @@ public:
     const TObserwacja &Obserwacja() const { return FObserwacja; }
     TCyklCzytania &Cykl() { return FCykl; }
     // Whether the desktop has a system tray; tests stand in for the desktop.
-    void UstawZasobnikDostepny(std::function<bool()> dostepny) { ZasobnikDostepny = std::move(dostepny); }
+    void UstawZasobnikDostepny(std::function<bool()> dostepny) { FZasobnikDostepny = std::move(dostepny); }
 
     // The read cycle, with the too-frequent question when asked. A cycle that no click
     // started (the schedule, /C) tells the desktop of the accounts that changed state.
@@ -150,7 +150,7 @@ private:
     TPowiadomieniaDBus *FPowiadomienia;
     QMenu *pmKonta;
     QAction *Historiakonta1;
-    std::function<bool()> ZasobnikDostepny; // whether the desktop has a system tray
+    std::function<bool()> FZasobnikDostepny; // whether the desktop has a system tray
 
     void ZbudujMenu();
     void ZbudujPanele();

@@ -30,8 +30,8 @@ void TOknoSprawdzenia::ZaznaczPozycje(int index)
 
 void TOknoSprawdzenia::CyklZakonczony(const QVector<qsizetype> &czytane)
 {
-    if (PoCyklu)
-        PoCyklu(czytane);
+    if (FPoCyklu)
+        FPoCyklu(czytane);
 }
 
 bool TOknoSprawdzenia::Potwierdz(const QString &)

@@ -117,7 +117,7 @@ const QString L = QStringLiteral("GET /clx/calls.php");
 const QString W = QStringLiteral("GET /clx/index.php?part=logoff");
 
 // Short enough for a server that stalls to fail within seconds.
-const TLimityZapytania gKrotkie{.maxOdpowiedz = 1024 * 1024, .czasWolny = 1s};
+const TLimityZapytania gKrotkie{.MaxOdpowiedz = 1024 * 1024, .CzasWolny = 1s};
 
 // Places in this process's writable memory that hold the bytes, the needle's own
 // buffer left out. The chunks are read through /proc/self/mem into a mapping of
