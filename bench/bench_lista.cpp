@@ -17,13 +17,15 @@ void Wypelnij200(TMainForm &okno)
 {
     TDaneKont wzor;
     WypelnijPrzykladowe(wzor, Teraz());
-    okno.Dane().FKonf = wzor.FKonf;
-    okno.Dane().FKonta.clear();
-    okno.Dane().FKontaSts.clear();
+    okno.Dane().Konf() = wzor.Konf();
+    TKonta konta;
+    TKontaSts sts;
     for (int i = 0; i < 200; ++i) {
-        okno.Dane().FKonta << wzor.FKonta[i % wzor.FKonta.size()];
-        okno.Dane().FKontaSts << wzor.FKontaSts[i % wzor.FKontaSts.size()];
+        konta << wzor.Konto(i % wzor.Konta().size());
+        sts << wzor.Sts(i % wzor.KontaSts().size());
     }
+    okno.Dane().UstawKonta(konta);
+    okno.Dane().UstawStatusy(sts);
     okno.WypelnijListe();
 }
 
@@ -34,7 +36,7 @@ void BM_RysujKonto(benchmark::State &stan)
     const int i = int(stan.range(0));
     QImage obraz(190, WysokoscPozycji, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : stan)
-        RysujKonto(obraz, {dane.FKonta[i], dane.FKontaSts[i], dane.FKonf, 2, Teraz(), Qt::white});
+        RysujKonto(obraz, {dane.Konto(i), dane.Sts(i), dane.Konf(), 2, Teraz(), Qt::white});
 }
 BENCHMARK(BM_RysujKonto)->DenseRange(0, IloscPrzykladow - 1)->Unit(benchmark::kMicrosecond);
 

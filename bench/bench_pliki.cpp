@@ -45,7 +45,7 @@ void BM_ZapiszKonta(benchmark::State &stan)
 {
     TKatalog k;
     TDaneKont dane;
-    dane.FKonta = DuzoKont(int(stan.range(0)));
+    dane.UstawKonta(DuzoKont(int(stan.range(0))));
     for (auto _ : stan)
         dane.ZapiszKonta();
     stan.counters["MB"] = double(QFileInfo(PlikKont()).size()) / 1e6;
@@ -56,11 +56,11 @@ void BM_WczytajKonta(benchmark::State &stan)
 {
     TKatalog k;
     TDaneKont dane;
-    dane.FKonta = DuzoKont(int(stan.range(0)));
+    dane.UstawKonta(DuzoKont(int(stan.range(0))));
     dane.ZapiszKonta();
     for (auto _ : stan)
         dane.WczytajKonta();
-    if (dane.FKonta.size() != stan.range(0))
+    if (dane.Konta().size() != stan.range(0))
         stan.SkipWithError("accounts lost on the way");
 }
 BENCHMARK(BM_WczytajKonta)->Arg(350000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -70,7 +70,7 @@ void BM_ZapiszStanKont(benchmark::State &stan)
 {
     TKatalog k;
     TDaneKont dane;
-    dane.FKontaSts.resize(stan.range(0));
+    dane.UstawStatusy(TKontaSts(stan.range(0)));
     TBrakKomunikatu komunikat;
     for (auto _ : stan)
         dane.ZapiszStanKont(komunikat);

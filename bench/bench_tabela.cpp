@@ -26,6 +26,7 @@
 #include "model/DoWyjscia.h"
 #include "analysis/Maski.h"
 
+#include <memory>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -177,7 +178,7 @@ int TylkoOkno(int argc, char **argv, bool cykl)
     }
     TPierwszeMalowanie malowanie(okno, cykl ? std::function<void()>([&okno] {
         okno.CzytajDane(false);
-        for (const TKontoSts &s : okno.Dane().FKontaSts)
+        for (const TKontoSts &s : std::as_const(okno).Dane().KontaSts())
             if (s.CzytSts != csOdczytano || s.Pol.size() != 1000)
                 std::fprintf(stderr, "the cycle did not read every account\n");
     }) : std::function<void()>());
@@ -185,7 +186,7 @@ int TylkoOkno(int argc, char **argv, bool cykl)
     QObject::connect(&okno, &TMainForm::Zakonczono, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     okno.show();
     const int kod = app.exec();
-    ZostawDoWyjscia(std::move(okno.Dane().FKontaSts));
+    ZostawDoWyjscia(okno.Dane().OddajStatusy());
     return kod;
 }
 
@@ -270,8 +271,8 @@ void ZapiszKatalog(const QString &katalog, int konta, int rozmowy)
 {
     qputenv("KESTROVA_DIR", QFile::encodeName(katalog));
     TDaneKont dane;
-    dane.FKonta = KontaBench(konta);
-    dane.FKontaSts = StanyKont(konta, rozmowy);
+    dane.UstawKonta(KontaBench(konta));
+    dane.UstawStatusy(StanyKont(konta, rozmowy));
     TBrakKomunikatu komunikat;
     dane.ZapiszKonta();
     dane.ZapiszStanKont(komunikat);
@@ -359,13 +360,14 @@ void WierszStartuC()
     for (const QString &k : {pusty.path(), pelny.path()}) {
         qputenv("KESTROVA_DIR", QFile::encodeName(k));
         TDaneKont dane;
-        dane.FKonta = KontaBench(100);
-        for (TKonto &konto : dane.FKonta)
+        TKonta konta = KontaBench(100);
+        for (TKonto &konto : konta)
             konto.Betamax = dostawca;
+        dane.UstawKonta(konta);
         dane.ZapiszKonta();
         if (k != pelny.path())
             continue;
-        dane.FKontaSts = StanyKont(100, 1000);
+        dane.UstawStatusy(StanyKont(100, 1000));
         TBrakKomunikatu komunikat;
         dane.ZapiszStanKont(komunikat);
         ZapiszMaski(MaskiBench(1000));
@@ -392,14 +394,14 @@ void WierszeStanu()
     // Written again with the records as they were (copied through from the last write),
     // and written first by a fresh owner, every record formatted.
     auto zapis = [&](int rozmowy, bool pierwszy) {
-        TDaneKont dane;
-        dane.FKontaSts = StanyKont(100, rozmowy);
-        dane.ZapiszStanKont(komunikat);
-        return Ms([&] { dane.ZapiszStanKont(komunikat); }, [&] {
+        auto dane = std::make_unique<TDaneKont>();
+        dane->UstawStatusy(StanyKont(100, rozmowy));
+        dane->ZapiszStanKont(komunikat);
+        return Ms([&] { dane->ZapiszStanKont(komunikat); }, [&] {
             if (pierwszy) {
-                const TKontaSts sts = dane.FKontaSts;
-                dane = TDaneKont();
-                dane.FKontaSts = sts;
+                const TKontaSts sts = dane->KontaSts();
+                dane = std::make_unique<TDaneKont>();
+                dane->UstawStatusy(sts);
             }
         });
     };
@@ -418,7 +420,7 @@ void WierszeStanu()
 
     auto odczyt = [&](int rozmowy) {
         TDaneKont dane;
-        dane.FKontaSts = StanyKont(100, rozmowy);
+        dane.UstawStatusy(StanyKont(100, rozmowy));
         dane.ZapiszStanKont(komunikat);
         return Ms([&] { dane.WczytajStanKont(komunikat); });
     };
@@ -437,8 +439,7 @@ double PrzerwaCzytania(int wiersze)
 {
     const QString strona = StronaBench(wiersze);
     TDaneKont dane;
-    dane.FKonta = KontaBench(1);
-    dane.FKontaSts.resize(1);
+    dane.UstawKonta(KontaBench(1));
     const TMaski maski = MaskiBench(1000);
     TOknoTestowe okno;
     okno.PetlaZdarzen = true;
@@ -462,8 +463,8 @@ double PrzerwaCzytania(int wiersze)
         zegar.start();
         cykl.CzytajDane(false);
         najdluzsza = std::max(najdluzsza, czas.elapsed() - poprzednie);
-        if (dane.FKontaSts[0].Pol.size() != wiersze)
-            std::fprintf(stderr, "the read lost rows: %lld of %d\n", qlonglong(dane.FKontaSts[0].Pol.size()), wiersze);
+        if (dane.Sts(0).Pol.size() != wiersze)
+            std::fprintf(stderr, "the read lost rows: %lld of %d\n", qlonglong(dane.Sts(0).Pol.size()), wiersze);
         przerwy.push_back(double(najdluzsza));
     }
     return Mediana(przerwy);
@@ -513,11 +514,13 @@ void WierszCzytania50()
         std::fprintf(stderr, "the fake provider did not start: %s\n", qPrintable(fp.error()));
         return;
     }
-    TDaneKont dane;
+    TKonta konta;
     for (int i = 0; i < ile; ++i) {
         const QString domena = fp.domain(u"acme%1.localhost"_qs.arg(i));
-        dane.FKonta.append(TKonto{domena, KodujTekst(u"jan"_qs), KodujTekst(u"tajne"_qs), domena, true});
+        konta.append(TKonto{domena, KodujTekst(u"jan"_qs), KodujTekst(u"tajne"_qs), domena, true});
     }
+    TDaneKont dane;
+    dane.UstawKonta(konta);
     const TMaski maski;
     TOknoTestowe okno;
     okno.PetlaZdarzen = true;
@@ -525,13 +528,13 @@ void WierszCzytania50()
     bool wszystkie = true;
     const double nasz = Ms([&] {
         cykl.CzytajDane(false);
-        for (const TKontoSts &s : dane.FKontaSts)
+        for (const TKontoSts &s : dane.KontaSts())
             wszystkie &= s.CzytSts == csOdczytano && s.Pol.size() == 20;
     });
 
     const QByteArray ca = qgetenv("KESTROVA_CA_FILE");
     const double sam = Ms([&] {
-        for (const TKonto &k : dane.FKonta) {
+        for (const TKonto &k : dane.Konta()) {
             CURL *c = curl_easy_init();
             std::string tresc;
             curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
@@ -651,21 +654,20 @@ void WierszeOkien()
     okno.show();
     okno.resize(208, 1000);
     QApplication::processEvents();
-    okno.Dane().FKonta = KontaBench(1000);
-    okno.Dane().FKontaSts = StanyKont(1000, 0);
+    okno.Dane().UstawKonta(KontaBench(1000));
+    okno.Dane().UstawStatusy(StanyKont(1000, 0));
     okno.WypelnijListe();
     QApplication::processEvents();
     const double lista = Us([&] { okno.OdswiezListe(); }, 50);
     QImage obraz(190, WysokoscPozycji, QImage::Format_ARGB32_Premultiplied);
-    const TKonto &konto = okno.Dane().FKonta[0];
-    const TKontoSts &sts = okno.Dane().FKontaSts[0];
-    const double jedna = Us([&] { RysujKonto(obraz, {konto, sts, okno.Dane().FKonf, 2, Teraz(), Qt::white}); }, 200);
+    const TKonto &konto = okno.Dane().Konto(0);
+    const TKontoSts &sts = okno.Dane().Sts(0);
+    const double jedna = Us([&] { RysujKonto(obraz, {konto, sts, okno.Dane().Konf(), 2, Teraz(), Qt::white}); }, 200);
     const double widoczne = double(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport()->height()) / WysokoscPozycji;
     Wiersz(u"account list repaint, 1,000 accounts, %1 items visible, vs painting those items alone"_qs.arg(L(widoczne, 0)),
            u"%1 ms vs %2 ms"_qs.arg(L(lista / 1000, 2)).arg(L(jedna * widoczne / 1000, 2)), u"about the items' cost"_qs,
            lista < 2 * jedna * widoczne + 1000);
-    okno.Dane().FKonta.clear();
-    okno.Dane().FKontaSts.clear();
+    okno.Dane().UstawKonta({});
     okno.hide();
 }
 

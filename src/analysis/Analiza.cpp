@@ -230,9 +230,10 @@ void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaskiNumerow &m
 
 void PrzeliczWszystkie(TDaneKont &dane, const TMaskiNumerow &maski, const TPrzerwanie *przerwanie)
 {
-    for (TKontoSts &s : dane.FKontaSts) {
+    for (qsizetype i = 0; i < dane.KontaSts().size(); ++i) {
+        TKontoSts &s = dane.Sts(i);
         const std::int32_t przed = s.ileSecLeft;
-        PrzeliczKonto(&s, dane.FKonf, maski, przerwanie);
+        PrzeliczKonto(&s, dane.Konf(), maski, przerwanie);
         if (s.ileSecLeft != przed)
             dane.ZmienionoStan();
     }

@@ -137,16 +137,16 @@ bool PasujeDoMaski(QStringView numer, QStringView maska)
     return PasujeZwinieta(numer, ZwinGwiazdki(maska));
 }
 
-TMaskiNumerow::TMaska::TMaska(QStringView maska) : Wzor(ZwinGwiazdki(maska))
+TMaskiNumerow::TMaska::TMaska(QStringView maska) : FWzor(ZwinGwiazdki(maska))
 {
     for (const QChar c : maska)
         if (c != u'*' && c != u'?')
-            Litery.append(c);
+            FLitery.append(c);
 }
 
 bool TMaskiNumerow::TMaska::Pasuje(QStringView numer) const
 {
-    return !numer.isEmpty() && ZawieraKolejno(numer, Litery) && PasujeZwinieta(numer, Wzor);
+    return !numer.isEmpty() && ZawieraKolejno(numer, FLitery) && PasujeZwinieta(numer, FWzor);
 }
 
 TMaskiNumerow::TMaskiNumerow(const TMaski &maski)
@@ -163,9 +163,9 @@ TMaskiNumerow::TMaskiNumerow(const TMaski &maski)
         const qsizetype gwiazdka = maska.lastIndexOf(u'*');
         const QStringView koniec = maska.sliced(gwiazdka + 1);
         if (n > 0)
-            FPoczatki.Wpisy.append({maska.first(n).toString(), TMaska(maska)});
+            FPoczatki.Dodaj(maska.first(n).toString(), TMaska(maska));
         else if (gwiazdka >= 0 && !koniec.isEmpty() && !koniec.contains(u'?'))
-            FKonce.Wpisy.append({koniec.toString(), TMaska(maska)});
+            FKonce.Dodaj(koniec.toString(), TMaska(maska));
         else
             FPozostale.append(TMaska(maska));
     }
@@ -175,23 +175,23 @@ TMaskiNumerow::TMaskiNumerow(const TMaski &maski)
 
 void TMaskiNumerow::TIndeks::Uporzadkuj()
 {
-    std::sort(Wpisy.begin(), Wpisy.end(), [](const TWpis &a, const TWpis &b) { return a.Klucz < b.Klucz; });
-    for (const TWpis &w : Wpisy)
-        Dlugosci.append(w.Klucz.size());
-    std::sort(Dlugosci.begin(), Dlugosci.end());
-    Dlugosci.erase(std::unique(Dlugosci.begin(), Dlugosci.end()), Dlugosci.end());
+    std::sort(FWpisy.begin(), FWpisy.end(), [](const TWpis &a, const TWpis &b) { return a.Klucz < b.Klucz; });
+    for (const TWpis &w : FWpisy)
+        FDlugosci.append(w.Klucz.size());
+    std::sort(FDlugosci.begin(), FDlugosci.end());
+    FDlugosci.erase(std::unique(FDlugosci.begin(), FDlugosci.end()), FDlugosci.end());
 }
 
 // A literal piece matches only itself, and only inside the number.
 bool TMaskiNumerow::TIndeks::Pasuje(QStringView numer, bool odKonca) const
 {
-    for (const qsizetype d : Dlugosci) {
+    for (const qsizetype d : FDlugosci) {
         if (d > numer.size())
             break;
         const QStringView klucz = odKonca ? numer.last(d) : numer.first(d);
-        auto od = std::lower_bound(Wpisy.begin(), Wpisy.end(), klucz,
+        auto od = std::lower_bound(FWpisy.begin(), FWpisy.end(), klucz,
                                    [](const TWpis &w, QStringView k) { return QStringView(w.Klucz) < k; });
-        for (; od != Wpisy.end() && od->Klucz == klucz; ++od)
+        for (; od != FWpisy.end() && od->Klucz == klucz; ++od)
             if (od->Maska.Pasuje(numer))
                 return true;
     }

@@ -37,22 +37,30 @@ private:
     // A mask ready for many numbers: its stars collapsed, and its literal characters,
     // which a number it fits holds in the same order; a number that lacks them is
     // refused without the matcher.
-    struct TMaska {
-        QString Wzor;
-        QString Litery;
+    class TMaska {
+    public:
         explicit TMaska(QStringView maska);
         bool Pasuje(QStringView numer) const;
+
+    private:
+        QString FWzor;
+        QString FLitery;
     };
     // Masks by a literal piece that a matching number must start (or end) with.
-    struct TIndeks {
+    class TIndeks {
+    public:
+        void Dodaj(const QString &klucz, const TMaska &maska) { FWpisy.append({klucz, maska}); }
+        // After the last Dodaj, before the first Pasuje.
+        void Uporzadkuj();
+        bool Pasuje(QStringView numer, bool odKonca) const;
+
+    private:
         struct TWpis {
             QString Klucz;
             TMaska Maska;
         };
-        QVector<TWpis> Wpisy;        // by Klucz
-        QVector<qsizetype> Dlugosci; // the distinct lengths of the keys, ascending
-        void Uporzadkuj();
-        bool Pasuje(QStringView numer, bool odKonca) const;
+        QVector<TWpis> FWpisy;        // by Klucz
+        QVector<qsizetype> FDlugosci; // the distinct lengths of the keys, ascending
     };
     TIndeks FPoczatki;
     TIndeks FKonce;

@@ -42,8 +42,8 @@ QLabel *Adres(const QString &adres, QWidget *rodzic, const char *nazwa)
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+TAboutForm::TAboutForm(QWidget *rodzic)
+    : QDialog(rodzic, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutForm"));

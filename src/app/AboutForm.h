@@ -8,7 +8,7 @@ class QLabel;
 class TAboutForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutForm(QWidget *parent = nullptr);
+    explicit TAboutForm(QWidget *rodzic = nullptr);
 
     void Label2Click();
     void Label4Click();

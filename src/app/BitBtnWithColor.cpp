@@ -18,8 +18,8 @@ void Linie(QPainter &p, const QRect &r, const QColor &lewaGora, const QColor &pr
 
 } // namespace
 
-TBitBtnWithColor::TBitBtnWithColor(const QString &tekst, QWidget *parent)
-    : QPushButton(tekst, parent)
+TBitBtnWithColor::TBitBtnWithColor(const QString &tekst, QWidget *rodzic)
+    : QPushButton(tekst, rodzic)
 {
 }
 

@@ -11,7 +11,7 @@ class TBitBtnWithColor : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QColor Color READ Color WRITE setColor)
 public:
-    explicit TBitBtnWithColor(const QString &tekst, QWidget *parent = nullptr);
+    explicit TBitBtnWithColor(const QString &tekst, QWidget *rodzic = nullptr);
 
     QColor Color() const { return FColor; }
     void setColor(const QColor &kolor);

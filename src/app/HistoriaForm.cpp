@@ -232,7 +232,7 @@ void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)
         ++uzyte;
     };
     for (const TOdczyt &o : FOdczyty) {
-        if (!o.Udany() || !o.Saldo) {
+        if (!Udany(o) || !o.Saldo) {
             zamknij();
             continue;
         }

@@ -13,8 +13,8 @@
 
 #include <optional>
 
-TListaRysowana::TListaRysowana(QWidget *parent)
-    : QAbstractScrollArea(parent)
+TListaRysowana::TListaRysowana(QWidget *rodzic)
+    : QAbstractScrollArea(rodzic)
 {
     ZainstalujDostepnoscList();
     setFocusPolicy(Qt::StrongFocus);

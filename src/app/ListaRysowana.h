@@ -18,7 +18,7 @@ struct TOpisPozycji {
 class TListaRysowana : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit TListaRysowana(QWidget *parent = nullptr);
+    explicit TListaRysowana(QWidget *rodzic = nullptr);
 
     using TOnDrawItem = std::function<void(QPainter &, int index, const QRect &rect)>;
     using TOnOpisz = std::function<TOpisPozycji(int index)>;

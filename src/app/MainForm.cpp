@@ -96,8 +96,8 @@ bool Uruchamia(const QEvent *zdarzenie)
 
 } // namespace
 
-TMainForm::TMainForm(QWidget *parent)
-    : QMainWindow(parent), FCykl(FDane, FMaski, *this)
+TMainForm::TMainForm(QWidget *rodzic)
+    : QMainWindow(rodzic), FCykl(FDane, FMaski, *this)
 {
     ZaladujIkony();
     setObjectName(QStringLiteral("MainForm"));
@@ -119,9 +119,11 @@ TMainForm::TMainForm(QWidget *parent)
     WynDataSave1->setObjectName(QStringLiteral("WynDataSave1"));
     WynDataSave1->Wlasciwosci() << QStringLiteral("Pozakoczeniupokabilling1.Checked");
     WynDataSave1->UstawOnCzytajZmienne([this](TWynDataSave &, TIniPlik &ini) {
-        CzytajUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+        TDateTime lastCzyt = FDane.LastCzyt();
+        CzytajUstawienia(ini, FDane.Konf(), lastCzyt);
+        FDane.UstawLastCzyt(lastCzyt);
         CzytajObserwacje(ini, FObserwacja);
-        CzytajBezpieczenstwo(ini, FDane.FKonf, FDane.FPortfel);
+        CzytajBezpieczenstwo(ini, FDane.Konf(), FDane.Portfel());
     });
     WynDataSave1->UstawOnZapiszZmienne([this](TWynDataSave &, TIniPlik &ini) { ZapiszZmienne(ini); });
     WynDataSave1->UstawAfterCzytajWsz([this](TWynDataSave &) { WynDataSave1AfterCzytajWsz(); });
@@ -131,11 +133,11 @@ TMainForm::TMainForm(QWidget *parent)
     FPlan->UstawCzytaj([this] { CzytajBezOsoby(); });
     FPowiadomienia = new TPowiadomieniaDBus(QDBusConnection::sessionBus(), this);
     connect(FPowiadomienia, &TPowiadomieniaDBus::Kliknieto, this, &TMainForm::PokazKonto);
-    ZasobnikDostepny = &QSystemTrayIcon::isSystemTrayAvailable;
+    FZasobnikDostepny = &QSystemTrayIcon::isSystemTrayAvailable;
     ZbudujZasobnik();
 
-    FDane.OdswiezListe = [this] { OdswiezListe(); };
-    FDane.FPortfel = &FPortfelSystemowy;
+    connect(&FDane, &TDaneKont::ListaZmieniona, this, [this] { OdswiezListe(); });
+    FDane.UstawPortfel(&FPortfelSystemowy);
     FHistoria.UstawKomunikat([this](const QString &tekst) { PokazBlad(EBlad(tekst), this); });
     // Told from inside a save, possibly on a worker thread: the box comes afterwards.
     UstawZgloszenieBrakuPraw([this](const QString &tekst) {
@@ -147,7 +149,7 @@ TMainForm::TMainForm(QWidget *parent)
 TMainForm::~TMainForm()
 {
     UstawZgloszenieBrakuPraw({});
-    FDane.OdswiezListe = nullptr;
+    disconnect(&FDane, nullptr, this, nullptr);
 }
 
 void TMainForm::ZbudujMenu()
@@ -236,7 +238,7 @@ void TMainForm::UstawZasobnik()
 {
     // After every reading and every change of the selection.
     OdswiezNajlepsze();
-    const bool pokaz = !FZycie.Zamknieta() && FObserwacja.Zasobnik && ZasobnikDostepny();
+    const bool pokaz = !FZycie.Zamknieta() && FObserwacja.Zasobnik && FZasobnikDostepny();
     if (pokaz) {
         std::function<QString(const TKonto &)> prognoza;
         if (FObserwacja.Historia)
@@ -247,10 +249,10 @@ void TMainForm::UstawZasobnik()
                     p = FPrognozy.insert(klucz, TekstPrognozyKonta(FHistoria, k, teraz));
                 return *p;
             };
-        QString podpowiedz = PodpowiedzZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf, prognoza);
+        QString podpowiedz = PodpowiedzZasobnika(FDane.Konta(), FDane.KontaSts(), FDane.Konf(), prognoza);
         if (!lNajlepsze->text().isEmpty())
             podpowiedz = lNajlepsze->text() + u'\n' + podpowiedz;
-        FZasobnik->Ustaw(IkonaZasobnika(FDane.FKonta, FDane.FKontaSts, FDane.FKonf), podpowiedz);
+        FZasobnik->Ustaw(IkonaZasobnika(FDane.Konta(), FDane.KontaSts(), FDane.Konf()), podpowiedz);
     }
     FZasobnik->Ikona()->setVisible(pokaz);
 }
@@ -277,10 +279,10 @@ void TMainForm::PokazKonto(const QString &klucz, const QString &tokenAktywacji)
     PokazZZasobnika();
     qunsetenv("XDG_ACTIVATION_TOKEN");
     // An account gone or renamed since the notification leaves the selection as it is.
-    const auto konto = std::find_if(FDane.FKonta.cbegin(), FDane.FKonta.cend(),
+    const auto konto = std::find_if(FDane.Konta().cbegin(), FDane.Konta().cend(),
                                     [&](const TKonto &k) { return KluczKonta(k) == klucz; });
-    if (konto != FDane.FKonta.cend())
-        ZaznaczPozycje(int(konto - FDane.FKonta.cbegin()));
+    if (konto != FDane.Konta().cend())
+        ZaznaczPozycje(int(konto - FDane.Konta().cbegin()));
 }
 
 void TMainForm::PokazNaStarcie(bool wZasobniku)
@@ -480,9 +482,9 @@ void TMainForm::lbKontaContextPopup(const QPoint &punkt)
 
 void TMainForm::PokazHistorie(int index)
 {
-    if (index < 0 || index >= FDane.FKonta.size())
+    if (index < 0 || index >= FDane.Konta().size())
         return;
-    ZRaportem(this, [&] { ::PokazHistorie(this, FDane.FKonta[index], FDane.FKonf, FMaski); });
+    ZRaportem(this, [&] { ::PokazHistorie(this, FDane.Konto(index), FDane.Konf(), FMaski); });
 }
 
 void TMainForm::FormCreate()
@@ -694,8 +696,8 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
 {
     // The cycle keeps what it does not read: the stored records must be in.
     DokonczStart();
-    const QVector<TStanyKonta> przed = StanyKont(FDane.FKontaSts, FDane.FKonf);
-    const TDateTime poprzedni = FDane.FLastCzyt;
+    const QVector<TStanyKonta> przed = StanyKont(FDane.KontaSts(), FDane.Konf());
+    const TDateTime poprzedni = FDane.LastCzyt();
     {
         Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::CyklStart));
         const auto koniec = qScopeGuard([this] { Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::CyklKoniec)); });
@@ -708,22 +710,22 @@ void TMainForm::CzytajDane(bool zOstrzezeniem, bool powiadom)
         return;
     ZglosPortfel(FRuchyHasel.PoOdczycie());
     // Only a cycle that ran to its end: an abort is the user's own doing.
-    const bool odbylSie = FDane.FLastCzyt != poprzedni && !Przerwano();
+    const bool odbylSie = FDane.LastCzyt() != poprzedni && !Przerwano();
     if (powiadom && odbylSie && FObserwacja.Powiadomienia)
-        FPowiadomienia->Wyslij(Powiadomienia(FDane.FKonta, FDane.FKontaSts, przed, FDane.FKonf));
+        FPowiadomienia->Wyslij(Powiadomienia(FDane.Konta(), FDane.KontaSts(), przed, FDane.Konf()));
     FPlan->KoniecZajetosci();
 }
 
 void TMainForm::bbCzytajDaneClick()
 {
-    const TDateTime poprzedni = FDane.FLastCzyt;
+    const TDateTime poprzedni = FDane.LastCzyt();
     ZRaportem(this, [this] { CzytajDane(true); });
     KoniecCyklu(poprzedni);
 }
 
 void TMainForm::CzytajBezOsoby()
 {
-    const TDateTime poprzedni = FDane.FLastCzyt;
+    const TDateTime poprzedni = FDane.LastCzyt();
     FBledyBezOsoby.emplace();
     {
         const TRaportyBezOsoby raporty([this](const QString &tekst) {
@@ -741,7 +743,7 @@ void TMainForm::CzytajBezOsoby()
 
 void TMainForm::KoniecCyklu(TDateTime poprzedni, bool zBledami)
 {
-    if (zBledami || FDane.FLastCzyt == poprzedni || Przerwano())
+    if (zBledami || FDane.LastCzyt() == poprzedni || Przerwano())
         return;
     // What a start in the tray reported stays until it is dismissed.
     if (FBledyStartu.isEmpty())
@@ -766,16 +768,16 @@ void TMainForm::TimerParamTimer()
 void TMainForm::WypelnijListe()
 {
     lbKonta->SetCount(0);
-    lbKonta->SetCount(int(FDane.FKonta.size()));
+    lbKonta->SetCount(int(FDane.Konta().size()));
     // Also part of the construction, where only this class's repaint can run.
     TMainForm::OdswiezListe();
 }
 
 void TMainForm::ZmienWybor(int index)
 {
-    if (index < 0 || index >= FDane.FKonta.size())
+    if (index < 0 || index >= FDane.Konta().size())
         return;
-    FDane.FKonta[index].Wybrane = !FDane.FKonta[index].Wybrane;
+    FDane.Konto(index).Wybrane = !FDane.Konto(index).Wybrane;
     OdswiezListe();
     lbKonta->ZmienionoZaznaczenie(index);
     UstawZasobnik();
@@ -783,7 +785,7 @@ void TMainForm::ZmienWybor(int index)
 
 void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
 {
-    if (Index < 0 || Index >= FDane.FKonta.size())
+    if (Index < 0 || Index >= FDane.Konta().size())
         return;
     // Drawn in the screen's own pixels, so a scaled screen shows it sharp.
     const qreal skala = lbKonta->viewport()->devicePixelRatioF();
@@ -791,7 +793,8 @@ void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
         FBitmapa = QImage(Rect.size() * skala, QImage::Format_ARGB32_Premultiplied);
         FBitmapa.setDevicePixelRatio(skala);
     }
-    RysujKonto(FBitmapa, {FDane.FKonta[Index], StanPozycji(Index), FDane.FKonf, FCykl.Proba(), Teraz(), lbKonta->Tlo()});
+    const TParaKonta para = FDane.Para(Index);
+    RysujKonto(FBitmapa, {para.Konto, para.Sts, FDane.Konf(), FCykl.Proba(), Teraz(), lbKonta->Tlo()});
     p.drawImage(Rect.topLeft(), FBitmapa);
     if (Index == lbKonta->Count() - 1) {
         const int dol = lbKonta->viewport()->height();
@@ -802,18 +805,11 @@ void TMainForm::lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect)
 
 TOpisPozycji TMainForm::lbKontaOpisz(int index) const
 {
-    if (index < 0 || index >= FDane.FKonta.size())
+    if (index < 0 || index >= FDane.Konta().size())
         return {};
-    const TKonto &konto = FDane.FKonta[index];
-    return {NazwaKonta(konto), OpisKonta({konto, StanPozycji(index), FDane.FKonf, FCykl.Proba(), Teraz()}),
-            konto.Wybrane};
-}
-
-const TKontoSts &TMainForm::StanPozycji(int index) const
-{
-    // An account added while its record is not there yet shows as never read.
-    static const TKontoSts pusty;
-    return index < FDane.FKontaSts.size() ? FDane.FKontaSts[index] : pusty;
+    const TParaKonta para = FDane.Para(index);
+    return {NazwaKonta(para.Konto), OpisKonta({para.Konto, para.Sts, FDane.Konf(), FCykl.Proba(), Teraz()}),
+            para.Konto.Wybrane};
 }
 
 void TMainForm::lbKontaKeyDown(int klawisz, Qt::KeyboardModifiers)
@@ -864,7 +860,7 @@ void TMainForm::OdswiezListe()
 void TMainForm::OdswiezNajlepsze()
 {
     const QString najlepsze =
-        TekstNajlepszego(FDane.FKonta, FDane.FKontaSts, NajlepszeKonto(FDane.FKonta, FDane.FKontaSts, Teraz()));
+        TekstNajlepszego(FDane.Konta(), FDane.KontaSts(), NajlepszeKonto(FDane.Konta(), FDane.KontaSts(), Teraz()));
     lNajlepsze->setText(najlepsze);
     lNajlepsze->setVisible(!najlepsze.isEmpty());
 }
@@ -918,9 +914,11 @@ void TMainForm::CyklZakonczony(const QVector<qsizetype> &czytane)
 
 void TMainForm::EdytujKonta()
 {
-    const TKonta stare = FDane.FKonta;
-    if (!::EdytujKonta(this, FDane.FKonta))
+    const TKonta stare = FDane.Konta();
+    TKonta konta = stare;
+    if (!::EdytujKonta(this, konta))
         return;
+    FDane.UstawKonta(konta);
     // The records and the list follow the new accounts even when the file cannot be
     // written; the error is reported after that.
     std::exception_ptr blad;
@@ -940,9 +938,9 @@ void TMainForm::EdytujKonta()
 
 void TMainForm::ZapiszZmienne(TIniPlik &ini) const
 {
-    ZapiszUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+    ZapiszUstawienia(ini, FDane.Konf(), FDane.LastCzyt());
     ZapiszObserwacje(ini, FObserwacja);
-    ZapiszBezpieczenstwo(ini, FDane.FKonf);
+    ZapiszBezpieczenstwo(ini, FDane.Konf());
     UzupelnijUstawieniaAktualizacji(ini);
 }
 
@@ -955,8 +953,8 @@ void TMainForm::ZapiszZmienneTeraz() const
 
 void TMainForm::EdytujKonfiguracje()
 {
-    const bool portfel = FDane.FKonf.Portfel;
-    if (!EdytujKonf(this, FDane.FKonf, FObserwacja))
+    const bool portfel = FDane.Konf().Portfel;
+    if (!EdytujKonf(this, FDane.Konf(), FObserwacja))
         return;
     PrzeliczWszystkie(FDane, FMaski);
     OdswiezListe();

@@ -41,7 +41,7 @@ class TWynLabel;
 class TMainForm : public QMainWindow, public IOknoCzytania {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget *parent = nullptr);
+    explicit TMainForm(QWidget *rodzic = nullptr);
     ~TMainForm() override;
     Q_DISABLE_COPY_MOVE(TMainForm)
 
@@ -59,7 +59,7 @@ public:
     const TObserwacja &Obserwacja() const { return FObserwacja; }
     TCyklCzytania &Cykl() { return FCykl; }
     // Whether the desktop has a system tray; tests stand in for the desktop.
-    void UstawZasobnikDostepny(std::function<bool()> dostepny) { ZasobnikDostepny = std::move(dostepny); }
+    void UstawZasobnikDostepny(std::function<bool()> dostepny) { FZasobnikDostepny = std::move(dostepny); }
 
     // The read cycle, with the too-frequent question when asked. A cycle that no click
     // started (the schedule, /C) tells the desktop of the accounts that changed state.
@@ -160,7 +160,7 @@ private:
     TPowiadomieniaDBus *FPowiadomienia;
     QMenu *pmKonta;
     QAction *Historiakonta1;
-    std::function<bool()> ZasobnikDostepny; // whether the desktop has a system tray
+    std::function<bool()> FZasobnikDostepny; // whether the desktop has a system tray
 
     void ZbudujMenu();
     void ZbudujPanele();
@@ -202,7 +202,6 @@ private:
     template <typename F> void Polecenie(F &&krok);
     void lbKontaDrawItem(QPainter &p, int Index, const QRect &Rect);
     TOpisPozycji lbKontaOpisz(int index) const;
-    const TKontoSts &StanPozycji(int index) const;
     void lbKontaKeyDown(int klawisz, Qt::KeyboardModifiers shift);
     void ZbudujMenuKont();
     void lbKontaContextPopup(const QPoint &punkt);
@@ -216,7 +215,7 @@ private:
     bool FWZasobnikuOdStartu = false; // started hidden in the tray, its icon shown
     QStringList FBledyStartu;         // the reports of such a start, in the window's line
     QStringList FRaportyPoBoksie;     // see PokazRaportyStartu
-    // The system keyring; FDane.FPortfel points here unless a test gives another.
+    // The system keyring; FDane.Portfel() points here unless a test gives another.
     TPortfelSystemowy FPortfelSystemowy;
     // Last, so that its worker has ended before anything else of the window goes.
     TWynikiWTle FWynikiWTle;

@@ -111,6 +111,6 @@ int UruchomOkno(int &argc, char **argv, bool wZasobniku)
     // A close that ran within the show, in a start-up report's loop, has quit a loop
     // before the main one ran; that one would not end then.
     const int kod = zakonczono ? 0 : app->exec();
-    ZostawDoWyjscia(std::move(okno.Dane().FKontaSts));
+    ZostawDoWyjscia(okno.Dane().OddajStatusy());
     return kod;
 }

@@ -18,20 +18,20 @@ void TOknoSprawdzenia::PrzetworzKomunikaty()
 void TOknoSprawdzenia::ZaznaczPozycje(int index)
 {
     // The cycle selects each account as it starts on it, and the old selection at the end.
-    if (index < 0 || index >= FDane.FKonta.size() || !FPostep)
+    if (index < 0 || index >= FDane.Konta().size() || !FPostep)
         return;
     ++FCzytane;
     Pisz(stderr, QCoreApplication::translate("OknoSprawdzenia", "Czytam konto %1/%2: %3")
                          .arg(FCzytane)
                          .arg(FDoPrzeczytania)
-                         .arg(NazwaKonta(FDane.FKonta[index]))
+                         .arg(NazwaKonta(FDane.Konto(index)))
                      + u'\n');
 }
 
 void TOknoSprawdzenia::CyklZakonczony(const QVector<qsizetype> &czytane)
 {
-    if (PoCyklu)
-        PoCyklu(czytane);
+    if (FPoCyklu)
+        FPoCyklu(czytane);
 }
 
 bool TOknoSprawdzenia::Potwierdz(const QString &)

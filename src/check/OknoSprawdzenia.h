@@ -30,10 +30,10 @@ public:
 
     // Runs when the cycle has ended, with the accounts it read.
     using TPoCyklu = std::function<void(const QVector<qsizetype> &czytane)>;
-    void UstawPoCyklu(TPoCyklu poCyklu) { PoCyklu = std::move(poCyklu); }
+    void UstawPoCyklu(TPoCyklu poCyklu) { FPoCyklu = std::move(poCyklu); }
 
 private:
-    TPoCyklu PoCyklu;
+    TPoCyklu FPoCyklu;
     const TDaneKont &FDane;
     bool FPostep;
     int FDoPrzeczytania;

@@ -83,11 +83,11 @@ QJsonObject Konto(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, 
 QJsonValue Najlepsze(const TWynikSprawdzenia &wynik)
 {
     const TDaneKont &dane = wynik.Dane;
-    const std::optional<qsizetype> i = NajlepszeKonto(dane.FKonta, dane.FKontaSts, wynik.Teraz, KontaRaportu(wynik));
+    const std::optional<qsizetype> i = NajlepszeKonto(dane.Konta(), dane.KontaSts(), wynik.Teraz, KontaRaportu(wynik));
     if (!i)
         return QJsonValue();
-    return QJsonObject{{QStringLiteral("name"), NazwaKonta(dane.FKonta[*i])},
-                       {QStringLiteral("free_seconds_left"), dane.FKontaSts[*i].ileSecLeft}};
+    return QJsonObject{{QStringLiteral("name"), NazwaKonta(dane.Konto(*i))},
+                       {QStringLiteral("free_seconds_left"), dane.Sts(*i).ileSecLeft}};
 }
 
 } // namespace
@@ -97,7 +97,7 @@ QByteArray RaportJson(const TWynikSprawdzenia &wynik)
     const TDaneKont &dane = wynik.Dane;
     QJsonArray konta;
     for (const qsizetype i : KontaRaportu(wynik))
-        konta.append(Konto(dane.FKonta[i], dane.FKontaSts[i], dane.FKonf, wynik.Teraz, wynik.Prognozy.value(i)));
+        konta.append(Konto(dane.Konto(i), dane.Sts(i), dane.Konf(), wynik.Teraz, wynik.Prognozy.value(i)));
     const QJsonObject raport{
         {QStringLiteral("version"), WersjaProgramu()},
         {QStringLiteral("checked_at"), CzasIso(DataCzasDoQt(wynik.Teraz))},

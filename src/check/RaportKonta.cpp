@@ -43,14 +43,14 @@ QVector<qsizetype> KontaRaportu(const TWynikSprawdzenia &wynik)
 {
     if (!wynik.Tylko.isEmpty())
         return wynik.Tylko;
-    QVector<qsizetype> wszystkie(wynik.Dane.FKonta.size());
+    QVector<qsizetype> wszystkie(wynik.Dane.Konta().size());
     std::iota(wszystkie.begin(), wszystkie.end(), qsizetype(0));
     return wszystkie;
 }
 
 QString PowodKonta(const TWynikSprawdzenia &wynik, qsizetype i)
 {
-    const TKontoSts &sts = wynik.Dane.FKontaSts[i];
+    const TKontoSts &sts = wynik.Dane.Sts(i);
     if (sts.CzytSts == csBlad) {
         QString blad = sts.BladTxt.section(u'\n', 0, 0).section(u'\r', 0, 0).trimmed();
         if (blad.size() > gDlugoscPowodu)
@@ -58,7 +58,7 @@ QString PowodKonta(const TWynikSprawdzenia &wynik, qsizetype i)
         return QCoreApplication::translate("RaportKonta", "błąd czytania: %1").arg(blad);
     }
     QStringList ostrzezenia;
-    for (const TOstrzezenie o : OstrzezeniaKonta(sts, wynik.Dane.FKonf, wynik.Teraz))
+    for (const TOstrzezenie o : OstrzezeniaKonta(sts, wynik.Dane.Konf(), wynik.Teraz))
         ostrzezenia << TekstOstrzezenia(o);
     return ostrzezenia.join(QStringLiteral(", "));
 }
@@ -67,10 +67,10 @@ int KodKont(const TWynikSprawdzenia &wynik, const QVector<qsizetype> &zakres)
 {
     int kod = 0;
     for (const qsizetype i : zakres) {
-        const TKontoSts &sts = wynik.Dane.FKontaSts[i];
+        const TKontoSts &sts = wynik.Dane.Sts(i);
         if (sts.CzytSts == csBlad)
             kod = 2;
-        else if (!OstrzezeniaKonta(sts, wynik.Dane.FKonf, wynik.Teraz).isEmpty())
+        else if (!OstrzezeniaKonta(sts, wynik.Dane.Konf(), wynik.Teraz).isEmpty())
             kod = std::max(kod, 1);
     }
     return kod;

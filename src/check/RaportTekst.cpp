@@ -76,16 +76,16 @@ QString BlokKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, 
 QString RaportTekstowy(const TWynikSprawdzenia &wynik)
 {
     const TDaneKont &dane = wynik.Dane;
-    if (dane.FKonta.isEmpty())
+    if (dane.Konta().isEmpty())
         return QCoreApplication::translate("RaportTekst", "Brak kont.\n");
     const QVector<qsizetype> konta = KontaRaportu(wynik);
     QStringList bloki;
     for (const qsizetype i : konta)
-        bloki << BlokKonta(dane.FKonta[i], dane.FKontaSts[i], dane.FKonf, wynik.Teraz, wynik.Prognozy.value(i));
+        bloki << BlokKonta(dane.Konto(i), dane.Sts(i), dane.Konf(), wynik.Teraz, wynik.Prognozy.value(i));
     // Last, apart like a block: a script reading the report from its start finds the
     // accounts where they were.
-    if (const QString najlepsze = TekstNajlepszego(dane.FKonta, dane.FKontaSts,
-                                                   NajlepszeKonto(dane.FKonta, dane.FKontaSts, wynik.Teraz, konta));
+    if (const QString najlepsze = TekstNajlepszego(dane.Konta(), dane.KontaSts(),
+                                                   NajlepszeKonto(dane.Konta(), dane.KontaSts(), wynik.Teraz, konta));
         !najlepsze.isEmpty())
         bloki << najlepsze + u'\n';
     return bloki.join(u'\n');

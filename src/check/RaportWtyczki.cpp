@@ -35,13 +35,13 @@ QString Euro(std::int32_t centy)
 
 QString DaneWydajnosci(const TWynikSprawdzenia &wynik, const QVector<qsizetype> &zakres)
 {
-    const TKonf &konf = wynik.Dane.FKonf;
+    const TKonf &konf = wynik.Dane.Konf();
     const QString progEuro = konf.OstrzMinEuro ? Euro(konf.OstrzMinEuroWart) : QString();
     const QString progDni = konf.OstrzMinDni ? QString::number(konf.OstrzMinDniWart) : QString();
     QStringList dane;
     for (const qsizetype i : zakres) {
-        const TKonto &konto = wynik.Dane.FKonta[i];
-        const TKontoSts &sts = wynik.Dane.FKontaSts[i];
+        const TKonto &konto = wynik.Dane.Konto(i);
+        const TKontoSts &sts = wynik.Dane.Sts(i);
         // "U": an account without figures has no value, not a zero.
         const bool ok = sts.CzytSts == csOdczytano;
         const auto wartosc = [&](const QString &w) { return ok ? w : QStringLiteral("U"); };
@@ -72,7 +72,7 @@ QString Podsumowanie(const TWynikSprawdzenia *wynik, const QVector<qsizetype> &z
     QStringList powody;
     for (const qsizetype i : zakres)
         if (const QString powod = PowodKonta(*wynik, i); !powod.isEmpty())
-            powody << NazwaKonta(wynik->Dane.FKonta[i]) + QStringLiteral(": ") + powod;
+            powody << NazwaKonta(wynik->Dane.Konto(i)) + QStringLiteral(": ") + powod;
     return powody.join(QStringLiteral("; "));
 }
 

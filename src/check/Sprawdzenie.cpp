@@ -76,8 +76,8 @@ bool ZapiszWyniki(TDaneKont &dane)
     };
     krok([&] {
         TIniPlik ini(PlikUstawien());
-        ZapiszUstawienia(ini, dane.FKonf, dane.FLastCzyt);
-        ZapiszBezpieczenstwo(ini, dane.FKonf);
+        ZapiszUstawienia(ini, dane.Konf(), dane.LastCzyt());
+        ZapiszBezpieczenstwo(ini, dane.Konf());
         ini.Zapisz();
     });
     krok([&] {
@@ -107,7 +107,7 @@ public:
         }
         if (!Wczytaj())
             return kwNieDziala;
-        const auto zakres = Zakres(FDane.FKonta, FOpcje.Konta);
+        const auto zakres = Zakres(FDane.Konta(), FOpcje.Konta);
         if (!zakres)
             return kwNieDziala;
         int kod = kwDobrze;
@@ -121,7 +121,7 @@ public:
         }
         if (zakres->isEmpty()) {
             // A monitor must not show "all is well" for a check that looked at nothing.
-            PiszBlad(FDane.FKonta.isEmpty()
+            PiszBlad(FDane.Konta().isEmpty()
                          ? QCoreApplication::translate("Sprawdzenie", "w Konta.kes nie ma żadnego konta")
                          : QCoreApplication::translate("Sprawdzenie",
                                                        "żadne konto nie jest zaznaczone (--konto wybiera konta)"));
@@ -154,7 +154,7 @@ public:
         if ((kod == kwOstrzezenie || kod == kwBlad) && !FOpcje.Wtyczka && ::isatty(STDOUT_FILENO) != 1)
             for (const qsizetype i : *zakres)
                 if (const QString powod = PowodKonta(wynik, i); !powod.isEmpty())
-                    PiszBlad(NazwaKonta(FDane.FKonta[i]) + QStringLiteral(": ") + powod);
+                    PiszBlad(NazwaKonta(FDane.Konto(i)) + QStringLiteral(": ") + powod);
         return kod;
     }
 
@@ -171,12 +171,14 @@ private:
     {
         if (!WczytajPlikiStartu(FDane, FMaski, Zglos))
             return false;
-        FDane.FPortfel = &FPortfel;
+        FDane.UstawPortfel(&FPortfel);
         try {
             const TIniPlik ini(PlikUstawien());
-            CzytajUstawienia(ini, FDane.FKonf, FDane.FLastCzyt);
+            TDateTime lastCzyt = FDane.LastCzyt();
+            CzytajUstawienia(ini, FDane.Konf(), lastCzyt);
+            FDane.UstawLastCzyt(lastCzyt);
             CzytajObserwacje(ini, FObserwacja);
-            CzytajBezpieczenstwo(ini, FDane.FKonf, FDane.FPortfel);
+            CzytajBezpieczenstwo(ini, FDane.Konf(), FDane.Portfel());
         } catch (const std::exception &e) {
             // Without the user's limits no warning could be told.
             Zglos(e);
@@ -194,7 +196,7 @@ private:
     // window's start does. False when the accounts file could not be written.
     bool PortfelNaStarcie()
     {
-        if (!FDane.FKonf.Portfel)
+        if (!FDane.Konf().Portfel)
             return true;
         try {
             const TPrzeniesienie w = HaslaDoPortfela(FDane);
@@ -215,12 +217,12 @@ private:
     bool Czytaj(const QVector<qsizetype> &zakres, int &kod)
     {
         QVector<bool> wybrane;
-        for (TKonto &k : FDane.FKonta) {
-            wybrane << k.Wybrane;
-            k.Wybrane = false;
+        for (qsizetype i = 0; i < FDane.Konta().size(); ++i) {
+            wybrane << FDane.Konto(i).Wybrane;
+            FDane.Konto(i).Wybrane = false;
         }
         for (const qsizetype i : zakres)
-            FDane.FKonta[i].Wybrane = true;
+            FDane.Konto(i).Wybrane = true;
         TOknoSprawdzenia okno(FDane, ::isatty(STDERR_FILENO) == 1, int(zakres.size()));
         okno.UstawPoCyklu([this](const QVector<qsizetype> &czytane) { ZapiszHistorie(czytane); });
         TCyklCzytania cykl(FDane, FMaski, okno);
@@ -235,10 +237,10 @@ private:
         }
         FOkno = nullptr;
         FCykl = nullptr;
-        for (qsizetype i = 0; i < FDane.FKonta.size(); ++i)
-            FDane.FKonta[i].Wybrane = wybrane[i];
+        for (qsizetype i = 0; i < FDane.Konta().size(); ++i)
+            FDane.Konto(i).Wybrane = wybrane[i];
         if (okno.ZbytCzeste())
-            PiszBlad(TekstZbytCzeste(FDane.FKonf.OstrzCzCzytWart));
+            PiszBlad(TekstZbytCzeste(FDane.Konf().OstrzCzCzytWart));
         return !okno.ZbytCzeste();
     }
 
@@ -261,7 +263,7 @@ private:
         if (!FObserwacja.Historia)
             return prognozy;
         try {
-            for (const TKonto &k : FDane.FKonta)
+            for (const TKonto &k : FDane.Konta())
                 prognozy << PrognozaKonta(FHistoria, KluczKonta(k), teraz);
         } catch (const std::exception &e) {
             Zglos(e);

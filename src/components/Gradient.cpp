@@ -22,17 +22,17 @@ bool Klucz(QRgb piksel, const QColor &klucz) { return (piksel & 0xFFFFFF) == (kl
 } // namespace
 
 TWarstwa::TWarstwa(QSize rozmiar, const QFont &f, qreal skala)
-    : obraz(rozmiar * skala, QImage::Format_RGB32)
-    , font(FontWarstwy(f))
+    : FObraz(rozmiar * skala, QImage::Format_RGB32)
+    , FFont(FontWarstwy(f))
 {
-    obraz.setDevicePixelRatio(skala);
-    obraz.fill(Qt::white);
+    FObraz.setDevicePixelRatio(skala);
+    FObraz.fill(Qt::white);
 }
 
 TWarstwa::TWarstwa(QImage gotowy, const QColor &k, bool czyKluczowana)
-    : obraz(std::move(gotowy))
-    , klucz(k)
-    , kluczowana(czyKluczowana)
+    : FObraz(std::move(gotowy))
+    , FKlucz(k)
+    , FKluczowana(czyKluczowana)
 {
 }
 
@@ -44,15 +44,15 @@ QFont FontWarstwy(QFont f)
 
 void TWarstwa::RysujNa(QPainter &cel, QPoint gdzie) const
 {
-    if (!kluczowana) {
-        cel.drawImage(gdzie, obraz);
+    if (!FKluczowana) {
+        cel.drawImage(gdzie, FObraz);
         return;
     }
-    QImage z = obraz.convertToFormat(QImage::Format_ARGB32);
+    QImage z = FObraz.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < z.height(); ++y) {
         auto *linia = reinterpret_cast<QRgb *>(z.scanLine(y));
         for (int x = 0; x < z.width(); ++x)
-            if (Klucz(linia[x], klucz))
+            if (Klucz(linia[x], FKlucz))
                 linia[x] = 0;
     }
     const QPainter::CompositionMode tryb = cel.compositionMode();
@@ -63,21 +63,20 @@ void TWarstwa::RysujNa(QPainter &cel, QPoint gdzie) const
 
 void TWarstwa::RysujNa(TWarstwa &cel, QPoint gdzie) const
 {
-    QPainter p(&cel.obraz);
+    QPainter p(&cel.FObraz);
     RysujNa(p, gdzie);
 }
 
 void StempelTekstu(TWarstwa &x, const QColor &tlo, const QColor &kolor, const QColor &klucz, bool kluczowany,
                    QPoint gdzie, const QString &tekst, bool lamanie)
 {
-    TWarstwa t(x.Rozmiar(), x.font, x.obraz.devicePixelRatio());
+    TWarstwa t(x.Rozmiar(), x.Font(), x.Obraz().devicePixelRatio());
     t.Wypelnij(tlo);
-    t.klucz = klucz;
-    t.kluczowana = kluczowany;
+    t.Kluczuj(klucz, kluczowany);
     {
-        QPainter p(&t.obraz);
+        QPainter p(&t.Obraz());
         p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setFont(t.font);
+        p.setFont(t.Font());
         p.setPen(kolor);
         const QRect r(gdzie, QPoint(t.Rozmiar().width() - 1, t.Rozmiar().height() - 1));
         p.setClipRect(r);
@@ -108,7 +107,7 @@ void Komponuj(QPainter &p, const QFont &font, const QString &tekst, const QRect 
     TWarstwa litery({w, h}, f, skala), posrednia({w, h}, f, skala), wynik({w, h}, f, skala);
 
     if (k.gradientTla) {
-        QPainter pw(&wynik.obraz);
+        QPainter pw(&wynik.Obraz());
         RysujGradient(pw, QRect({}, wynik.Rozmiar()), k.tlo1, k.tlo2, *k.gradientTla);
     } else {
         wynik.Wypelnij(k.tlo1);
@@ -116,27 +115,23 @@ void Komponuj(QPainter &p, const QFont &font, const QString &tekst, const QRect 
 
     if (k.gradientLiter) {
         {
-            QPainter pl(&litery.obraz);
+            QPainter pl(&litery.Obraz());
             RysujGradient(pl, QRect({}, litery.Rozmiar()), k.litery1, k.litery2, *k.gradientLiter);
         }
         // The glyphs cut holes into a plain layer through which the gradient stays.
         StempelTekstu(litery, k.kluczTla, k.kluczLiter, k.kluczLiter, true, {x, y}, tekst, k.lamanie);
-        litery.klucz = k.kluczLiter;
-        litery.kluczowana = true;
+        litery.Kluczuj(k.kluczLiter);
         litery.RysujNa(posrednia);
-        posrednia.klucz = k.kluczTla;
-        posrednia.kluczowana = true;
+        posrednia.Kluczuj(k.kluczTla);
         posrednia.RysujNa(wynik);
     } else {
         StempelTekstu(litery, k.kluczTla, k.litery1, k.kluczTla, false, {x, y}, tekst, k.lamanie);
-        litery.klucz = k.kluczTla;
-        litery.kluczowana = true;
+        litery.Kluczuj(k.kluczTla);
         litery.RysujNa(wynik);
     }
-    wynik.klucz = k.kluczTla;
-    wynik.kluczowana = true;
+    wynik.Kluczuj(k.kluczTla);
     if (k.przezroczysta)
-        wynik.klucz = k.gradientTla ? QColor(Qt::white) : k.tlo1;
+        wynik.Kluczuj(k.gradientTla ? QColor(Qt::white) : k.tlo1);
     wynik.RysujNa(p, r.topLeft());
 }
 

@@ -32,13 +32,13 @@ struct TOpisWersji {
 
 namespace verinfo_detail {
 
-struct TBudowa {
-    std::vector<std::uint8_t> b;
-
+class TBudowa {
+public:
+    constexpr void Bajt(std::uint8_t x) { FBajty.push_back(x); }
     constexpr void Slowo(std::uint32_t w)
     {
-        b.push_back(std::uint8_t(w & 0xFF));
-        b.push_back(std::uint8_t((w >> 8) & 0xFF));
+        FBajty.push_back(std::uint8_t(w & 0xFF));
+        FBajty.push_back(std::uint8_t((w >> 8) & 0xFF));
     }
     constexpr void Podwojne(std::uint32_t d)
     {
@@ -53,14 +53,14 @@ struct TBudowa {
     }
     constexpr void Wyrownaj()
     {
-        while (b.size() % 4)
-            b.push_back(0);
+        while (FBajty.size() % 4)
+            FBajty.push_back(0);
     }
     // Node header: length (patched by Koniec), value length, type (1 text, 0 binary), key.
     constexpr std::size_t Poczatek(std::u16string_view klucz, std::size_t dlugoscWartosci, std::uint16_t typ)
     {
         Wyrownaj();
-        const std::size_t p = b.size();
+        const std::size_t p = FBajty.size();
         Slowo(0);
         Slowo(std::uint32_t(dlugoscWartosci));
         Slowo(typ);
@@ -70,10 +70,14 @@ struct TBudowa {
     }
     constexpr void Koniec(std::size_t p)
     {
-        const std::size_t n = b.size() - p;
-        b[p] = std::uint8_t(n & 0xFF);
-        b[p + 1] = std::uint8_t((n >> 8) & 0xFF);
+        const std::size_t n = FBajty.size() - p;
+        FBajty[p] = std::uint8_t(n & 0xFF);
+        FBajty[p + 1] = std::uint8_t((n >> 8) & 0xFF);
     }
+    constexpr const std::vector<std::uint8_t> &Bajty() const { return FBajty; }
+
+private:
+    std::vector<std::uint8_t> FBajty;
 };
 
 } // namespace verinfo_detail
@@ -86,7 +90,7 @@ constexpr std::vector<std::uint8_t> ZbudujBlokWersji(const TOpisWersji &o)
                                               o.wersjaProduktuH, o.wersjaProduktuL, o.maskaFlag, o.flagi,
                                               o.system, o.typ, o.podtyp, 0, 0};
     for (std::size_t i = 0; i < o.dlugoscStalych && i < 52; ++i)
-        z.b.push_back(std::uint8_t((stale[i / 4] >> (8 * (i % 4))) & 0xFF));
+        z.Bajt(std::uint8_t((stale[i / 4] >> (8 * (i % 4))) & 0xFF));
 
     const std::size_t sfi = z.Poczatek(u"StringFileInfo", 0, 1);
     const std::size_t tab = z.Poczatek(o.tablica, 0, 1);
@@ -109,7 +113,7 @@ constexpr std::vector<std::uint8_t> ZbudujBlokWersji(const TOpisWersji &o)
         z.Koniec(vfi);
     }
     z.Koniec(korzen);
-    return z.b;
+    return z.Bajty();
 }
 
 // The block of a description known at compile time, as an array of bytes.

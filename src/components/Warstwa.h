@@ -11,19 +11,31 @@
 // glyph pixels are exactly the colour asked for and the keys find them.
 // A layer made for a high-density device has its pixel ratio: it is drawn in the
 // device's own pixels, and its size and coordinates stay logical.
-struct TWarstwa {
+class TWarstwa {
+public:
     TWarstwa(QSize rozmiar, const QFont &font, qreal skala = 1);
     TWarstwa(QImage gotowy, const QColor &klucz, bool kluczowana);
 
-    QImage obraz;
-    QFont font;
-    QColor klucz = Qt::white;
-    bool kluczowana = false;
+    QImage &Obraz() { return FObraz; }
+    const QImage &Obraz() const { return FObraz; }
+    const QFont &Font() const { return FFont; }
+    // Drawn onto another without its pixels of colour `klucz`, when kluczowana.
+    void Kluczuj(const QColor &klucz, bool kluczowana = true)
+    {
+        FKlucz = klucz;
+        FKluczowana = kluczowana;
+    }
 
-    QSize Rozmiar() const { return obraz.deviceIndependentSize().toSize(); }
-    void Wypelnij(const QColor &c) { obraz.fill(c.rgb()); }
+    QSize Rozmiar() const { return FObraz.deviceIndependentSize().toSize(); }
+    void Wypelnij(const QColor &c) { FObraz.fill(c.rgb()); }
     void RysujNa(QPainter &cel, QPoint gdzie) const;
     void RysujNa(TWarstwa &cel, QPoint gdzie = {}) const;
+
+private:
+    QImage FObraz;
+    QFont FFont;
+    QColor FKlucz = Qt::white;
+    bool FKluczowana = false;
 };
 
 // The font as the layers draw it: no smoothing.

@@ -189,7 +189,7 @@ void TWynDataSave::CzytajFormeIWlasciwosci(const TIniPlik &ini)
         const auto w = ZnajdzWlasciwosc(parent(), wpis);
         if (!w)
             continue;
-        const QString klucz = w->Klucz();
+        const QString klucz = KluczWlasciwosci(*w);
         for (const QString &k : klucze)
             if (k.compare(klucz, Qt::CaseInsensitive) == 0) {
                 UstawWlasciwosc(*w, Przytnij(ini.CzytajTekst(FSekcjaIni, k)).toString());
@@ -229,7 +229,7 @@ bool TWynDataSave::ZapiszFormeIWlasciwosci(TIniPlik &ini)
         if (!w)
             continue;
         if (const auto tekst = TekstWlasciwosci(*w)) {
-            ini.ZapiszTekst(FSekcjaIni, w->Klucz(), *tekst);
+            ini.ZapiszTekst(FSekcjaIni, KluczWlasciwosci(*w), *tekst);
             zmiany = true;
         }
     }

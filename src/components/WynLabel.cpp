@@ -72,9 +72,9 @@ QImage TWynLabel::Obraz() const
     TWarstwa w(rozmiar, font(), devicePixelRatioF());
     w.Wypelnij(FKolorTransparentT);
     if (rozmiar.isEmpty())
-        return w.obraz;
+        return w.Obraz();
 
-    const QFontMetrics fm(w.font);
+    const QFontMetrics fm(w.Font());
     const int tw = fm.horizontalAdvance(text()), th = fm.height();
     const Qt::Alignment a = alignment();
     int x = FPrzesTekstuX, y = FPrzesTekstuY;
@@ -101,13 +101,13 @@ QImage TWynLabel::Obraz() const
     k.przezroczysta = FTransparent;
     k.lamanie = wordWrap();
     {
-        QPainter p(&w.obraz);
-        Komponuj(p, w.font, text(), QRect({}, rozmiar), x, y, k);
+        QPainter p(&w.Obraz());
+        Komponuj(p, w.Font(), text(), QRect({}, rozmiar), x, y, k);
     }
     if (FObrot == ob0)
-        return w.obraz;
-    QImage obrocony = Obroc(w.obraz, FObrot).convertToFormat(QImage::Format_RGB32);
-    obrocony.setDevicePixelRatio(w.obraz.devicePixelRatio());
+        return w.Obraz();
+    QImage obrocony = Obroc(w.Obraz(), FObrot).convertToFormat(QImage::Format_RGB32);
+    obrocony.setDevicePixelRatio(w.Obraz().devicePixelRatio());
     return obrocony;
 }
 

@@ -107,9 +107,9 @@ double LiczbaRzeczywista(const QString &tekst)
 
 } // namespace
 
-QString TWlasciwoscFormy::Klucz() const
+QString KluczWlasciwosci(const TWlasciwoscFormy &w)
 {
-    return obiekt->objectName() + u'.' + QLatin1String(wlasciwosc.name());
+    return w.obiekt->objectName() + u'.' + QLatin1String(w.wlasciwosc.name());
 }
 
 std::optional<TWlasciwoscFormy> ZnajdzWlasciwosc(const QObject *forma, const QString &wpis)

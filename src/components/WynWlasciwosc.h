@@ -10,8 +10,10 @@ class QObject;
 struct TWlasciwoscFormy {
     QObject *obiekt = nullptr;
     QMetaProperty wlasciwosc;
-    QString Klucz() const; // the declared names: "MemoInfo.Height"
 };
+
+// The entry's declared names: "MemoInfo.Height".
+QString KluczWlasciwosci(const TWlasciwoscFormy &w);
 
 // The first descendant of the form named as the entry says and the first of its
 // properties of that name (its own class first, then the classes it derives from),

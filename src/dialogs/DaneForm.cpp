@@ -184,6 +184,6 @@ void TDaneForm::Zapisz1Click()
 void PokazBilling(QWidget *rodzic, const TDaneKont &dane, const TMaski &maski)
 {
     TDaneForm okno(rodzic);
-    okno.UstawDane(dane.FKonta, dane.FKontaSts, &dane.FKonf, &maski);
+    okno.UstawDane(dane.Konta(), dane.KontaSts(), &dane.Konf(), &maski);
     okno.exec();
 }

@@ -140,8 +140,8 @@ void THistoria::OdlozUszkodzona(const QString &przyczyna)
     if (kopia.isEmpty())
         throw EBlad(QCoreApplication::translate("BazaHistorii", "Nie można otworzyć historii odczytów %1 (%2) ani przenieść jej na bok")
                         .arg(QDir::toNativeSeparators(FPlik), przyczyna));
-    if (Komunikat)
-        Komunikat(QCoreApplication::translate("BazaHistorii", "Historii odczytów %1 nie dało się użyć (%2). Przeniesiono ją do %3 i założono nową.")
+    if (FKomunikat)
+        FKomunikat(QCoreApplication::translate("BazaHistorii", "Historii odczytów %1 nie dało się użyć (%2). Przeniesiono ją do %3 i założono nową.")
                       .arg(QDir::toNativeSeparators(FPlik), przyczyna, QDir::toNativeSeparators(kopia)));
 }
 

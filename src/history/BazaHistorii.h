@@ -20,7 +20,7 @@ QString PlikHistorii();
 // were read at), opened at the
 // first use. A database SQLite finds no database or corrupt, or a link or no regular file
 // in its place, is moved aside as a new <name>.bak (an older copy stays), the user is told
-// through Komunikat, and a new one is started; any other failure (too many open files, a
+// through FKomunikat, and a new one is started; any other failure (too many open files, a
 // lock held too long, a full disk) raises EBlad and leaves the file as it was.
 // One object is one connection: use it on one thread.
 class THistoria {
@@ -31,7 +31,7 @@ public:
     THistoria &operator=(const THistoria &) = delete;
 
     using TKomunikat = std::function<void(const QString &tekst)>;
-    void UstawKomunikat(TKomunikat komunikat) { Komunikat = std::move(komunikat); }
+    void UstawKomunikat(TKomunikat komunikat) { FKomunikat = std::move(komunikat); }
 
     // All rows, and the calls the archive does not hold yet, in one transaction: all of
     // them are kept or none.
@@ -56,7 +56,7 @@ private:
     void OdlozUszkodzona(const QString &przyczyna);
     QSqlDatabase Baza() const;
 
-    TKomunikat Komunikat;
+    TKomunikat FKomunikat;
     QString FPlik;
     QString FPolaczenie;
     bool FOtwarta = false;

@@ -24,9 +24,10 @@ struct TOdczyt {
     std::optional<std::int32_t> Koszt7Dni;    // cents the calls of the last seven days cost
     std::optional<QString> Blad;
 
-    bool Udany() const { return !Blad; }
-    bool operator==(const TOdczyt &) const = default;
+    friend bool operator==(const TOdczyt &, const TOdczyt &) = default;
 };
+
+inline bool Udany(const TOdczyt &o) { return !o.Blad; }
 
 // The row of an account's last reading as its status record holds it.
 TOdczyt OdczytKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, const TMaski &maski);

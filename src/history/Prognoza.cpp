@@ -21,9 +21,9 @@ TPrognoza PrognozaSalda(const QVector<TOdczyt> &odczyty, const QDateTime &teraz)
     // its own level: least squares within the runs, so no rise enters the trend.
     struct TSumy {
         double n = 0, t = 0, y = 0, tt = 0, ty = 0;
-        double Sxx() const { return n > 0 ? tt - t * t / n : 0; }
-        double Sxy() const { return n > 0 ? ty - t * y / n : 0; }
     };
+    const auto sumaXX = [](const TSumy &s) { return s.n > 0 ? s.tt - s.t * s.t / s.n : 0; };
+    const auto sumaXY = [](const TSumy &s) { return s.n > 0 ? s.ty - s.t * s.y / s.n : 0; };
     const QDateTime od = teraz.addDays(-DniPrognozy);
     double sxx = 0, sxy = 0;
     TSumy bieg;
@@ -36,8 +36,8 @@ TPrognoza PrognozaSalda(const QVector<TOdczyt> &odczyty, const QDateTime &teraz)
         if (ile == 0)
             pierwszy = o.Czas;
         else if (*o.Saldo > saldo) {
-            sxx += bieg.Sxx();
-            sxy += bieg.Sxy();
+            sxx += sumaXX(bieg);
+            sxy += sumaXY(bieg);
             bieg = {};
         }
         const double t = double(pierwszy.secsTo(o.Czas)) / gSekundNaDzien;
@@ -51,8 +51,8 @@ TPrognoza PrognozaSalda(const QVector<TOdczyt> &odczyty, const QDateTime &teraz)
         saldo = *o.Saldo;
         ostatni = o.Czas;
     }
-    sxx += bieg.Sxx();
-    sxy += bieg.Sxy();
+    sxx += sumaXX(bieg);
+    sxy += sumaXY(bieg);
     if (ile < gNajmniejOdczytow || double(pierwszy.secsTo(ostatni)) < gSekundNaDzien)
         return {};
     // With no run longer than one reading, every reading was a rise.
@@ -82,7 +82,7 @@ QString TekstPrognozy(const TPrognoza &prognoza)
 std::optional<QDate> KoniecDarmowychRozmow(const QVector<TOdczyt> &odczyty)
 {
     for (auto o = odczyty.crbegin(); o != odczyty.crend(); ++o) {
-        if (!o->Udany())
+        if (!Udany(*o))
             continue;
         if (!o->Dni || *o->Dni <= 0)
             return std::nullopt;

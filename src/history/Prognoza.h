@@ -18,7 +18,7 @@ struct TPrognoza {
     } Rodzaj = Brak;
     QDate Data;
 
-    bool operator==(const TPrognoza &) const = default;
+    friend bool operator==(const TPrognoza &, const TPrognoza &) = default;
 };
 
 // The readings the forecast looks back on, in days before `teraz`.

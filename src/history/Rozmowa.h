@@ -15,7 +15,7 @@ struct TRozmowa {
     std::int32_t Sek = 0;
     std::int32_t Koszt = 0; // euro cents
 
-    bool operator==(const TRozmowa &) const = default;
+    friend bool operator==(const TRozmowa &, const TRozmowa &) = default;
 };
 
 // The calls of a successful reading's list under the account's key; none for a failed one.

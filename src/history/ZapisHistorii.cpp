@@ -8,9 +8,9 @@ void ZapiszCykl(THistoria &historia, const TDaneKont &dane, const TMaski &maski,
     QVector<TOdczyt> odczyty;
     QVector<TRozmowa> rozmowy;
     for (const qsizetype i : konta)
-        if (i >= 0 && i < dane.FKonta.size() && i < dane.FKontaSts.size()) {
-            odczyty.append(OdczytKonta(dane.FKonta[i], dane.FKontaSts[i], dane.FKonf, maski));
-            rozmowy += RozmowyOdczytu(odczyty.last().Konto, dane.FKontaSts[i]);
+        if (i >= 0 && i < dane.Konta().size() && i < dane.KontaSts().size()) {
+            odczyty.append(OdczytKonta(dane.Konto(i), dane.Sts(i), dane.Konf(), maski));
+            rozmowy += RozmowyOdczytu(odczyty.last().Konto, dane.Sts(i));
         }
     historia.Dopisz(odczyty, rozmowy);
 }

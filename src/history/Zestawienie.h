@@ -14,7 +14,7 @@ struct TNumerMiesiaca {
     QString Numer;
     std::int64_t Sek = 0;
 
-    bool operator==(const TNumerMiesiaca &) const = default;
+    friend bool operator==(const TNumerMiesiaca &, const TNumerMiesiaca &) = default;
 };
 
 // One calendar month of an account's archived calls.
@@ -26,7 +26,7 @@ struct TMiesiac {
     std::int64_t SekDarmowe = 0; // free seconds used, counted as the weekly allowance counts them
     QVector<TNumerMiesiaca> Najdluzsze; // the five numbers called longest, longest first
 
-    bool operator==(const TMiesiac &) const = default;
+    friend bool operator==(const TMiesiac &, const TMiesiac &) = default;
 };
 
 inline constexpr int NumerowMiesiaca = 5;

@@ -2,10 +2,30 @@
 
 #include <utility>
 
-void TDaneKont::Odswiez() const
+void TDaneKont::ZmienLiczbeStatusow(qsizetype liczba)
 {
-    if (OdswiezListe)
-        OdswiezListe();
+    if (FKontaSts.size() != liczba) {
+        FKontaSts.resize(liczba);
+        FStanZmieniony = true;
+    }
+}
+
+void TDaneKont::UstawKonta(const TKonta &konta)
+{
+    FKonta = konta;
+    ZmienLiczbeStatusow(FKonta.size());
+}
+
+void TDaneKont::UstawStatusy(const TKontaSts &sts)
+{
+    FKontaSts = sts;
+    FStanZmieniony = true;
+}
+
+TParaKonta TDaneKont::Para(qsizetype i) const
+{
+    static const TKontoSts pusty;
+    return {FKonta[i], i < FKontaSts.size() ? FKontaSts[i] : pusty};
 }
 
 void TDaneKont::WyczyscSts(qsizetype i)
@@ -41,13 +61,16 @@ void TDaneKont::ZwolnijLinieWybranych()
 void TDaneKont::DopasujStatusy(bool resetuj)
 {
     ZwolnijLinieWybranych();
-    if (FKontaSts.size() != FKonta.size()) {
-        FKontaSts.resize(FKonta.size());
-        FStanZmieniony = true;
-    }
+    ZmienLiczbeStatusow(FKonta.size());
     if (resetuj)
         for (qsizetype i = 0; i < FKonta.size(); ++i)
             if (FKonta[i].Wybrane)
                 WyczyscSts(i);
-    Odswiez();
+    emit ListaZmieniona();
+}
+
+void TDaneKont::UzupelnijStatusy()
+{
+    if (FKontaSts.size() < FKonta.size())
+        ZmienLiczbeStatusow(FKonta.size());
 }

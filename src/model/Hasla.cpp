@@ -53,28 +53,28 @@ bool PortfelOdpowiada(IPortfel &portfel)
 
 std::optional<QString> HasloLogowania(TDaneKont &dane, const TKonto &konto)
 {
-    if (!konto.pass.isEmpty() || !dane.FPortfel)
+    if (!konto.pass.isEmpty() || !dane.Portfel())
         return DekodujTekst(konto.pass);
     // Asked whatever the setting says: a move cut short by a crash may have left the
     // setting off and the password in the keyring only.
     const QString klucz = KluczHasla(konto);
-    if (!dane.FBezHasla.contains(klucz)) {
+    if (!dane.BezHasla().contains(klucz)) {
         QString haslo;
-        if (dane.FPortfel->Czytaj(klucz, haslo).Dobrze())
+        if (Dobrze(dane.Portfel()->Czytaj(klucz, haslo)))
             return haslo;
-        dane.FBezHasla << klucz;
+        dane.DodajBezHasla(klucz);
     }
     // With the setting off, the file's empty password is the account's own.
-    if (!dane.FKonf.Portfel)
+    if (!dane.Konf().Portfel)
         return QString();
     return std::nullopt;
 }
 
 void NowyOdczytHasel(TDaneKont &dane)
 {
-    dane.FBezHasla.clear();
-    if (dane.FPortfel)
-        dane.FPortfel->NowyOdczyt();
+    dane.WyczyscBezHasla();
+    if (dane.Portfel())
+        dane.Portfel()->NowyOdczyt();
 }
 
 TPrzeniesienie PrzeniesDoPortfela(TKonta &konta, IPortfel &portfel)
@@ -86,7 +86,7 @@ TPrzeniesienie PrzeniesDoPortfela(TKonta &konta, IPortfel &portfel)
         QString haslo = DekodujTekst(k.pass);
         const TOdpowiedzPortfela o = portfel.Zapisz(KluczKonta(k), haslo);
         Wymaz(haslo);
-        if (!o.Dobrze())
+        if (!Dobrze(o))
             return Niepelne(w, o);
         k.pass.clear();
         k.KluczPortfela = KluczKonta(k);
@@ -103,7 +103,7 @@ TPrzeniesienie PrzeniesDoPliku(TKonta &konta, IPortfel &portfel, QStringList &do
             continue;
         QString haslo;
         const TOdpowiedzPortfela o = portfel.Czytaj(KluczHasla(k), haslo);
-        if (!o.Dobrze()) {
+        if (!Dobrze(o)) {
             // A locked keyring reads as no entry: the password may well be there.
             w = Niepelne(w, o);
             continue;
@@ -125,10 +125,10 @@ TPrzeniesienie PrzeniesKlucze(TKonta &konta, IPortfel &portfel)
             continue;
         QString haslo;
         TOdpowiedzPortfela o = portfel.Czytaj(k.KluczPortfela, haslo);
-        if (o.Dobrze())
+        if (Dobrze(o))
             o = portfel.Zapisz(KluczKonta(k), haslo);
         Wymaz(haslo);
-        if (!o.Dobrze()) {
+        if (!Dobrze(o)) {
             // The entry stays where it is, and the account keeps looking there.
             w = Niepelne(w, o);
             continue;
@@ -154,10 +154,12 @@ QStringList KluczeBezKont(const TKonta &stare, const TKonta &nowe)
 
 TPrzeniesienie HaslaDoPortfela(TDaneKont &dane)
 {
-    for (TKonto &k : dane.FKonta)
-        if (k.pass.isEmpty() && k.KluczPortfela.isEmpty())
-            k.KluczPortfela = KluczKonta(k);
-    TPrzeniesienie w = PrzeniesDoPortfela(dane.FKonta, *dane.FPortfel);
+    TPrzeniesienie w = dane.ZmienKonta([&dane](TKonta &konta) {
+        for (TKonto &k : konta)
+            if (k.pass.isEmpty() && k.KluczPortfela.isEmpty())
+                k.KluczPortfela = KluczKonta(k);
+        return PrzeniesDoPortfela(konta, *dane.Portfel());
+    });
     if (w.Przeniesione > 0)
         dane.ZapiszKonta();
     return w;
@@ -166,25 +168,27 @@ TPrzeniesienie HaslaDoPortfela(TDaneKont &dane)
 TPrzeniesienie HaslaDoPliku(TDaneKont &dane)
 {
     QStringList doUsuniecia;
-    TPrzeniesienie w = PrzeniesDoPliku(dane.FKonta, *dane.FPortfel, doUsuniecia);
+    TPrzeniesienie w = dane.ZmienKonta(
+        [&](TKonta &konta) { return PrzeniesDoPliku(konta, *dane.Portfel(), doUsuniecia); });
     if (w.Przeniesione > 0)
         dane.ZapiszKonta();
     // Off only once the file holds them all: until then the keyring is still asked.
     if (w.Calosc)
-        dane.FKonf.Portfel = false;
-    Usun(*dane.FPortfel, doUsuniecia);
+        dane.Konf().Portfel = false;
+    Usun(*dane.Portfel(), doUsuniecia);
     return w;
 }
 
 TPrzeniesienie HaslaPoEdycji(const TKonta &stare, TDaneKont &dane)
 {
-    TPrzeniesienie w = PrzeniesKlucze(dane.FKonta, *dane.FPortfel);
-    const TPrzeniesienie nowe = PrzeniesDoPortfela(dane.FKonta, *dane.FPortfel);
+    TPrzeniesienie w = dane.ZmienKonta([&dane](TKonta &konta) { return PrzeniesKlucze(konta, *dane.Portfel()); });
+    const TPrzeniesienie nowe =
+        dane.ZmienKonta([&dane](TKonta &konta) { return PrzeniesDoPortfela(konta, *dane.Portfel()); });
     w.Przeniesione += nowe.Przeniesione;
     w.Calosc = w.Calosc && nowe.Calosc;
     if (w.Blad.isEmpty())
         w.Blad = nowe.Blad;
     dane.ZapiszKonta();
-    Usun(*dane.FPortfel, KluczeBezKont(stare, dane.FKonta));
+    Usun(*dane.Portfel(), KluczeBezKont(stare, dane.Konta()));
     return w;
 }

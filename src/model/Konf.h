@@ -20,7 +20,7 @@ struct TKonf {
     // Not in "Konf": the passwords are in the system keyring ([Bezpieczenstwo] Portfel).
     bool Portfel = false;
 
-    bool operator==(const TKonf &) const = default;
+    friend bool operator==(const TKonf &, const TKonf &) = default;
 };
 
 inline constexpr TKonf KonfDomyslna{};

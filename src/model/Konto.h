@@ -15,7 +15,7 @@ struct TKonto {
     // there. Never stored: it lets the entry follow a renamed account.
     QString KluczPortfela = {};
 
-    bool operator==(const TKonto &) const = default;
+    friend bool operator==(const TKonto &, const TKonto &) = default;
 };
 
 using TKonta = QVector<TKonto>;

@@ -24,7 +24,7 @@ struct TPolaczenie {
     std::int32_t CzasTrw = 0; // seconds
     std::int32_t Koszt = 0; // euro cents
 
-    bool operator==(const TPolaczenie &) const = default;
+    friend bool operator==(const TPolaczenie &, const TPolaczenie &) = default;
 };
 
 using TPolKonta = QVector<TPolaczenie>;
@@ -44,7 +44,7 @@ struct TKontoSts {
     std::int32_t ileDaysLeft = 0;
     std::array<std::int32_t, 7> SekNaDzien{};
 
-    bool operator==(const TKontoSts &) const = default;
+    friend bool operator==(const TKontoSts &, const TKontoSts &) = default;
 };
 
 using TKontaSts = QVector<TKontoSts>;

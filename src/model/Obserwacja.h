@@ -15,7 +15,7 @@ struct TObserwacja {
     bool Historia = true; // every reading goes to the history database
     bool Autostart = false; // the desktop starts Kestrova in the tray at login
 
-    bool operator==(const TObserwacja &) const = default;
+    friend bool operator==(const TObserwacja &, const TObserwacja &) = default;
 };
 
 // A missing key or one that is no integer falls back to its default.

@@ -9,9 +9,9 @@ enum class TStanPortfela { Dobrze, Brak, Niedostepny };
 struct TOdpowiedzPortfela {
     TStanPortfela Stan = TStanPortfela::Dobrze;
     QString Blad; // the keyring's own words when it failed
-
-    bool Dobrze() const { return Stan == TStanPortfela::Dobrze; }
 };
+
+inline bool Dobrze(const TOdpowiedzPortfela &o) { return o.Stan == TStanPortfela::Dobrze; }
 
 // The desktop's keyring: passwords by key under the program's one service. Each call
 // returns once the keyring has answered.

@@ -7,7 +7,7 @@
 
 bool TRuchyHasel::ZPortfelem() const
 {
-    return FDane.FKonf.Portfel && FDane.FPortfel;
+    return FDane.Konf().Portfel && FDane.Portfel();
 }
 
 TRuchHasel TRuchyHasel::NaStarcie()
@@ -20,10 +20,10 @@ TRuchHasel TRuchyHasel::NaStarcie()
     // Accounts whose passwords are in the keyring only: a keyring that does not answer
     // leaves them unread.
     const bool wPortfelu =
-        std::any_of(FDane.FKonta.cbegin(), FDane.FKonta.cend(), [](const TKonto &k) { return k.pass.isEmpty(); });
+        std::any_of(FDane.Konta().cbegin(), FDane.Konta().cend(), [](const TKonto &k) { return k.pass.isEmpty(); });
     if (!w.Calosc)
         ruch.Komunikat = Niedostepny(w.Blad);
-    else if (w.Przeniesione == 0 && wPortfelu && !PortfelOdpowiada(*FDane.FPortfel))
+    else if (w.Przeniesione == 0 && wPortfelu && !PortfelOdpowiada(*FDane.Portfel()))
         ruch.Komunikat = Niedostepny();
     return ruch;
 }
@@ -32,18 +32,18 @@ QString TRuchyHasel::PoOdczycie()
 {
     // The keys the keyring did not give in this reading; an error text read from the
     // status file may be in the other language.
-    return FDane.FKonf.Portfel && !FDane.FBezHasla.isEmpty() ? Niedostepny() : QString();
+    return FDane.Konf().Portfel && !FDane.BezHasla().isEmpty() ? Niedostepny() : QString();
 }
 
 TRuchHasel TRuchyHasel::PoKonfiguracji(bool bylo, const std::function<void()> &zapiszUstawienia)
 {
-    const bool przenies = FDane.FKonf.Portfel != bylo && FDane.FPortfel;
+    const bool przenies = FDane.Konf().Portfel != bylo && FDane.Portfel();
     try {
         zapiszUstawienia();
     } catch (...) {
         // The passwords stay where the file on disk says they are.
         if (przenies)
-            FDane.FKonf.Portfel = bylo;
+            FDane.Konf().Portfel = bylo;
         throw;
     }
     if (!przenies)
@@ -54,7 +54,7 @@ TRuchHasel TRuchyHasel::PoKonfiguracji(bool bylo, const std::function<void()> &z
 TRuchHasel TRuchyHasel::DoPliku()
 {
     // Off only once every password is back in the file.
-    FDane.FKonf.Portfel = true;
+    FDane.Konf().Portfel = true;
     TRuchHasel ruch;
     ruch.Przeniesienie = HaslaDoPliku(FDane);
     if (ruch.Przeniesienie.Calosc)
@@ -75,7 +75,7 @@ TRuchHasel TRuchyHasel::DoPortfela()
         return ruch;
     // Nothing went in: the keyring does not take passwords, so they stay where they were.
     if (w.Przeniesione == 0) {
-        FDane.FKonf.Portfel = false;
+        FDane.Konf().Portfel = false;
         ruch.ZapiszUstawienia = true;
     }
     ruch.Komunikat = w.Przeniesione == 0

@@ -14,7 +14,7 @@ struct TRuchHasel {
     bool ZapiszUstawienia = false; // the keyring setting went back: kestrova.ini is written again
 };
 
-// When the window's passwords move between Konta.kes and the keyring (FPortfel of the
+// When the window's passwords move between Konta.kes and the keyring (the keyring of the
 // data), and what the user is told about it. Nothing moves without a keyring. Each step
 // may raise EBlad when Konta.kes cannot be written.
 class TRuchyHasel {

@@ -32,7 +32,7 @@ TSygnalyKonca *TSygnalyKonca::Biezace() { return biezace; }
 
 bool SygnalKonca() { return sygnal.load(std::memory_order_relaxed); }
 
-TSygnalyKonca::TSygnalyKonca(QObject *parent) : QObject(parent)
+TSygnalyKonca::TSygnalyKonca(QObject *rodzic) : QObject(rodzic)
 {
     if (::pipe2(potok, O_CLOEXEC | O_NONBLOCK) != 0)
         return;

@@ -11,7 +11,7 @@ class QSocketNotifier;
 class TSygnalyKonca : public QObject {
     Q_OBJECT
 public:
-    explicit TSygnalyKonca(QObject *parent = nullptr);
+    explicit TSygnalyKonca(QObject *rodzic = nullptr);
     ~TSygnalyKonca() override;
     Q_DISABLE_COPY_MOVE(TSygnalyKonca)
 

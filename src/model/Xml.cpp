@@ -14,8 +14,10 @@ namespace {
 
 // Every line ends in CR LF. pugixml writes a CR of a value as it stands, and a reader
 // turns a bare CR or a CR LF into LF, so a value's own CR goes out as a reference.
-struct TPisarzCrLf : pugi::xml_writer {
-    QByteArray wynik;
+// The bytes gather in Wynik.
+class TPisarzCrLf : public pugi::xml_writer {
+public:
+    const QByteArray &Wynik() const { return FWynik; }
 
     void write(const void *dane, size_t rozmiar) override
     {
@@ -29,14 +31,17 @@ struct TPisarzCrLf : pugi::xml_writer {
                 q = cr ? cr : q;
             }
             if (!q) {
-                wynik.append(p, koniec - p);
+                FWynik.append(p, koniec - p);
                 break;
             }
-            wynik.append(p, q - p);
-            wynik.append(*q == '\r' ? "&#13;" : "\r\n");
+            FWynik.append(p, q - p);
+            FWynik.append(*q == '\r' ? "&#13;" : "\r\n");
             p = q + 1;
         }
     }
+
+private:
+    QByteArray FWynik;
 };
 
 QByteArrayView Nazwa(const pugi::xml_node &e) { return e.name(); }
@@ -75,7 +80,7 @@ QByteArray XmlDoBajtow(const pugi::xml_document &doc)
 {
     TPisarzCrLf pisarz;
     doc.save(pisarz, "  ", gFormat, pugi::encoding_utf8);
-    return pisarz.wynik;
+    return pisarz.Wynik();
 }
 
 void XmlZBajtow(pugi::xml_document &doc, const QByteArray &dane, const QString &nazwaPliku)

@@ -52,8 +52,8 @@ bool CzytanieZaWczesnie(const TKonf &konf, TDateTime lastCzyt, TDateTime teraz)
 
 bool TCyklCzytania::CzytanieZbytCzeste()
 {
-    const TKonf &konf = FDane.FKonf;
-    if (!CzytanieZaWczesnie(konf, FDane.FLastCzyt, Teraz()))
+    const TKonf &konf = FDane.Konf();
+    if (!CzytanieZaWczesnie(konf, FDane.LastCzyt(), Teraz()))
         return false;
     return !FOkno.Potwierdz(PytanieZbytCzeste(konf.OstrzCzCzytWart));
 }
@@ -76,7 +76,7 @@ void TCyklCzytania::CzytajDane(bool zOstrzezeniem)
         return;
     FCzyta = true;
     const auto koniec = qScopeGuard([this] { FCzyta = false; });
-    FDane.FLastCzyt = Teraz();
+    FDane.UstawLastCzyt(Teraz());
     FBiezaceKonto = -1;
     FOkno.UstawPrzerwanie(false);
     UstawKontrolki(true);
@@ -110,14 +110,14 @@ void TCyklCzytania::ZakonczZapytanie()
 void TCyklCzytania::CzytajWybrane()
 {
     // Shared with the records until the reading changes them.
-    FPoprzednie = FDane.FKontaSts;
+    FPoprzednie = FDane.KontaSts();
     FDane.DopasujStatusy(true);
     // The session fills the records in by hand.
     FDane.ZmienionoStan();
     FCzytane.clear();
-    for (qsizetype i = 0; i < FDane.FKontaSts.size(); ++i) {
+    for (qsizetype i = 0; i < FDane.KontaSts().size(); ++i) {
         FBiezaceKonto = i;
-        if (!FDane.FKonta[i].Wybrane)
+        if (!FDane.Konto(i).Wybrane)
             continue;
         FProba = 0;
         FOkno.ZaznaczPozycje(int(i));
@@ -125,8 +125,8 @@ void TCyklCzytania::CzytajWybrane()
         do {
             CzytajKonto(i);
             ++FProba;
-        } while (!FOkno.Przerwano() && FDane.FKontaSts[i].CzytSts != csOdczytano
-                 && FProba <= FDane.FKonf.IloscProbCzytD);
+        } while (!FOkno.Przerwano() && FDane.Sts(i).CzytSts != csOdczytano
+                 && FProba <= FDane.Konf().IloscProbCzytD);
         FProba = 0;
         if (FOkno.Przerwano())
             break;
@@ -146,10 +146,10 @@ void TCyklCzytania::Zakoncz(int zaznaczona)
     if (koniec) {
         PrzywrocNieprzeczytane();
     } else if (przerwano) {
-        for (qsizetype i = std::max<qsizetype>(FBiezaceKonto, 0); i < FDane.FKontaSts.size(); ++i) {
-            if (i < FDane.FKonta.size() && FDane.FKonta[i].Wybrane) {
-                FDane.FKontaSts[i].CzytSts = csBlad;
-                FDane.FKontaSts[i].BladTxt = QCoreApplication::translate("CyklCzytania", "Przerwano");
+        for (qsizetype i = std::max<qsizetype>(FBiezaceKonto, 0); i < FDane.KontaSts().size(); ++i) {
+            if (i < FDane.Konta().size() && FDane.Konto(i).Wybrane) {
+                FDane.Sts(i).CzytSts = csBlad;
+                FDane.Sts(i).BladTxt = QCoreApplication::translate("CyklCzytania", "Przerwano");
             }
         }
     }
@@ -160,10 +160,10 @@ void TCyklCzytania::Zakoncz(int zaznaczona)
 
 void TCyklCzytania::PrzywrocNieprzeczytane()
 {
-    for (qsizetype i = std::max<qsizetype>(FBiezaceKonto, 0); i < FDane.FKontaSts.size(); ++i) {
-        if (i >= FDane.FKonta.size() || !FDane.FKonta[i].Wybrane || FDane.FKontaSts[i].CzytSts == csOdczytano)
+    for (qsizetype i = std::max<qsizetype>(FBiezaceKonto, 0); i < FDane.KontaSts().size(); ++i) {
+        if (i >= FDane.Konta().size() || !FDane.Konto(i).Wybrane || FDane.Sts(i).CzytSts == csOdczytano)
             continue;
-        FDane.FKontaSts[i] = FPoprzednie.value(i);
+        FDane.Sts(i) = FPoprzednie.value(i);
         FCzytane.removeOne(i);
     }
 }

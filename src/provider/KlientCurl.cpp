@@ -191,6 +191,10 @@ struct TKlientCurl::TStan {
     void PrzygotujUchwyt();
     QString Wykonaj(const QString &adres, const QByteArray *tresc);
 
+private:
+    // The client that holds this state works on its fields directly.
+    friend class TKlientCurl;
+
     const TLimityZapytania limity;
     // Before the handle, so that the handle's clean-up can still close its sockets.
     TGniazda gniazda;
@@ -263,7 +267,7 @@ void TKlientCurl::TStan::PrzygotujUchwyt()
     curl_easy_setopt(uchwyt, CURLOPT_SHARE, ciastka);
     curl_easy_setopt(uchwyt, CURLOPT_COOKIEFILE, "");
     curl_easy_setopt(uchwyt, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(uchwyt, CURLOPT_CONNECTTIMEOUT_MS, long(limity.polaczenie.count()));
+    curl_easy_setopt(uchwyt, CURLOPT_CONNECTTIMEOUT_MS, long(limity.Polaczenie.count()));
     curl_easy_setopt(uchwyt, CURLOPT_USERAGENT, gAgent);
     curl_easy_setopt(uchwyt, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(uchwyt, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
@@ -276,9 +280,9 @@ void TKlientCurl::TStan::PrzygotujUchwyt()
         curl_easy_setopt(uchwyt, CURLOPT_CAPATH, nullptr);
     }
     // A declared length past the cap fails before any of the body arrives.
-    curl_easy_setopt(uchwyt, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limity.maxOdpowiedz));
-    curl_easy_setopt(uchwyt, CURLOPT_LOW_SPEED_LIMIT, limity.minPredkosc);
-    curl_easy_setopt(uchwyt, CURLOPT_LOW_SPEED_TIME, long(limity.czasWolny.count()));
+    curl_easy_setopt(uchwyt, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limity.MaxOdpowiedz));
+    curl_easy_setopt(uchwyt, CURLOPT_LOW_SPEED_LIMIT, limity.MinPredkosc);
+    curl_easy_setopt(uchwyt, CURLOPT_LOW_SPEED_TIME, long(limity.CzasWolny.count()));
     curl_easy_setopt(uchwyt, CURLOPT_WRITEFUNCTION, Pisz);
     curl_easy_setopt(uchwyt, CURLOPT_HEADERFUNCTION, Naglowek);
     curl_easy_setopt(uchwyt, CURLOPT_XFERINFOFUNCTION, Postep);
@@ -298,10 +302,10 @@ QString TKlientCurl::TStan::Wykonaj(const QString &adres, const QByteArray *tres
         throw EBlad(Przerwano());
     PrzygotujUchwyt();
     TTransfer transfer;
-    transfer.maxTresc = limity.maxOdpowiedz;
-    transfer.maxNaglowki = limity.maxNaglowki;
-    transfer.maxLiczbaNaglowkow = limity.maxLiczbaNaglowkow;
-    transfer.termin = Zegar::now() + limity.termin;
+    transfer.maxTresc = limity.MaxOdpowiedz;
+    transfer.maxNaglowki = limity.MaxNaglowki;
+    transfer.maxLiczbaNaglowkow = limity.MaxLiczbaNaglowkow;
+    transfer.termin = Zegar::now() + limity.Termin;
     transfer.koniec = &koniec;
     const QByteArray url = adres.toUtf8();
     curl_easy_setopt(uchwyt, CURLOPT_URL, url.constData());
@@ -341,7 +345,7 @@ QString TKlientCurl::TStan::Wykonaj(const QString &adres, const QByteArray *tres
         throw EBlad(Przerwano());
     if (kod == CURLE_ABORTED_BY_CALLBACK && transfer.poTerminie)
         throw EBlad(QCoreApplication::translate("KlientCurl", "Zapytanie trwało dłużej niż %1 s.")
-                        .arg(Liczba(std::chrono::duration<double>(limity.termin).count())));
+                        .arg(Liczba(std::chrono::duration<double>(limity.Termin).count())));
     curl_off_t wyslano = 0;
     if (kod != CURLE_OK && curl_easy_getinfo(uchwyt, CURLINFO_PRETRANSFER_TIME_T, &wyslano) != CURLE_OK)
         wyslano = 0;
@@ -352,11 +356,11 @@ QString TKlientCurl::TStan::Wykonaj(const QString &adres, const QByteArray *tres
         throw EBlad(QCoreApplication::translate("KlientCurl", "Nagłówki odpowiedzi serwera są za duże."));
     if ((kod == CURLE_WRITE_ERROR && transfer.zaDuzo) || kod == CURLE_FILESIZE_EXCEEDED)
         throw EBlad(QCoreApplication::translate("KlientCurl", "Odpowiedź serwera przekracza %1 MiB.")
-                        .arg(Liczba(double(limity.maxOdpowiedz) / 1048576.0)));
+                        .arg(Liczba(double(limity.MaxOdpowiedz) / 1048576.0)));
     if (kod == CURLE_OPERATION_TIMEDOUT && wyslano > 0)
         throw EBlad(QCoreApplication::translate("KlientCurl", "Serwer przysyłał mniej niż %1 B/s przez %2 s.")
-                        .arg(limity.minPredkosc)
-                        .arg(limity.czasWolny.count()));
+                        .arg(limity.MinPredkosc)
+                        .arg(limity.CzasWolny.count()));
     if (kod != CURLE_OK)
         ZglosBlad(kod, transfer);
     long status = 0;

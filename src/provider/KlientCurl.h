@@ -9,18 +9,18 @@
 // provider's pages and lines, and bound what a hostile server can make a request cost.
 struct TLimityZapytania {
     // Connecting, the TLS handshake included.
-    std::chrono::milliseconds polaczenie{1000};
+    std::chrono::milliseconds Polaczenie{1000};
     // Bytes of one response body; a call list page of 100,000 rows is about 16.1 MiB.
-    qsizetype maxOdpowiedz = qsizetype{64} * 1024 * 1024;
+    qsizetype MaxOdpowiedz = qsizetype{64} * 1024 * 1024;
     // The response's header lines, the status line included: their bytes and their number.
     // A provider's pages carry about 1 KiB in a dozen lines.
-    qsizetype maxNaglowki = qsizetype{64} * 1024;
-    int maxLiczbaNaglowkow = 200;
-    // A request whose speed stays under minPredkosc bytes a second for czasWolny fails.
-    long minPredkosc = 300;
-    std::chrono::seconds czasWolny{30};
+    qsizetype MaxNaglowki = qsizetype{64} * 1024;
+    int MaxLiczbaNaglowkow = 200;
+    // A request whose speed stays under MinPredkosc bytes a second for CzasWolny fails.
+    long MinPredkosc = 300;
+    std::chrono::seconds CzasWolny{30};
     // Whole request, connection included.
-    std::chrono::milliseconds termin{std::chrono::minutes(5)};
+    std::chrono::milliseconds Termin{std::chrono::minutes(5)};
 };
 
 // The HTTPS client on libcurl. Each request runs on a worker thread while the calling

@@ -15,17 +15,17 @@ const QString gKoniecKomorki = QStringLiteral("</td>");
 
 // Reads the date and time texts the way the provider writes them, one field at a time;
 // blanks may stand around each field.
-class Skaner {
+class TSkaner {
 public:
-    explicit Skaner(QStringView t) : m_t(t) {}
+    explicit TSkaner(QStringView t) : FTekst(t) {}
 
     // One to four digits.
     std::optional<int> Liczba(int *ileCyfr = nullptr)
     {
         Spacje();
         int v = 0, n = 0;
-        while (m_i < m_t.size() && n < 5 && m_t[m_i] >= u'0' && m_t[m_i] <= u'9') {
-            v = v * 10 + (m_t[m_i++].unicode() - u'0');
+        while (FPoz < FTekst.size() && n < 5 && FTekst[FPoz] >= u'0' && FTekst[FPoz] <= u'9') {
+            v = v * 10 + (FTekst[FPoz++].unicode() - u'0');
             ++n;
         }
         if (n == 0 || n > 4)
@@ -38,8 +38,8 @@ public:
     bool Znak(QChar z)
     {
         Spacje();
-        if (m_i < m_t.size() && m_t[m_i] == z) {
-            ++m_i;
+        if (FPoz < FTekst.size() && FTekst[FPoz] == z) {
+            ++FPoz;
             return true;
         }
         return false;
@@ -48,7 +48,7 @@ public:
     bool Koniec()
     {
         Spacje();
-        return m_i == m_t.size();
+        return FPoz == FTekst.size();
     }
 
     // h:m or h:m:s, hours 0 to 23, in seconds.
@@ -75,18 +75,18 @@ public:
 private:
     void Spacje()
     {
-        while (m_i < m_t.size() && m_t[m_i] == u' ')
-            ++m_i;
+        while (FPoz < FTekst.size() && FTekst[FPoz] == u' ')
+            ++FPoz;
     }
 
-    QStringView m_t;
-    qsizetype m_i = 0;
+    QStringView FTekst;
+    qsizetype FPoz = 0;
 };
 
 // "yy-mm-dd hh:nn:ss"; a year of one or two digits lies in 2000 to 2099.
 std::optional<TDateTime> DataZTekstu(QStringView tekst)
 {
-    Skaner s(tekst);
+    TSkaner s(tekst);
     int cyfryRoku = 0;
     const auto rok = s.Liczba(&cyfryRoku);
     if (!rok || !s.Znak(u'-'))
@@ -160,7 +160,7 @@ std::int32_t KosztZTekstu(QStringView tekst)
 
 std::optional<std::int32_t> CzasZTekstu(QStringView tekst)
 {
-    Skaner s(tekst);
+    TSkaner s(tekst);
     const auto czas = s.Czas();
     if (!czas || !s.Koniec())
         return std::nullopt;

@@ -29,7 +29,7 @@ struct TKontrolki {
     bool Pokabilling1 = true;
     bool bbPrzerwij = false;
 
-    bool operator==(const TKontrolki &) const = default;
+    friend bool operator==(const TKontrolki &, const TKontrolki &) = default;
 };
 
 // What the read cycle and the provider session need of the main window. The

@@ -87,7 +87,7 @@ TOdpowiedzPortfela TPortfelSystemowy::Czytaj(const QString &klucz, QString &hasl
     QKeychain::ReadPasswordJob *widok = odczyt.get();
     std::unique_ptr<QKeychain::Job> zadanie = std::move(odczyt);
     TOdpowiedzPortfela odpowiedz = Wykonaj(zadanie, klucz);
-    if (odpowiedz.Dobrze())
+    if (Dobrze(odpowiedz))
         haslo = widok->textData();
     return odpowiedz;
 }

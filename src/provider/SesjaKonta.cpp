@@ -72,8 +72,8 @@ void TSesjaKonta::CzytajKonto(qsizetype index)
     // The window handles events between the steps, and a handler may copy the
     // arrays; look the records up again after each such point rather than
     // holding references into them.
-    auto konto = [&]() -> const TKonto & { return std::as_const(FDane.FKonta)[index]; };
-    auto sts = [&]() -> TKontoSts & { return FDane.FKontaSts[index]; };
+    auto konto = [&]() -> const TKonto & { return std::as_const(FDane.Konta())[index]; };
+    auto sts = [&]() -> TKontoSts & { return FDane.Sts(index); };
     auto blad = [&](const QString &tekst) {
         sts().CzytSts = csBlad;
         sts().BladTxt = tekst;
@@ -153,7 +153,7 @@ void TSesjaKonta::CzytajKonto(qsizetype index)
     // A long call list is read and analysed off the window's thread, into a copy that the
     // window, painting meanwhile, never sees half filled.
     TKontoSts wynik = sts();
-    const TKonf konf = FDane.FKonf;
+    const TKonf konf = FDane.Konf();
     const TMaskiNumerow maski(FMaski);
     try {
         WykonajWTle([&] {

@@ -45,10 +45,7 @@ void CzytajWyniki(TDaneKont &czytane, const QString &plik, const TMaski &maski, 
 void UstawWyniki(TDaneKont &dane, TDaneKont &czytane, std::exception_ptr blad, const TRaportBledu &raport)
 {
     dane.PrzejmijStan(czytane);
-    while (dane.FKontaSts.size() < dane.FKonta.size()) {
-        dane.FKontaSts.append(TKontoSts{});
-        dane.WyczyscSts(dane.FKontaSts.size() - 1);
-    }
+    dane.UzupelnijStatusy();
     if (blad)
         ZRaportem(raport, [&] { std::rethrow_exception(blad); });
 }
@@ -57,9 +54,9 @@ void UstawWyniki(TDaneKont &dane, TDaneKont &czytane, std::exception_ptr blad, c
 
 bool WczytajPlikiStartu(TDaneKont &dane, TMaski &maski, const TRaportBledu &raport)
 {
-    dane.FKonta.clear();
-    dane.FLastCzyt = 0;
-    dane.FKonf = KonfDomyslna;
+    dane.UstawKonta({});
+    dane.UstawLastCzyt(0);
+    dane.Konf() = KonfDomyslna;
     ZRaportem(raport, [&] { WczytajMaski(maski); });
     const bool konta = ZRaportem(raport, [&] { dane.WczytajKonta(); });
     dane.DopasujStatusy(false);
@@ -69,10 +66,10 @@ bool WczytajPlikiStartu(TDaneKont &dane, TMaski &maski, const TRaportBledu &rapo
 bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komunikat,
                          const TRaportBledu &raport)
 {
-    if (!dane.FKonf.ZapisujStanKont)
+    if (!dane.Konf().ZapisujStanKont)
         return false;
     TDaneKont czytane;
-    czytane.FKonf = dane.FKonf;
+    czytane.Konf() = dane.Konf();
     std::exception_ptr blad;
     const TPrzerwanie sygnal;
     CzytajWyniki(czytane, PlikStanu(), maski, komunikat, sygnal, blad);
@@ -89,15 +86,15 @@ TWynikiWTle::~TWynikiWTle()
 
 bool TWynikiWTle::Rozpocznij(const TDaneKont &dane, const TMaski &maski, std::function<void()> gotowe)
 {
-    if (!dane.FKonf.ZapisujStanKont || FWatek.joinable())
+    if (!dane.Konf().ZapisujStanKont || FWatek.joinable())
         return false;
-    FCzytane = TDaneKont{};
-    FCzytane.FKonf = dane.FKonf;
+    FCzytane = std::make_unique<TDaneKont>();
+    FCzytane->Konf() = dane.Konf();
     FBlad = nullptr;
     FWatek = std::thread([this, plik = PlikStanu(), maski, gotowe = std::move(gotowe)] {
         // Nobody waits for a notifier here: the window shows meanwhile.
         TBrakKomunikatu cisza;
-        CzytajWyniki(FCzytane, plik, maski, cisza, FPrzerwanie, FBlad);
+        CzytajWyniki(*FCzytane, plik, maski, cisza, FPrzerwanie, FBlad);
         if (gotowe)
             gotowe();
     });
@@ -109,7 +106,7 @@ bool TWynikiWTle::Przejmij(TDaneKont &dane, const TRaportBledu &raport)
     if (!FWatek.joinable())
         return false;
     FWatek.join();
-    UstawWyniki(dane, FCzytane, std::exchange(FBlad, nullptr), raport);
-    FCzytane = TDaneKont{};
+    UstawWyniki(dane, *FCzytane, std::exchange(FBlad, nullptr), raport);
+    FCzytane.reset();
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <thread>
 
 class IKomunikat;
@@ -47,6 +48,6 @@ private:
     std::thread FWatek;
     // Only a signal that ends the program, or the end of the owner, stops the analysis.
     TPrzerwanie FPrzerwanie;
-    TDaneKont FCzytane;
+    std::unique_ptr<TDaneKont> FCzytane;
     std::exception_ptr FBlad;
 };

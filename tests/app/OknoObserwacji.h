@@ -34,7 +34,7 @@ struct TOknoObserwacji {
     TOknoObserwacji(const TKonta &konta, const QByteArray &ustawienia, bool zasobnik = false)
     {
         TDaneKont dane;
-        dane.FKonta = konta;
+        dane.UstawKonta(konta);
         dane.ZapiszKonta();
         kat.Zapisz(QFileInfo(PlikUstawien()).fileName(), ustawienia);
         okno = std::make_unique<TMainForm>();

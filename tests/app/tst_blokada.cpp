@@ -71,7 +71,7 @@ private slots:
         FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TDaneKont dane;
-        dane.FKonta = {KontoTestowe(QStringLiteral("Acme"), fp.domain(QStringLiteral("acme.localhost")))};
+        dane.UstawKonta({KontoTestowe(QStringLiteral("Acme"), fp.domain(QStringLiteral("acme.localhost")))});
         dane.ZapiszKonta();
         TKestrova pierwsze({}, ZOknem());
         QTRY_VERIFY_WITH_TIMEOUT(Zajete(kat, pierwsze), 20000);
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QByteArray, tresc);
         TKatalogTestu kat;
         TDaneKont dane;
-        dane.FKonta = {KontoTestowe(QStringLiteral("Acme"), QStringLiteral("acme.localhost"), false)};
+        dane.UstawKonta({KontoTestowe(QStringLiteral("Acme"), QStringLiteral("acme.localhost"), false)});
         dane.ZapiszKonta();
         kat.Zapisz(QStringLiteral("kestrova.lock"), tresc);
         // Named, so the check has an account to report on.
@@ -214,7 +214,7 @@ private slots:
         FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TDaneKont dane;
-        dane.FKonta = {KontoTestowe(QStringLiteral("Acme"), fp.domain(QStringLiteral("acme.localhost")))};
+        dane.UstawKonta({KontoTestowe(QStringLiteral("Acme"), fp.domain(QStringLiteral("acme.localhost")))});
         dane.ZapiszKonta();
 
         TKestrova zabity({QStringLiteral("--sprawdz")});

@@ -19,9 +19,11 @@ namespace {
 // Three accounts whose passwords are in the keyring, the setting on.
 void KontaWPortfelu(const TKatalogTestu &kat)
 {
-    TDaneKont dane;
+    TKonta konta;
     for (const char *d : {"a.localhost", "b.localhost", "c.localhost"})
-        dane.FKonta << TKonto{QLatin1String(d), KodujTekst("jan"), "", QLatin1String(d), true};
+        konta << TKonto{QLatin1String(d), KodujTekst("jan"), "", QLatin1String(d), true};
+    TDaneKont dane;
+    dane.UstawKonta(konta);
     dane.ZapiszKonta();
     TKonf konf = KonfDomyslna;
     konf.Portfel = true;

@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Konta"));
         QCOMPARE(iface->childCount(), int(IloscPrzykladow));
         QAccessibleInterface *poz = iface->child(pOdczytane);
-        QCOMPARE(poz->text(QAccessible::Name), NazwaKonta(okno.Dane().FKonta[pOdczytane]));
+        QCOMPARE(poz->text(QAccessible::Name), NazwaKonta(okno.Dane().Konto(pOdczytane)));
         QVERIFY(poz->text(QAccessible::Description).startsWith(QStringLiteral("Stan z: ")));
         QVERIFY(poz->text(QAccessible::Description).contains(QStringLiteral("Konto: € 12,34; 95 dni")));
         QVERIFY(iface->child(pOstrzezenia)->text(QAccessible::Description).endsWith(QStringLiteral("niskie saldo; mało dni")));
@@ -222,7 +222,7 @@ private slots:
 
         gZdarzenia.clear();
         QTest::keyClick(Kontrolka<TListaRysowana>(okno, "lbKonta"), Qt::Key_Space);
-        QVERIFY(!okno.Dane().FKonta[pOdczytane].Wybrane);
+        QVERIFY(!okno.Dane().Konto(pOdczytane).Wybrane);
         QVERIFY(!poz->state().checked);
         if (!QAccessible::isActive())
             QSKIP("no accessibility bridge: tst_dostepnosc_atspi checks the event");

@@ -101,7 +101,7 @@ private Q_SLOTS:
         QTEST(serii, "serii");
         int udanych = 0;
         for (const TOdczyt &o : okno.Odczyty())
-            udanych += o.Udany();
+            udanych += Udany(o);
         QCOMPARE(punktow, 2 * udanych);
         QCOMPARE(okno.windowTitle(), QStringLiteral("Historia konta Dom"));
         // Ten cents every twelve hours: the 1010 cents of this morning last 50.5 days.
@@ -258,8 +258,8 @@ private Q_SLOTS:
         TKatalogTestu kat;
         {
             TDaneKont dane;
-            dane.FKonta = {KontoTestowe(QStringLiteral("Pierwsze"), QStringLiteral("a.example")),
-                           KontoTestowe(QStringLiteral("Drugie"), QStringLiteral("b.example"))};
+            dane.UstawKonta({KontoTestowe(QStringLiteral("Pierwsze"), QStringLiteral("a.example")),
+                             KontoTestowe(QStringLiteral("Drugie"), QStringLiteral("b.example"))});
             dane.ZapiszKonta();
         }
         TMainForm okno;
@@ -306,14 +306,14 @@ private Q_SLOTS:
         const TKonto zle = KontoTestowe(QStringLiteral("Złe"), QStringLiteral("b.example"));
         {
             TDaneKont dane;
-            dane.FKonta = {dobre, zle};
+            dane.UstawKonta({dobre, zle});
             dane.ZapiszKonta();
         }
         TMainForm okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         Kontrolka<QTimer>(okno, "TimerParam")->stop();
-        okno.Dane().FKonf.IloscProbCzytD = 0;
+        okno.Dane().Konf().IloscProbCzytD = 0;
         TSerwerPozorny serwer;
         serwer.Odpowiedz = [](const TZadanie &z) {
             if (z.Adres.contains(u"b.example") && z.Metoda == u"GET")
@@ -330,7 +330,7 @@ private Q_SLOTS:
         QCOMPARE(a[0].Blad, std::nullopt);
         const QVector<TOdczyt> b = historia.Odczyty(KluczKonta(zle));
         QCOMPARE(b.size(), 1);
-        QCOMPARE(b[0].Blad, okno.Dane().FKontaSts[1].BladTxt);
+        QCOMPARE(b[0].Blad, okno.Dane().Sts(1).BladTxt);
         QCOMPARE(b[0].Saldo, std::nullopt);
     }
 };

@@ -68,13 +68,13 @@ QString BladSesji()
     TSerwerPozorny serwer;
     serwer.Odpowiedz = [](const TZadanie &) { return QStringLiteral("Login failed: password incorrect"); };
     TDaneKont dane;
-    dane.FKonta = {KontoTestowe(QStringLiteral("Dom"), QStringLiteral("example.com"))};
-    dane.FKontaSts = {TKontoSts{}};
+    dane.UstawKonta({KontoTestowe(QStringLiteral("Dom"), QStringLiteral("example.com"))});
+    dane.UstawStatusy({TKontoSts{}});
     TOknoTestowe okno;
     TSesjaKonta sesja(dane, TMaski{}, okno);
     sesja.UstawFabrykeKlienta(serwer.Fabryka());
     sesja.CzytajKonto(0);
-    return dane.FKontaSts[0].BladTxt;
+    return dane.Sts(0).BladTxt;
 }
 
 } // namespace
@@ -211,8 +211,8 @@ private slots:
     void raportSprawdzenia()
     {
         TDaneKont dane;
-        dane.FKonta = {KontoTestowe(QStringLiteral("Dom"), QStringLiteral("example.com"), false)};
-        dane.FKontaSts = {Odczytane()};
+        dane.UstawKonta({KontoTestowe(QStringLiteral("Dom"), QStringLiteral("example.com"), false)});
+        dane.UstawStatusy({Odczytane()});
         const TWynikSprawdzenia wynik{dane, true, ZbudujDataCzas(2024, 3, 6, 11, 0, 0), {}, {}};
         const QString polski = RaportTekstowy(wynik);
         QVERIFY(polski.startsWith(QStringLiteral("Dom (nie wybrane)\n  Stan z: 2024.03.06 10:00:00\n  Konto: € 12,34; 30 dni")));
@@ -230,13 +230,13 @@ private slots:
         QVERIFY(polski.contains("+4812"));
         TKatalogTestu katPl;
         TDaneKont dane;
-        dane.FKonta = {KontoTestowe(QStringLiteral("Dom"), QStringLiteral("example.com"))};
-        dane.FKontaSts = {sts};
+        dane.UstawKonta({KontoTestowe(QStringLiteral("Dom"), QStringLiteral("example.com"))});
+        dane.UstawStatusy({sts});
         dane.ZapiszKonta();
         const QByteArray kontaPl = katPl.Czytaj(QStringLiteral("Konta.kes"));
         // An error made in a Polish run, stored in the status file.
-        dane.FKontaSts[0].CzytSts = csBlad;
-        dane.FKontaSts[0].BladTxt = QStringLiteral("Przerwano");
+        dane.Sts(0).CzytSts = csBlad;
+        dane.Sts(0).BladTxt = QStringLiteral("Przerwano");
         TBrakKomunikatu cisza;
         dane.ZapiszStanKont(cisza);
         const QByteArray stanPl = katPl.Czytaj(QStringLiteral("KontaSts.kes"));
@@ -249,7 +249,7 @@ private slots:
         katEn.Zapisz(QStringLiteral("KontaSts.kes"), stanPl);
         TDaneKont wczytane;
         wczytane.WczytajStanKont(cisza);
-        QCOMPARE(wczytane.FKontaSts.value(0).BladTxt, QStringLiteral("Przerwano"));
+        QCOMPARE(wczytane.KontaSts().value(0).BladTxt, QStringLiteral("Przerwano"));
         wczytane.ZapiszStanKont(cisza);
         QCOMPARE(katEn.Czytaj(QStringLiteral("KontaSts.kes")), stanPl);
     }

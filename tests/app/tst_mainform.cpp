@@ -33,6 +33,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -45,19 +46,19 @@ TKonto Konto(const QString &nazwa, bool wybrane = true)
 void ZapiszPliki(const TKonta &konta, const TKontaSts &sts)
 {
     TDaneKont dane;
-    dane.FKonta = konta;
-    dane.FKontaSts = sts;
+    dane.UstawKonta(konta);
+    dane.UstawStatusy(sts);
     dane.ZapiszKonta();
     TBrakKomunikatu cisza;
     dane.ZapiszStanKont(cisza);
 }
 
-TDaneKont WczytanePliki()
+std::unique_ptr<const TDaneKont> WczytanePliki()
 {
-    TDaneKont dane;
-    dane.WczytajKonta();
+    auto dane = std::make_unique<TDaneKont>();
+    dane->WczytajKonta();
     TBrakKomunikatu cisza;
-    dane.WczytajStanKont(cisza);
+    dane->WczytajStanKont(cisza);
     return dane;
 }
 
@@ -143,7 +144,7 @@ private slots:
             QVERIFY(!Kontrolka<QAction>(okno, "Pokabilling1")->isEnabled());
             QVERIFY(!Kontrolka<TBitBtnWithColor>(okno, "bbPrzerwij")->isEnabled());
             QVERIFY(!Kontrolka<QTimer>(okno, "TimerParam")->isActive());
-            QCOMPARE(okno.Dane().FKonf, KonfDomyslna);
+            QCOMPARE(okno.Dane().Konf(), KonfDomyslna);
 
             okno.show();
             QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -157,10 +158,10 @@ private slots:
         }
         QCOMPARE(straznik.Teksty, QStringList());
         QCOMPARE(QFile::permissions(kat.Sciezka(QStringLiteral("Konta.kes"))) & 0x0077, QFileDevice::Permissions());
-        const TDaneKont zapisane = WczytanePliki();
+        const auto zapisane = WczytanePliki();
         QVERIFY(QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
-        QCOMPARE(zapisane.FKonta.size(), 0);
-        QCOMPARE(zapisane.FKontaSts.size(), 0);
+        QCOMPARE(zapisane->Konta().size(), 0);
+        QCOMPARE(zapisane->KontaSts().size(), 0);
         const TIniPlik ini(PlikUstawien());
         QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf", "Obserwacja", "Bezpieczenstwo", "Aktualizacja"}));
         QCOMPARE(ini.CzytajInt("MainForm", "MainForm.Width", 0), 208);
@@ -220,8 +221,8 @@ private slots:
 
         TStraznik straznik;
         TMainForm okno;
-        QCOMPARE(okno.Dane().FKontaSts.size(), 3);
-        QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csNieCzytano);
+        QCOMPARE(okno.Dane().KontaSts().size(), 3);
+        QCOMPARE(okno.Dane().Sts(0).CzytSts, csNieCzytano);
         QVERIFY(!Kontrolka<QAction>(okno, "Pokabilling1")->isEnabled());
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -230,14 +231,14 @@ private slots:
         QVERIFY(Kontrolka<TWynAkcja>(okno, "Pozakoczeniupokabilling1")->isChecked());
         QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->Count(), 3);
         // The stored record and its figures recomputed; the records the file lacked, empty.
-        QCOMPARE(okno.Dane().FKontaSts.size(), 3);
-        const TKontoSts &wczytany = okno.Dane().FKontaSts[0];
+        QCOMPARE(okno.Dane().KontaSts().size(), 3);
+        const TKontoSts &wczytany = okno.Dane().Sts(0);
         QCOMPARE(wczytany.CzytSts, csOdczytano);
         QCOMPARE(wczytany.ileKasyLeft, 250);
         QVERIFY(wczytany.InfoLinie.has_value());
         QCOMPARE(wczytany.ileSecLeft, 300 * 60 - 600);
-        QCOMPARE(okno.Dane().FKontaSts[1], TKontoSts{});
-        QCOMPARE(okno.Dane().FKontaSts[2], TKontoSts{});
+        QCOMPARE(okno.Dane().Sts(1), TKontoSts{});
+        QCOMPARE(okno.Dane().Sts(2), TKontoSts{});
         QCOMPARE(straznik.Teksty, QStringList());
     }
 
@@ -281,12 +282,12 @@ private slots:
             okno.show();
             QVERIFY(QTest::qWaitForWindowExposed(&okno));
             QVERIFY(!Kontrolka<QAction>(okno, "Pokabilling1")->isEnabled());
-            QCOMPARE(okno.Dane().FKontaSts.size(), 1);
-            QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csNieCzytano);
+            QCOMPARE(okno.Dane().KontaSts().size(), 1);
+            QCOMPARE(okno.Dane().Sts(0).CzytSts, csNieCzytano);
             QVERIFY(okno.close());
         }
         QVERIFY(!QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
-        QCOMPARE(WczytanePliki().FKonta.size(), 1);
+        QCOMPARE(WczytanePliki()->Konta().size(), 1);
     }
 
     // Only /C as the first argument, in any letter case, asks for a reading at start-up.
@@ -327,7 +328,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tykniecia.count(), 1, 30000);
         QVERIFY(!timer->isActive());
         QCOMPARE(serwer.Zadania.size(), 0);
-        QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csNieCzytano);
+        QCOMPARE(okno.Dane().Sts(0).CzytSts, csNieCzytano);
     }
 
     // A file that cannot be read is reported once and start-up goes on.
@@ -359,8 +360,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!okno.WynikiWTle() && straznik.Teksty.size() == 1, 30000);
         QVERIFY2(straznik.Teksty[0].contains(plik), qPrintable(straznik.Teksty[0]));
         QCOMPARE(Kontrolka<QLabel>(okno, "lInfo")->text(), TekstStatusu(0));
-        QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->Count(), int(okno.Dane().FKonta.size()));
-        QCOMPARE(okno.Dane().FKontaSts.size(), okno.Dane().FKonta.size());
+        QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->Count(), int(okno.Dane().Konta().size()));
+        QCOMPARE(okno.Dane().KontaSts().size(), okno.Dane().Konta().size());
         QVERIFY(Kontrolka<QTimer>(okno, "TimerParam")->isActive());
         QVERIFY(Kontrolka<QAction>(okno, "Pokabilling1")->isEnabled());
     }
@@ -394,7 +395,7 @@ private slots:
         TKontoSts niewybrane;
         niewybrane.CzytSts = csBlad;
         niewybrane.BladTxt = QStringLiteral("stary");
-        okno.Dane().FKontaSts[1] = niewybrane;
+        okno.Dane().Sts(1) = niewybrane;
         Kontrolka<TListaRysowana>(okno, "lbKonta")->SetItemIndex(1);
 
         TSerwerPozorny serwer;
@@ -417,10 +418,10 @@ private slots:
         QVERIFY(Kontrolki(okno) == gSpoczynek);
         QCOMPARE(Kontrolka<QLabel>(okno, "lInfo")->text(), QStringLiteral("...nic nie robie..."));
         QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemIndex(), 1);
-        QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csOdczytano);
-        QCOMPARE(okno.Dane().FKontaSts[1], niewybrane);
-        QCOMPARE(okno.Dane().FKontaSts[2].CzytSts, csOdczytano);
-        QCOMPARE(okno.Dane().FLastCzyt, teraz);
+        QCOMPARE(okno.Dane().Sts(0).CzytSts, csOdczytano);
+        QCOMPARE(okno.Dane().Sts(1), niewybrane);
+        QCOMPARE(okno.Dane().Sts(2).CzytSts, csOdczytano);
+        QCOMPARE(okno.Dane().LastCzyt(), teraz);
     }
 
     void przerwanie()
@@ -436,10 +437,10 @@ private slots:
         okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
         QTest::mouseClick(Kontrolka<QPushButton>(okno, "bbCzytajDane"), Qt::LeftButton);
         QVERIFY(okno.Przerwano());
-        QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csOdczytano);
+        QCOMPARE(okno.Dane().Sts(0).CzytSts, csOdczytano);
         for (int i : {1, 2}) {
-            QCOMPARE(okno.Dane().FKontaSts[i].CzytSts, csBlad);
-            QCOMPARE(okno.Dane().FKontaSts[i].BladTxt, QStringLiteral("Przerwano"));
+            QCOMPARE(okno.Dane().Sts(i).CzytSts, csBlad);
+            QCOMPARE(okno.Dane().Sts(i).BladTxt, QStringLiteral("Przerwano"));
         }
         QCOMPARE(serwer.Ile(QStringLiteral("POST")), 2);
         // The click gave up the request under way.
@@ -464,11 +465,11 @@ private slots:
         };
         okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
         QTest::mouseClick(Kontrolka<QPushButton>(okno, "bbCzytajDane"), Qt::LeftButton);
-        QVERIFY(!okno.Dane().FKonta[1].Wybrane);
-        QVERIFY(okno.Dane().FKonta[2].Wybrane);
-        QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csOdczytano);
-        QCOMPARE(okno.Dane().FKontaSts[1].CzytSts, csNieCzytano); // reset at the start, then skipped
-        QCOMPARE(okno.Dane().FKontaSts[2].CzytSts, csOdczytano);
+        QVERIFY(!okno.Dane().Konto(1).Wybrane);
+        QVERIFY(okno.Dane().Konto(2).Wybrane);
+        QCOMPARE(okno.Dane().Sts(0).CzytSts, csOdczytano);
+        QCOMPARE(okno.Dane().Sts(1).CzytSts, csNieCzytano); // reset at the start, then skipped
+        QCOMPARE(okno.Dane().Sts(2).CzytSts, csOdczytano);
         QCOMPARE(serwer.Ile(QStringLiteral("POST")), 2);
     }
 
@@ -485,7 +486,7 @@ private slots:
         TOknoTestowe t({Konto("a")});
         TMainForm &okno = t.okno;
         const TDateTime ostatnio = Teraz() - 5.0 / 24 / 60;
-        okno.Dane().FLastCzyt = ostatnio;
+        okno.Dane().UstawLastCzyt(ostatnio);
         TSerwerPozorny serwer;
         serwer.Odpowiedz = Strony;
         okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
@@ -494,7 +495,7 @@ private slots:
         QTest::mouseClick(Kontrolka<QPushButton>(okno, "bbCzytajDane"), Qt::LeftButton);
         QCOMPARE(straznik.Teksty, QStringList(PytanieZbytCzeste(15)));
         QCOMPARE(serwer.Zadania.isEmpty(), !tak);
-        QCOMPARE(okno.Dane().FLastCzyt == ostatnio, !tak);
+        QCOMPARE(okno.Dane().LastCzyt() == ostatnio, !tak);
     }
 
     // Closing while an account is being read: the settings are written at once, the
@@ -505,7 +506,7 @@ private slots:
         TKatalogTestu kat;
         ZapiszPliki({Konto("a"), Konto("b")},
                     {Odczytane(ZbudujDataCzas(2026, 3, 1, 8), 500, 30), Blad(ZbudujDataCzas(2026, 3, 1, 8), "odmowa")});
-        const TKontaSts przed = WczytanePliki().FKontaSts; // as the file's text gives the times back
+        const TKontaSts przed = WczytanePliki()->KontaSts(); // as the file's text gives the times back
         {
             TMainForm okno;
             QSignalSpy zakonczono(&okno, &TMainForm::Zakonczono);
@@ -533,11 +534,11 @@ private slots:
             QCOMPARE(serwer.Zadania.size(), 1);
             QVERIFY(okno.Zamknieta());
         }
-        const TDaneKont zapisane = WczytanePliki();
-        QCOMPARE(zapisane.FKonta.size(), 2);
-        QCOMPARE(zapisane.FKontaSts.size(), 2);
+        const auto zapisane = WczytanePliki();
+        QCOMPARE(zapisane->Konta().size(), 2);
+        QCOMPARE(zapisane->KontaSts().size(), 2);
         for (int i : {0, 1}) {
-            const TKontoSts &s = zapisane.FKontaSts[i];
+            const TKontoSts &s = zapisane->Sts(i);
             QCOMPARE(s.CzytSts, przed[i].CzytSts);
             QCOMPARE(s.BladTxt, przed[i].BladTxt);
             QCOMPARE(s.DataOdczytu, przed[i].DataOdczytu);
@@ -564,7 +565,7 @@ private slots:
         okno.close();
         QTRY_VERIFY(okno.Zamknieta());
         QCOMPARE(straznik.Teksty.size(), 1);
-        QCOMPARE(WczytanePliki().FKontaSts.value(0).CzytSts, csOdczytano);
+        QCOMPARE(WczytanePliki()->KontaSts().value(0).CzytSts, csOdczytano);
     }
 
     // The close writes the status file only when the records changed since it was last
@@ -578,7 +579,7 @@ private slots:
         t.okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
         t.okno.CzytajDane(false, true);
         const QByteArray poCyklu = t.kat.Czytaj(QStringLiteral("KontaSts.kes"));
-        QCOMPARE(WczytanePliki().FKontaSts.value(1).CzytSts, csOdczytano);
+        QCOMPARE(WczytanePliki()->KontaSts().value(1).CzytSts, csOdczytano);
         t.kat.Zapisz(QStringLiteral("KontaSts.kes"), "stoi");
         t.okno.close();
         QTRY_VERIFY(t.okno.Zamknieta());
@@ -589,7 +590,7 @@ private slots:
         drugie.show();
         QVERIFY(QTest::qWaitForWindowExposed(&drugie));
         Kontrolka<QTimer>(drugie, "TimerParam")->stop();
-        QCOMPARE(drugie.Dane().FKontaSts.value(1).CzytSts, csOdczytano);
+        QCOMPARE(drugie.Dane().KontaSts().value(1).CzytSts, csOdczytano);
         t.kat.Zapisz(QStringLiteral("KontaSts.kes"), "stoi");
         drugie.close();
         QTRY_VERIFY(drugie.Zamknieta());
@@ -621,11 +622,11 @@ private slots:
         QFETCH(bool, zmienia);
         TOknoTestowe t({Konto("a"), Konto("b"), Konto("c")});
         TMainForm &okno = t.okno;
-        okno.Dane().FKontaSts[pozycja].CzytSts = csCzytanie; // the counter in place of the box changes nothing
+        okno.Dane().Sts(pozycja).CzytSts = csCzytanie; // the counter in place of the box changes nothing
         QTest::mouseClick(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport(), Qt::MouseButton(przycisk), {},
                           punkt + QPoint(0, pozycja * WysokoscPozycji));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(okno.Dane().FKonta[i].Wybrane, !(zmienia && i == pozycja));
+            QCOMPARE(okno.Dane().Konto(i).Wybrane, !(zmienia && i == pozycja));
     }
 
     void klikniecieZaOstatnim()
@@ -634,7 +635,7 @@ private slots:
         TMainForm &okno = t.okno;
         QTest::mouseClick(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport(), Qt::LeftButton, {},
                           QPoint(10, WysokoscPozycji + 30));
-        QVERIFY(okno.Dane().FKonta[0].Wybrane);
+        QVERIFY(okno.Dane().Konto(0).Wybrane);
         QCOMPARE(Kontrolka<TListaRysowana>(okno, "lbKonta")->ItemIndex(), -1);
     }
 
@@ -643,22 +644,22 @@ private slots:
         TOknoTestowe t({Konto("a"), Konto("b"), Konto("c")});
         TMainForm &okno = t.okno;
         QTest::keyClick(Kontrolka<TListaRysowana>(okno, "lbKonta"), Qt::Key_Space);
-        for (const TKonto &k : okno.Dane().FKonta)
+        for (const TKonto &k : okno.Dane().Konta())
             QVERIFY(k.Wybrane);
         Kontrolka<TListaRysowana>(okno, "lbKonta")->SetItemIndex(2);
         QTest::keyClick(Kontrolka<TListaRysowana>(okno, "lbKonta"), Qt::Key_Space);
-        QVERIFY(!okno.Dane().FKonta[2].Wybrane);
+        QVERIFY(!okno.Dane().Konto(2).Wybrane);
         QTest::keyClick(Kontrolka<TListaRysowana>(okno, "lbKonta"), Qt::Key_Up);
         QTest::keyClick(Kontrolka<TListaRysowana>(okno, "lbKonta"), Qt::Key_Space);
-        QVERIFY(!okno.Dane().FKonta[1].Wybrane);
+        QVERIFY(!okno.Dane().Konto(1).Wybrane);
         QTest::keyClick(Kontrolka<TListaRysowana>(okno, "lbKonta"), Qt::Key_Space);
-        QVERIFY(okno.Dane().FKonta[1].Wybrane);
-        QVERIFY(okno.Dane().FKonta[0].Wybrane);
+        QVERIFY(okno.Dane().Konto(1).Wybrane);
+        QVERIFY(okno.Dane().Konto(0).Wybrane);
         // The flags go out with the accounts file when the window closes.
         okno.close();
-        const TDaneKont zapisane = WczytanePliki();
-        QCOMPARE(zapisane.FKonta.size(), 3);
-        QVERIFY(zapisane.FKonta[0].Wybrane && zapisane.FKonta[1].Wybrane && !zapisane.FKonta[2].Wybrane);
+        const auto zapisane = WczytanePliki();
+        QCOMPARE(zapisane->Konta().size(), 3);
+        QVERIFY(zapisane->Konto(0).Wybrane && zapisane->Konto(1).Wybrane && !zapisane->Konto(2).Wybrane);
     }
 
     void pomoc()
@@ -727,12 +728,12 @@ private slots:
         };
         QVERIFY(!tloOd(WysokoscPozycji));
         QVERIFY(tloOd(2 * WysokoscPozycji));
-        okno.Dane().FKonta.removeLast();
+        okno.Dane().UstawKonta(okno.Dane().Konta().first(okno.Dane().Konta().size() - 1));
         okno.Dane().DopasujStatusy(false);
         okno.WypelnijListe();
         QVERIFY(tloOd(WysokoscPozycji));
         // With none left, no item stays drawn above the hint that takes their place.
-        okno.Dane().FKonta.clear();
+        okno.Dane().UstawKonta({});
         okno.Dane().DopasujStatusy(false);
         okno.WypelnijListe();
         const auto *lista = Kontrolka<TListaRysowana>(okno, "lbKonta");

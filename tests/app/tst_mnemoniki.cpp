@@ -128,7 +128,7 @@ private slots:
             {"Maski", [this] { return new TNumeryForm(FMaski); }},
             {"Billing", [this] {
                  auto *okno = new TDaneForm;
-                 okno->UstawDane(FDane.FKonta, FDane.FKontaSts);
+                 okno->UstawDane(FDane.Konta(), FDane.KontaSts());
                  return okno;
              }},
             {"Wersja nowsza", [] {

@@ -93,7 +93,7 @@ private slots:
             auto *okno = new TDaneForm;
             static TDaneKont dane;
             WypelnijPrzykladowe(dane, Teraz());
-            okno->UstawDane(dane.FKonta, dane.FKontaSts);
+            okno->UstawDane(dane.Konta(), dane.KontaSts());
             return okno;
         });
         QTest::newRow("Wersja") << TNoweOkno([] {

@@ -71,7 +71,7 @@ private slots:
     void planWCzasie()
     {
         TDaneKont dane;
-        dane.FLastCzyt = gPoczatek;
+        dane.UstawLastCzyt(gPoczatek);
         TObserwacja obs;
         obs.CoIleMinut = 20;
         TPlanCzytania plan(dane, obs);
@@ -81,7 +81,7 @@ private slots:
         plan.UstawZajete([&] { return zajete; });
         plan.UstawCzytaj([&] {
             cykle << Teraz();
-            dane.FLastCzyt = Teraz();
+            dane.UstawLastCzyt(Teraz());
         });
 
         const QTimer *timer = Kontrolka<QTimer>(plan, "TimerObserwacji");
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(cykle, QList<TDateTime>({Teraz()}));
 
         // A click reads at +30: the next scheduled reading is 20 minutes after that.
-        dane.FLastCzyt = gPoczatek + 30 * Minuta;
+        dane.UstawLastCzyt(gPoczatek + 30 * Minuta);
         zegar.Ustaw(gPoczatek + 41 * Minuta);
         QCOMPARE(plan.Tyknij(), TKrokPlanu::Czekaj);
 
@@ -134,7 +134,7 @@ private slots:
         TObserwacja obs;
         obs.CoIleMinut = 15;
         TPlanCzytania plan(dane, obs);
-        dane.FLastCzyt = gPoczatek;
+        dane.UstawLastCzyt(gPoczatek);
         TZegarTestowy zegar(gPoczatek - 10 * Minuta); // the clock was set back after that start
         int cykle = 0;
         plan.UstawCzytaj([&] { ++cykle; });

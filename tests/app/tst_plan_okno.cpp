@@ -37,11 +37,11 @@ private slots:
         QCOMPARE(t.okno->Obserwacja().CoIleMinut, 30);
         QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj); // never read before
         QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
-        QCOMPARE(t.okno->Dane().FKontaSts[0].CzytSts, csOdczytano);
-        QCOMPARE(t.okno->Dane().FKontaSts[1].CzytSts, csNieCzytano);
+        QCOMPARE(t.okno->Dane().Sts(0).CzytSts, csOdczytano);
+        QCOMPARE(t.okno->Dane().Sts(1).CzytSts, csNieCzytano);
         QCOMPARE(Kontrolka<QLabel>(*t.okno, "lInfo")->text(), QStringLiteral("...nic nie robie..."));
         QVERIFY(Kontrolka<QPushButton>(*t.okno, "bbCzytajDane")->isEnabled());
-        const TDateTime start = t.okno->Dane().FLastCzyt;
+        const TDateTime start = t.okno->Dane().LastCzyt();
         QVERIFY(std::abs(start - Teraz()) < 1.0 / 24 / 60);
 
         QCOMPARE(t.Tyknij(29), TKrokPlanu::Czekaj);
@@ -55,7 +55,7 @@ private slots:
     {
         TOknoObserwacji t({KontoObserwowane("a")}, UstawieniaObserwacji);
         TStraznik straznik;
-        t.okno->Dane().FLastCzyt = Teraz() + 5.0 / 24 / 60; // the clock was set back
+        t.okno->Dane().UstawLastCzyt(Teraz() + 5.0 / 24 / 60); // the clock was set back
         QCOMPARE(t.Tyknij(0), TKrokPlanu::Pomin);
         QCOMPARE(t.serwer.Zadania.size(), 0);
         QCOMPARE(straznik.Teksty, QStringList());
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(kroki, QList<TKrokPlanu>({TKrokPlanu::Odloz}));
         QCOMPARE(zadaniaWOknie, 0);
         QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 1);
-        QVERIFY(t.okno->Dane().FKonf.ZapisujLogPoCzyt);
+        QVERIFY(t.okno->Dane().Konf().ZapisujLogPoCzyt);
         QVERIFY(QFileInfo(t.kat.Sciezka(QStringLiteral("Billingi"))).isDir()); // read with the new settings
 
         PoOtwarciu<TAboutForm>([&](TAboutForm &f) {

@@ -38,8 +38,8 @@ TKontoSts Odczytany()
 bool ZapiszPliki()
 {
     TDaneKont d;
-    d.FKonta = {KontoTestowe("a", "a.example"), KontoTestowe("b", "b.example"), KontoTestowe("c", "c.example")};
-    d.FKontaSts = {Odczytany(), TKontoSts{}, TKontoSts{}};
+    d.UstawKonta({KontoTestowe("a", "a.example"), KontoTestowe("b", "b.example"), KontoTestowe("c", "c.example")});
+    d.UstawStatusy({Odczytany(), TKontoSts{}, TKontoSts{}});
     d.ZapiszKonta();
     TBrakKomunikatu cisza;
     d.ZapiszStanKont(cisza);
@@ -62,7 +62,7 @@ struct TStart {
 
 QString Linia(TMainForm &okno, int i)
 {
-    return okno.Dane().FKontaSts[0].InfoLinie->at(i);
+    return okno.Dane().Sts(0).InfoLinie->at(i);
 }
 
 } // namespace
@@ -84,28 +84,28 @@ private Q_SLOTS:
             Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         Kontrolka<QAction>(t.okno, "Konta1")->trigger();
-        QCOMPARE(t.okno.Dane().FKonta.size(), 2);
-        QCOMPARE(t.okno.Dane().FKonta[1].Nazwa, QString("c"));
-        QCOMPARE(t.okno.Dane().FKontaSts.size(), 2);
-        QCOMPARE(t.okno.Dane().FKontaSts[0].ileKasyLeft, 500);
+        QCOMPARE(t.okno.Dane().Konta().size(), 2);
+        QCOMPARE(t.okno.Dane().Konto(1).Nazwa, QString("c"));
+        QCOMPARE(t.okno.Dane().KontaSts().size(), 2);
+        QCOMPARE(t.okno.Dane().Sts(0).ileKasyLeft, 500);
         QCOMPARE(Kontrolka<TListaRysowana>(t.okno, "lbKonta")->Count(), 2);
         TKonta zPliku;
         KontaZBajtow(t.kat.Czytaj("Konta.kes"), "Konta.kes", zPliku);
-        QCOMPARE(zPliku, t.okno.Dane().FKonta);
+        QCOMPARE(zPliku, t.okno.Dane().Konta());
     }
 
     void anulowanieNicNieZmienia()
     {
         TStart t;
         const QByteArray plik = t.kat.Czytaj("Konta.kes");
-        const TKonta przed = t.okno.Dane().FKonta;
+        const TKonta przed = t.okno.Dane().Konta();
         PoOtwarciu<TKontaForm>([](TKontaForm &f) {
             Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(0);
             f.UsunWybrane();
             Kontrolka<QPushButton>(f, "bbAnuluj")->click();
         });
         Kontrolka<QAction>(t.okno, "Konta1")->trigger();
-        QCOMPARE(t.okno.Dane().FKonta, przed);
+        QCOMPARE(t.okno.Dane().Konta(), przed);
         QCOMPARE(t.kat.Czytaj("Konta.kes"), plik);
     }
 
@@ -123,8 +123,8 @@ private Q_SLOTS:
             Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         Kontrolka<QAction>(t.okno, "Konta1")->trigger();
-        QCOMPARE(t.okno.Dane().FKonta.size(), 2);
-        QCOMPARE(t.okno.Dane().FKontaSts.size(), 2);
+        QCOMPARE(t.okno.Dane().Konta().size(), 2);
+        QCOMPARE(t.okno.Dane().KontaSts().size(), 2);
         QCOMPARE(Kontrolka<TListaRysowana>(t.okno, "lbKonta")->Count(), 2);
         QCOMPARE(straznik.Teksty.size(), 1);
         QVERIFY2(straznik.Teksty[0].contains("Konta.kes"), qPrintable(straznik.Teksty[0]));
@@ -140,7 +140,7 @@ private Q_SLOTS:
             Kontrolka<QPushButton>(f, "bbOK")->click();
         });
         Kontrolka<QAction>(t.okno, "Konfiguracja1")->trigger();
-        QCOMPARE(t.okno.Dane().FKonf.FormatCzasu, std::uint8_t(1));
+        QCOMPARE(t.okno.Dane().Konf().FormatCzasu, std::uint8_t(1));
         QCOMPARE(Linia(t.okno, 6), QString("Pozostało darmowych minut:        298 min"));
     }
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
     void maski()
     {
         TStart t;
-        QCOMPARE(t.okno.Dane().FKontaSts[0].ileSecLeft, 18000 - 120);
+        QCOMPARE(t.okno.Dane().Sts(0).ileSecLeft, 18000 - 120);
         PoOtwarciu<TNumeryForm>([](TNumeryForm &f) {
             Kontrolka<QPlainTextEdit>(f, "mListaMasek")->setPlainText("+48222");
             Kontrolka<QPushButton>(f, "bbOK")->click();
@@ -156,7 +156,7 @@ private Q_SLOTS:
         Kontrolka<QAction>(t.okno, "Maskinanumeryptne1")->trigger();
         QCOMPARE(t.okno.Maski(), QStringList{"+48222"});
         QCOMPARE(t.kat.Czytaj("NrLista.kes"), QByteArray("+48222\r\n"));
-        QCOMPARE(t.okno.Dane().FKontaSts[0].ileSecLeft, 18000 - 60);
+        QCOMPARE(t.okno.Dane().Sts(0).ileSecLeft, 18000 - 60);
     }
 };
 

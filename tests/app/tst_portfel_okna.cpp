@@ -33,7 +33,7 @@ struct TStart {
     TStart(const TKonta &konta, bool portfel, TPortfelPozorny &pozorny)
     {
         TDaneKont dane;
-        dane.FKonta = konta;
+        dane.UstawKonta(konta);
         dane.ZapiszKonta();
         TKonf konf = KonfDomyslna;
         konf.Portfel = portfel;
@@ -43,7 +43,7 @@ struct TStart {
         ZapiszBezpieczenstwo(ini, konf);
         ini.Zapisz();
         okno = std::make_unique<TMainForm>();
-        okno->Dane().FPortfel = &pozorny;
+        okno->Dane().UstawPortfel(&pozorny);
         okno->Cykl().UstawFabrykeKlienta(serwer.Fabryka());
         serwer.Odpowiedz = [](const TZadanie &z) {
             return z.Adres.endsWith(u"calls.php") ? StronaRozmow(WierszePrzykladowe(1)) : QString();
@@ -102,7 +102,7 @@ private slots:
         BezHasel(t.Plik(), {"tajneA1", "tajneB2"});
         QVERIFY(straznik.Teksty.isEmpty());
         t.okno->CzytajDane(false);
-        QCOMPARE(t.okno->Dane().FKontaSts[1].CzytSts, csOdczytano);
+        QCOMPARE(t.okno->Dane().Sts(1).CzytSts, csOdczytano);
         QCOMPARE(t.serwer.Zadania[3].Tresc, QByteArray("username=jan&password=tajneB2&user=jan&pass=tajneB2"));
     }
 
@@ -120,9 +120,9 @@ private slots:
         QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneA1")).toUtf8()));
         for (int i = 0; i < 2; ++i) {
             t.okno->CzytajDane(false);
-            QCOMPARE(t.okno->Dane().FKontaSts[0].CzytSts, csOdczytano);
-            QCOMPARE(t.okno->Dane().FKontaSts[1].CzytSts, csBlad);
-            QCOMPARE(t.okno->Dane().FKontaSts[1].BladTxt, gNiedostepne);
+            QCOMPARE(t.okno->Dane().Sts(0).CzytSts, csOdczytano);
+            QCOMPARE(t.okno->Dane().Sts(1).CzytSts, csBlad);
+            QCOMPARE(t.okno->Dane().Sts(1).BladTxt, gNiedostepne);
         }
         QCOMPARE(straznik.Teksty.size(), 1);
     }
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(straznik.Teksty.isEmpty());
         t.okno->CzytajDane(false);
         t.okno->CzytajDane(false);
-        QCOMPARE(t.okno->Dane().FKontaSts[0].BladTxt, gNiedostepne);
+        QCOMPARE(t.okno->Dane().Sts(0).BladTxt, gNiedostepne);
         QVERIFY(t.serwer.Zadania.isEmpty());
         QCOMPARE(straznik.Teksty.size(), 1);
     }
@@ -152,7 +152,7 @@ private slots:
         TStraznik straznik;
         UstawPortfel(*t.okno, true);
         QCOMPARE(portfel.Wpisy.keys(), QStringList({"a.pl/jan", "b.pl/jan"}));
-        QVERIFY(t.okno->Dane().FKonf.Portfel);
+        QVERIFY(t.okno->Dane().Konf().Portfel);
         QCOMPARE(straznik.Teksty.size(), 1);
         QVERIFY2(straznik.Teksty[0].contains(QStringLiteral("Nie wszystkie hasła")), qPrintable(straznik.Teksty[0]));
         BezHasel(t.Plik(), {"tajneA1", "tajneB2"});
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(PortfelNaDysku());
 
         UstawPortfel(*t.okno, false);
-        QVERIFY(!t.okno->Dane().FKonf.Portfel);
+        QVERIFY(!t.okno->Dane().Konf().Portfel);
         QVERIFY(!PortfelNaDysku());
         QVERIFY(portfel.Wpisy.isEmpty());
         for (const QString h : {"tajneA1", "tajneB2", "tajneC3"})
@@ -176,7 +176,7 @@ private slots:
         portfel.Niedostepny = true;
         TStraznik straznik;
         UstawPortfel(*t.okno, true);
-        QVERIFY(!t.okno->Dane().FKonf.Portfel);
+        QVERIFY(!t.okno->Dane().Konf().Portfel);
         QVERIFY(!PortfelNaDysku());
         QCOMPARE(straznik.Teksty.size(), 1);
         QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneA1")).toUtf8()));
@@ -191,7 +191,7 @@ private slots:
         portfel.Niedostepny = true;
         TStraznik straznik;
         UstawPortfel(*t.okno, false);
-        QVERIFY(t.okno->Dane().FKonf.Portfel);
+        QVERIFY(t.okno->Dane().Konf().Portfel);
         QVERIFY(PortfelNaDysku());
         QCOMPARE(straznik.Teksty.size(), 1);
         QVERIFY2(straznik.Teksty[0].contains(QStringLiteral("Nie wszystkie hasła")), qPrintable(straznik.Teksty[0]));
@@ -230,7 +230,7 @@ private slots:
         // The dialog's own placement, then its settings.
         QCOMPARE(straznik.Teksty.size(), 2);
         QVERIFY2(straznik.Teksty[1].startsWith(QStringLiteral("Nie można zapisać pliku")), qPrintable(straznik.Teksty[1]));
-        QVERIFY(!t.okno->Dane().FKonf.Portfel);
+        QVERIFY(!t.okno->Dane().Konf().Portfel);
         QCOMPARE(portfel.Zapisy, 0);
         QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneA1")).toUtf8()));
     }

@@ -71,12 +71,14 @@ class TestPortfelPrzerwany : public QObject {
     // The passwords in Konta.kes, or in the keyring with the file's empty; the setting as given.
     void Przygotuj(bool wPortfelu, bool ustawienie)
     {
-        TDaneKont dane;
+        TKonta konta;
         for (qsizetype i = 0; i < gDomeny.size(); ++i) {
-            dane.FKonta << TKonto{gDomeny[i], KodujTekst(QStringLiteral("jan")),
-                                  wPortfelu ? QString() : KodujTekst(gHasla[i]), FDostawca->domain(gDomeny[i]), true};
-            QVERIFY(wPortfelu ? FPortfel.Zapisz(Klucz(i), gHasla[i]).Dobrze() : FPortfel.Usun(Klucz(i)).Dobrze());
+            konta << TKonto{gDomeny[i], KodujTekst(QStringLiteral("jan")),
+                            wPortfelu ? QString() : KodujTekst(gHasla[i]), FDostawca->domain(gDomeny[i]), true};
+            QVERIFY(wPortfelu ? Dobrze(FPortfel.Zapisz(Klucz(i), gHasla[i])) : Dobrze(FPortfel.Usun(Klucz(i))));
         }
+        TDaneKont dane;
+        dane.UstawKonta(konta);
         dane.ZapiszKonta();
         TKonf konf = KonfDomyslna;
         konf.IloscProbCzytD = 1;

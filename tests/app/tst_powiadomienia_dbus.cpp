@@ -283,7 +283,7 @@ private slots:
             QTest::mouseClick(Kontrolka<QPushButton>(*t.okno, "bbCzytajDane"), Qt::LeftButton);
         else
             QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
-        QCOMPARE(t.okno->Dane().FKontaSts[0].CzytSts, csBlad);
+        QCOMPARE(t.okno->Dane().Sts(0).CzytSts, csBlad);
         QCOMPARE(OdebranePrzedZnacznikiem(*t.okno).size(), 0);
     }
 
@@ -380,7 +380,7 @@ private slots:
         FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TDaneKont dane;
-        dane.FKonta = {KontoTestowe(QStringLiteral("Sklep"), fp.domain(QStringLiteral("acme.localhost")))};
+        dane.UstawKonta({KontoTestowe(QStringLiteral("Sklep"), fp.domain(QStringLiteral("acme.localhost")))});
         dane.ZapiszKonta();
         kat.Zapisz(QStringLiteral("kestrova.ini"), "[Konf]\r\nOstrzMinEuro=1\r\n");
 

@@ -77,7 +77,7 @@ private slots:
     {
         TKatalogTestu kat;
         TDaneKont dane;
-        dane.FKonta = {KontoTestowe(QStringLiteral("Dom"), QStringLiteral("dom.example"))};
+        dane.UstawKonta({KontoTestowe(QStringLiteral("Dom"), QStringLiteral("dom.example"))});
         dane.ZapiszKonta();
         TMainForm okno;
         okno.show();

@@ -47,16 +47,16 @@ private slots:
         TMainForm &okno = *t.okno;
         Aktywuj(okno);
         for (const QKeyCombination klawisz : {QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_R}) {
-            okno.Dane().FLastCzyt = 0;
-            okno.Dane().FKontaSts[0].CzytSts = csNieCzytano;
+            okno.Dane().UstawLastCzyt(0);
+            okno.Dane().Sts(0).CzytSts = csNieCzytano;
             QTest::keyClick(&okno, klawisz.key(), klawisz.keyboardModifiers());
-            QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csOdczytano);
-            QVERIFY(okno.Dane().FLastCzyt != 0);
+            QCOMPARE(okno.Dane().Sts(0).CzytSts, csOdczytano);
+            QVERIFY(okno.Dane().LastCzyt() != 0);
         }
-        okno.Dane().FLastCzyt = 0;
+        okno.Dane().UstawLastCzyt(0);
         Kontrolka<QPushButton>(okno, "bbCzytajDane")->setEnabled(false);
         QTest::keyClick(&okno, Qt::Key_F5);
-        QCOMPARE(okno.Dane().FLastCzyt, 0.0);
+        QCOMPARE(okno.Dane().LastCzyt(), 0.0);
     }
 
     // Escape stops a reading while "Przerwij" is on, and only then.

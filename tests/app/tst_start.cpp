@@ -37,7 +37,7 @@ struct TOknoStartu {
     static bool ZapiszPliki(const TKatalogTestu &kat)
     {
         TDaneKont dane;
-        dane.FKonta = {KontoObserwowane(QStringLiteral("a"))};
+        dane.UstawKonta({KontoObserwowane(QStringLiteral("a"))});
         dane.ZapiszKonta();
         kat.Zapisz(QFileInfo(PlikUstawien()).fileName(), "[Konf]\r\nIloscProbCzytD=0\r\n[Obserwacja]\r\nCoIleMinut=30\r\n");
         return true;
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(IkonaWidoczna(t.okno), zasobnik);
         QCOMPARE(t.okno.Obserwacja().CoIleMinut, 30);
         QVERIFY(Kontrolka<QTimer>(t.okno, "TimerObserwacji")->isActive());
-        QCOMPARE(t.okno.Dane().FKonta.size(), 1);
+        QCOMPARE(t.okno.Dane().Konta().size(), 1);
 
         // The session's close reaches a window that never left the tray, and it writes.
         UsunPlik(PlikUstawien());

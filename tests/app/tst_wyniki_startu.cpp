@@ -38,9 +38,10 @@ struct TStartZeStanem {
     bool ZapiszPliki()
     {
         TDaneKont dane;
-        dane.FKonta = {KontoObserwowane(QStringLiteral("a")), KontoObserwowane(QStringLiteral("b"), false)};
+        dane.UstawKonta({KontoObserwowane(QStringLiteral("a")), KontoObserwowane(QStringLiteral("b"), false)});
         dane.ZapiszKonta();
         kat.Zapisz(QFileInfo(PlikUstawien()).fileName(), "[Konf]\r\nIloscProbCzytD=0\r\n");
+        TKontaSts sts;
         for (int k = 0; k < 2; ++k) {
             TKontoSts s;
             s.DataOdczytu = 45000 + k;
@@ -49,12 +50,12 @@ struct TStartZeStanem {
             s.ileSecLeft = -7;
             for (int i = 0; i < gRozmow; ++i)
                 s.Pol.append(TPolaczenie{45000.0 - i * 0.01, QStringLiteral("+4822%1").arg(i), 60, i % 3});
-            dane.FKontaSts.append(s);
+            sts.append(s);
         }
+        dane.UstawStatusy(sts);
         TBrakKomunikatu cisza;
         dane.ZapiszStanKont(cisza);
-        zwykly.FKonta = dane.FKonta;
-        zwykly.FKontaSts.resize(2);
+        zwykly.UstawKonta(dane.Konta());
         return WczytajWynikiStartu(zwykly, {}, cisza, [](const std::exception &) {}) && zwykly.StanZmieniony();
     }
     static TKontaSts Zapisane()
@@ -62,7 +63,7 @@ struct TStartZeStanem {
         TDaneKont d;
         TBrakKomunikatu cisza;
         d.WczytajStanKont(cisza);
-        return d.FKontaSts;
+        return d.KontaSts();
     }
     TKatalogTestu kat;
     TSerwerPozorny serwer;
@@ -95,7 +96,7 @@ private slots:
         QVERIFY(!billing->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!t.okno.WynikiWTle(), 30000);
         QVERIFY(billing->isEnabled());
-        QCOMPARE(std::as_const(t.okno).Dane().FKontaSts, t.zwykly.FKontaSts);
+        QCOMPARE(std::as_const(t.okno).Dane().KontaSts(), t.zwykly.KontaSts());
         QCOMPARE(std::as_const(t.okno).Dane().StanZmieniony(), true);
     }
 
@@ -112,7 +113,7 @@ private slots:
         QCOMPARE(koniec.size(), 1);
         QVERIFY(!t.okno.WynikiWTle());
         TBrakKomunikatu cisza;
-        QCOMPARE(t.kat.Czytaj(QStringLiteral("KontaSts.kes")), StanDoBajtow(t.zwykly.FKontaSts, cisza));
+        QCOMPARE(t.kat.Czytaj(QStringLiteral("KontaSts.kes")), StanDoBajtow(t.zwykly.KontaSts(), cisza));
     }
 
     // A cycle started before the records are in reads with them: the account it leaves
@@ -125,16 +126,16 @@ private slots:
         Kontrolka<QPushButton>(t.okno, "bbCzytajDane")->click();
         QVERIFY(!t.okno.WynikiWTle());
         QCoreApplication::sendPostedEvents();
-        const TKontaSts &sts = std::as_const(t.okno).Dane().FKontaSts;
+        const TKontaSts &sts = std::as_const(t.okno).Dane().KontaSts();
         QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 1);
         QCOMPARE(sts[0].CzytSts, csOdczytano);
         QCOMPARE(sts[0].ileKasyLeft, 321);
         QVERIFY(sts[0].Pol.isEmpty());
-        QCOMPARE(sts[1], t.zwykly.FKontaSts[1]);
+        QCOMPARE(sts[1], t.zwykly.KontaSts()[1]);
         const TKontaSts zapisane = TStartZeStanem::Zapisane();
         QCOMPARE(zapisane.size(), 2);
         QCOMPARE(zapisane[0].ileKasyLeft, 321);
-        QCOMPARE(zapisane[1].Pol, t.zwykly.FKontaSts[1].Pol);
+        QCOMPARE(zapisane[1].Pol, t.zwykly.KontaSts()[1].Pol);
     }
 
     void raportPliku_data()
@@ -151,7 +152,7 @@ private slots:
         QFETCH(bool, zasobnik);
         TKatalogTestu kat;
         TDaneKont dane;
-        dane.FKonta = {KontoObserwowane(QStringLiteral("a"))};
+        dane.UstawKonta({KontoObserwowane(QStringLiteral("a"))});
         dane.ZapiszKonta();
         kat.Zapisz(QStringLiteral("KontaSts.kes"), "<KontaSts><KontoSts_0><CzytSts>x</CzytSts></KontoSts_0></KontaSts>");
         const TStraznik straznik;
@@ -178,7 +179,7 @@ private slots:
     {
         TKatalogTestu kat;
         TDaneKont dane;
-        dane.FKonta = {KontoObserwowane(QStringLiteral("a"))};
+        dane.UstawKonta({KontoObserwowane(QStringLiteral("a"))});
         dane.ZapiszKonta();
         kat.Zapisz(QStringLiteral("KontaSts.kes"), "<KontaSts><KontoSts_0><CzytSts>x</CzytSts></KontoSts_0></KontaSts>");
         TMainForm okno;
@@ -213,7 +214,7 @@ private slots:
         QCOMPARE(potemPrzedOdpowiedzia, 0);
         QTRY_COMPARE_WITH_TIMEOUT(potem.size(), 1, 30000);
         QVERIFY2(potem[0].contains(u"KontaSts.kes.bak"), qPrintable(potem[0]));
-        QCOMPARE(std::as_const(okno).Dane().FKontaSts.size(), 1);
+        QCOMPARE(std::as_const(okno).Dane().KontaSts().size(), 1);
     }
 };
 

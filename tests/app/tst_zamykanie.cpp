@@ -32,25 +32,26 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-TDaneKont Wczytane()
+std::unique_ptr<const TDaneKont> Wczytane()
 {
-    TDaneKont dane;
-    dane.WczytajKonta();
+    auto dane = std::make_unique<TDaneKont>();
+    dane->WczytajKonta();
     TBrakKomunikatu cisza;
-    dane.WczytajStanKont(cisza);
+    dane->WczytajStanKont(cisza);
     return dane;
 }
 
 void ZapiszKonta(const TKonta &konta)
 {
     TDaneKont dane;
-    dane.FKonta = konta;
+    dane.UstawKonta(konta);
     dane.ZapiszKonta();
 }
 
@@ -202,9 +203,9 @@ private slots:
         QCOMPARE(program.Proces().exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.Proces().exitCode(), 0);
 
-        const TDaneKont zapisane = Wczytane();
-        QCOMPARE(zapisane.FKonta.size(), 1);
-        QCOMPARE(zapisane.FKonta[0].Betamax, QStringLiteral("example.com"));
+        const auto zapisane = Wczytane();
+        QCOMPARE(zapisane->Konta().size(), 1);
+        QCOMPARE(zapisane->Konto(0).Betamax, QStringLiteral("example.com"));
         QVERIFY(QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
         const TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
         QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf", "Obserwacja", "Bezpieczenstwo", "Aktualizacja"}));
@@ -331,7 +332,7 @@ private slots:
         TKatalogTestu kat;
         ZapiszKonta({Konto(QStringLiteral("example.com")), Konto(QStringLiteral("example.org"))});
         TDaneKont poprzednie;
-        poprzednie.FKontaSts = {Odczytane(ZbudujDataCzas(2026, 3, 1, 8), 700, 20), TKontoSts{}};
+        poprzednie.UstawStatusy({Odczytane(ZbudujDataCzas(2026, 3, 1, 8), 700, 20), TKontoSts{}});
         TBrakKomunikatu cisza;
         poprzednie.ZapiszStanKont(cisza);
         const QStringList pliki{kat.Sciezka(QStringLiteral("Konta.kes")), kat.Sciezka(QStringLiteral("KontaSts.kes")), PlikUstawien()};
@@ -436,10 +437,10 @@ private slots:
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         ZapiszKonta({Konto(fp.domain(QStringLiteral("acme.localhost")))});
         TDaneKont poprzednie;
-        poprzednie.FKontaSts = {Odczytane(ZbudujDataCzas(2026, 3, 1, 8), 700, 20)};
+        poprzednie.UstawStatusy({Odczytane(ZbudujDataCzas(2026, 3, 1, 8), 700, 20)});
         TBrakKomunikatu cisza;
         poprzednie.ZapiszStanKont(cisza);
-        const TKontoSts przed = Wczytane().FKontaSts.value(0);
+        const TKontoSts przed = Wczytane()->KontaSts().value(0);
 
         TProgram program({QStringLiteral("/c")});
         QVERIFY(program.Wystartowal());
@@ -449,13 +450,13 @@ private slots:
         QCOMPARE(program.Proces().exitCode(), 0);
         QCOMPARE(fp.count(QStringLiteral("GET"), QStringLiteral("/clx/calls.php")), 0);
 
-        const TDaneKont zapisane = Wczytane();
-        QCOMPARE(zapisane.FKonta.size(), 1);
-        QCOMPARE(zapisane.FKontaSts.size(), 1);
-        QCOMPARE(zapisane.FKontaSts[0].CzytSts, csOdczytano);
-        QCOMPARE(zapisane.FKontaSts[0].BladTxt, QString());
-        QCOMPARE(zapisane.FKontaSts[0].DataOdczytu, przed.DataOdczytu);
-        QCOMPARE(zapisane.FKontaSts[0].ileKasyLeft, 700);
+        const auto zapisane = Wczytane();
+        QCOMPARE(zapisane->Konta().size(), 1);
+        QCOMPARE(zapisane->KontaSts().size(), 1);
+        QCOMPARE(zapisane->Sts(0).CzytSts, csOdczytano);
+        QCOMPARE(zapisane->Sts(0).BladTxt, QString());
+        QCOMPARE(zapisane->Sts(0).DataOdczytu, przed.DataOdczytu);
+        QCOMPARE(zapisane->Sts(0).ileKasyLeft, 700);
         const TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
         QVERIFY(!ini.CzytajTekst("Dane", "FLastCzyt").isEmpty());
     }
@@ -491,12 +492,12 @@ private slots:
         QCOMPARE(program.Proces().exitStatus(), QProcess::CrashExit);
         QCOMPARE(fp.count(QStringLiteral("GET"), QStringLiteral("/clx/calls.php")), 16);
 
-        const TDaneKont zapisane = Wczytane();
-        QCOMPARE(zapisane.FKontaSts.size(), 16);
+        const auto zapisane = Wczytane();
+        QCOMPARE(zapisane->KontaSts().size(), 16);
         for (int i = 0; i < 16; ++i) {
-            QCOMPARE(zapisane.FKontaSts[i].CzytSts, csOdczytano);
-            QCOMPARE(zapisane.FKontaSts[i].ileKasyLeft, 100 * (i + 1) + 25);
-            QCOMPARE(zapisane.FKontaSts[i].ileDaysLeft, 10 + i);
+            QCOMPARE(zapisane->Sts(i).CzytSts, csOdczytano);
+            QCOMPARE(zapisane->Sts(i).ileKasyLeft, 100 * (i + 1) + 25);
+            QCOMPARE(zapisane->Sts(i).ileDaysLeft, 10 + i);
         }
         QVERIFY(!TIniPlik(ustawienia).CzytajTekst("Dane", "FLastCzyt").isEmpty());
     }
@@ -525,7 +526,7 @@ private slots:
         program.Wyslij(SIGTERM);
         QVERIFY(program.Zakonczyl(10000));
         QCOMPARE(program.Proces().exitCode(), 0);
-        QCOMPARE(Wczytane().FKontaSts.value(0).ileKasyLeft, 1250);
+        QCOMPARE(Wczytane()->KontaSts().value(0).ileKasyLeft, 1250);
     }
 
     // While a request to a slow provider is under way the window stays usable: it is
@@ -572,7 +573,7 @@ private slots:
             (void)QTest::qWaitFor([&] { return malowania > przed; }, 10000); // w.malowania tells
             w.obraz = okno.grab().size();
             w.gora = Kontrolka<TListaRysowana>(okno, "lbKonta")->TopIndex();
-            w.wybrane = okno.Dane().FKonta[4].Wybrane;
+            w.wybrane = okno.Dane().Konto(4).Wybrane;
             w.malowania = malowania - przed;
             w.przedOdpowiedzia = fp.count(QStringLiteral("GET"), QStringLiteral("/clx/calls.php")) == 0;
             okno.close();
@@ -590,10 +591,10 @@ private slots:
         QCOMPARE(zakonczono.count(), 1);
         QCOMPARE(fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")), 1);
 
-        const TDaneKont zapisane = Wczytane();
-        QCOMPARE(zapisane.FKonta.size(), 12);
-        QVERIFY(!zapisane.FKonta[4].Wybrane);
-        QCOMPARE(zapisane.FKontaSts.size(), 12);
+        const auto zapisane = Wczytane();
+        QCOMPARE(zapisane->Konta().size(), 12);
+        QVERIFY(!zapisane->Konto(4).Wybrane);
+        QCOMPARE(zapisane->KontaSts().size(), 12);
         QCOMPARE(TIniPlik(PlikUstawien()).CzytajInt("MainForm", "MainForm.Width", 0), 300);
     }
 
@@ -619,7 +620,7 @@ private slots:
         QCOMPARE(fp.count(QStringLiteral("POST"), QStringLiteral("/clx/index.php")), 1);
         program.Wyslij(SIGTERM);
         QVERIFY(program.Zakonczyl(10000));
-        QCOMPARE(Wczytane().FKontaSts.value(0).CzytSts, csOdczytano);
+        QCOMPARE(Wczytane()->KontaSts().value(0).CzytSts, csOdczytano);
     }
 
     // A signal while a modal dialog is open rejects it and closes the window.
@@ -652,14 +653,14 @@ private slots:
     {
         TKatalogTestu kat;
         TDaneKont dane;
-        dane.FKonta = {Konto(QStringLiteral("acme.localhost"))};
+        dane.UstawKonta({Konto(QStringLiteral("acme.localhost"))});
         TKontoSts sts;
         sts.DataOdczytu = Teraz();
         sts.CzytSts = csOdczytano;
         sts.ileDaysLeft = 30;
         const QString numer = QStringLiteral("+9").repeated(100);
         sts.Pol.fill(TPolaczenie{sts.DataOdczytu - 0.01, numer, 60, 0}, 46000);
-        dane.FKontaSts = {sts};
+        dane.UstawStatusy({sts});
         dane.ZapiszKonta();
         TBrakKomunikatu cisza;
         dane.ZapiszStanKont(cisza);
@@ -675,7 +676,7 @@ private slots:
         qInfo("SIGTERM to the end: %lld ms", ms);
         QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
         QCOMPARE(program.Proces().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(Wczytane().FKontaSts.value(0).Pol.size(), 46000);
+        QCOMPARE(Wczytane()->KontaSts().value(0).Pol.size(), 46000);
     }
 
     // A request before the window has finished its start-up waits for it.

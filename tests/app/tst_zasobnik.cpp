@@ -111,7 +111,7 @@ private slots:
         QFETCH(QByteArray, historia);
         QFETCH(bool, zPrognoza);
         TOknoObserwacji t({KontoObserwowane("Dom"), KontoObserwowane("Praca")}, UstawieniaObserwacji + historia, true);
-        const QString klucz = KluczKonta(t.okno->Dane().FKonta[0]);
+        const QString klucz = KluczKonta(t.okno->Dane().Konto(0));
         const QDateTime teraz = QDateTime::currentDateTime();
         QVector<TOdczyt> odczyty;
         for (int d = 5; d >= 1; --d)
@@ -146,20 +146,20 @@ private slots:
         QVERIFY(!okno.Przerwano());
 
         // Settings changed during the run survive a return from the tray.
-        okno.Dane().FKonf.OstrzMinDniWart = 3;
+        okno.Dane().Konf().OstrzMinDniWart = 3;
         Skladnik<TZasobnik>(okno)->PokazOkno()->trigger();
         QVERIFY(okno.isVisible());
-        QCOMPARE(okno.Dane().FKonf.OstrzMinDniWart, 3);
+        QCOMPARE(okno.Dane().Konf().OstrzMinDniWart, 3);
         Kliknij(okno);
         QVERIFY(okno.isHidden());
         Kliknij(okno);
         QVERIFY(okno.isVisible());
-        QCOMPARE(okno.Dane().FKonf.OstrzMinDniWart, 3);
+        QCOMPARE(okno.Dane().Konf().OstrzMinDniWart, 3);
 
         // The schedule goes on with the window in the tray.
         QVERIFY(!okno.close());
         QCOMPARE(t.Tyknij(0), TKrokPlanu::Czytaj);
-        QCOMPARE(okno.Dane().FKontaSts[0].CzytSts, csOdczytano);
+        QCOMPARE(okno.Dane().Sts(0).CzytSts, csOdczytano);
 
         Skladnik<TZasobnik>(okno)->Zakoncz()->trigger();
         QTRY_VERIFY(okno.Zamknieta());
@@ -172,7 +172,7 @@ private slots:
         TDaneKont zapisane;
         TBrakKomunikatu cisza;
         zapisane.WczytajStanKont(cisza);
-        QCOMPARE(zapisane.FKontaSts.value(0).CzytSts, csOdczytano);
+        QCOMPARE(zapisane.KontaSts().value(0).CzytSts, csOdczytano);
     }
 };
 

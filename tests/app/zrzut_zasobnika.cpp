@@ -23,15 +23,15 @@ int main(int argc, char **argv)
 
     TDaneKont dane;
     WypelnijPrzykladowe(dane, Teraz());
-    dane.FKonf.OstrzMinEuro = true;
-    dane.FKonf.OstrzMinDni = true;
+    dane.Konf().OstrzMinEuro = true;
+    dane.Konf().OstrzMinDni = true;
     TZasobnik zasobnik;
     zasobnik.Menu()->popup(QPoint(0, 0));
     QApplication::processEvents();
     const QImage menu = zasobnik.Menu()->grab().toImage();
     zasobnik.Menu()->hide();
 
-    QLabel podpowiedz(PodpowiedzZasobnika(dane.FKonta, dane.FKontaSts, dane.FKonf));
+    QLabel podpowiedz(PodpowiedzZasobnika(dane.Konta(), dane.KontaSts(), dane.Konf()));
     podpowiedz.setWindowFlags(Qt::ToolTip);
     podpowiedz.setPalette(QToolTip::palette());
     podpowiedz.setMargin(4);

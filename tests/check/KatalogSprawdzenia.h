@@ -51,10 +51,10 @@ inline void Przygotuj(const TKatalogTestu &kat, const TKonta &konta, const TKont
                       const TKonf &konf = Ustawienia(), TDateTime ostatnie = 0)
 {
     TDaneKont dane;
-    dane.FKonta = konta;
+    dane.UstawKonta(konta);
     dane.ZapiszKonta();
     if (!sts.isEmpty()) {
-        dane.FKontaSts = sts;
+        dane.UstawStatusy(sts);
         TBrakKomunikatu cisza;
         dane.ZapiszStanKont(cisza);
     }

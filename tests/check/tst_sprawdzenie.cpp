@@ -52,7 +52,7 @@ TKontaSts Zapisane()
     TDaneKont dane;
     TBrakKomunikatu cisza;
     dane.WczytajStanKont(cisza);
-    return dane.FKontaSts;
+    return dane.KontaSts();
 }
 
 QJsonObject Json(const TKestrova &program)

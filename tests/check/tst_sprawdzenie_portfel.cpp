@@ -25,7 +25,7 @@ QJsonObject KontoDostawcy(const char *domena, const char *haslo)
 QString Odczyt(IPortfel &portfel, const QString &klucz)
 {
     QString haslo;
-    return portfel.Czytaj(klucz, haslo).Dobrze() ? haslo : QStringLiteral("<brak>");
+    return Dobrze(portfel.Czytaj(klucz, haslo)) ? haslo : QStringLiteral("<brak>");
 }
 
 } // namespace
@@ -48,8 +48,8 @@ class TestSprawdzeniePortfel : public QObject {
         FKatalog.reset(); // its end unsets KESTROVA_DIR
         FKatalog = std::make_unique<TKatalogTestu>();
         TDaneKont dane;
-        dane.FKonta = {TKonto{"Alfa", KodujTekst("jan"), "", Domena("alfa.localhost"), true},
-                       TKonto{"Beta", KodujTekst("jan"), KodujTekst("inne-H2"), Domena("beta.localhost"), true}};
+        dane.UstawKonta({TKonto{"Alfa", KodujTekst("jan"), "", Domena("alfa.localhost"), true},
+                         TKonto{"Beta", KodujTekst("jan"), KodujTekst("inne-H2"), Domena("beta.localhost"), true}});
         dane.ZapiszKonta();
         TKonf konf = KonfDomyslna;
         konf.IloscProbCzytD = 0;
@@ -73,7 +73,7 @@ private slots:
         const QJsonArray konta{KontoDostawcy("alfa.localhost", "tajne-H1"), KontoDostawcy("beta.localhost", "inne-H2")};
         FDostawca = std::make_unique<FakeProvider>(QJsonDocument(QJsonObject{{"accounts", konta}}).toJson());
         QVERIFY2(FDostawca->started(), qPrintable(FDostawca->error()));
-        QVERIFY(FPortfel.Zapisz(Domena("alfa.localhost") + QStringLiteral("/jan"), QStringLiteral("tajne-H1")).Dobrze());
+        QVERIFY(Dobrze(FPortfel.Zapisz(Domena("alfa.localhost") + QStringLiteral("/jan"), QStringLiteral("tajne-H1"))));
     }
     void cleanupTestCase()
     {
@@ -131,7 +131,7 @@ private slots:
         QVERIFY2(program.Bledy().contains(QStringLiteral("portfel systemowy")), qPrintable(program.Bledy()));
         TDaneKont dane;
         dane.WczytajKonta();
-        QCOMPARE(DekodujTekst(dane.FKonta[1].pass), QStringLiteral("inne-H2"));
+        QCOMPARE(DekodujTekst(dane.Konto(1).pass), QStringLiteral("inne-H2"));
     }
 };
 

@@ -158,7 +158,7 @@ private slots:
         const auto w = ZnajdzWlasciwosc(&forma, wpis);
         QCOMPARE(w.has_value(), !klucz.isEmpty());
         if (!klucz.isEmpty())
-            QCOMPARE(w->Klucz(), klucz);
+            QCOMPARE(KluczWlasciwosci(*w), klucz);
         if (wpis.startsWith(u"podwojny"))
             QCOMPARE(w->obiekt, &pierwszy);
     }

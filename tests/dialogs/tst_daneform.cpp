@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -40,17 +41,16 @@ const QStringList gDane{QStringLiteral("2026.12.30 10:15:00  +48221234567   0:05
 // Four accounts: read, aborted, read without calls, never analysed.
 void Wypelnij(TDaneKont &d)
 {
-    d.FKonta = {Konto(QStringLiteral("Dom")), Konto(QStringLiteral("Praca")), Konto(QStringLiteral("Babcia")),
-                Konto(QStringLiteral("  "))};
-    d.FKontaSts.resize(4);
-    d.FKontaSts[0].CzytSts = csOdczytano;
-    d.FKontaSts[0].InfoLinie = gInfo;
-    d.FKontaSts[0].DaneLinie = gDane;
-    d.FKontaSts[1].CzytSts = csBlad;
-    d.FKontaSts[1].BladTxt = QStringLiteral("Przerwano");
-    d.FKontaSts[2].CzytSts = csOdczytano;
-    d.FKontaSts[2].InfoLinie = QStringList{QStringLiteral("Brak rozmów")};
-    d.FKontaSts[2].DaneLinie = QStringList{};
+    d.UstawKonta({Konto(QStringLiteral("Dom")), Konto(QStringLiteral("Praca")), Konto(QStringLiteral("Babcia")),
+                  Konto(QStringLiteral("  "))});
+    d.Sts(0).CzytSts = csOdczytano;
+    d.Sts(0).InfoLinie = gInfo;
+    d.Sts(0).DaneLinie = gDane;
+    d.Sts(1).CzytSts = csBlad;
+    d.Sts(1).BladTxt = QStringLiteral("Przerwano");
+    d.Sts(2).CzytSts = csOdczytano;
+    d.Sts(2).InfoLinie = QStringList{QStringLiteral("Brak rozmów")};
+    d.Sts(2).DaneLinie = QStringList{};
 }
 
 QStringList Linie(const TWynMemo *m)
@@ -108,7 +108,7 @@ private:
 class TstDaneForm : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> FKatalog;
-    TDaneKont FDane;
+    std::unique_ptr<TDaneKont> FDane;
 
     QByteArray Ini() const
     {
@@ -121,8 +121,8 @@ private slots:
     {
         FKatalog = std::make_unique<QTemporaryDir>();
         qputenv("KESTROVA_DIR", FKatalog->path().toLocal8Bit());
-        FDane = TDaneKont();
-        Wypelnij(FDane);
+        FDane = std::make_unique<TDaneKont>();
+        Wypelnij(*FDane);
     }
 
     // Every account has its tab in sight, the first at the left: that is the account the
@@ -130,7 +130,7 @@ private slots:
     void pierwszaZakladkaWidoczna()
     {
         TDaneForm f;
-        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.UstawDane(FDane->Konta(), FDane->KontaSts());
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const TPasekZakladek *tc = Kontrolka<TPasekZakladek>(f, "tc");
@@ -144,7 +144,7 @@ private slots:
     {
         TDaneForm f;
         QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->count(), 0);
-        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.UstawDane(FDane->Konta(), FDane->KontaSts());
         QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->count(), 4);
         QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->tabText(0), QStringLiteral("Dom"));
         QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->tabText(3), QStringLiteral("voipdiscount.com (jan)"));
@@ -170,10 +170,10 @@ private slots:
         QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoDane")), gDane);
 
         // The view reads the arrays in place; rebuilding shows their present state.
-        FDane.FKontaSts[0].BladTxt = QStringLiteral("Przerwano");
-        FDane.FKontaSts[0].InfoLinie.reset();
-        FDane.FKontaSts[0].DaneLinie.reset();
-        FDane.FKonta.removeLast();
+        FDane->Sts(0).BladTxt = QStringLiteral("Przerwano");
+        FDane->Sts(0).InfoLinie.reset();
+        FDane->Sts(0).DaneLinie.reset();
+        FDane->UstawKonta(FDane->Konta().first(3));
         f.ZbudujZakladki();
         QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->count(), 3);
         QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), QStringList{QStringLiteral("Przerwano")});
@@ -188,7 +188,7 @@ private slots:
     void klawiszeZakladek()
     {
         TDaneForm f;
-        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.UstawDane(FDane->Konta(), FDane->KontaSts());
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         TWynMemo *dane = Kontrolka<TWynMemo>(f, "MemoDane");
@@ -204,12 +204,16 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), dane);
 
         TPasekZakladek *tc = Kontrolka<TPasekZakladek>(f, "tc");
+        TKonta konta = FDane->Konta();
+        TKontaSts sts = FDane->KontaSts();
         for (int i = 4; i < 5000; ++i) {
-            FDane.FKonta << Konto(QStringLiteral("Konto %1").arg(i));
-            const TKontoSts wzor = FDane.FKontaSts[i % 3];
-            FDane.FKontaSts.append(wzor);
+            konta << Konto(QStringLiteral("Konto %1").arg(i));
+            const TKontoSts wzor = sts[i % 3];
+            sts.append(wzor);
         }
-        FDane.FKontaSts[4999].InfoLinie = QStringList{QStringLiteral("Ostatnie")};
+        sts[4999].InfoLinie = QStringList{QStringLiteral("Ostatnie")};
+        FDane->UstawKonta(konta);
+        FDane->UstawStatusy(sts);
         f.ZbudujZakladki();
         QCOMPARE(tc->count(), 5000);
         tc->setFocus(Qt::TabFocusReason);
@@ -229,16 +233,16 @@ private slots:
     // tab is shown.
     void linieBudowaneNaZadanie()
     {
-        TKontoSts &sts = FDane.FKontaSts[0];
+        TKontoSts &sts = FDane->Sts(0);
         sts.DataOdczytu = 45357.5;
         sts.ileDaysLeft = 5;
         sts.Pol = {TPolaczenie{45357.25, QStringLiteral("+481+482"), 60, 0}, TPolaczenie{45357.3, QStringLiteral("+48"), 5, 9}};
         QStringList widziane;
         for (const TMaski &maski : {TMaski{}, TMaski{QStringLiteral("+482")}}) {
-            PrzeliczKonto(&sts, FDane.FKonf, maski);
+            PrzeliczKonto(&sts, FDane->Konf(), maski);
             QVERIFY(!sts.DaneLinie);
             TDaneForm f;
-            f.UstawDane(FDane.FKonta, FDane.FKontaSts, &FDane.FKonf, &maski);
+            f.UstawDane(FDane->Konta(), FDane->KontaSts(), &FDane->Konf(), &maski);
             const QStringList linie = Linie(Kontrolka<TWynMemo>(f, "MemoDane"));
             QCOMPARE(linie.size(), 2);
             QVERIFY(linie[0].startsWith(QStringLiteral("2024.03.06 06:00:00  +481+482")));
@@ -250,10 +254,9 @@ private slots:
 
     void bezKont()
     {
-        FDane.FKonta.clear();
-        FDane.FKontaSts.clear();
+        FDane->UstawKonta({});
         TDaneForm f;
-        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.UstawDane(FDane->Konta(), FDane->KontaSts());
         QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->count(), 0);
         QCOMPARE(Kontrolka<TWynMemo>(f, "MemoInfo")->toPlainText(), QString());
         QCOMPARE(Kontrolka<TWynMemo>(f, "MemoDane")->toPlainText(), QString());
@@ -278,7 +281,7 @@ private slots:
         const QString plik = FKatalog->filePath(QStringLiteral("lista.txt"));
         ZapiszPlik(plik, "stara zawartość, dłuższa niż nowa\r\n\r\n\r\n");
         TDaneForm f;
-        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.UstawDane(FDane->Konta(), FDane->KontaSts());
         Kontrolka<TPasekZakladek>(f, "tc")->setCurrentIndex(zakladka);
         WybierzPlik(plik);
         Kontrolka<QAction>(f, "Zapisz1")->trigger();
@@ -292,19 +295,19 @@ private slots:
     // lines as the analysis builds them for the shown tab, CP1250, CR LF.
     void zapisBezZaleznosciOdJezyka()
     {
-        TKontoSts &sts = FDane.FKontaSts[0];
+        TKontoSts &sts = FDane->Sts(0);
         sts.DataOdczytu = 45357.5;
         sts.Pol = {TPolaczenie{45357.25, QStringLiteral("+48221234567"), 312, 0},
                    TPolaczenie{45357.3, QStringLiteral("+4860"), 65, 12}};
         const TMaski maski{QStringLiteral("+4860")};
-        PrzeliczKonto(&sts, FDane.FKonf, maski);
+        PrzeliczKonto(&sts, FDane->Konf(), maski);
         QByteArray pliki[2];
         for (const bool angielski : {false, true}) {
             const TAngielski tlumacz(angielski);
             QVERIFY(tlumacz.Gotowe());
             const QString plik = FKatalog->filePath(angielski ? QStringLiteral("en.txt") : QStringLiteral("pl.txt"));
             TDaneForm f;
-            f.UstawDane(FDane.FKonta, FDane.FKontaSts, &FDane.FKonf, &maski);
+            f.UstawDane(FDane->Konta(), FDane->KontaSts(), &FDane->Konf(), &maski);
             QCOMPARE(f.windowTitle(), angielski ? QStringLiteral("Billing") : QStringLiteral("Lista rozmów"));
             WybierzPlik(plik);
             Kontrolka<QAction>(f, "Zapisz1")->trigger();
@@ -320,7 +323,7 @@ private slots:
     void zapisAnulowany()
     {
         TDaneForm f;
-        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.UstawDane(FDane->Konta(), FDane->KontaSts());
         QTimer::singleShot(0, [] {
             if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
                 d->reject();
@@ -338,7 +341,7 @@ private slots:
         const QString plik = FKatalog->filePath(QStringLiteral("brak/lista.txt"));
         {
             TDaneForm f;
-            f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+            f.UstawDane(FDane->Konta(), FDane->KontaSts());
             Kontrolka<TWynSaveDialog>(f, "sd")->UstawInitialDir(FKatalog->path());
             f.show();
             WybierzPlik(plik);
@@ -361,7 +364,7 @@ private slots:
     {
         const QString dobry = FKatalog->filePath(QStringLiteral("a.txt"));
         TDaneForm f;
-        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.UstawDane(FDane->Konta(), FDane->KontaSts());
         f.show();
         TWynSaveDialog *sd = Kontrolka<TWynSaveDialog>(f, "sd");
         WybierzPlik(dobry);
@@ -395,7 +398,7 @@ private slots:
         QVERIFY(QDir().mkpath(podkatalog));
         {
             TDaneForm f;
-            f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+            f.UstawDane(FDane->Konta(), FDane->KontaSts());
             f.show();
             QCOMPARE(Kontrolka<TWynMemo>(f, "MemoInfo")->height(), 89);
             f.resize(450, 420);
@@ -413,7 +416,7 @@ private slots:
         QVERIFY2(ini.contains("\r\nsd.InitialDir=" + podkatalog.toUtf8() + "\r\n"), ini.constData());
 
         TDaneForm f;
-        f.UstawDane(FDane.FKonta, FDane.FKontaSts);
+        f.UstawDane(FDane->Konta(), FDane->KontaSts());
         f.show();
         QTRY_COMPARE(f.size(), QSize(450, 420));
         QCOMPARE(f.pos(), QPoint(40, 50));
@@ -427,21 +430,20 @@ private slots:
     void pierwszaSzerokosc()
     {
         TDaneKont d;
-        d.FKonta = {Konto(QStringLiteral("Dom"))};
-        d.FKontaSts.resize(1);
-        TKontoSts &s = d.FKontaSts[0];
+        d.UstawKonta({Konto(QStringLiteral("Dom"))});
+        TKontoSts &s = d.Sts(0);
         s.CzytSts = csOdczytano;
         s.DataOdczytu = Teraz();
         s.ileDaysLeft = 30;
         s.Pol = {TPolaczenie{Teraz() - 0.5, QStringLiteral("+481234567890"), 10 * 3600 + 59 * 60 + 59, 99999}};
-        d.FKonf.NaliczanieMin = false;
+        d.Konf().NaliczanieMin = false;
         const TMaski maski;
-        PrzeliczKonto(&s, d.FKonf, maski);
-        const std::optional<QStringList> linie = LinieRozmow(s, d.FKonf, maski);
+        PrzeliczKonto(&s, d.Konf(), maski);
+        const std::optional<QStringList> linie = LinieRozmow(s, d.Konf(), maski);
         QVERIFY(linie);
         QCOMPARE(linie->constFirst().size(), 65);
         TDaneForm f;
-        f.UstawDane(d.FKonta, d.FKontaSts, &d.FKonf, &maski);
+        f.UstawDane(d.Konta(), d.KontaSts(), &d.Konf(), &maski);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const QTextBlock linia = Kontrolka<TWynMemo>(f, "MemoDane")->document()->firstBlock();
@@ -462,7 +464,7 @@ private slots:
                 f->close();
             }
         });
-        PokazBilling(nullptr, FDane);
+        PokazBilling(nullptr, *FDane);
         QCOMPARE(zakladek, 4);
         // Closing by the window's button keeps its state as well.
         QVERIFY(Ini().contains("[DaneForm]"));

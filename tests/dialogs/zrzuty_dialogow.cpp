@@ -33,10 +33,9 @@ TPolaczenie Rozmowa(TDateTime kiedy, const QString &numer, int sekundy, int gros
 void Wypelnij(TDaneKont &dane)
 {
     const TDateTime teraz = Teraz();
-    dane.FKonta = {Konto(QStringLiteral("Dom"), QStringLiteral("jan")), Konto(QStringLiteral("Praca"), QStringLiteral("anna")),
-                   Konto(QString(), QStringLiteral("piotr"))};
-    dane.FKontaSts.resize(3);
-    TKontoSts &dom = dane.FKontaSts[0];
+    dane.UstawKonta({Konto(QStringLiteral("Dom"), QStringLiteral("jan")), Konto(QStringLiteral("Praca"), QStringLiteral("anna")),
+                     Konto(QString(), QStringLiteral("piotr"))});
+    TKontoSts &dom = dane.Sts(0);
     dom.CzytSts = csOdczytano;
     dom.DataOdczytu = teraz - 0.01;
     dom.ileKasyLeft = 1234;
@@ -47,10 +46,10 @@ void Wypelnij(TDaneKont &dane)
                Rozmowa(teraz - 2.3, QStringLiteral("+48124567890"), 600, 0),
                Rozmowa(teraz - 5.2, QStringLiteral("+48501987654"), 45, 9)};
     const TMaski maski{QStringLiteral("+486*"), QStringLiteral("+485*")};
-    PrzeliczKonto(&dom, dane.FKonf, maski);
-    dom.DaneLinie = LinieRozmow(dom, dane.FKonf, maski);
-    dane.FKontaSts[1].CzytSts = csBlad;
-    dane.FKontaSts[1].BladTxt = QStringLiteral("Przerwano");
+    PrzeliczKonto(&dom, dane.Konf(), maski);
+    dom.DaneLinie = LinieRozmow(dom, dane.Konf(), maski);
+    dane.Sts(1).CzytSts = csBlad;
+    dane.Sts(1).BladTxt = QStringLiteral("Przerwano");
 }
 
 } // namespace
@@ -66,7 +65,7 @@ int main(int argc, char **argv)
     TDaneKont dane;
     Wypelnij(dane);
     TDaneForm billing;
-    billing.UstawDane(dane.FKonta, dane.FKontaSts);
+    billing.UstawDane(dane.Konta(), dane.KontaSts());
     billing.show();
     QApplication::processEvents();
     bool ok = billing.grab().save(cel.filePath(QStringLiteral("billing.png")));

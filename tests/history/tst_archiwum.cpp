@@ -45,16 +45,16 @@ private Q_SLOTS:
     void nakladajaceSie()
     {
         TDaneKont dane;
-        dane.FKonta = {Konto("acme.example"), Konto("inny.example")};
+        dane.UstawKonta({Konto("acme.example"), Konto("inny.example")});
         const TPolKonta pierwsze{Pol(1, "48221", 60, 0), Pol(2, "48222", 120, 15)};
         const TPolKonta drugie{Pol(2, "48222", 120, 15), Pol(2, "48223", 120, 15), Pol(2, "48222", 121, 15),
                                Pol(2, "48222", 120, 16), Pol(3, "48222", 120, 15)};
         TKontoSts nieudany = Odczytane({Pol(9, "999", 1, 1)});
         nieudany.CzytSts = csBlad;
         THistoria h(Plik());
-        dane.FKontaSts = {Odczytane(pierwsze), nieudany};
+        dane.UstawStatusy({Odczytane(pierwsze), nieudany});
         ZapiszCykl(h, dane, {}, {0, 1});
-        dane.FKontaSts = {Odczytane(drugie), Odczytane({Pol(1, "48221", 60, 0)})};
+        dane.UstawStatusy({Odczytane(drugie), Odczytane({Pol(1, "48221", 60, 0)})});
         ZapiszCykl(h, dane, {}, {0, 1});
         ZapiszCykl(h, dane, {}, {0});
 
@@ -81,8 +81,8 @@ private Q_SLOTS:
     void nieudanyZapis()
     {
         TDaneKont dane;
-        dane.FKonta = {Konto("acme.example")};
-        dane.FKontaSts = {Odczytane({Pol(1, "48221", 60, 0)})};
+        dane.UstawKonta({Konto("acme.example")});
+        dane.UstawStatusy({Odczytane({Pol(1, "48221", 60, 0)})});
         THistoria h(Plik());
         ZapiszCykl(h, dane, {}, {0});
         {
@@ -95,7 +95,7 @@ private Q_SLOTS:
             obca.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("obca"));
-        dane.FKontaSts = {Odczytane({Pol(2, "48222", 60, 0), Pol(3, "zly", 1, 0)})};
+        dane.UstawStatusy({Odczytane({Pol(2, "48222", 60, 0), Pol(3, "zly", 1, 0)})});
         QVERIFY_THROWS_EXCEPTION(EBlad, ZapiszCykl(h, dane, {}, {0}));
         QCOMPARE(h.Odczyty(QStringLiteral("acme.example/jan")).size(), 1);
         QCOMPARE(h.Rozmowy(QStringLiteral("acme.example/jan")).size(), 1);

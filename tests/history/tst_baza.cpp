@@ -78,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(h.Odczyty(QStringLiteral("nikt/nikt")), QVector<TOdczyt>());
         const QVector<TOdczyt> bez = h.Odczyty(QStringLiteral("bez/tekstow"));
         QCOMPARE(bez.size(), 1);
-        QVERIFY(!bez[0].Udany());
+        QVERIFY(!Udany(bez[0]));
         QCOMPARE(bez[0].Nazwa, QString());
     }
 

@@ -10,16 +10,14 @@
 class TestBilling : public QObject {
     Q_OBJECT
 
-    static TDaneKont Dane(const QString &nazwa)
+    static void Wypelnij(TDaneKont &d, const QString &nazwa)
     {
-        TDaneKont d;
-        d.FKonf.ZapisujLogPoCzyt = true;
-        d.FKonta = {TKonto{nazwa, KodujTekst("jan"), KodujTekst("x"), "voip.pl", true}};
+        d.Konf().ZapisujLogPoCzyt = true;
+        d.UstawKonta({TKonto{nazwa, KodujTekst("jan"), KodujTekst("x"), "voip.pl", true}});
         TKontoSts s;
         s.InfoLinie = QStringList{"Stan konta: € 1,00", "Zażółć"};
         s.DaneLinie = QStringList{"a", "b"};
-        d.FKontaSts = {s};
-        return d;
+        d.UstawStatusy({s});
     }
 
 private Q_SLOTS:
@@ -45,7 +43,8 @@ private Q_SLOTS:
     void trescPliku()
     {
         TKatalogTestu kat;
-        TDaneKont d = Dane("Konto: dom/praca");
+        TDaneKont d;
+        Wypelnij(d, "Konto: dom/praca");
         d.ZapiszBilling(0);
         QCOMPARE(kat.Czytaj("Billingi/Konto_ dom_praca.txt"),
                  KodujCp1250("Stan konta: € 1,00\r\nZażółć\r\n\r\na\r\nb\r\n\r\n"));
@@ -55,13 +54,14 @@ private Q_SLOTS:
     void pustaListaRozmowIBrakList()
     {
         TKatalogTestu kat;
-        TDaneKont d = Dane("");
-        d.FKontaSts[0].DaneLinie = QStringList{};
+        TDaneKont d;
+        Wypelnij(d, "");
+        d.Sts(0).DaneLinie = QStringList{};
         d.ZapiszBilling(0);
         QCOMPARE(kat.Czytaj("Billingi/voip.pl (jan).txt"),
                  KodujCp1250("Stan konta: € 1,00\r\nZażółć\r\n\r\n\r\n"));
-        d.FKontaSts[0].InfoLinie.reset();
-        d.FKontaSts[0].DaneLinie.reset();
+        d.Sts(0).InfoLinie.reset();
+        d.Sts(0).DaneLinie.reset();
         d.ZapiszBilling(0);
         QCOMPARE(kat.Czytaj("Billingi/voip.pl (jan).txt"), QByteArray());
     }
@@ -69,11 +69,12 @@ private Q_SLOTS:
     void kazdyOdczytZastepujePlik()
     {
         TKatalogTestu kat;
-        TDaneKont d = Dane("A");
+        TDaneKont d;
+        Wypelnij(d, "A");
         d.ZapiszBilling(0);
         const QString plik = kat.Sciezka("Billingi/A.txt");
         QFile::setPermissions(plik, QFileDevice::ReadOwner);
-        d.FKontaSts[0].DaneLinie = QStringList{"c"};
+        d.Sts(0).DaneLinie = QStringList{"c"};
         d.ZapiszBilling(0);
         QCOMPARE(kat.Czytaj("Billingi/A.txt"), KodujCp1250("Stan konta: € 1,00\r\nZażółć\r\n\r\nc\r\n\r\n"));
     }
@@ -91,8 +92,9 @@ private Q_SLOTS:
         QFETCH(bool, wlaczone);
         QFETCH(int, indeks);
         TKatalogTestu kat;
-        TDaneKont d = Dane("A");
-        d.FKonf.ZapisujLogPoCzyt = wlaczone;
+        TDaneKont d;
+        Wypelnij(d, "A");
+        d.Konf().ZapisujLogPoCzyt = wlaczone;
         d.ZapiszBilling(indeks);
         QVERIFY(!QDir(kat.Sciezka("Billingi")).exists());
     }
@@ -101,7 +103,8 @@ private Q_SLOTS:
     {
         TKatalogTestu kat;
         kat.Zapisz("Billingi", "to jest plik, nie katalog");
-        TDaneKont d = Dane("A");
+        TDaneKont d;
+        Wypelnij(d, "A");
         try {
             d.ZapiszBilling(0);
             QFAIL("the export must fail when its directory cannot be made");

@@ -27,11 +27,11 @@ enum TZapis { zKonta, zStan, zUstawienia, zBilling };
 void Zapisz(TZapis zapis)
 {
     TDaneKont d;
-    d.FKonf.ZapisujLogPoCzyt = true;
-    d.FKonta = {TKonto{"A", "", "", "x.pl", true}};
+    d.Konf().ZapisujLogPoCzyt = true;
+    d.UstawKonta({TKonto{"A", "", "", "x.pl", true}});
     TKontoSts s;
     s.InfoLinie = QStringList{"i"};
-    d.FKontaSts = {s};
+    d.UstawStatusy({s});
     TBrakKomunikatu komunikat;
     switch (zapis) {
     case zKonta:
@@ -42,7 +42,7 @@ void Zapisz(TZapis zapis)
         break;
     case zUstawienia: {
         TIniPlik ini(PlikUstawien());
-        ZapiszUstawienia(ini, d.FKonf, d.FLastCzyt);
+        ZapiszUstawienia(ini, d.Konf(), d.LastCzyt());
         ini.Zapisz();
         break;
     }
@@ -72,58 +72,86 @@ private Q_SLOTS:
     void rekordyZostajaNaMiejscach()
     {
         TDaneKont d;
-        int odswiezenia = 0;
-        d.OdswiezListe = [&] { ++odswiezenia; };
-        d.FKonta = {Konto("b", false), Konto("a", false)}; // swapped in the editor
-        d.FKontaSts = {Odczytany(1), Odczytany(2)};
+        QSignalSpy odswiezenia(&d, &TDaneKont::ListaZmieniona);
+        d.UstawKonta({Konto("b", false), Konto("a", false)}); // swapped in the editor
+        d.UstawStatusy({Odczytany(1), Odczytany(2)});
         d.DopasujStatusy(false);
-        QCOMPARE(d.FKontaSts[0].ileKasyLeft, 1);
-        QCOMPARE(d.FKontaSts[1].ileKasyLeft, 2);
-        QVERIFY(d.FKontaSts[0].InfoLinie.has_value());
-        QCOMPARE(odswiezenia, 1);
+        QCOMPARE(d.Sts(0).ileKasyLeft, 1);
+        QCOMPARE(d.Sts(1).ileKasyLeft, 2);
+        QVERIFY(d.Sts(0).InfoLinie.has_value());
+        QCOMPARE(odswiezenia.count(), 1);
 
-        d.FKonta.append(Konto("c", true));
-        d.DopasujStatusy(false);
-        QCOMPARE(d.FKontaSts.size(), 3);
-        QCOMPARE(d.FKontaSts[2], TKontoSts{});
+        // A new list sizes the records itself, before the window repaints anything.
+        d.UstawKonta(d.Konta() + TKonta{Konto("c", true)});
+        QCOMPARE(d.KontaSts().size(), 3);
+        QCOMPARE(d.Sts(1), Odczytany(2));
+        QCOMPARE(d.Sts(2), TKontoSts{});
 
-        d.FKonta.resize(1);
-        d.DopasujStatusy(false);
-        QCOMPARE(d.FKontaSts.size(), 1);
-        QCOMPARE(d.FKontaSts[0], Odczytany(1));
+        d.UstawKonta({Konto("b", false)});
+        QCOMPARE(d.KontaSts().size(), 1);
+        QCOMPARE(d.Sts(0), Odczytany(1));
+        QCOMPARE(odswiezenia.count(), 1);
+    }
+
+    // KontaSts.kes may hold fewer records than there are accounts, or more.
+    void rekordyZPliku()
+    {
+        TKatalogTestu k;
+        TBrakKomunikatu cisza;
+        TDaneKont d;
+        d.UstawStatusy({Odczytany(1)});
+        d.ZapiszStanKont(cisza);
+        d.UstawKonta({Konto("a", true), Konto("b", false), Konto("c", false)});
+        d.WczytajStanKont(cisza);
+        QCOMPARE(d.KontaSts().size(), 1);
+        QVERIFY(!d.StanZmieniony());
+        QCOMPARE(d.Para(0).Sts.ileKasyLeft, 1);
+        QCOMPARE(&d.Para(2).Konto, &d.Konto(2));
+        QCOMPARE(d.Para(2).Sts, TKontoSts{});
+
+        d.UzupelnijStatusy();
+        QCOMPARE(d.KontaSts().size(), 3);
+        QCOMPARE(d.Sts(0).ileKasyLeft, 1);
+        QCOMPARE(d.Sts(2), TKontoSts{});
+        QVERIFY(d.StanZmieniony());
+
+        // Those past the accounts stay, to go back into the file as they came.
+        d.UstawStatusy({Odczytany(1), Odczytany(2), Odczytany(3), Odczytany(4)});
+        d.UzupelnijStatusy();
+        QCOMPARE(d.KontaSts().size(), 4);
     }
 
     void resetTylkoWybranych()
     {
         TDaneKont d;
-        d.FKonta = {Konto("a", true), Konto("b", false)};
-        d.FKontaSts = {Odczytany(1), Odczytany(2)};
+        d.UstawKonta({Konto("a", true), Konto("b", false)});
+        d.UstawStatusy({Odczytany(1), Odczytany(2)});
         d.DopasujStatusy(true);
-        QCOMPARE(d.FKontaSts[0], TKontoSts{});
-        QCOMPARE(d.FKontaSts[1], Odczytany(2));
+        QCOMPARE(d.Sts(0), TKontoSts{});
+        QCOMPARE(d.Sts(1), Odczytany(2));
 
-        d.FKonta[0].Wybrane = false;
-        d.FKontaSts[0] = Odczytany(3);
+        d.Konto(0).Wybrane = false;
+        d.Sts(0) = Odczytany(3);
         d.DopasujStatusy(true);
-        QCOMPARE(d.FKontaSts[0], Odczytany(3));
+        QCOMPARE(d.Sts(0), Odczytany(3));
     }
 
     void zwolnienieLinii()
     {
         TDaneKont d;
-        d.FKonta = {Konto("a", true), Konto("b", false)};
-        d.FKontaSts = {Odczytany(1), Odczytany(2), Odczytany(3)};
+        d.UstawKonta({Konto("a", true), Konto("b", false)});
+        d.UstawStatusy({Odczytany(1), Odczytany(2), Odczytany(3)});
         d.ZwolnijLinieWybranych();
-        QVERIFY(!d.FKontaSts[0].InfoLinie && !d.FKontaSts[0].DaneLinie);
-        QCOMPARE(d.FKontaSts[0].ileKasyLeft, 1);
-        QVERIFY(d.FKontaSts[1].InfoLinie && d.FKontaSts[2].InfoLinie);
+        QVERIFY(!d.Sts(0).InfoLinie && !d.Sts(0).DaneLinie);
+        QCOMPARE(d.Sts(0).ileKasyLeft, 1);
+        QVERIFY(d.Sts(1).InfoLinie && d.Sts(2).InfoLinie);
         d.ZwolnijLinie(2);
-        QVERIFY(!d.FKontaSts[2].InfoLinie);
+        QVERIFY(!d.Sts(2).InfoLinie);
         d.ZwolnijLinie(3);
         d.ZwolnijLinie(-1);
         d.WyczyscSts(7);
         d.WyczyscSts(1);
-        QCOMPARE(d.FKontaSts[1], TKontoSts{});
+        QCOMPARE(d.Sts(1), TKontoSts{});
     }
 
     // The close writes the status file only when the records changed since it was read
@@ -145,8 +173,8 @@ private Q_SLOTS:
         TKatalogTestu k;
         TBrakKomunikatu cisza;
         TDaneKont d;
-        d.FKonta = {Konto("A", true), Konto("B", true)};
-        d.FKontaSts = {Odczytany(10), Odczytany(20)};
+        d.UstawKonta({Konto("A", true), Konto("B", true)});
+        d.UstawStatusy({Odczytany(10), Odczytany(20)});
         d.ZapiszStanKont(cisza);
         const QByteArray zapisany = k.Czytaj("KontaSts.kes");
         d.WczytajStanKont(cisza);
@@ -156,11 +184,10 @@ private Q_SLOTS:
             d.WyczyscSts(1);
             break;
         case 2:
-            d.FKonta << Konto("C", true);
-            d.DopasujStatusy(false);
+            d.UstawKonta(d.Konta() + TKonta{Konto("C", true)});
             break;
         case 3:
-            d.FKontaSts[0].ileKasyLeft = 5;
+            d.Sts(0).ileKasyLeft = 5;
             d.ZmienionoStan();
             break;
         case 4:
@@ -210,20 +237,22 @@ private Q_SLOTS:
         TKatalogTestu k;
         TBrakKomunikatu cisza;
         TDaneKont d;
+        TKontaSts sts;
         for (int i = 0; i < 50; ++i) {
             TKontoSts s = Odczytany(i);
             s.Pol = {TPolaczenie{45000.5 + i, QStringLiteral("+48%1").arg(i), i, 1}};
-            d.FKontaSts << s;
+            sts << s;
         }
+        d.UstawStatusy(sts);
         d.ZapiszStanKont(cisza);
-        const TKontaSts zapisane = d.FKontaSts;
+        const TKontaSts zapisane = d.KontaSts();
         QByteArray plik = k.Czytaj("KontaSts.kes");
         const QByteArray rekord = "<KontoSts_40>\r\n    <DataOdczytu>0</DataOdczytu>\r\n    <CzytSts>2</CzytSts>";
         QVERIFY(plik.contains(rekord));
         k.Zapisz("KontaSts.kes", plik.replace(rekord, "<KontoSts_40>\r\n    <DataOdczytu>0</DataOdczytu>\r\n    <CzytSts>x</CzytSts>"));
 
         QVERIFY_THROWS_EXCEPTION(EBlad, d.WczytajStanKont(cisza));
-        QCOMPARE(d.FKontaSts.size(), 50);
+        QCOMPARE(d.KontaSts().size(), 50);
         d.ZapiszZmianyStanu(cisza);
 
         TKontaSts oczekiwane = zapisane.first(40);
@@ -234,7 +263,7 @@ private Q_SLOTS:
         }
         QCOMPARE(k.Czytaj("KontaSts.kes"), StanDoBajtow(oczekiwane, cisza));
         d.WczytajStanKont(cisza);
-        QCOMPARE(d.FKontaSts, oczekiwane);
+        QCOMPARE(d.KontaSts(), oczekiwane);
     }
 
     // With the setting off the close still removes the file, changed or not.
@@ -243,9 +272,9 @@ private Q_SLOTS:
         TKatalogTestu k;
         TBrakKomunikatu cisza;
         TDaneKont d;
-        d.FKontaSts = {Odczytany(10)};
+        d.UstawStatusy({Odczytany(10)});
         d.ZapiszStanKont(cisza);
-        d.FKonf.ZapisujStanKont = false;
+        d.Konf().ZapisujStanKont = false;
         d.ZapiszZmianyStanu(cisza);
         QVERIFY(!QFile::exists(k.Sciezka("KontaSts.kes")));
     }
@@ -272,9 +301,9 @@ private Q_SLOTS:
         else
             k.Zapisz("KontaSts.kes", "stoi");
         TDaneKont d;
-        d.FKonf.ZapisujStanKont = pamietaj;
-        d.FKontaSts = {Odczytany(10)};
-        d.FLastCzyt = ZbudujDataCzas(2026, 3, 5, 12);
+        d.Konf().ZapisujStanKont = pamietaj;
+        d.UstawStatusy({Odczytany(10)});
+        d.UstawLastCzyt(ZbudujDataCzas(2026, 3, 5, 12));
         QString blad;
         try {
             d.ZapiszPoCyklu();
@@ -288,7 +317,7 @@ private Q_SLOTS:
         TKonf konf;
         TDateTime lastCzyt = 0;
         CzytajUstawienia(ustawienia, konf, lastCzyt);
-        QCOMPARE(lastCzyt, d.FLastCzyt);
+        QCOMPARE(lastCzyt, d.LastCzyt());
         QCOMPARE(ustawienia.CzytajInt("Dane", "Inne", 0), 1);
         QVERIFY(k.Czytaj(ini).startsWith("; moje\r\n"));
         if (!pamietaj) {
@@ -297,7 +326,7 @@ private Q_SLOTS:
             TBrakKomunikatu cisza;
             TDaneKont zapisane;
             zapisane.WczytajStanKont(cisza);
-            QCOMPARE(zapisane.FKontaSts.value(0).ileKasyLeft, 10);
+            QCOMPARE(zapisane.KontaSts().value(0).ileKasyLeft, 10);
         } else {
             // The close tries again once the way is free.
             QVERIFY(QDir().rmdir(k.Sciezka("KontaSts.kes")));

@@ -37,7 +37,7 @@ TKonta ZPliku()
 {
     TDaneKont d;
     d.WczytajKonta();
-    return d.FKonta;
+    return d.Konta();
 }
 
 } // namespace
@@ -47,13 +47,13 @@ class TestHasla : public QObject {
 
     std::unique_ptr<TKatalogTestu> FKatalog;
     TPortfelPozorny FPortfel;
-    TDaneKont FDane;
+    std::unique_ptr<TDaneKont> FDane;
 
     QStringList Loguj()
     {
         QStringList hasla;
-        for (const TKonto &k : std::as_const(FDane.FKonta)) {
-            const auto h = HasloLogowania(FDane, k);
+        for (const TKonto &k : std::as_const(FDane->Konta())) {
+            const auto h = HasloLogowania(*FDane, k);
             hasla << (h ? *h : QStringLiteral("<brak>"));
         }
         return hasla;
@@ -64,10 +64,10 @@ private slots:
     {
         FKatalog = std::make_unique<TKatalogTestu>();
         FPortfel = TPortfelPozorny{};
-        FDane = TDaneKont{};
-        FDane.FPortfel = &FPortfel;
-        FDane.FKonf.Portfel = true;
-        FDane.FKonta = Cztery();
+        FDane = std::make_unique<TDaneKont>();
+        FDane->UstawPortfel(&FPortfel);
+        FDane->Konf().Portfel = true;
+        FDane->UstawKonta(Cztery());
     }
     void cleanup() { FKatalog.reset(); }
 
@@ -78,8 +78,10 @@ private slots:
 
     void doPortfela()
     {
-        FDane.FKonta.insert(1, Konto("e.pl", "bez", ""));
-        const TPrzeniesienie w = HaslaDoPortfela(FDane);
+        TKonta konta = FDane->Konta();
+        konta.insert(1, Konto("e.pl", "bez", ""));
+        FDane->UstawKonta(konta);
+        const TPrzeniesienie w = HaslaDoPortfela(*FDane);
         QVERIFY(w.Calosc);
         QCOMPARE(w.Przeniesione, 4);
         QCOMPARE(FPortfel.Wpisy.keys(), QStringList({"a.pl/jan", "b.pl/ola", "c.pl/ewa", "d.pl/jan"}));
@@ -102,7 +104,7 @@ private slots:
     void przerwaneDoPortfela()
     {
         FPortfel.BladOdZapisu = 3;
-        const TPrzeniesienie w = HaslaDoPortfela(FDane);
+        const TPrzeniesienie w = HaslaDoPortfela(*FDane);
         QVERIFY(!w.Calosc);
         QCOMPARE(w.Przeniesione, 2);
         QCOMPARE(w.Blad, QStringLiteral("brak usługi"));
@@ -114,8 +116,8 @@ private slots:
         QCOMPARE(Loguj(), gHasla);
 
         FPortfel.BladOdZapisu = 0;
-        FDane.FKonta = ZPliku();
-        QVERIFY(HaslaDoPortfela(FDane).Calosc);
+        FDane->UstawKonta(ZPliku());
+        QVERIFY(HaslaDoPortfela(*FDane).Calosc);
         QCOMPARE(FPortfel.Wpisy.values(), gHasla);
         BezHasel(FKatalog->Czytaj(QStringLiteral("Konta.kes")), gHasla);
     }
@@ -123,8 +125,8 @@ private slots:
     void bezUslugiNicNieGinie()
     {
         FPortfel.Niedostepny = true;
-        const QByteArray przed = (FDane.ZapiszKonta(), FKatalog->Czytaj(QStringLiteral("Konta.kes")));
-        const TPrzeniesienie w = HaslaDoPortfela(FDane);
+        const QByteArray przed = (FDane->ZapiszKonta(), FKatalog->Czytaj(QStringLiteral("Konta.kes")));
+        const TPrzeniesienie w = HaslaDoPortfela(*FDane);
         QVERIFY(!w.Calosc);
         QCOMPARE(w.Przeniesione, 0);
         QCOMPARE(FKatalog->Czytaj(QStringLiteral("Konta.kes")), przed);
@@ -133,13 +135,13 @@ private slots:
 
     void zPortfela()
     {
-        QVERIFY(HaslaDoPortfela(FDane).Calosc);
-        FDane.FKonta = ZPliku(); // a new start
-        QVERIFY(HaslaDoPortfela(FDane).Calosc);
-        const TPrzeniesienie w = HaslaDoPliku(FDane);
+        QVERIFY(HaslaDoPortfela(*FDane).Calosc);
+        FDane->UstawKonta(ZPliku()); // a new start
+        QVERIFY(HaslaDoPortfela(*FDane).Calosc);
+        const TPrzeniesienie w = HaslaDoPliku(*FDane);
         QVERIFY(w.Calosc);
         QCOMPARE(w.Przeniesione, 4);
-        QVERIFY(!FDane.FKonf.Portfel);
+        QVERIFY(!FDane->Konf().Portfel);
         QVERIFY(FPortfel.Wpisy.isEmpty());
         TKonta zapisane = ZPliku();
         for (qsizetype i = 0; i < zapisane.size(); ++i)
@@ -151,12 +153,12 @@ private slots:
     // file before their entries go, the others stay in the keyring with the setting on.
     void zPortfelaCzesciowo()
     {
-        QVERIFY(HaslaDoPortfela(FDane).Calosc);
+        QVERIFY(HaslaDoPortfela(*FDane).Calosc);
         FPortfel.Wpisy.remove(QStringLiteral("c.pl/ewa")); // as a locked keyring reads
-        const TPrzeniesienie w = HaslaDoPliku(FDane);
+        const TPrzeniesienie w = HaslaDoPliku(*FDane);
         QVERIFY(!w.Calosc);
         QCOMPARE(w.Przeniesione, 3);
-        QVERIFY(FDane.FKonf.Portfel);
+        QVERIFY(FDane->Konf().Portfel);
         QCOMPARE(FPortfel.Usuniete, QStringList({"a.pl/jan", "b.pl/ola", "d.pl/jan"}));
         const TKonta zapisane = ZPliku();
         QCOMPARE(DekodujTekst(zapisane[0].pass), QStringLiteral("tajneA1"));
@@ -164,8 +166,8 @@ private slots:
 
         FPortfel.Niedostepny = true;
         FPortfel.Usuniete.clear();
-        QVERIFY(!HaslaDoPliku(FDane).Calosc);
-        QVERIFY(FDane.FKonf.Portfel);
+        QVERIFY(!HaslaDoPliku(*FDane).Calosc);
+        QVERIFY(FDane->Konf().Portfel);
         QVERIFY(FPortfel.Usuniete.isEmpty());
     }
 
@@ -191,8 +193,8 @@ private slots:
         QFETCH(QString, oczekiwane);
         FPortfel.Wpisy[QStringLiteral("a.pl/jan")] = QStringLiteral("zportfela");
         FPortfel.Niedostepny = niedostepny;
-        FDane.FKonf.Portfel = ustawienie;
-        FDane.FKonta = {Konto("a.pl", "jan", wPliku)};
+        FDane->Konf().Portfel = ustawienie;
+        FDane->UstawKonta({Konto("a.pl", "jan", wPliku)});
         QCOMPARE(Loguj().first(), oczekiwane);
     }
 
@@ -201,12 +203,12 @@ private slots:
     void odmowaRazNaOdczyt()
     {
         FPortfel.Wpisy[QStringLiteral("b.pl/ola")] = QStringLiteral("jest");
-        FDane.FKonta = {Konto("a.pl", "jan", ""), Konto("b.pl", "ola", "")};
+        FDane->UstawKonta({Konto("a.pl", "jan", ""), Konto("b.pl", "ola", "")});
         QCOMPARE(Loguj(), QStringList({"<brak>", "jest"}));
         QCOMPARE(Loguj(), QStringList({"<brak>", "jest"}));
         QCOMPARE(FPortfel.Odczyty, 3);
         FPortfel.Wpisy[QStringLiteral("a.pl/jan")] = QStringLiteral("odblokowane");
-        NowyOdczytHasel(FDane);
+        NowyOdczytHasel(*FDane);
         QCOMPARE(Loguj(), QStringList({"odblokowane", "jest"}));
     }
 
@@ -214,14 +216,16 @@ private slots:
     // a password typed anew replaces the entry under the same key.
     void poEdycji()
     {
-        QVERIFY(HaslaDoPortfela(FDane).Calosc);
-        const TKonta stare = FDane.FKonta;
-        FDane.FKonta[0].Betamax = QStringLiteral("nowa.pl");
-        FDane.FKonta[1].login = KodujTekst(QStringLiteral("ola2"));
-        FDane.FKonta[2].pass = KodujTekst(QStringLiteral("nowe3"));
-        FDane.FKonta.removeAt(3);
-        FDane.FKonta.append(Konto("f.pl", "nowy", "haslo5"));
-        const TPrzeniesienie w = HaslaPoEdycji(stare, FDane);
+        QVERIFY(HaslaDoPortfela(*FDane).Calosc);
+        const TKonta stare = FDane->Konta();
+        TKonta konta = stare;
+        konta[0].Betamax = QStringLiteral("nowa.pl");
+        konta[1].login = KodujTekst(QStringLiteral("ola2"));
+        konta[2].pass = KodujTekst(QStringLiteral("nowe3"));
+        konta.removeAt(3);
+        konta.append(Konto("f.pl", "nowy", "haslo5"));
+        FDane->UstawKonta(konta);
+        const TPrzeniesienie w = HaslaPoEdycji(stare, *FDane);
         QVERIFY(w.Calosc);
         QCOMPARE(FPortfel.Wpisy,
                  (QMap<QString, QString>{{"nowa.pl/jan", "tajneA1"}, {"b.pl/ola2", "tajneB2"},
@@ -234,11 +238,11 @@ private slots:
     // still read from there, and nothing is deleted.
     void poEdycjiBezUslugi()
     {
-        QVERIFY(HaslaDoPortfela(FDane).Calosc);
-        const TKonta stare = FDane.FKonta;
-        FDane.FKonta[0].Betamax = QStringLiteral("nowa.pl");
+        QVERIFY(HaslaDoPortfela(*FDane).Calosc);
+        const TKonta stare = FDane->Konta();
+        FDane->Konto(0).Betamax = QStringLiteral("nowa.pl");
         FPortfel.BladOdZapisu = FPortfel.Zapisy + 1;
-        QVERIFY(!HaslaPoEdycji(stare, FDane).Calosc);
+        QVERIFY(!HaslaPoEdycji(stare, *FDane).Calosc);
         QVERIFY(FPortfel.Usuniete.isEmpty());
         QCOMPARE(FPortfel.Wpisy.value(QStringLiteral("a.pl/jan")), QStringLiteral("tajneA1"));
         QCOMPARE(Loguj().first(), QStringLiteral("tajneA1"));
@@ -263,7 +267,7 @@ private slots:
         QFETCH(bool, odpowiada);
         QFETCH(bool, oczekiwane);
         if (kontaIstnieja)
-            FDane.ZapiszKonta();
+            FDane->ZapiszKonta();
         FPortfel.Niedostepny = !odpowiada;
         TKonf k = KonfDomyslna;
         k.Portfel = !oczekiwane;

@@ -85,10 +85,10 @@ private Q_SLOTS:
         QLocale::setDefault(lokal);
         TKatalogTestu kat;
         TDaneKont d;
-        d.FKonta = {Konto("Żółć", "voip.pl", "użytkownik", "p&ss<\"'>", true),
-                    Konto("", "12voip.com:8443", "", "", false),
-                    Konto("  ", "x.localhost", "jan", "ąę€"),
-                    Konto("wiersz\r\ndrugi\rtrzeci\n", "y.pl", "a", "b")};
+        d.UstawKonta({Konto("Żółć", "voip.pl", "użytkownik", "p&ss<\"'>", true),
+                      Konto("", "12voip.com:8443", "", "", false),
+                      Konto("  ", "x.localhost", "jan", "ąę€"),
+                      Konto("wiersz\r\ndrugi\rtrzeci\n", "y.pl", "a", "b")});
         d.ZapiszKonta();
         const QByteArray pierwszy = kat.Czytaj("Konta.kes");
         QVERIFY(!pierwszy.startsWith("<?xml"));
@@ -99,7 +99,7 @@ private Q_SLOTS:
 
         TDaneKont e;
         e.WczytajKonta();
-        QCOMPARE(e.FKonta, d.FKonta);
+        QCOMPARE(e.Konta(), d.Konta());
         e.ZapiszKonta();
         QCOMPARE(kat.Czytaj("Konta.kes"), pierwszy);
         QLocale::setDefault(QLocale::c());
@@ -109,9 +109,9 @@ private Q_SLOTS:
     {
         TKatalogTestu kat;
         TDaneKont d;
-        d.FKonta = {Konto("a", "b", "c", "d")};
+        d.UstawKonta({Konto("a", "b", "c", "d")});
         d.WczytajKonta();
-        QVERIFY(d.FKonta.isEmpty());
+        QVERIFY(d.Konta().isEmpty());
     }
 
     void regulyOdczytu()
@@ -138,7 +138,7 @@ private Q_SLOTS:
             TKonto{"", "9E", "9D", "d.pl", true},
             TKonto{"", "9E", "9D", "e.pl", true},
         };
-        QCOMPARE(d.FKonta, oczekiwane);
+        QCOMPARE(d.Konta(), oczekiwane);
         d.ZapiszKonta();
         const QByteArray zapisany = kat.Czytaj("Konta.kes");
         QVERIFY(zapisany.contains("<Konto_0>") && zapisany.contains("<Konto_3>"));
@@ -191,8 +191,8 @@ private Q_SLOTS:
             QVERIFY2(e.Tekst().contains(kat.Sciezka("Konta.kes")), qPrintable(e.Tekst()));
             QVERIFY2(e.Tekst().contains("zachowano jako " + kat.Sciezka("Konta.kes.bak")), qPrintable(e.Tekst()));
         }
-        QCOMPARE(d.FKonta.size(), 1);
-        QCOMPARE(d.FKonta[0].Betamax, QString("a.pl"));
+        QCOMPARE(d.Konta().size(), 1);
+        QCOMPARE(d.Konto(0).Betamax, QString("a.pl"));
         QCOMPARE(QFileInfo::exists(kat.Sciezka("Konta.kes.bak")), strata);
         if (strata) {
             QCOMPARE(kat.Czytaj("Konta.kes.bak"), plik);
@@ -221,8 +221,8 @@ private Q_SLOTS:
             QVERIFY2(e.Tekst().contains("chyba"), qPrintable(e.Tekst()));
             QVERIFY2(e.Tekst().contains(kat.Sciezka("Konta.kes.bak")), qPrintable(e.Tekst()));
         }
-        QCOMPARE(d.FKonta.size(), 1);
-        QCOMPARE(d.FKonta[0].Betamax, QString("a.pl"));
+        QCOMPARE(d.Konta().size(), 1);
+        QCOMPARE(d.Konto(0).Betamax, QString("a.pl"));
         QCOMPARE(kat.Czytaj("Konta.kes.bak"), plik);
         d.ZapiszKonta();
         QCOMPARE(kat.Czytaj("Konta.kes.bak"), plik);
@@ -256,7 +256,7 @@ private Q_SLOTS:
         kat.Zapisz("Konta.kes", "<Konta><Konto_0><Betamax>a");
         TDaneKont d;
         QVERIFY_THROWS_EXCEPTION(EBlad, d.WczytajKonta());
-        QVERIFY(d.FKonta.isEmpty());
+        QVERIFY(d.Konta().isEmpty());
         QCOMPARE(kat.Czytaj("Konta.kes.bak"), QByteArray("<Konta><Konto_0><Betamax>a"));
     }
 
@@ -267,14 +267,14 @@ private Q_SLOTS:
         kat.Zapisz("plik", "x");
         qputenv("KESTROVA_DIR", kat.Sciezka("plik/katalog").toLocal8Bit());
         TDaneKont d;
-        d.FKonta = {Konto("a", "b", "c", "d")};
+        d.UstawKonta({Konto("a", "b", "c", "d")});
         try {
             d.ZapiszKonta();
             QFAIL("writing into a directory that takes no files must fail");
         } catch (const EBlad &e) {
             QVERIFY2(e.Tekst().contains("Konta.kes"), qPrintable(e.Tekst()));
         }
-        QCOMPARE(d.FKonta.size(), 1);
+        QCOMPARE(d.Konta().size(), 1);
     }
 
     // The accounts go into the file piece by piece: a piece the disk refuses leaves the
@@ -283,9 +283,11 @@ private Q_SLOTS:
     {
         TKatalogTestu kat;
         kat.Zapisz("Konta.kes", "poprzedni");
-        TDaneKont d;
+        TKonta konta;
         for (int i = 0; i < 2000; ++i)
-            d.FKonta.append(Konto(QString::number(i), "voip.pl", "login", "hasło"));
+            konta.append(Konto(QString::number(i), "voip.pl", "login", "hasło"));
+        TDaneKont d;
+        d.UstawKonta(konta);
         bool blad = false;
         {
             TLimitRozmiaru limit(100000);
@@ -301,7 +303,7 @@ private Q_SLOTS:
         d.ZapiszKonta();
         TDaneKont e;
         e.WczytajKonta();
-        QCOMPARE(e.FKonta, d.FKonta);
+        QCOMPARE(e.Konta(), d.Konta());
     }
 };
 

@@ -65,7 +65,7 @@ private slots:
     {
         TKatalogTestu kat;
         TDaneKont stare;
-        stare.FKonta = Konta(1);
+        stare.UstawKonta(Konta(1));
         stare.ZapiszKonta();
         const QByteArray przed = kat.Czytaj(QStringLiteral("Konta.kes"));
         QVERIFY(!przed.isEmpty());
@@ -75,7 +75,7 @@ private slots:
             const rlimit limit{rlim_t(przed.size()), rlim_t(przed.size())};
             ::setrlimit(RLIMIT_FSIZE, &limit);
             TDaneKont nowe;
-            nowe.FKonta = Konta(100);
+            nowe.UstawKonta(Konta(100));
             try {
                 nowe.ZapiszKonta();
             } catch (const EBlad &e) {

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 TKonto Konto(const QString &domena, const QString &haslo)
@@ -25,7 +27,7 @@ QStringList HaslaWPliku()
     TDaneKont d;
     d.WczytajKonta();
     QStringList hasla;
-    for (const TKonto &k : std::as_const(d.FKonta))
+    for (const TKonto &k : d.Konta())
         hasla << DekodujTekst(k.pass);
     return hasla;
 }
@@ -37,17 +39,17 @@ class TestRuchyHasel : public QObject {
 
     std::unique_ptr<TKatalogTestu> FKatalog;
     TPortfelPozorny FPortfel;
-    TDaneKont FDane;
+    std::unique_ptr<TDaneKont> FDane;
 
 private slots:
     void init()
     {
         FKatalog = std::make_unique<TKatalogTestu>();
         FPortfel = TPortfelPozorny{};
-        FDane = TDaneKont{};
-        FDane.FPortfel = &FPortfel;
-        FDane.FKonta = {Konto("a.pl", "tajneA1"), Konto("b.pl", "tajneB2")};
-        FDane.ZapiszKonta();
+        FDane = std::make_unique<TDaneKont>();
+        FDane->UstawPortfel(&FPortfel);
+        FDane->UstawKonta({Konto("a.pl", "tajneA1"), Konto("b.pl", "tajneB2")});
+        FDane->ZapiszKonta();
     }
     void cleanup() { FKatalog.reset(); }
 
@@ -78,14 +80,14 @@ private slots:
         QFETCH(int, bladOdZapisu);
         QFETCH(QStringList, wPliku);
         QFETCH(QString, komunikat);
-        FDane.FKonf.Portfel = ustawienie;
+        FDane->Konf().Portfel = ustawienie;
         for (int i = 0; i < hasla.size(); ++i)
-            FDane.FKonta[i].pass = KodujTekst(hasla[i]);
-        FDane.ZapiszKonta();
+            FDane->Konto(i).pass = KodujTekst(hasla[i]);
+        FDane->ZapiszKonta();
         FPortfel.Niedostepny = niedostepny;
         FPortfel.BladOdZapisu = bladOdZapisu;
 
-        TRuchyHasel ruchy(FDane);
+        TRuchyHasel ruchy(*FDane);
         const TRuchHasel ruch = ruchy.NaStarcie();
         QCOMPARE(ruch.Komunikat, komunikat);
         QVERIFY(!ruch.ZapiszUstawienia);
@@ -93,26 +95,26 @@ private slots:
         QCOMPARE(ruch.Przeniesienie.Przeniesione, int(FPortfel.Wpisy.size()));
         if (!ustawienie)
             QCOMPARE(FPortfel.Zapisy + FPortfel.Odczyty, 0);
-        QCOMPARE(FDane.FKonf.Portfel, ustawienie);
+        QCOMPARE(FDane->Konf().Portfel, ustawienie);
     }
 
     // The keyring that does not answer is told once in a run, whichever step meets it
     // first; a reading that met no such key, or one with the setting off, tells nothing.
     void niedostepnyRazNaUruchomienie()
     {
-        FDane.FKonf.Portfel = true;
-        TRuchyHasel ruchy(FDane);
+        FDane->Konf().Portfel = true;
+        TRuchyHasel ruchy(*FDane);
         QCOMPARE(ruchy.PoOdczycie(), QString());
-        FDane.FBezHasla = QStringList{"b.pl/jan"};
-        FDane.FKonf.Portfel = false;
+        FDane->DodajBezHasla(QStringLiteral("b.pl/jan"));
+        FDane->Konf().Portfel = false;
         QCOMPARE(ruchy.PoOdczycie(), QString());
-        FDane.FKonf.Portfel = true;
+        FDane->Konf().Portfel = true;
         QCOMPARE(ruchy.PoOdczycie(), gNiedostepny);
         QCOMPARE(ruchy.PoOdczycie(), QString());
         FPortfel.Niedostepny = true;
         QCOMPARE(ruchy.NaStarcie().Komunikat, QString());
 
-        TRuchyHasel poStarcie(FDane);
+        TRuchyHasel poStarcie(*FDane);
         QCOMPARE(poStarcie.NaStarcie().Komunikat, gNiedostepny + gSlowaPortfela);
         QCOMPARE(poStarcie.PoOdczycie(), QString());
     }
@@ -155,26 +157,26 @@ private slots:
         QFETCH(bool, zapiszUstawienia);
         QFETCH(QStringList, wPliku);
         QFETCH(QString, komunikat);
-        TRuchyHasel ruchy(FDane);
+        TRuchyHasel ruchy(*FDane);
         if (bylo) {
-            FDane.FKonf.Portfel = true;
+            FDane->Konf().Portfel = true;
             QVERIFY(ruchy.NaStarcie().Przeniesienie.Calosc);
         }
         FPortfel.Niedostepny = niedostepny;
         FPortfel.BladOdZapisu = bladOdZapisu;
         FPortfel.Zapisy = 0;
-        FDane.FKonf.Portfel = jest;
+        FDane->Konf().Portfel = jest;
 
         int zapisy = 0;
         bool przedPortfelem = false;
         const TRuchHasel ruch = ruchy.PoKonfiguracji(bylo, [&] {
             ++zapisy;
             // The new setting is written before any keyring call of the move.
-            przedPortfelem = FDane.FKonf.Portfel == jest && FPortfel.Zapisy == 0 && FPortfel.Usuniete.isEmpty();
+            przedPortfelem = FDane->Konf().Portfel == jest && FPortfel.Zapisy == 0 && FPortfel.Usuniete.isEmpty();
         });
         QCOMPARE(zapisy, 1);
         QVERIFY(przedPortfelem);
-        QCOMPARE(FDane.FKonf.Portfel, ustawienie);
+        QCOMPARE(FDane->Konf().Portfel, ustawienie);
         QCOMPARE(ruch.ZapiszUstawienia, zapiszUstawienia);
         QCOMPARE(HaslaWPliku(), wPliku);
         QCOMPARE(ruch.Komunikat, komunikat);
@@ -184,10 +186,10 @@ private slots:
     // back as the file on disk has it, and no password moves.
     void ustawieniaNiezapisane()
     {
-        FDane.FKonf.Portfel = true;
-        TRuchyHasel ruchy(FDane);
+        FDane->Konf().Portfel = true;
+        TRuchyHasel ruchy(*FDane);
         QVERIFY_THROWS_EXCEPTION(EBlad, ruchy.PoKonfiguracji(false, [] { throw EBlad(QStringLiteral("dysk")); }));
-        QVERIFY(!FDane.FKonf.Portfel);
+        QVERIFY(!FDane->Konf().Portfel);
         QCOMPARE(FPortfel.Zapisy, 0);
         QCOMPARE(HaslaWPliku(), QStringList({"tajneA1", "tajneB2"}));
     }
@@ -216,14 +218,14 @@ private slots:
         QFETCH(bool, niedostepny);
         QFETCH(QStringList, wPliku);
         QFETCH(QString, komunikat);
-        FDane.FKonf.Portfel = ustawienie;
+        FDane->Konf().Portfel = ustawienie;
         if (!zPortfelem)
-            FDane.FPortfel = nullptr;
+            FDane->UstawPortfel(nullptr);
         FPortfel.Niedostepny = niedostepny;
-        const TKonta stare = FDane.FKonta;
-        FDane.FKonta[1].pass = KodujTekst(QStringLiteral("nowe"));
+        const TKonta stare = FDane->Konta();
+        FDane->Konto(1).pass = KodujTekst(QStringLiteral("nowe"));
 
-        TRuchyHasel ruchy(FDane);
+        TRuchyHasel ruchy(*FDane);
         const TRuchHasel ruch = ruchy.PoEdycji(stare);
         QCOMPARE(HaslaWPliku(), wPliku);
         QCOMPARE(ruch.Komunikat, komunikat);

@@ -115,9 +115,9 @@ private Q_SLOTS:
         TKontoSts czytany = Rekord();
         czytany.CzytSts = csOdczytano;
         czytany.BladTxt = "wiersz\r\ndrugi\rtrzeci\n";
-        d.FKontaSts = {Rekord(), TKontoSts{}, czytany};
-        d.FKontaSts[0].InfoLinie = QStringList{"nie do pliku"};
-        d.FKontaSts[0].SekNaDzien.fill(7);
+        d.UstawStatusy({Rekord(), TKontoSts{}, czytany});
+        d.Sts(0).InfoLinie = QStringList{"nie do pliku"};
+        d.Sts(0).SekNaDzien.fill(7);
         TZapisKomunikatow k;
         d.ZapiszStanKont(k);
         QCOMPARE(k.pokazane, QStringList{"Zapisuje dane..."});
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(k2.odmalowania, 3);
         QCOMPARE(k2.ukrycia, 1);
         TKontaSts oczekiwane = {Rekord(), TKontoSts{}, czytany};
-        QCOMPARE(e.FKontaSts, oczekiwane);
+        QCOMPARE(e.KontaSts(), oczekiwane);
 
         if (zapis == odczyt) {
             const QByteArray pierwszy = kat.Czytaj("KontaSts.kes");
@@ -158,17 +158,17 @@ private Q_SLOTS:
         // The number cut short and the code beyond 8 bits change the file: it is kept aside.
         QVERIFY_THROWS_EXCEPTION(EBlad, d.WczytajStanKont(k));
         QVERIFY(QFileInfo::exists(kat.Sciezka("KontaSts.kes.bak")));
-        QCOMPARE(d.FKontaSts.size(), 4);
-        QCOMPARE(d.FKontaSts[0].CzytSts, csNieCzytano);
-        QCOMPARE(d.FKontaSts[0].BladTxt, QString("był w trakcie"));
-        QCOMPARE(d.FKontaSts[1].CzytSts, csOdczytano);
-        QCOMPARE(d.FKontaSts[1].ileKasyLeft, 5);
-        QVERIFY(d.FKontaSts[1].Pol.isEmpty());
-        QCOMPARE(d.FKontaSts[2].CzytSts, csBlad);
-        QCOMPARE(d.FKontaSts[2].Pol.size(), 2);
-        QCOMPARE(d.FKontaSts[2].Pol[0].Numer, dlugi.left(255));
-        QCOMPARE(d.FKontaSts[2].Pol[1], (TPolaczenie{0, "", 9, 0}));
-        QCOMPARE(d.FKontaSts[3], TKontoSts{});
+        QCOMPARE(d.KontaSts().size(), 4);
+        QCOMPARE(d.Sts(0).CzytSts, csNieCzytano);
+        QCOMPARE(d.Sts(0).BladTxt, QString("był w trakcie"));
+        QCOMPARE(d.Sts(1).CzytSts, csOdczytano);
+        QCOMPARE(d.Sts(1).ileKasyLeft, 5);
+        QVERIFY(d.Sts(1).Pol.isEmpty());
+        QCOMPARE(d.Sts(2).CzytSts, csBlad);
+        QCOMPARE(d.Sts(2).Pol.size(), 2);
+        QCOMPARE(d.Sts(2).Pol[0].Numer, dlugi.left(255));
+        QCOMPARE(d.Sts(2).Pol[1], (TPolaczenie{0, "", 9, 0}));
+        QCOMPARE(d.Sts(3), TKontoSts{});
     }
 
     void stratyZachowujaKopie_data()
@@ -204,8 +204,8 @@ private Q_SLOTS:
             QVERIFY2(e.Tekst().contains("zachowano jako " + kat.Sciezka("KontaSts.kes.bak")), qPrintable(e.Tekst()));
         }
         QCOMPARE(k.ukrycia, 1);
-        QCOMPARE(d.FKontaSts.size(), 1);
-        QCOMPARE(d.FKontaSts[0].CzytSts, csOdczytano);
+        QCOMPARE(d.KontaSts().size(), 1);
+        QCOMPARE(d.Sts(0).CzytSts, csOdczytano);
         QCOMPARE(QFileInfo::exists(kat.Sciezka("KontaSts.kes.bak")), strata);
         if (strata)
             QCOMPARE(kat.Czytaj("KontaSts.kes.bak"), plik);
@@ -227,10 +227,10 @@ private Q_SLOTS:
             QVERIFY2(e.Tekst().contains(kat.Sciezka("KontaSts.kes.bak")), qPrintable(e.Tekst()));
         }
         QCOMPARE(k.ukrycia, 1);
-        QCOMPARE(d.FKontaSts.size(), 3);
-        QCOMPARE(d.FKontaSts[0].ileSecLeft, 60);
-        QCOMPARE(d.FKontaSts[1], TKontoSts{});
-        QCOMPARE(d.FKontaSts[2], TKontoSts{});
+        QCOMPARE(d.KontaSts().size(), 3);
+        QCOMPARE(d.Sts(0).ileSecLeft, 60);
+        QCOMPARE(d.Sts(1), TKontoSts{});
+        QCOMPARE(d.Sts(2), TKontoSts{});
         QCOMPARE(kat.Czytaj("KontaSts.kes.bak"), plik);
     }
 
@@ -239,8 +239,8 @@ private Q_SLOTS:
         TKatalogTestu kat;
         kat.Zapisz("KontaSts.kes", "<KontaSts/>");
         TDaneKont d;
-        d.FKonf.ZapisujStanKont = false;
-        d.FKontaSts = {Rekord()};
+        d.Konf().ZapisujStanKont = false;
+        d.UstawStatusy({Rekord()});
         TZapisKomunikatow k;
         d.ZapiszStanKont(k);
         QVERIFY(!QFile::exists(kat.Sciezka("KontaSts.kes")));
@@ -251,10 +251,10 @@ private Q_SLOTS:
     {
         TKatalogTestu kat;
         TDaneKont d;
-        d.FKontaSts = {Rekord()};
+        d.UstawStatusy({Rekord()});
         TZapisKomunikatow k;
         d.WczytajStanKont(k);
-        QVERIFY(d.FKontaSts.isEmpty());
+        QVERIFY(d.KontaSts().isEmpty());
         QVERIFY(k.pokazane.isEmpty());
     }
 
@@ -265,7 +265,7 @@ private Q_SLOTS:
         kat.Zapisz("plik", "x");
         qputenv("KESTROVA_DIR", kat.Sciezka("plik/katalog").toLocal8Bit());
         TDaneKont d;
-        d.FKontaSts = {Rekord()};
+        d.UstawStatusy({Rekord()});
         TZapisKomunikatow k;
         QVERIFY_THROWS_EXCEPTION(EBlad, d.ZapiszStanKont(k));
         QCOMPARE(k.ukrycia, 1);

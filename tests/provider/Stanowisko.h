@@ -14,13 +14,14 @@ struct TStanowisko {
 
     explicit TStanowisko(int ileKont = 1)
     {
+        TKonta konta;
         for (int i = 0; i < ileKont; ++i)
-            Dane.FKonta << TKonto{QStringLiteral("Konto %1").arg(i), KodujTekst(QStringLiteral("jan%1").arg(i)),
-                                  KodujTekst(QStringLiteral("tajne")), QStringLiteral("k%1.localhost").arg(i), true};
-        Dane.FKontaSts.resize(ileKont);
-        Dane.OdswiezListe = [this] { Okno.OdswiezListe(); };
+            konta << TKonto{QStringLiteral("Konto %1").arg(i), KodujTekst(QStringLiteral("jan%1").arg(i)),
+                            KodujTekst(QStringLiteral("tajne")), QStringLiteral("k%1.localhost").arg(i), true};
+        Dane.UstawKonta(konta);
+        QObject::connect(&Dane, &TDaneKont::ListaZmieniona, &Dane, [this] { Okno.OdswiezListe(); });
         Cykl.UstawFabrykeKlienta(Serwer.Fabryka());
     }
 
-    TKontoSts &Sts(int i = 0) { return Dane.FKontaSts[i]; }
+    TKontoSts &Sts(int i = 0) { return Dane.Sts(i); }
 };

@@ -42,7 +42,7 @@ private slots:
     {
         QFETCH(int, dodatkowe);
         TStanowisko st;
-        st.Dane.FKonf.IloscProbCzytD = dodatkowe;
+        st.Dane.Konf().IloscProbCzytD = dodatkowe;
         QVector<int> proby;
         Odpowiadaj(st.Serwer, [&](const TZadanie &z) {
             if (z.Metoda == u"POST")
@@ -103,7 +103,7 @@ private slots:
         QFETCH(QString, zadanie);
         QFETCH(QVector<int>, stany);
         TStanowisko st(4);
-        st.Dane.FKonta[1].Wybrane = false;
+        st.Dane.Konto(1).Wybrane = false;
         st.Sts(1).CzytSts = csOdczytano;
         st.Sts(1).ileKasyLeft = 777;
         // What the last cycle left: one read, one failed.
@@ -160,8 +160,8 @@ private slots:
     void przebieg()
     {
         TStanowisko st(3);
-        st.Dane.FKonta[1].Wybrane = false;
-        st.Dane.FKontaSts.resize(2);
+        st.Dane.Konto(1).Wybrane = false;
+        st.Dane.UstawStatusy(st.Dane.KontaSts().first(2));
         st.Sts(0).Pol << TPolaczenie{1, QStringLiteral("+48"), 60, 10};
         st.Sts(0).ileKasyLeft = 5;
         st.Sts(1).ileKasyLeft = 777;
@@ -178,7 +178,7 @@ private slots:
         const TZegarTestowy zegar(gTeraz);
         st.Cykl.CzytajDane(false);
 
-        QCOMPARE(st.Dane.FKontaSts.size(), 3);
+        QCOMPARE(st.Dane.KontaSts().size(), 3);
         // Selected records start empty: the failed reading leaves nothing of the old one.
         QCOMPARE(st.Sts(0).CzytSts, csBlad);
         QVERIFY(st.Sts(0).Pol.isEmpty());
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(st.Okno.Zaznaczona, 1);
         QCOMPARE(st.Okno.Kontrolki, gSpoczynek);
         QCOMPARE(st.Okno.Info.last(), QStringLiteral("...nic nie robie..."));
-        QCOMPARE(st.Dane.FLastCzyt, gTeraz);
+        QCOMPARE(st.Dane.LastCzyt(), gTeraz);
         QCOMPARE(st.Cykl.BiezaceKonto(), 2);
     }
 
@@ -245,8 +245,8 @@ private slots:
         QFETCH(bool, zaznaczony);
         QFETCH(int, pokazany);
         TStanowisko st(2);
-        for (TKonto &k : st.Dane.FKonta)
-            k.Wybrane = wybrane;
+        for (qsizetype i = 0; i < st.Dane.Konta().size(); ++i)
+            st.Dane.Konto(i).Wybrane = wybrane;
         st.Okno.Billing = zaznaczony;
         Odpowiadaj(st.Serwer, [&](const TZadanie &) {
             st.Okno.UstawPrzerwanie(przerwij);
@@ -268,7 +268,7 @@ private slots:
         TKatalogTestu katalog;
         katalog.Zapisz(QStringLiteral("Billingi"), "a file where the folder should be");
         TStanowisko st(2);
-        st.Dane.FKonf.ZapisujLogPoCzyt = true;
+        st.Dane.Konf().ZapisujLogPoCzyt = true;
         st.Okno.Billing = true;
         Odpowiadaj(st.Serwer);
         QVERIFY_THROWS_EXCEPTION(EBlad, st.Cykl.CzytajDane(false));
@@ -343,12 +343,12 @@ private slots:
         QFETCH(bool, pyta);
         QFETCH(bool, czyta);
         TStanowisko st;
-        st.Dane.FKonf.OstrzCzCzyt = ostrzegaj;
-        st.Dane.FKonf.ZapisujStanKont = zapisuj;
-        st.Dane.FKonf.OstrzCzCzytWart = limit;
+        st.Dane.Konf().OstrzCzCzyt = ostrzegaj;
+        st.Dane.Konf().ZapisujStanKont = zapisuj;
+        st.Dane.Konf().OstrzCzCzytWart = limit;
         const TZegarTestowy zegar(gTeraz);
-        st.Dane.FLastCzyt = qIsNaN(minutTemu) ? 0 : gTeraz - minutTemu / (24 * 60);
-        const TDateTime ostatni = st.Dane.FLastCzyt;
+        st.Dane.UstawLastCzyt(qIsNaN(minutTemu) ? 0 : gTeraz - minutTemu / (24 * 60));
+        const TDateTime ostatni = st.Dane.LastCzyt();
         st.Sts().CzytSts = csOdczytano;
         st.Sts().ileKasyLeft = 42;
         st.Okno.Odpowiedz = tak;
@@ -358,9 +358,9 @@ private slots:
         QCOMPARE(st.Okno.Pytania, pyta ? QStringList{PytanieZbytCzeste(limit)} : QStringList{});
         QCOMPARE(!st.Serwer.Zadania.isEmpty(), czyta);
         if (czyta) {
-            QCOMPARE(st.Dane.FLastCzyt, gTeraz);
+            QCOMPARE(st.Dane.LastCzyt(), gTeraz);
         } else {
-            QCOMPARE(st.Dane.FLastCzyt, ostatni);
+            QCOMPARE(st.Dane.LastCzyt(), ostatni);
             QCOMPARE(st.Sts().ileKasyLeft, 42);
             QVERIFY(st.Okno.Info.isEmpty());
             QCOMPARE(st.Okno.Kontrolki, TKontrolki{});

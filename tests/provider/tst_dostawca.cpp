@@ -55,10 +55,10 @@ QStringList Zadania(const FakeProvider &fp)
 // The account list of the workbench, pointed at the fake provider through the curl client.
 void NaDostawcy(TStanowisko &st, const FakeProvider &fp, const TLimityZapytania &limity = {})
 {
-    for (qsizetype i = 0; i < st.Dane.FKonta.size(); ++i) {
-        st.Dane.FKonta[i].login = KodujTekst(QStringLiteral("jan"));
-        st.Dane.FKonta[i].pass = KodujTekst(gHaslo);
-        st.Dane.FKonta[i].Betamax = fp.domain(i ? QStringLiteral("k%1.localhost").arg(i) : gDomena);
+    for (qsizetype i = 0; i < st.Dane.Konta().size(); ++i) {
+        st.Dane.Konto(i).login = KodujTekst(QStringLiteral("jan"));
+        st.Dane.Konto(i).pass = KodujTekst(gHaslo);
+        st.Dane.Konto(i).Betamax = fp.domain(i ? QStringLiteral("k%1.localhost").arg(i) : gDomena);
     }
     st.Cykl.UstawFabrykeKlienta([limity] { return std::make_unique<TKlientCurl>(limity); });
 }
@@ -117,7 +117,7 @@ const QString L = QStringLiteral("GET /clx/calls.php");
 const QString W = QStringLiteral("GET /clx/index.php?part=logoff");
 
 // Short enough for a server that stalls to fail within seconds.
-const TLimityZapytania gKrotkie{.maxOdpowiedz = 1024 * 1024, .czasWolny = 1s};
+const TLimityZapytania gKrotkie{.MaxOdpowiedz = 1024 * 1024, .CzasWolny = 1s};
 
 // Places in this process's writable memory that hold the bytes, the needle's own
 // buffer left out. The chunks are read through /proc/self/mem into a mapping of
@@ -268,7 +268,7 @@ private slots:
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TStanowisko st;
         NaDostawcy(st, fp);
-        st.Dane.FKonta[0].Betamax = domena;
+        st.Dane.Konto(0).Betamax = domena;
         st.Cykl.CzytajKonto(0);
         QCOMPARE(st.Sts().CzytSts, csBlad);
         QVERIFY2(st.Sts().BladTxt.startsWith(poczatek), qPrintable(st.Sts().BladTxt));
@@ -293,7 +293,7 @@ private slots:
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TStanowisko st;
         NaDostawcy(st, fp);
-        st.Dane.FKonf.IloscProbCzytD = 1;
+        st.Dane.Konf().IloscProbCzytD = 1;
         st.Cykl.CzytajDane(false);
         QCOMPARE(st.Sts().CzytSts, csBlad);
         const QString oczekiwany =
@@ -314,8 +314,8 @@ private slots:
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TStanowisko st;
         NaDostawcy(st, fp);
-        st.Dane.FKonta[0].login = KodujTekst(QStringLiteral("jan&user=x"));
-        st.Dane.FKonta[0].pass = KodujTekst(haslo);
+        st.Dane.Konto(0).login = KodujTekst(QStringLiteral("jan&user=x"));
+        st.Dane.Konto(0).pass = KodujTekst(haslo);
         st.Cykl.CzytajKonto(0);
         QCOMPARE(st.Sts().BladTxt, QString());
         QCOMPARE(st.Sts().CzytSts, csOdczytano);
@@ -334,7 +334,7 @@ private slots:
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TStanowisko st;
         NaDostawcy(st, fp);
-        st.Dane.FKonta[0].pass = QString::fromLatin1(zakodowane);
+        st.Dane.Konto(0).pass = QString::fromLatin1(zakodowane);
 
         QByteArray bajty(zakodowane.size() / 2, Qt::Uninitialized);
         QByteArray utf16(bajty.size() * 2, '\0');
@@ -375,7 +375,7 @@ private slots:
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TStanowisko st;
         NaDostawcy(st, fp);
-        st.Dane.FKonf.IloscProbCzytD = dodatkowe;
+        st.Dane.Konf().IloscProbCzytD = dodatkowe;
         st.Cykl.CzytajDane(false);
         QCOMPARE(fp.count(u"POST"_qs, u"/clx/index.php"_qs), 1 + dodatkowe);
         QCOMPARE(fp.count(u"GET"_qs, u"/clx/calls.php"_qs), 1 + dodatkowe);
@@ -421,7 +421,7 @@ private slots:
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TStanowisko st(2);
         NaDostawcy(st, fp, gKrotkie);
-        st.Dane.FKonf.IloscProbCzytD = 0;
+        st.Dane.Konf().IloscProbCzytD = 0;
         st.Cykl.CzytajDane(false);
         QCOMPARE(st.Sts(0).CzytSts, csBlad);
         QCOMPARE(st.Sts(0).BladTxt, u"Odpowiedź serwera przekracza 1 MiB."_qs);

@@ -198,7 +198,7 @@ void TestKlient::certyfikatNieprzechodziWeryfikacji()
     // Loading the system's roots is part of the handshake and can outlast the usual second
     // on a loaded machine: this is about the verdict, not the limit.
     TLimityZapytania limity;
-    limity.polaczenie = 60s;
+    limity.Polaczenie = 60s;
     TKlientCurl klient(limity);
     const QString blad = Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); });
     QCOMPARE(blad, u"Certyfikat serwera nie przeszedł weryfikacji."_qs);
@@ -253,11 +253,11 @@ void TestKlient::zerwanePolaczenie()
 void TestKlient::domyslneLimity()
 {
     const TLimityZapytania limity;
-    QCOMPARE(limity.maxOdpowiedz, 64 * 1024 * 1024);
-    QCOMPARE(limity.minPredkosc, 300);
-    QCOMPARE(limity.czasWolny, 30s);
-    QCOMPARE(limity.termin, 300s);
-    QCOMPARE(limity.polaczenie, 1000ms);
+    QCOMPARE(limity.MaxOdpowiedz, 64 * 1024 * 1024);
+    QCOMPARE(limity.MinPredkosc, 300);
+    QCOMPARE(limity.CzasWolny, 30s);
+    QCOMPARE(limity.Termin, 300s);
+    QCOMPARE(limity.Polaczenie, 1000ms);
 }
 
 void TestKlient::trescPonadLimitZawodzi_data()
@@ -282,7 +282,7 @@ void TestKlient::trescPonadLimitZawodzi()
     QFETCH(QString, blad);
     FakeProvider fp(Fixture("," + zachowanie));
     QVERIFY2(fp.started(), qPrintable(fp.error()));
-    TKlientCurl klient({.maxOdpowiedz = limit});
+    TKlientCurl klient({.MaxOdpowiedz = limit});
     klient.Post(Adres(fp, u"index.php"_qs), gLogin);
     QString strona;
     QCOMPARE(Blad([&] { strona = klient.Get(Adres(fp, u"calls.php"_qs)); }), blad.isEmpty() ? u"<no error>"_qs : blad);
@@ -310,13 +310,13 @@ void TestKlient::naglowkiPonadLimitZawodza_data()
     QTest::addColumn<qsizetype>("bajty");
     QTest::addColumn<int>("wiersze");
     const TLimityZapytania domyslne;
-    QCOMPARE(domyslne.maxNaglowki, 64 * 1024);
-    QCOMPARE(domyslne.maxLiczbaNaglowkow, 200);
+    QCOMPARE(domyslne.MaxNaglowki, 64 * 1024);
+    QCOMPARE(domyslne.MaxLiczbaNaglowkow, 200);
     // curl itself refuses a line over 100 KiB, before the client counts it.
-    QTest::newRow("one line of 20 MB") << QByteArray("hugeHeader") << domyslne.maxNaglowki
-                                       << domyslne.maxLiczbaNaglowkow;
-    QTest::newRow("5000 cookies, by bytes") << QByteArray("manyCookies") << domyslne.maxNaglowki
-                                            << domyslne.maxLiczbaNaglowkow;
+    QTest::newRow("one line of 20 MB") << QByteArray("hugeHeader") << domyslne.MaxNaglowki
+                                       << domyslne.MaxLiczbaNaglowkow;
+    QTest::newRow("5000 cookies, by bytes") << QByteArray("manyCookies") << domyslne.MaxNaglowki
+                                            << domyslne.MaxLiczbaNaglowkow;
     QTest::newRow("5000 cookies, by lines") << QByteArray("manyCookies") << qsizetype(1024) * 1024 << 4999;
 }
 
@@ -329,7 +329,7 @@ void TestKlient::naglowkiPonadLimitZawodza()
     QFETCH(int, wiersze);
     FakeProvider fp(Fixture(R"(,"answers":{"calls":")" + odpowiedz + R"("})"));
     QVERIFY2(fp.started(), qPrintable(fp.error()));
-    TKlientCurl klient({.maxNaglowki = bajty, .maxLiczbaNaglowkow = wiersze});
+    TKlientCurl klient({.MaxNaglowki = bajty, .MaxLiczbaNaglowkow = wiersze});
     klient.Post(Adres(fp, u"index.php"_qs), gLogin);
     QCOMPARE(Blad([&] { klient.Get(Adres(fp, u"calls.php"_qs)); }), u"Nagłówki odpowiedzi serwera są za duże."_qs);
     QVERIFY(klient.Get(Adres(fp, u"index.php?part=logoff"_qs)).contains(u"logged off"_qs));
@@ -348,7 +348,7 @@ void TestKlient::wolnySerwerKonczyZapytanie()
     QFETCH(QByteArray, odpowiedz);
     FakeProvider fp(Fixture(R"(,"answers":{"login":")" + odpowiedz + R"("})"));
     QVERIFY2(fp.started(), qPrintable(fp.error()));
-    TKlientCurl klient({.czasWolny = 1s});
+    TKlientCurl klient({.CzasWolny = 1s});
     QCOMPARE(Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); }),
              u"Serwer przysyłał mniej niż 300 B/s przez 1 s."_qs);
     QCOMPARE(fp.requests().size(), 1);
@@ -359,7 +359,7 @@ void TestKlient::terminKonczyZapytanie()
 {
     FakeProvider fp(Fixture(R"(,"answers":{"login":"trickle"})"));
     QVERIFY2(fp.started(), qPrintable(fp.error()));
-    TKlientCurl klient({.minPredkosc = 0, .termin = 1500ms});
+    TKlientCurl klient({.MinPredkosc = 0, .Termin = 1500ms});
     QCOMPARE(Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); }),
              u"Zapytanie trwało dłużej niż 1.5 s."_qs);
 }

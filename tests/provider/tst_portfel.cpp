@@ -18,7 +18,7 @@ QString Odczyt(IPortfel &portfel, const QString &klucz)
 {
     QString haslo;
     const TOdpowiedzPortfela o = portfel.Czytaj(klucz, haslo);
-    return o.Dobrze() ? haslo : o.Stan == TStanPortfela::Brak ? QStringLiteral("<brak>") : QStringLiteral("<błąd>");
+    return Dobrze(o) ? haslo : o.Stan == TStanPortfela::Brak ? QStringLiteral("<brak>") : QStringLiteral("<błąd>");
 }
 
 } // namespace
@@ -41,17 +41,17 @@ private slots:
     void zapisOdczytUsuniecie()
     {
         QVERIFY(PortfelOdpowiada(FPortfel));
-        QVERIFY(FPortfel.Zapisz(QStringLiteral("a.pl/żaba"), QStringLiteral("zażółć gęślą")).Dobrze());
-        QVERIFY(FPortfel.Zapisz(QStringLiteral("b.pl/żaba"), QStringLiteral("inne")).Dobrze());
+        QVERIFY(Dobrze(FPortfel.Zapisz(QStringLiteral("a.pl/żaba"), QStringLiteral("zażółć gęślą"))));
+        QVERIFY(Dobrze(FPortfel.Zapisz(QStringLiteral("b.pl/żaba"), QStringLiteral("inne"))));
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("a.pl/żaba")), QStringLiteral("zażółć gęślą"));
-        QVERIFY(FPortfel.Zapisz(QStringLiteral("a.pl/żaba"), QStringLiteral("nowe")).Dobrze());
+        QVERIFY(Dobrze(FPortfel.Zapisz(QStringLiteral("a.pl/żaba"), QStringLiteral("nowe"))));
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("a.pl/żaba")), QStringLiteral("nowe"));
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("b.pl/żaba")), QStringLiteral("inne"));
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("c.pl/nikt")), QStringLiteral("<brak>"));
-        QVERIFY(FPortfel.Usun(QStringLiteral("a.pl/żaba")).Dobrze());
-        QVERIFY(FPortfel.Usun(QStringLiteral("a.pl/żaba")).Dobrze());
+        QVERIFY(Dobrze(FPortfel.Usun(QStringLiteral("a.pl/żaba"))));
+        QVERIFY(Dobrze(FPortfel.Usun(QStringLiteral("a.pl/żaba"))));
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("a.pl/żaba")), QStringLiteral("<brak>"));
-        QVERIFY(FPortfel.Usun(QStringLiteral("b.pl/żaba")).Dobrze());
+        QVERIFY(Dobrze(FPortfel.Usun(QStringLiteral("b.pl/żaba"))));
     }
 
     // In, a rename, and back out, with Konta.kes and the keyring looked at after each.
@@ -59,9 +59,9 @@ private slots:
     {
         TKatalogTestu kat;
         TDaneKont dane;
-        dane.FPortfel = &FPortfel;
-        dane.FKonf.Portfel = true;
-        dane.FKonta = {Konto("a.pl", "pierwsze-H1"), Konto("b.pl", "drugie-H2")};
+        dane.UstawPortfel(&FPortfel);
+        dane.Konf().Portfel = true;
+        dane.UstawKonta({Konto("a.pl", "pierwsze-H1"), Konto("b.pl", "drugie-H2")});
         QVERIFY(HaslaDoPortfela(dane).Calosc);
         const QByteArray plik = kat.Czytaj(QStringLiteral("Konta.kes"));
         for (const QString h : {"pierwsze-H1", "drugie-H2"}) {
@@ -69,21 +69,21 @@ private slots:
             QVERIFY(!plik.contains(KodujTekst(h).toUtf8()));
         }
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("a.pl/jan")), QStringLiteral("pierwsze-H1"));
-        QCOMPARE(*HasloLogowania(dane, dane.FKonta[1]), QStringLiteral("drugie-H2"));
+        QCOMPARE(*HasloLogowania(dane, dane.Konto(1)), QStringLiteral("drugie-H2"));
 
-        const TKonta stare = dane.FKonta;
-        dane.FKonta[0].Betamax = QStringLiteral("nowa.pl");
+        const TKonta stare = dane.Konta();
+        dane.Konto(0).Betamax = QStringLiteral("nowa.pl");
         QVERIFY(HaslaPoEdycji(stare, dane).Calosc);
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("nowa.pl/jan")), QStringLiteral("pierwsze-H1"));
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("a.pl/jan")), QStringLiteral("<brak>"));
 
         QVERIFY(HaslaDoPliku(dane).Calosc);
-        QVERIFY(!dane.FKonf.Portfel);
+        QVERIFY(!dane.Konf().Portfel);
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("nowa.pl/jan")), QStringLiteral("<brak>"));
         QCOMPARE(Odczyt(FPortfel, QStringLiteral("b.pl/jan")), QStringLiteral("<brak>"));
         dane.WczytajKonta();
-        QCOMPARE(DekodujTekst(dane.FKonta[0].pass), QStringLiteral("pierwsze-H1"));
-        QCOMPARE(DekodujTekst(dane.FKonta[1].pass), QStringLiteral("drugie-H2"));
+        QCOMPARE(DekodujTekst(dane.Konto(0).pass), QStringLiteral("pierwsze-H1"));
+        QCOMPARE(DekodujTekst(dane.Konto(1).pass), QStringLiteral("drugie-H2"));
     }
 
     // A locked keyring nobody unlocks: no password comes out, none goes in, none is
@@ -92,22 +92,22 @@ private slots:
     {
         TKatalogTestu kat;
         TDaneKont dane;
-        dane.FPortfel = &FPortfel;
-        dane.FKonf.Portfel = true;
-        dane.FKonta = {Konto("z.pl", "zamkniete-H3")};
+        dane.UstawPortfel(&FPortfel);
+        dane.Konf().Portfel = true;
+        dane.UstawKonta({Konto("z.pl", "zamkniete-H3")});
         QVERIFY(HaslaDoPortfela(dane).Calosc);
         QVERIFY(FSluzba->Zamknij());
 
-        QVERIFY(!HasloLogowania(dane, dane.FKonta[0]));
+        QVERIFY(!HasloLogowania(dane, dane.Konto(0)));
         QVERIFY(!HaslaDoPliku(dane).Calosc);
-        QVERIFY(dane.FKonf.Portfel);
+        QVERIFY(dane.Konf().Portfel);
 
-        dane.FKonta << Konto("y.pl", "wpliku-H4");
+        dane.UstawKonta(dane.Konta() + TKonta{Konto("y.pl", "wpliku-H4")});
         const TPrzeniesienie w = HaslaDoPortfela(dane);
         QVERIFY(!w.Calosc);
         QCOMPARE(w.Przeniesione, 0);
-        QCOMPARE(DekodujTekst(dane.FKonta[1].pass), QStringLiteral("wpliku-H4"));
-        QCOMPARE(*HasloLogowania(dane, dane.FKonta[1]), QStringLiteral("wpliku-H4"));
+        QCOMPARE(DekodujTekst(dane.Konto(1).pass), QStringLiteral("wpliku-H4"));
+        QCOMPARE(*HasloLogowania(dane, dane.Konto(1)), QStringLiteral("wpliku-H4"));
     }
 };
 

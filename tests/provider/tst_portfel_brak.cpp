@@ -39,19 +39,19 @@ private slots:
     {
         TKatalogTestu kat;
         TDaneKont dane;
-        dane.FPortfel = &FPortfel;
-        CzytajBezpieczenstwo(TIniPlik::ZBajtow({}), dane.FKonf, &FPortfel);
-        QVERIFY(!dane.FKonf.Portfel);
+        dane.UstawPortfel(&FPortfel);
+        CzytajBezpieczenstwo(TIniPlik::ZBajtow({}), dane.Konf(), &FPortfel);
+        QVERIFY(!dane.Konf().Portfel);
 
-        dane.FKonf.Portfel = true;
-        dane.FKonta = {TKonto{"A", KodujTekst("jan"), KodujTekst("tajne"), "a.pl", true},
-                       TKonto{"B", KodujTekst("ola"), "", "b.pl", true}};
+        dane.Konf().Portfel = true;
+        dane.UstawKonta({TKonto{"A", KodujTekst("jan"), KodujTekst("tajne"), "a.pl", true},
+                         TKonto{"B", KodujTekst("ola"), "", "b.pl", true}});
         dane.ZapiszKonta();
         const QByteArray przed = kat.Czytaj(QStringLiteral("Konta.kes"));
         QVERIFY(!HaslaDoPortfela(dane).Calosc);
         QCOMPARE(kat.Czytaj(QStringLiteral("Konta.kes")), przed);
-        QCOMPARE(*HasloLogowania(dane, dane.FKonta[0]), QStringLiteral("tajne"));
-        QVERIFY(!HasloLogowania(dane, dane.FKonta[1]));
+        QCOMPARE(*HasloLogowania(dane, dane.Konto(0)), QStringLiteral("tajne"));
+        QVERIFY(!HasloLogowania(dane, dane.Konto(1)));
     }
 };
 

@@ -49,14 +49,16 @@ private slots:
     {
         TPortfelSystemowy portfel;
         TDaneKont dane;
-        dane.FPortfel = &portfel;
-        dane.FKonf.Portfel = true;
+        dane.UstawPortfel(&portfel);
+        dane.Konf().Portfel = true;
+        TKonta konta;
         for (const char *d : {"a.pl", "b.pl", "c.pl"})
-            dane.FKonta << TKonto{QLatin1String(d), KodujTekst("jan"), "", QLatin1String(d), true};
+            konta << TKonto{QLatin1String(d), KodujTekst("jan"), "", QLatin1String(d), true};
+        dane.UstawKonta(konta);
         NowyOdczytHasel(dane);
         QElapsedTimer zegar;
         zegar.start();
-        for (const TKonto &k : std::as_const(dane.FKonta))
+        for (const TKonto &k : std::as_const(dane.Konta()))
             QVERIFY(!HasloLogowania(dane, k));
         const qint64 ms = zegar.elapsed();
         qInfo("three accounts against a silent keyring: %lld ms", ms);
@@ -72,7 +74,7 @@ private slots:
 
         NowyOdczytHasel(dane);
         zegar.restart();
-        QVERIFY(!HasloLogowania(dane, dane.FKonta[0]));
+        QVERIFY(!HasloLogowania(dane, dane.Konto(0)));
         QVERIFY(zegar.elapsed() >= TPortfelSystemowy::CzasOdpowiedziMs);
     }
 };

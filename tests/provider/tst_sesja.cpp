@@ -69,7 +69,7 @@ private slots:
     void udanaSesja()
     {
         TStanowisko st;
-        st.Dane.FKonta[0].Betamax = QStringLiteral("acme.localhost:8443");
+        st.Dane.Konto(0).Betamax = QStringLiteral("acme.localhost:8443");
         Uzyj(st.Serwer, {});
         const TDateTime teraz = ZbudujDataCzas(2026, 3, 5, 12);
         const TZegarTestowy zegar(teraz);
@@ -98,11 +98,11 @@ private slots:
     {
         TStanowisko st(2);
         TPortfelPozorny portfel;
-        portfel.Wpisy[KluczKonta(st.Dane.FKonta[0])] = QStringLiteral("z&portfela");
-        st.Dane.FKonta[0].pass.clear();
-        st.Dane.FKonta[1].pass.clear();
-        st.Dane.FKonf.Portfel = true;
-        st.Dane.FPortfel = &portfel;
+        portfel.Wpisy[KluczKonta(st.Dane.Konto(0))] = QStringLiteral("z&portfela");
+        st.Dane.Konto(0).pass.clear();
+        st.Dane.Konto(1).pass.clear();
+        st.Dane.Konf().Portfel = true;
+        st.Dane.UstawPortfel(&portfel);
         Uzyj(st.Serwer, {});
         st.Cykl.CzytajKonto(0);
         QCOMPARE(st.Sts(0).CzytSts, csOdczytano);

@@ -19,7 +19,7 @@ const TMaski gMaski = {QStringLiteral("+48221000")};
 // does not give, unless `przeliczone` stores what it gives.
 QByteArray Plik(bool przeliczone)
 {
-    TDaneKont d;
+    TKontaSts sts;
     for (int k = 0; k < 2; ++k) {
         TKontoSts s;
         s.DataOdczytu = 45000.5 + k;
@@ -28,12 +28,12 @@ QByteArray Plik(bool przeliczone)
         s.ileDaysLeft = 20;
         for (int i = 0; i < 50; ++i)
             s.Pol.append(TPolaczenie{45000.0 - i * 0.1, QStringLiteral("+4822%1").arg(1000 + i), 30 + i, i % 2});
-        d.FKontaSts.append(s);
+        sts.append(s);
     }
     if (przeliczone)
-        PrzeliczWszystkie(d.FKontaSts, TKonf{}, gMaski);
+        PrzeliczWszystkie(sts, TKonf{}, gMaski);
     TBrakKomunikatu cisza;
-    return StanDoBajtow(d.FKontaSts, cisza);
+    return StanDoBajtow(sts, cisza);
 }
 
 struct TWynik {
@@ -44,14 +44,13 @@ struct TWynik {
     QMap<QString, QByteArray> Pliki; // the data directory afterwards
 };
 
-TDaneKont Dane(int konta, bool zapisuj)
+void Dane(TDaneKont &d, int konta, bool zapisuj)
 {
-    TDaneKont d;
+    TKonta lista;
     for (int i = 0; i < konta; ++i)
-        d.FKonta.append(TKonto{QStringLiteral("k%1").arg(i), {}, {}, QStringLiteral("acme.localhost")});
-    d.FKontaSts.resize(konta);
-    d.FKonf.ZapisujStanKont = zapisuj;
-    return d;
+        lista.append(TKonto{QStringLiteral("k%1").arg(i), {}, {}, QStringLiteral("acme.localhost")});
+    d.UstawKonta(lista);
+    d.Konf().ZapisujStanKont = zapisuj;
 }
 
 // One start-up's reading over `plik` (absent when null), in the foreground or not.
@@ -60,7 +59,8 @@ void Start(const QByteArray &plik, int konta, bool zapisuj, bool wTle, TWynik &w
     TKatalogTestu kat;
     if (!plik.isNull())
         kat.Zapisz(gPlik, plik);
-    TDaneKont d = Dane(konta, zapisuj);
+    TDaneKont d;
+    Dane(d, konta, zapisuj);
     const TRaportBledu raport = [&](const std::exception &e) { w.Raporty << TekstBledu(e); };
     if (wTle) {
         TWynikiWTle tlo;
@@ -80,7 +80,7 @@ void Start(const QByteArray &plik, int konta, bool zapisuj, bool wTle, TWynik &w
     const QString sciezka = QFileInfo(kat.Sciezka(gPlik)).path();
     for (QString &r : w.Raporty)
         r.replace(sciezka, QStringLiteral("<katalog>"));
-    w.Sts = d.FKontaSts;
+    w.Sts = d.KontaSts();
     w.Zmieniony = d.StanZmieniony();
     const QDir katalog(sciezka);
     for (const QString &nazwa : katalog.entryList(QDir::Files))
@@ -144,13 +144,14 @@ private slots:
         TKatalogTestu kat;
         const QByteArray plik = Plik(false);
         kat.Zapisz(gPlik, plik);
-        TDaneKont d = Dane(2, true);
+        TDaneKont d;
+        Dane(d, 2, true);
         {
             TWynikiWTle tlo;
             QVERIFY(tlo.Rozpocznij(d, {}, {}));
         }
         QCOMPARE(kat.Czytaj(gPlik), plik);
-        QCOMPARE(d.FKontaSts, TKontaSts(2));
+        QCOMPARE(d.KontaSts(), TKontaSts(2));
     }
 };
 

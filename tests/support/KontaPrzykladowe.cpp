@@ -31,7 +31,7 @@ TKontoSts Przyklad(TDateTime kiedy, std::int32_t grosze, std::int32_t dni)
 
 void WypelnijPrzykladowe(TDaneKont &dane, TDateTime teraz)
 {
-    dane.FKonta = {
+    dane.UstawKonta({
         Konto(QStringLiteral("Dom (nie czytane)")),
         Konto(QStringLiteral("Praca")),
         Konto(QStringLiteral("Babcia"), false),
@@ -39,25 +39,24 @@ void WypelnijPrzykladowe(TDaneKont &dane, TDateTime teraz)
         Konto(QStringLiteral("Firma")),
         Konto(QStringLiteral("Rezerwa")),
         Konto(QStringLiteral("Stare konto")),
-    };
-    dane.FKontaSts.resize(IloscPrzykladow);
-    dane.FKontaSts[pNieczytane] = TKontoSts{};
-    dane.FKontaSts[pOdczytane] = Przyklad(teraz - 0.02, 1234, 95);
-    dane.FKontaSts[pStare] = Przyklad(teraz - 3.5, 5678, 40);
+    });
+    dane.Sts(pNieczytane) = TKontoSts{};
+    dane.Sts(pOdczytane) = Przyklad(teraz - 0.02, 1234, 95);
+    dane.Sts(pStare) = Przyklad(teraz - 3.5, 5678, 40);
     TKontoSts blad;
     blad.DataOdczytu = teraz - 0.01;
     blad.CzytSts = csBlad;
     blad.BladTxt = QStringLiteral("Nieprawidłowa nazwa użytkownika lub hasło. Sprawdź dane konta "
                                   "w oknie Konta.");
-    dane.FKontaSts[pBlad] = blad;
+    dane.Sts(pBlad) = blad;
     TKontoSts czytane;
     czytane.DataOdczytu = teraz;
     czytane.CzytSts = csCzytanie;
-    dane.FKontaSts[pCzytanie] = czytane;
-    dane.FKontaSts[pOstrzezenia] = Przyklad(teraz - 0.1, 80, 3);
-    dane.FKontaSts[pJedenDzien] = Przyklad(teraz - 0.2, 100, 1);
-    dane.FKonf.OstrzMinEuro = true;
-    dane.FKonf.OstrzMinEuroWart = 100;
-    dane.FKonf.OstrzMinDni = true;
-    dane.FKonf.OstrzMinDniWart = 10;
+    dane.Sts(pCzytanie) = czytane;
+    dane.Sts(pOstrzezenia) = Przyklad(teraz - 0.1, 80, 3);
+    dane.Sts(pJedenDzien) = Przyklad(teraz - 0.2, 100, 1);
+    dane.Konf().OstrzMinEuro = true;
+    dane.Konf().OstrzMinEuroWart = 100;
+    dane.Konf().OstrzMinDni = true;
+    dane.Konf().OstrzMinDniWart = 10;
 }

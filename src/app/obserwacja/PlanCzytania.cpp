@@ -31,7 +31,7 @@ TPlanCzytania::TPlanCzytania(const TDaneKont &dane, const TObserwacja &obs, QObj
 
 void TPlanCzytania::Uruchom()
 {
-    if (OdstepCzytania(FObs, FDane.FKonf) == 0) {
+    if (OdstepCzytania(FObs, FDane.Konf()) == 0) {
         FTimer->stop();
         FOdlozony = false;
     } else if (!FTimer->isActive()) {
@@ -46,7 +46,7 @@ void TPlanCzytania::Zatrzymaj()
 
 TKrokPlanu TPlanCzytania::Tyknij()
 {
-    const TKrokPlanu krok = KrokPlanu(FObs, FDane.FKonf, FDane.FLastCzyt, Teraz(), FZajete());
+    const TKrokPlanu krok = KrokPlanu(FObs, FDane.Konf(), FDane.LastCzyt(), Teraz(), FZajete());
     FOdlozony = krok == TKrokPlanu::Odloz;
     if (krok == TKrokPlanu::Czytaj)
         FCzytaj();

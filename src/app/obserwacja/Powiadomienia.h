@@ -12,7 +12,7 @@ struct TPowiadomienie {
     QString Tresc;
     QString Konto; // KluczKonta of the account it is about, the first one of several
 
-    bool operator==(const TPowiadomienie &) const = default;
+    friend bool operator==(const TPowiadomienie &, const TPowiadomienie &) = default;
 };
 
 // More accounts than this in one cycle share one notification.

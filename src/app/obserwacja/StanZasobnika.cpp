@@ -24,7 +24,7 @@ TIkonaZasobnika IkonaZasobnika(const TKonta &konta, const TKontaSts &sts, const 
         const TStanyKonta stany = StanyKonta(s, konf);
         if (stany.Blad)
             ikona = izBlad;
-        else if (stany.Uwaga() && ikona == izDobrze)
+        else if (Uwaga(stany) && ikona == izDobrze)
             ikona = izOstrzezenie;
     });
     return ikona;

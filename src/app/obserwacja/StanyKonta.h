@@ -12,9 +12,10 @@ struct TStanyKonta {
     bool Dni = false;    // free days at or below the limit
     bool Minuty = false; // no free minutes left while free days are
 
-    bool Uwaga() const { return Kasa || Dni || Minuty; }
-    bool operator==(const TStanyKonta &) const = default;
+    friend bool operator==(const TStanyKonta &, const TStanyKonta &) = default;
 };
+
+inline bool Uwaga(const TStanyKonta &s) { return s.Kasa || s.Dni || s.Minuty; }
 
 TStanyKonta StanyKonta(const TKontoSts &sts, const TKonf &konf);
 QVector<TStanyKonta> StanyKont(const TKontaSts &sts, const TKonf &konf);

@@ -26,18 +26,20 @@ constexpr std::array<char16_t, 128> gGornaPolowa = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-struct TOdwrotna {
-    std::array<unsigned char, 0x10000> bajt{};
-    constexpr TOdwrotna()
-    {
-        for (std::size_t i = 0; i < gGornaPolowa.size(); ++i)
-            bajt[gGornaPolowa[i]] = static_cast<unsigned char>(0x80 + i);
-    }
-};
+// The CP1250 byte of each UTF-16 unit, 0 where it has none.
+using TOdwrotna = std::array<unsigned char, 0x10000>;
+
+constexpr TOdwrotna ZbudujOdwrotna()
+{
+    TOdwrotna t{};
+    for (std::size_t i = 0; i < gGornaPolowa.size(); ++i)
+        t[gGornaPolowa[i]] = static_cast<unsigned char>(0x80 + i);
+    return t;
+}
 
 const TOdwrotna &Odwrotna()
 {
-    static const TOdwrotna t;
+    static const TOdwrotna t = ZbudujOdwrotna();
     return t;
 }
 
@@ -63,7 +65,7 @@ QByteArray KodujCp1250(const QString &tekst)
         const char16_t u = tekst.at(i).unicode();
         if (u < 0x80) {
             wynik.append(char(u));
-        } else if (const unsigned char b = odwr.bajt[u]) {
+        } else if (const unsigned char b = odwr[u]) {
             wynik.append(char(b));
         } else {
             // A surrogate pair is one character that the code page lacks.
@@ -81,7 +83,7 @@ qsizetype ZnakSpozaCp1250(const QString &tekst)
     const auto &odwr = Odwrotna();
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         const char16_t u = tekst.at(i).unicode();
-        if (u >= 0x80 && !odwr.bajt[u])
+        if (u >= 0x80 && !odwr[u])
             return i;
     }
     return -1;
