@@ -1,8 +1,8 @@
 #include "DaneBench.h"
 
-#include "model/ini/Cp1250.h"
-#include "model/DataCzas.h"
 #include "Strony.h"
+#include "model/DataCzas.h"
+#include "model/ini/Cp1250.h"
 
 TKontaSts StanyKont(int konta, int rozmowy)
 {
@@ -66,11 +66,17 @@ QString StronaBench(int wiersze)
     k.rozmowy.reserve(wiersze);
     for (int i = 0; i < wiersze; ++i) {
         const int s = (i * 7919) % 86400;
-        k.rozmowy.append({QStringLiteral("24-%1-%2").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0')),
-                          QStringLiteral("%1:%2:%3").arg(s / 3600, 2, 10, QLatin1Char('0')).arg(s / 60 % 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0')),
-                          QStringLiteral("0048%1").arg(100000000 + i * 37),
-                          QStringLiteral("00:%1:%2").arg(i % 60, 2, 10, QLatin1Char('0')).arg(i * 13 % 60, 2, 10, QLatin1Char('0')),
-                          QStringLiteral("0.%1").arg(i % 100, 2, 10, QLatin1Char('0'))});
+        k.rozmowy.append(
+            {QStringLiteral("24-%1-%2")
+                 .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                 .arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+             QStringLiteral("%1:%2:%3")
+                 .arg(s / 3600, 2, 10, QLatin1Char('0'))
+                 .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                 .arg(s % 60, 2, 10, QLatin1Char('0')),
+             QStringLiteral("0048%1").arg(100000000 + i * 37),
+             QStringLiteral("00:%1:%2").arg(i % 60, 2, 10, QLatin1Char('0')).arg(i * 13 % 60, 2, 10, QLatin1Char('0')),
+             QStringLiteral("0.%1").arg(i % 100, 2, 10, QLatin1Char('0'))});
     }
     return DekodujCp1250(StronaListy(k));
 }

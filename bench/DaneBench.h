@@ -2,9 +2,9 @@
 
 // Data of the sizes the figures are measured at, the same for every run.
 
+#include "analysis/Maski.h"
 #include "model/Konto.h"
 #include "model/KontoSts.h"
-#include "analysis/Maski.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,11 +1,11 @@
 // Figures for the mask matcher and the analysis of all accounts.
-#include "analysis/Analiza.h"
-#include "model/ini/Cp1250.h"
-#include "model/DataCzas.h"
 #include "DaneBench.h"
-#include "provider/ListaRozmow.h"
-#include "analysis/Maski.h"
 #include "Strony.h"
+#include "analysis/Analiza.h"
+#include "analysis/Maski.h"
+#include "model/DataCzas.h"
+#include "model/ini/Cp1250.h"
+#include "provider/ListaRozmow.h"
 
 #include <QLocale>
 #include <benchmark/benchmark.h>

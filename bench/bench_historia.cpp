@@ -2,11 +2,11 @@
 // 50 accounts (730,000 rows). Opening the history window of one account, switching its
 // range, the tray's tooltip with every account's forecast, and the inserts of one read
 // cycle of all 50 accounts.
-#include "history/BazaHistorii.h"
-#include "components/Czcionki.h"
 #include "app/HistoriaForm.h"
-#include "history/Prognoza.h"
 #include "app/obserwacja/StanZasobnika.h"
+#include "components/Czcionki.h"
+#include "history/BazaHistorii.h"
+#include "history/Prognoza.h"
 #include "support/Kontrolka.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // request takes to give up once aborted, on a listener that never starts TLS, and
 // on a closed port.
 
-#include "support/FakeProvider.h"
 #include "provider/KlientCurl.h"
+#include "support/FakeProvider.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,8 +30,7 @@ const QByteArray gFixture =
 const QByteArray gLogowanie = "username=jan&password=tajne&user=jan&pass=tajne";
 
 // The longest time between two ticks of a 10 ms timer while f runs, in ms.
-template <typename F>
-qint64 NajdluzszaPrzerwa(F f)
+template <typename F> qint64 NajdluzszaPrzerwa(F f)
 {
     QElapsedTimer czas;
     qint64 poprzednie = 0, najdluzsza = 0;
@@ -69,12 +68,15 @@ BENCHMARK(BM_PrzerwaPetliPodczasZapytania)->Iterations(3)->Unit(benchmark::kMill
 void BM_StronaStuTysiecyWierszy(benchmark::State &state)
 {
     QJsonArray rozmowy;
-    const QJsonObject rozmowa{{"date", "07-03-15"}, {"time", "14:05:09"}, {"number", "0048221234567"},
-                              {"duration", "00:01:30"}, {"cost", "0.29"}};
+    const QJsonObject rozmowa{{"date", "07-03-15"},
+                              {"time", "14:05:09"},
+                              {"number", "0048221234567"},
+                              {"duration", "00:01:30"},
+                              {"cost", "0.29"}};
     for (int i = 0; i < 100000; ++i)
         rozmowy.append(rozmowa);
-    const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
-                            {"balance", "12.50"}, {"freeDays", "45"}, {"calls", rozmowy}};
+    const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"},   {"password", "tajne"},
+                            {"balance", "12.50"},         {"freeDays", "45"}, {"calls", rozmowy}};
     FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson(QJsonDocument::Compact));
     if (!fp.started()) {
         state.SkipWithError(qPrintable(fp.error()));
@@ -86,7 +88,8 @@ void BM_StronaStuTysiecyWierszy(benchmark::State &state)
     for (auto _ : state) {
         TKlientCurl klient;
         klient.Post(strony + u"index.php"_qs, gLogowanie);
-        najdluzsza = std::max(najdluzsza, NajdluzszaPrzerwa([&] { bajty = klient.Get(strony + u"calls.php"_qs).size(); }));
+        najdluzsza =
+            std::max(najdluzsza, NajdluzszaPrzerwa([&] { bajty = klient.Get(strony + u"calls.php"_qs).size(); }));
     }
     state.counters["page_bytes"] = double(bajty);
     state.counters["longest_gap_ms"] = double(najdluzsza);
@@ -130,8 +133,8 @@ void BM_BrakUzgodnieniaTls(benchmark::State &state)
     adres.sin_family = AF_INET;
     adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t dlugosc = sizeof adres;
-    if (gniazdo < 0 || bind(gniazdo, reinterpret_cast<sockaddr *>(&adres), sizeof adres) != 0
-        || listen(gniazdo, 8) != 0 || getsockname(gniazdo, reinterpret_cast<sockaddr *>(&adres), &dlugosc) != 0) {
+    if (gniazdo < 0 || bind(gniazdo, reinterpret_cast<sockaddr *>(&adres), sizeof adres) != 0 || listen(gniazdo, 8) != 0
+        || getsockname(gniazdo, reinterpret_cast<sockaddr *>(&adres), &dlugosc) != 0) {
         state.SkipWithError("no listener");
         if (gniazdo >= 0)
             close(gniazdo);

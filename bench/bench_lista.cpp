@@ -1,10 +1,10 @@
 // Painting the account list: one item composed off-screen, and a repaint of every
 // visible item of a list of 200 accounts, at the window's first size and full height.
-#include "components/Czcionki.h"
-#include "support/KontaPrzykladowe.h"
 #include "app/ListaRysowana.h"
 #include "app/MainForm.h"
 #include "app/RysujKonto.h"
+#include "components/Czcionki.h"
+#include "support/KontaPrzykladowe.h"
 #include "support/Kontrolka.h"
 
 #include <QApplication>
@@ -50,8 +50,8 @@ void BM_OdswiezListe(benchmark::State &stan)
     QApplication::processEvents();
     for (auto _ : stan)
         okno.OdswiezListe();
-    stan.counters["widoczne"]
-        = double(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport()->height()) / WysokoscPozycji;
+    stan.counters["widoczne"] =
+        double(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport()->height()) / WysokoscPozycji;
     okno.hide();
 }
 BENCHMARK(BM_OdswiezListe)->Arg(491)->Arg(1000)->Unit(benchmark::kMicrosecond);

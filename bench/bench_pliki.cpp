@@ -18,7 +18,8 @@ TKonta DuzoKont(int ile)
     TKonta konta;
     konta.reserve(ile);
     for (int i = 0; i < ile; ++i)
-        konta.append({QStringLiteral("Konto domowe numer %1, Łódź").arg(i), KodujTekst(QStringLiteral("uzytkownik%1").arg(i)),
+        konta.append({QStringLiteral("Konto domowe numer %1, Łódź").arg(i),
+                      KodujTekst(QStringLiteral("uzytkownik%1").arg(i)),
                       KodujTekst(QStringLiteral("haslo-bardzo-tajne-%1!").arg(i)), QStringLiteral("voipdiscount.com"),
                       i % 2 == 0});
     return konta;

@@ -2,31 +2,30 @@
 // reference on the same machine and load, as the median of several runs, and printed
 // with its target. Whole-process rows run this program again as the main window alone.
 
-#include "analysis/Analiza.h"
-#include "history/BazaHistorii.h"
-#include "provider/CyklCzytania.h"
-#include "components/Czcionki.h"
 #include "DaneBench.h"
-#include "dialogs/DaneForm.h"
-#include "model/DaneKont.h"
-#include "support/FakeProvider.h"
+#include "analysis/Analiza.h"
+#include "analysis/Maski.h"
 #include "app/IkonyListy.h"
-#include "support/KlientPozorny.h"
-#include "model/Komunikat.h"
-#include "provider/ListaRozmow.h"
 #include "app/ListaRysowana.h"
 #include "app/MainForm.h"
-#include "support/OknoTestowe.h"
-#include "model/ini/Pliki.h"
 #include "app/RysujKonto.h"
+#include "components/Czcionki.h"
+#include "dialogs/DaneForm.h"
+#include "history/BazaHistorii.h"
+#include "history/Zestawienie.h"
+#include "model/DaneKont.h"
+#include "model/DoWyjscia.h"
+#include "model/Komunikat.h"
 #include "model/StanKontPlik.h"
 #include "model/TlumaczeniaQt.h"
-#include "history/Zestawienie.h"
+#include "model/ini/Pliki.h"
+#include "provider/CyklCzytania.h"
+#include "provider/ListaRozmow.h"
+#include "support/FakeProvider.h"
+#include "support/KlientPozorny.h"
 #include "support/Kontrolka.h"
-#include "model/DoWyjscia.h"
-#include "analysis/Maski.h"
+#include "support/OknoTestowe.h"
 
-#include <memory>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,9 +33,10 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 
-#include <curl/curl.h>
 #include <arpa/inet.h>
+#include <curl/curl.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -80,9 +80,10 @@ double Ms(const std::function<void()> &f, const std::function<void()> &przed = {
 double Us(const std::function<void()> &f, int ile)
 {
     return Ms([&] {
-        for (int i = 0; i < ile; ++i)
-            f();
-    }) * 1000.0 / ile;
+               for (int i = 0; i < ile; ++i)
+                   f();
+           })
+           * 1000.0 / ile;
 }
 
 void Wiersz(const QString &figura, const QString &wynik, const QString &cel, bool spelniony)
@@ -134,13 +135,16 @@ public:
             FZegar.stop();
             std::printf("F %lld\n", FPrzerwa);
             std::fflush(stdout);
-            QMetaObject::invokeMethod(this, [this] {
-                if (FPrzed)
-                    FPrzed();
-                std::fputs("C\n", stdout);
-                std::fflush(stdout);
-                FOkno.close();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (FPrzed)
+                        FPrzed();
+                    std::fputs("C\n", stdout);
+                    std::fflush(stdout);
+                    FOkno.close();
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(o, e);
     }
@@ -177,11 +181,12 @@ int TylkoOkno(int argc, char **argv, bool cykl)
         okno.Cykl().UstawFabrykeKlienta(serwer.Fabryka());
     }
     TPierwszeMalowanie malowanie(okno, cykl ? std::function<void()>([&okno] {
-        okno.CzytajDane(false);
-        for (const TKontoSts &s : std::as_const(okno).Dane().KontaSts())
-            if (s.CzytSts != csOdczytano || s.Pol.size() != 1000)
-                std::fprintf(stderr, "the cycle did not read every account\n");
-    }) : std::function<void()>());
+                                     okno.CzytajDane(false);
+                                     for (const TKontoSts &s : std::as_const(okno).Dane().KontaSts())
+                                         if (s.CzytSts != csOdczytano || s.Pol.size() != 1000)
+                                             std::fprintf(stderr, "the cycle did not read every account\n");
+                                 })
+                                            : std::function<void()>());
     app.installEventFilter(&malowanie);
     QObject::connect(&okno, &TMainForm::Zakonczono, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     okno.show();
@@ -191,11 +196,11 @@ int TylkoOkno(int argc, char **argv, bool cykl)
 }
 
 struct TProces {
-    double start = 0;    // ms from fork to the first paint
-    double figury = 0;   // ms from fork to the paint that shows the stored results
-    double przerwa = 0;  // ms, the timer's longest gap in between
+    double start = 0;      // ms from fork to the first paint
+    double figury = 0;     // ms from fork to the paint that shows the stored results
+    double przerwa = 0;    // ms, the timer's longest gap in between
     double zamkniecie = 0; // ms from the close request to the process's end
-    double pamiec = 0;   // peak resident MB
+    double pamiec = 0;     // peak resident MB
 };
 
 // The window run in a copy of the data directory wzor, or in wzor itself.
@@ -290,20 +295,27 @@ void WierszeOkna()
     const TProces p1 = MedianaOkna(pelny.path());
     const double s = p1.start / p0.start;
     Wiersz(u"start-up to the first painted window, 100 accounts x 1,000 calls vs an empty data directory"_qs,
-           u"%1x (%2 s vs %3 s)"_qs.arg(L(s)).arg(L(p1.start / 1000, 3)).arg(L(p0.start / 1000, 3)), u"at most 1.3x"_qs, s <= 1.3);
+           u"%1x (%2 s vs %3 s)"_qs.arg(L(s)).arg(L(p1.start / 1000, 3)).arg(L(p0.start / 1000, 3)), u"at most 1.3x"_qs,
+           s <= 1.3);
     const double f = p1.figury / p0.figury;
-    Wiersz(u"start-up until every figure of every account is on screen, same data; a 10 ms timer's largest gap meanwhile"_qs,
-           u"%1x (%2 s vs %3 s); %4 ms"_qs.arg(L(f)).arg(L(p1.figury / 1000, 3)).arg(L(p0.figury / 1000, 3)).arg(L(p1.przerwa, 0)),
-           u"at most 2x; under 50 ms"_qs, f <= 2 && p1.przerwa < 50);
+    Wiersz(
+        u"start-up until every figure of every account is on screen, same data; a 10 ms timer's largest gap meanwhile"_qs,
+        u"%1x (%2 s vs %3 s); %4 ms"_qs.arg(L(f))
+            .arg(L(p1.figury / 1000, 3))
+            .arg(L(p0.figury / 1000, 3))
+            .arg(L(p1.przerwa, 0)),
+        u"at most 2x; under 50 ms"_qs, f <= 2 && p1.przerwa < 50);
     const double z = p1.zamkniecie / p0.zamkniecie;
-    Wiersz(u"close (from the close request to exit) with nothing changed since the last write, that file vs an empty directory"_qs,
-           u"%1x (%2 s vs %3 s)"_qs.arg(L(z)).arg(L(p1.zamkniecie / 1000, 3)).arg(L(p0.zamkniecie / 1000, 3)),
-           u"at most 1.5x"_qs, z <= 1.5);
+    Wiersz(
+        u"close (from the close request to exit) with nothing changed since the last write, that file vs an empty directory"_qs,
+        u"%1x (%2 s vs %3 s)"_qs.arg(L(z)).arg(L(p1.zamkniecie / 1000, 3)).arg(L(p0.zamkniecie / 1000, 3)),
+        u"at most 1.5x"_qs, z <= 1.5);
     const TProces p2 = MedianaOkna(pelny.path(), true);
     const double c = p2.zamkniecie / p0.zamkniecie;
-    Wiersz(u"close after a read cycle of all 100 accounts (its results written at the cycle's end) vs that empty directory"_qs,
-           u"%1x (%2 s vs %3 s)"_qs.arg(L(c)).arg(L(p2.zamkniecie / 1000, 3)).arg(L(p0.zamkniecie / 1000, 3)),
-           u"at most 2x"_qs, c <= 2);
+    Wiersz(
+        u"close after a read cycle of all 100 accounts (its results written at the cycle's end) vs that empty directory"_qs,
+        u"%1x (%2 s vs %3 s)"_qs.arg(L(c)).arg(L(p2.zamkniecie / 1000, 3)).arg(L(p0.zamkniecie / 1000, 3)),
+        u"at most 2x"_qs, c <= 2);
     Wiersz(u"peak resident memory over a start and close with that file"_qs,
            u"%1 MB (empty: %2 MB)"_qs.arg(L(p1.pamiec, 0)).arg(L(p0.pamiec, 0)), u"under 100 MB"_qs, p1.pamiec < 100);
 }
@@ -379,9 +391,10 @@ void WierszStartuC()
     }
     close(gniazdo);
     const double r = Mediana(z) - Mediana(bez);
-    Wiersz(u"black-box: a start with 100 x 1,000 stored calls and 1,000 masks, to its first request with /C, vs the same accounts alone"_qs,
-           u"%1 ms (%2 s vs %3 s)"_qs.arg(L(r, 0), L(Mediana(z) / 1000, 3), L(Mediana(bez) / 1000, 3)),
-           u"+50 ms at most"_qs, r <= 50 && Mediana(bez) > 0);
+    Wiersz(
+        u"black-box: a start with 100 x 1,000 stored calls and 1,000 masks, to its first request with /C, vs the same accounts alone"_qs,
+        u"%1 ms (%2 s vs %3 s)"_qs.arg(L(r, 0), L(Mediana(z) / 1000, 3), L(Mediana(bez) / 1000, 3)),
+        u"+50 ms at most"_qs, r <= 50 && Mediana(bez) > 0);
 }
 
 // ---- the status file -----------------------------------------------------------------
@@ -397,13 +410,14 @@ void WierszeStanu()
         auto dane = std::make_unique<TDaneKont>();
         dane->UstawStatusy(StanyKont(100, rozmowy));
         dane->ZapiszStanKont(komunikat);
-        return Ms([&] { dane->ZapiszStanKont(komunikat); }, [&] {
-            if (pierwszy) {
-                const TKontaSts sts = dane->KontaSts();
-                dane = std::make_unique<TDaneKont>();
-                dane->UstawStatusy(sts);
-            }
-        });
+        return Ms([&] { dane->ZapiszStanKont(komunikat); },
+                  [&] {
+                      if (pierwszy) {
+                          const TKontaSts sts = dane->KontaSts();
+                          dane = std::make_unique<TDaneKont>();
+                          dane->UstawStatusy(sts);
+                      }
+                  });
     };
     const double maly = zapis(1000, false);
     const double duzy = zapis(10000, false);
@@ -412,9 +426,12 @@ void WierszeStanu()
     const TKontaSts sts = StanyKont(100, 1000);
     TBajtyStanu pamiec;
     const double formatowanie = Ms([&] { StanDoBajtow(sts, komunikat); });
-    const double kopia = Ms([&] { StanDoBajtow(sts, komunikat, &pamiec); }, [&] { StanDoBajtow(sts, komunikat, &pamiec); });
+    const double kopia =
+        Ms([&] { StanDoBajtow(sts, komunikat, &pamiec); }, [&] { StanDoBajtow(sts, komunikat, &pamiec); });
     Wiersz(u"status file write, 100 x 1,000 calls; 100 x 10,000 vs it (a first write, every record formatted: %1 ms; "
-           "the bytes alone: %2 ms formatted, %3 ms copied)"_qs.arg(L(pierwszy, 0)).arg(L(formatowanie, 0)).arg(L(kopia, 1)),
+           "the bytes alone: %2 ms formatted, %3 ms copied)"_qs.arg(L(pierwszy, 0))
+               .arg(L(formatowanie, 0))
+               .arg(L(kopia, 1)),
            u"%1 ms; %2x (%3 s)"_qs.arg(L(maly, 0)).arg(L(duzy / maly)).arg(L(duzy / 1000, 2)),
            u"under 100 ms; at most 11x"_qs, duzy / maly <= 11 && maly < 100);
 
@@ -474,8 +491,9 @@ void WierszeCzytania()
 {
     const double maly = PrzerwaCzytania(10000);
     const double duzy = PrzerwaCzytania(100000);
-    Wiersz(u"longest event-loop stall while an account with a 100,000-row call list is read (a 10 ms timer's largest gap)"_qs,
-           u"%1 ms (10,000 rows: %2 ms)"_qs.arg(L(duzy, 0)).arg(L(maly, 0)), u"under 50 ms at 100,000 rows"_qs, duzy < 50);
+    Wiersz(
+        u"longest event-loop stall while an account with a 100,000-row call list is read (a 10 ms timer's largest gap)"_qs,
+        u"%1 ms (10,000 rows: %2 ms)"_qs.arg(L(duzy, 0)).arg(L(maly, 0)), u"under 50 ms at 100,000 rows"_qs, duzy < 50);
 
     const QString s10 = StronaBench(10000);
     const QString s100 = StronaBench(100000);
@@ -488,8 +506,8 @@ void WierszeCzytania()
         for (qsizetype i = s100.indexOf(u"<tr>"); i >= 0; i = s100.indexOf(u"<tr>", i + 4))
             ++wierszy;
     });
-    Wiersz(u"call list page reader, 100,000 rows (%1 bytes a row) vs 10,000; vs a plain scan for the row marker"_qs
-               .arg(s100.size() / 100000),
+    Wiersz(u"call list page reader, 100,000 rows (%1 bytes a row) vs 10,000; vs a plain scan for the row marker"_qs.arg(
+               s100.size() / 100000),
            u"%1x of 10,000; %2x the scan (%3 ms)"_qs.arg(L(r100 / r10)).arg(L(r100 / skan)).arg(L(r100, 0)),
            u"linear: about 10x"_qs, r100 / r10 <= 11 && lista.size() == 100000 && wierszy == 100001);
 }
@@ -502,9 +520,11 @@ void WierszCzytania50()
     QByteArray fixture = "{\"accounts\":[";
     for (int i = 0; i < ile; ++i) {
         fixture += QByteArray(i ? "," : "") + "{\"domain\":\"acme" + QByteArray::number(i)
-            + ".localhost\",\"login\":\"jan\",\"password\":\"tajne\",\"balance\":\"12.34\",\"freeDays\":\"27\",\"calls\":[";
+                   + ".localhost\",\"login\":\"jan\",\"password\":\"tajne\",\"balance\":\"12.34\",\"freeDays\":\"27\","
+                     "\"calls\":[";
         for (int j = 0; j < 20; ++j)
-            fixture += QByteArray(j ? "," : "") + "{\"date\":\"24-03-0" + QByteArray::number(1 + j % 9)
+            fixture +=
+                QByteArray(j ? "," : "") + "{\"date\":\"24-03-0" + QByteArray::number(1 + j % 9)
                 + "\",\"time\":\"10:00:00\",\"number\":\"0048221234567\",\"duration\":\"00:01:30\",\"cost\":\"0.29\"}";
         fixture += "]}";
     }
@@ -539,10 +559,11 @@ void WierszCzytania50()
             std::string tresc;
             curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
             curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");
-            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char *p, size_t r, size_t n, void *u) {
-                static_cast<std::string *>(u)->append(p, r * n);
-                return r * n;
-            });
+            curl_easy_setopt(
+                c, CURLOPT_WRITEFUNCTION, +[](char *p, size_t r, size_t n, void *u) {
+                    static_cast<std::string *>(u)->append(p, r * n);
+                    return r * n;
+                });
             curl_easy_setopt(c, CURLOPT_WRITEDATA, &tresc);
             const QByteArray baza = "https://myaccount." + k.Betamax.toUtf8() + "/clx/";
             const QByteArray formularz = FormularzLogowania(u"jan"_qs, u"tajne"_qs);
@@ -572,7 +593,8 @@ void WierszeMasek()
     const double bez = Ms([&] { PrzeliczWszystkie(sts, konf, TMaski{}); });
     const double m1 = Ms([&] { PrzeliczWszystkie(sts, konf, MaskiBench(1000)); });
     const double m10 = Ms([&] { PrzeliczWszystkie(sts, konf, MaskiBench(10000)); });
-    Wiersz(u"analysis of 100k calls with 1,000 masks in NrLista.kes; with 10,000 masks (no masks: %1 s)"_qs.arg(L(bez / 1000, 3)),
+    Wiersz(u"analysis of 100k calls with 1,000 masks in NrLista.kes; with 10,000 masks (no masks: %1 s)"_qs.arg(
+               L(bez / 1000, 3)),
            u"%1 s; %2 s"_qs.arg(L(m1 / 1000, 3)).arg(L(m10 / 1000, 3)), u"under 0.3 s; under 0.5 s"_qs,
            m1 < 300 && m10 < 500);
 
@@ -584,7 +606,8 @@ void WierszeMasek()
     const double najgorsza = Us([&] { b ^= PasujeDoMaski(numer, zla); }, 200);
     const double zwykle = Us([&] { b ^= PasujeDoMaski(krotki, zwykla); }, 20000);
     Wiersz(u"worst mask (ten stars, a 255-digit number) vs a usual mask and number"_qs,
-           u"%1 us vs %2 us"_qs.arg(L(najgorsza, 2)).arg(L(zwykle, 3)), u"bounded: no blow-up"_qs, najgorsza < 100 && !b);
+           u"%1 us vs %2 us"_qs.arg(L(najgorsza, 2)).arg(L(zwykle, 3)), u"bounded: no blow-up"_qs,
+           najgorsza < 100 && !b);
 }
 
 // ---- the call archive ----------------------------------------------------------------
@@ -607,21 +630,24 @@ void WierszArchiwum()
             for (int i = 0; i < naDzien; ++i) {
                 const int n = d * naDzien + i;
                 rozmowy.append({klucz, poczatek.addDays(d).addSecs(i * 3000).toString(u"yyyy-MM-dd HH:mm:ss"_qs),
-                                u"4822%1"_qs.arg(n % 12, 7, 10, QLatin1Char('0')), 30 + n % 900, n % 4 == 0 ? n % 50 : 0});
+                                u"4822%1"_qs.arg(n % 12, 7, 10, QLatin1Char('0')), 30 + n % 900,
+                                n % 4 == 0 ? n % 50 : 0});
             }
         historia.Dopisz({}, rozmowy);
     }
     const double wpisanie = double(zapis.elapsed()) / 1000;
     const QString klucz = u"k7.example/jan"_qs;
     qsizetype miesiecy = 0, wierszy = 0;
-    const double widok = Ms([&] { miesiecy = ZestawienieMiesieczne(historia.Rozmowy(klucz), TKonf{}, TMaski{}).size(); });
+    const double widok =
+        Ms([&] { miesiecy = ZestawienieMiesieczne(historia.Rozmowy(klucz), TKonf{}, TMaski{}).size(); });
     const double odczyt = Ms([&] { wierszy = historia.Rozmowy(klucz).size(); });
-    Wiersz(u"monthly statements of one account, %1 of %2 archived calls in %3 months (written in %4 s); vs reading its calls alone"_qs
-               .arg(wierszy)
-               .arg(kont * dni * naDzien)
-               .arg(miesiecy)
-               .arg(L(wpisanie, 1)),
-           u"%1 ms vs %2 ms"_qs.arg(L(widok, 0)).arg(L(odczyt, 0)), u"under 300 ms"_qs, widok < 300);
+    Wiersz(
+        u"monthly statements of one account, %1 of %2 archived calls in %3 months (written in %4 s); vs reading its calls alone"_qs
+            .arg(wierszy)
+            .arg(kont * dni * naDzien)
+            .arg(miesiecy)
+            .arg(L(wpisanie, 1)),
+        u"%1 ms vs %2 ms"_qs.arg(L(widok, 0)).arg(L(odczyt, 0)), u"under 300 ms"_qs, widok < 300);
 }
 
 // ---- windows -----------------------------------------------------------------------
@@ -664,9 +690,10 @@ void WierszeOkien()
     const TKontoSts &sts = okno.Dane().Sts(0);
     const double jedna = Us([&] { RysujKonto(obraz, {konto, sts, okno.Dane().Konf(), 2, Teraz(), Qt::white}); }, 200);
     const double widoczne = double(Kontrolka<TListaRysowana>(okno, "lbKonta")->viewport()->height()) / WysokoscPozycji;
-    Wiersz(u"account list repaint, 1,000 accounts, %1 items visible, vs painting those items alone"_qs.arg(L(widoczne, 0)),
-           u"%1 ms vs %2 ms"_qs.arg(L(lista / 1000, 2)).arg(L(jedna * widoczne / 1000, 2)), u"about the items' cost"_qs,
-           lista < 2 * jedna * widoczne + 1000);
+    Wiersz(
+        u"account list repaint, 1,000 accounts, %1 items visible, vs painting those items alone"_qs.arg(L(widoczne, 0)),
+        u"%1 ms vs %2 ms"_qs.arg(L(lista / 1000, 2)).arg(L(jedna * widoczne / 1000, 2)), u"about the items' cost"_qs,
+        lista < 2 * jedna * widoczne + 1000);
     okno.Dane().UstawKonta({});
     okno.hide();
 }

@@ -2,8 +2,8 @@
 // surrogates included) encodes to one byte per character it holds, and that encoding
 // is final: decoding and encoding it again changes nothing.
 
-#include "model/ini/Cp1250.h"
 #include "Sprawdz.h"
+#include "model/ini/Cp1250.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
 {

@@ -4,8 +4,8 @@
 // pattern, go through the formatter and the calendar helpers; one of years 1 to 9999
 // that is no shifted local time reads back from its regional text to the second.
 
-#include "model/DataCzas.h"
 #include "Sprawdz.h"
+#include "model/DataCzas.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,9 +1,9 @@
 // The accounts file on any bytes. Whatever the reader takes (the accounts before a
 // fault included) must come back the same from what the writer makes of it.
 
-#include "model/ini/Blad.h"
-#include "model/KontaPlik.h"
 #include "Sprawdz.h"
+#include "model/KontaPlik.h"
+#include "model/ini/Blad.h"
 
 #include <QLocale>
 

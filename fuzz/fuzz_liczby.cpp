@@ -1,10 +1,10 @@
 // The number readers on any text (UTF-8): what they take reads back from the texts
 // the program writes for it, and the file values convert or raise the program's error.
 
-#include "model/ini/Blad.h"
-#include "model/ini/Liczby.h"
 #include "Sprawdz.h"
 #include "model/Wartosci.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Liczby.h"
 
 #include <QLocale>
 #include <cmath>
@@ -14,8 +14,7 @@ namespace {
 
 bool Blisko(double a, double b) { return std::fabs(a - b) <= 1e-14 * std::fabs(a) + 1e-300; }
 
-template <typename F>
-void Wartosc(F &&f)
+template <typename F> void Wartosc(F &&f)
 {
     try {
         f();
@@ -35,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     const auto i32 = LiczbaInt32(tekst);
     if (i64) {
         Sprawdz(LiczbaInt64(QString::number(*i64)) == i64, "liczba całkowita wraca z tekstu");
-        const bool miesci = *i64 >= std::numeric_limits<std::int32_t>::min()
-            && *i64 <= std::numeric_limits<std::int32_t>::max();
+        const bool miesci =
+            *i64 >= std::numeric_limits<std::int32_t>::min() && *i64 <= std::numeric_limits<std::int32_t>::max();
         Sprawdz(miesci ? i32 == std::int32_t(*i64) : !i32, "32 bity tylko w zakresie");
         for (const QLocale &lok : {polski, c}) {
             QString kwota = TekstKwoty(*i64, lok);

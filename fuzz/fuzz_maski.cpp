@@ -3,8 +3,8 @@
 // for short ones the result must agree with the plain backtracking definition. The
 // list written and read again must be the same.
 
-#include "analysis/Maski.h"
 #include "Sprawdz.h"
+#include "analysis/Maski.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // must come back from the writer's bytes with the same fields, the date-times to
 // their 15 written digits, and writing them again must give the same bytes.
 
-#include "model/ini/Blad.h"
-#include "model/Komunikat.h"
 #include "Sprawdz.h"
+#include "model/Komunikat.h"
 #include "model/StanKontPlik.h"
+#include "model/ini/Blad.h"
 
 #include <QLocale>
 #include <cmath>

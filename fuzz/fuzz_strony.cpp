@@ -13,9 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
     if (ile == 0)
         return 0;
     const QByteArray bajty(reinterpret_cast<const char *>(dane + 1), qsizetype(ile - 1));
-    const QString strona = dane[0] & 1
-        ? QString(reinterpret_cast<const QChar *>(bajty.constData()), bajty.size() / 2)
-        : DekodujCp1250(bajty);
+    const QString strona = dane[0] & 1 ? QString(reinterpret_cast<const QChar *>(bajty.constData()), bajty.size() / 2)
+                                       : DekodujCp1250(bajty);
 
     TPolKonta lista;
     CzytajListeRozmow(lista, strona);

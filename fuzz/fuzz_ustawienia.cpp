@@ -2,9 +2,9 @@
 // value through the writer's bytes; the settings read, written into the same file
 // and read again come back the same.
 
-#include "model/ini/Ini.h"
-#include "model/KonfIni.h"
 #include "Sprawdz.h"
+#include "model/KonfIni.h"
+#include "model/ini/Ini.h"
 
 #include <QLocale>
 

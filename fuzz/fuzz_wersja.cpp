@@ -1,8 +1,8 @@
 // The update server's file on any bytes: a verdict only for a file of the product,
 // its web page one whole line, handed on only when it is a web address.
 
-#include "provider/NowaWersjaPlik.h"
 #include "Sprawdz.h"
+#include "provider/NowaWersjaPlik.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t ile)
 {

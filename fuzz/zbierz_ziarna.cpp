@@ -50,8 +50,7 @@ int Hex(char c)
 
 class TCzytnik {
 public:
-    explicit TCzytnik(std::string zrodlo)
-        : z(std::move(zrodlo)) {}
+    explicit TCzytnik(std::string zrodlo) : z(std::move(zrodlo)) {}
 
     // The literals of the source, adjacent ones joined.
     std::vector<std::string> Literaly()
@@ -153,13 +152,27 @@ private:
             const char e = z[i + 1];
             i += 2;
             switch (e) {
-            case 'n': tekst += '\n'; break;
-            case 'r': tekst += '\r'; break;
-            case 't': tekst += '\t'; break;
-            case 'a': tekst += '\a'; break;
-            case 'b': tekst += '\b'; break;
-            case 'f': tekst += '\f'; break;
-            case 'v': tekst += '\v'; break;
+            case 'n':
+                tekst += '\n';
+                break;
+            case 'r':
+                tekst += '\r';
+                break;
+            case 't':
+                tekst += '\t';
+                break;
+            case 'a':
+                tekst += '\a';
+                break;
+            case 'b':
+                tekst += '\b';
+                break;
+            case 'f':
+                tekst += '\f';
+                break;
+            case 'v':
+                tekst += '\v';
+                break;
             case 'x': {
                 int v = 0;
                 while (i < z.size() && Hex(z[i]) >= 0)

@@ -1,11 +1,11 @@
 #include "analysis/Analiza.h"
 
 #include "analysis/CzasTekst.h"
+#include "analysis/Podsumowanie.h"
 #include "model/DaneKont.h"
 #include "model/DataCzas.h"
-#include "model/ini/Liczby.h"
-#include "analysis/Podsumowanie.h"
 #include "model/Przerwanie.h"
+#include "model/ini/Liczby.h"
 
 #include <QHash>
 
@@ -135,13 +135,11 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski
     const QString formatDaty = FormatDataCzas.toString();
     // The summary stays Polish in every language, as the export file holds it; the billing
     // view shows it translated.
-    info.append(EtykietaPodsumowania(TEtykieta::DataOdczytu)
-                + FormatujDataCzas(formatDaty, sts->DataOdczytu));
+    info.append(EtykietaPodsumowania(TEtykieta::DataOdczytu) + FormatujDataCzas(formatDaty, sts->DataOdczytu));
     info.append(EtykietaPodsumowania(TEtykieta::StanKonta) + QStringLiteral("€ ") + TekstKwoty(sts->ileKasyLeft));
-    info.append(EtykietaPodsumowania(TEtykieta::KoniecDarmowych)
-                + QString::number(sts->ileDaysLeft) + QStringLiteral(" dni"));
-    info.append(EtykietaPodsumowania(TEtykieta::SumaKosztow) + TekstKwoty(sumaKosztow)
-                + QStringLiteral(" €"));
+    info.append(EtykietaPodsumowania(TEtykieta::KoniecDarmowych) + QString::number(sts->ileDaysLeft)
+                + QStringLiteral(" dni"));
+    info.append(EtykietaPodsumowania(TEtykieta::SumaKosztow) + TekstKwoty(sumaKosztow) + QStringLiteral(" €"));
 
     std::int64_t wygadane = 0;
     std::int64_t wolne = 0;
@@ -173,18 +171,14 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski
     for (std::size_t i = 0; i < 7; ++i)
         sts->SekNaDzien[i] = std::int64_t(i) >= std::int64_t(sts->ileDaysLeft) - 1 ? 0 : W32(naDzien[i]);
 
-    info.append(EtykietaPodsumowania(TEtykieta::Wygadano)
-                + TekstCzasu(W32(wygadane), false, true, 1, konf));
-    info.append(EtykietaPodsumowania(TEtykieta::ZDarmowych)
-                + TekstCzasu(W32(wolne), false, true, 1, konf));
+    info.append(EtykietaPodsumowania(TEtykieta::Wygadano) + TekstCzasu(W32(wygadane), false, true, 1, konf));
+    info.append(EtykietaPodsumowania(TEtykieta::ZDarmowych) + TekstCzasu(W32(wolne), false, true, 1, konf));
     sts->ileSecLeft = sts->ileDaysLeft <= 0 ? 0 : W32(std::max<std::int64_t>(gDarmoweSekundy - wolne, 0));
-    info.append(EtykietaPodsumowania(TEtykieta::Pozostalo)
-                + TekstCzasu(sts->ileSecLeft, false, false, 1, konf));
+    info.append(EtykietaPodsumowania(TEtykieta::Pozostalo) + TekstCzasu(sts->ileSecLeft, false, false, 1, konf));
     info.append(QString::fromUtf8(NaglowekDni));
     for (int i = 0; i < 7; ++i)
         info.append(Dopelnij(NazwaDnia(*sts, i), u' ', SzerokoscDnia, false) + u'+'
-                    + QString::number(std::max(sts->SekNaDzien[std::size_t(i)] / 60, 0))
-                    + QStringLiteral(" min"));
+                    + QString::number(std::max(sts->SekNaDzien[std::size_t(i)] / 60, 0)) + QStringLiteral(" min"));
 
     // Built when the billing view or an export asks for them.
     sts->DaneLinie.reset();

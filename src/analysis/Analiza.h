@@ -1,8 +1,8 @@
 #pragma once
 
+#include "analysis/Maski.h"
 #include "model/Konf.h"
 #include "model/KontoSts.h"
-#include "analysis/Maski.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,8 +18,8 @@ class TPrzerwanie;
 QStringList RozdzielNumery(const QString &tekst);
 
 struct TDarmowe {
-    bool Wiele = false;         // the text holds two or more numbers
-    std::int32_t Mnoznik = 1;   // for such a text the count of its free numbers, else 1
+    bool Wiele = false;       // the text holds two or more numbers
+    std::int32_t Mnoznik = 1; // for such a text the count of its free numbers, else 1
 };
 
 TDarmowe PoliczDarmowe(const QString &tekst, const TMaskiNumerow &maski);

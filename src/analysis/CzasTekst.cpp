@@ -61,8 +61,7 @@ QString Dopelnij(const QString &tekst, QChar znak, int dlugosc, bool zLewej)
     return zLewej ? wypelnienie + tekst : tekst + wypelnienie;
 }
 
-QString TekstCzasu(std::int32_t sek, bool dopelnij, bool zaokraglij, std::int32_t mnoznik,
-                   const TKonf &konf)
+QString TekstCzasu(std::int32_t sek, bool dopelnij, bool zaokraglij, std::int32_t mnoznik, const TKonf &konf)
 {
     if (konf.FormatCzasu == 0)
         return TekstHMS(sek);

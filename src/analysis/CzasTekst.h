@@ -21,13 +21,12 @@ QString TekstHMS(std::int64_t sek);
 QString Dopelnij(const QString &tekst, QChar znak, int dlugosc, bool zLewej);
 
 // A duration in the form chosen by konf.FormatCzasu: clock, minutes or both.
-QString TekstCzasu(std::int32_t sek, bool dopelnij, bool zaokraglij, std::int32_t mnoznik,
-                   const TKonf &konf);
+QString TekstCzasu(std::int32_t sek, bool dopelnij, bool zaokraglij, std::int32_t mnoznik, const TKonf &konf);
 
 // Short weekday names, Sunday first.
 inline constexpr std::array<const char *, 7> NazwyDni{
-    QT_TRANSLATE_NOOP("CzasTekst", "nd"),  QT_TRANSLATE_NOOP("CzasTekst", "pn"), QT_TRANSLATE_NOOP("CzasTekst", "wt"),
-    QT_TRANSLATE_NOOP("CzasTekst", "śr"),  QT_TRANSLATE_NOOP("CzasTekst", "czw"), QT_TRANSLATE_NOOP("CzasTekst", "pt"),
+    QT_TRANSLATE_NOOP("CzasTekst", "nd"), QT_TRANSLATE_NOOP("CzasTekst", "pn"),  QT_TRANSLATE_NOOP("CzasTekst", "wt"),
+    QT_TRANSLATE_NOOP("CzasTekst", "śr"), QT_TRANSLATE_NOOP("CzasTekst", "czw"), QT_TRANSLATE_NOOP("CzasTekst", "pt"),
     QT_TRANSLATE_NOOP("CzasTekst", "so")};
 
 // The weekday name of the day i + 1 days after the reading; empty when never read

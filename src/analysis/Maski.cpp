@@ -6,8 +6,8 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <QVarLengthArray>
+#include <algorithm>
 
 namespace {
 

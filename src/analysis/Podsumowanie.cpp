@@ -7,10 +7,7 @@
 
 namespace {
 
-QString Przetlumacz(const char *tekst)
-{
-    return QCoreApplication::translate("Podsumowanie", tekst);
-}
+QString Przetlumacz(const char *tekst) { return QCoreApplication::translate("Podsumowanie", tekst); }
 
 // The day line "pn   +12 min" with its weekday name in the program's language.
 std::optional<QString> DzienNaEkranie(const QString &linia)
@@ -18,8 +15,8 @@ std::optional<QString> DzienNaEkranie(const QString &linia)
     const QString nazwa = linia.left(SzerokoscDnia).trimmed();
     if (linia.size() <= SzerokoscDnia || linia[SzerokoscDnia] != u'+')
         return std::nullopt;
-    const auto zTabeli = std::find_if(NazwyDni.begin(), NazwyDni.end(),
-                                      [&](const char *n) { return nazwa == QString::fromUtf8(n); });
+    const auto zTabeli =
+        std::find_if(NazwyDni.begin(), NazwyDni.end(), [&](const char *n) { return nazwa == QString::fromUtf8(n); });
     if (zTabeli == NazwyDni.end())
         return std::nullopt;
     return Dopelnij(QCoreApplication::translate("CzasTekst", *zTabeli), u' ', SzerokoscDnia, false)

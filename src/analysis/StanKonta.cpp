@@ -6,10 +6,7 @@
 
 #include <QCoreApplication>
 
-QString BrakDanych()
-{
-    return QCoreApplication::translate("StanKonta", "b/d");
-}
+QString BrakDanych() { return QCoreApplication::translate("StanKonta", "b/d"); }
 
 QString TekstSalda(const TKontoSts &sts)
 {
@@ -24,8 +21,8 @@ QString TekstZostalo(const TKontoSts &sts, const TKonf &konf)
 QString TekstStanuZ(const TKontoSts &sts)
 {
     return QCoreApplication::translate("StanKonta", "Stan z: ")
-        + (sts.DataOdczytu == 0 ? QCoreApplication::translate("StanKonta", "b/d (nie czytano)")
-                                : FormatujDataCzas(FormatDataCzas.toString(), sts.DataOdczytu));
+           + (sts.DataOdczytu == 0 ? QCoreApplication::translate("StanKonta", "b/d (nie czytano)")
+                                   : FormatujDataCzas(FormatDataCzas.toString(), sts.DataOdczytu));
 }
 
 QString TekstDni(const TKontoSts &sts)
@@ -33,12 +30,14 @@ QString TekstDni(const TKontoSts &sts)
     if (sts.CzytSts != csOdczytano)
         return BrakDanych();
     const int n = sts.ileDaysLeft;
-    return Liczebnik("StanKonta", QT_TRANSLATE_N_NOOP("StanKonta", "%n dni"), n, QString::number(n) + (n == 1 ? QStringLiteral(" dzień") : QStringLiteral(" dni")));
+    return Liczebnik("StanKonta", QT_TRANSLATE_N_NOOP("StanKonta", "%n dni"), n,
+                     QString::number(n) + (n == 1 ? QStringLiteral(" dzień") : QStringLiteral(" dni")));
 }
 
 QString TekstKoncaDarmowych(const TKontoSts &sts, const TKonf &konf)
 {
     if (sts.ileDaysLeft <= 0 || !konf.PokDateKon)
         return {};
-    return QCoreApplication::translate("StanKonta", " (do ") + FormatujDataCzas(FormatData.toString(), KoniecDarmowych(sts)) + QStringLiteral(")");
+    return QCoreApplication::translate("StanKonta", " (do ")
+           + FormatujDataCzas(FormatData.toString(), KoniecDarmowych(sts)) + QStringLiteral(")");
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "analysis/Maski.h"
 #include "model/Konf.h"
 #include "model/KontoSts.h"
-#include "analysis/Maski.h"
 
 #include <cstdint>
 

@@ -5,12 +5,12 @@
 #include "components/VerInfo.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -90,8 +90,9 @@ TAboutForm::TAboutForm(QWidget *rodzic)
 bool TAboutForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
     const bool klik = zdarzenie->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton;
-    const bool klawisz = zdarzenie->type() == QEvent::KeyPress
+                      && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton;
+    const bool klawisz =
+        zdarzenie->type() == QEvent::KeyPress
         && QList{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(static_cast<QKeyEvent *>(zdarzenie)->key());
     if (klik || klawisz) {
         if (obiekt == Label2)

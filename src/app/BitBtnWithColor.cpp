@@ -18,10 +18,7 @@ void Linie(QPainter &p, const QRect &r, const QColor &lewaGora, const QColor &pr
 
 } // namespace
 
-TBitBtnWithColor::TBitBtnWithColor(const QString &tekst, QWidget *rodzic)
-    : QPushButton(tekst, rodzic)
-{
-}
+TBitBtnWithColor::TBitBtnWithColor(const QString &tekst, QWidget *rodzic) : QPushButton(tekst, rodzic) {}
 
 void TBitBtnWithColor::setColor(const QColor &kolor)
 {

@@ -1,7 +1,7 @@
 #include "app/BrakEkranu.h"
 
-#include "model/Jezyk.h"
 #include "app/ZeZrodel.h"
+#include "model/Jezyk.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -42,11 +42,10 @@ QString Ekran()
     const QString x11 = qEnvironmentVariable("DISPLAY");
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     const auto nazwany = [](const char *rodzaj, const char *zmienna, const QString &wartosc) {
-        return wartosc.isEmpty()
-            ? QCoreApplication::translate("BrakEkranu", "ekranu %1: zmienna %2 nie jest ustawiona")
-                  .arg(QLatin1String(rodzaj), QLatin1String(zmienna))
-            : QCoreApplication::translate("BrakEkranu", "ekranu %1 \"%2\" (%3)")
-                  .arg(QLatin1String(rodzaj), wartosc, QLatin1String(zmienna));
+        return wartosc.isEmpty() ? QCoreApplication::translate("BrakEkranu", "ekranu %1: zmienna %2 nie jest ustawiona")
+                                       .arg(QLatin1String(rodzaj), QLatin1String(zmienna))
+                                 : QCoreApplication::translate("BrakEkranu", "ekranu %1 \"%2\" (%3)")
+                                       .arg(QLatin1String(rodzaj), wartosc, QLatin1String(zmienna));
     };
     if (platforma.isEmpty() && x11.isEmpty() && wayland.isEmpty())
         return QCoreApplication::translate("BrakEkranu", "ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY");
@@ -61,19 +60,17 @@ QString Ekran()
 
 QString TekstBrakuEkranu()
 {
-    QString tekst =
-        QCoreApplication::translate("BrakEkranu", "Kestrova nie może otworzyć %1. Sprawdzenie kont bez okna: kestrova --sprawdz")
-            .arg(Ekran());
+    QString tekst = QCoreApplication::translate(
+                        "BrakEkranu", "Kestrova nie może otworzyć %1. Sprawdzenie kont bez okna: kestrova --sprawdz")
+                        .arg(Ekran());
     // The demo's script exists only in the source tree.
     if (!UruchomionyZeZrodel())
         return tekst;
-    return tekst + QCoreApplication::translate("BrakEkranu", "; pokaz programu bez ekranu: xvfb-run scripts/run --demo");
+    return tekst
+           + QCoreApplication::translate("BrakEkranu", "; pokaz programu bez ekranu: xvfb-run scripts/run --demo");
 }
 
-TStrazEkranu::TStrazEkranu()
-{
-    poprzedni = qInstallMessageHandler(Zatrzymaj);
-}
+TStrazEkranu::TStrazEkranu() { poprzedni = qInstallMessageHandler(Zatrzymaj); }
 
 TStrazEkranu::~TStrazEkranu()
 {

@@ -73,8 +73,7 @@ bool PrzekazStart(const TDrugiStart &start, int ms)
         slowa << gCzytaj;
     gniazdo.write(slowa.join(' ') + '\n');
     QByteArray odpowiedz;
-    while (!odpowiedz.contains('\n') && !termin.hasExpired()
-           && gniazdo.state() == QLocalSocket::ConnectedState) {
+    while (!odpowiedz.contains('\n') && !termin.hasExpired() && gniazdo.state() == QLocalSocket::ConnectedState) {
         if (gniazdo.bytesToWrite() > 0)
             gniazdo.waitForBytesWritten(int(termin.remainingTime()));
         else if (gniazdo.waitForReadyRead(int(termin.remainingTime())))

@@ -1,17 +1,17 @@
 #include "app/HistoriaForm.h"
 
-#include "history/BazaHistorii.h"
-#include "model/ini/Blad.h"
-#include "components/Czcionki.h"
 #include "app/OsWykresu.h"
-#include "history/CsvHistorii.h"
-#include "model/ini/Pliki.h"
-#include "history/Prognoza.h"
+#include "app/ZestawienieWidok.h"
+#include "components/Czcionki.h"
 #include "components/RaportBledu.h"
 #include "components/WynDataSave.h"
 #include "components/WynSaveDialog.h"
-#include "app/ZestawienieWidok.h"
+#include "history/BazaHistorii.h"
+#include "history/CsvHistorii.h"
+#include "history/Prognoza.h"
 #include "model/Zegar.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Pliki.h"
 
 #include <QChart>
 #include <QChartView>
@@ -22,8 +22,8 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 
@@ -146,7 +146,7 @@ THistoriaForm::THistoriaForm(THistoria &historia, const TKonto &konto, const TKo
     WynDataSave1 = new TWynDataSave(this);
     WynDataSave1->setObjectName(QStringLiteral("WynDataSave1"));
     WynDataSave1->Wlasciwosci() << QStringLiteral("cbZakres.currentIndex") << QStringLiteral("sd.InitialDir")
-                                 << QStringLiteral("sdZestawienie.InitialDir");
+                                << QStringLiteral("sdZestawienie.InitialDir");
 
     // Connected after the component, whose read pass may set the range before the first showing.
     connect(cbZakres, &QComboBox::currentIndexChanged, this, [this] {
@@ -193,8 +193,8 @@ void THistoriaForm::Prognozuj(const QVector<TOdczyt> &ostatnie, const QDateTime 
 {
     lPrognoza->setText(TekstPrognozy(PrognozaSalda(ostatnie, teraz)));
     const auto koniec = KoniecDarmowychRozmow(ostatnie);
-    lDarmowe->setText(
-        koniec ? tr("Darmowe rozmowy skończą się %1").arg(koniec->toString(QStringLiteral("yyyy.MM.dd"))) : QString());
+    lDarmowe->setText(koniec ? tr("Darmowe rozmowy skończą się %1").arg(koniec->toString(QStringLiteral("yyyy.MM.dd")))
+                             : QString());
 }
 
 void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)
@@ -206,8 +206,7 @@ void THistoriaForm::Rysuj(const QDateTime &od, const QDateTime &doKiedy)
     double maksSaldo = 0, maksMinut = 0;
     qsizetype uzyte = 0;
     const double szerokosc = double(od.msecsTo(doKiedy));
-    const auto dodaj = [&](QVector<QLineSeries *> &serie, QList<QPointF> &punkty, const QColor &kolor,
-                           QValueAxis *os) {
+    const auto dodaj = [&](QVector<QLineSeries *> &serie, QList<QPointF> &punkty, const QColor &kolor, QValueAxis *os) {
         if (uzyte == serie.size()) {
             auto *nowa = new QLineSeries;
             nowa->setColor(kolor);

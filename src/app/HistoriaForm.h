@@ -1,10 +1,10 @@
 #pragma once
 
+#include "analysis/Maski.h"
+#include "components/WynDialog.h"
+#include "history/Odczyt.h"
 #include "model/Konf.h"
 #include "model/Konto.h"
-#include "analysis/Maski.h"
-#include "history/Odczyt.h"
-#include "components/WynDialog.h"
 
 #include <QDateTime>
 #include <QVector>

@@ -13,7 +13,8 @@ namespace {
 
 QImage Obraz(const char *nazwa)
 {
-    return QImage(QStringLiteral(":/ikony/") + QLatin1String(nazwa)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return QImage(QStringLiteral(":/ikony/") + QLatin1String(nazwa))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace

@@ -11,10 +11,7 @@ namespace {
 // One item: nothing but the list and the index, so the texts are always the current ones.
 class TPozycjaDostepna : public QAccessibleInterface {
 public:
-    TPozycjaDostepna(TListaRysowana *lista, int index)
-        : FLista(lista), FIndex(index)
-    {
-    }
+    TPozycjaDostepna(TListaRysowana *lista, int index) : FLista(lista), FIndex(index) {}
 
     int Index() const { return FIndex; }
     const TListaRysowana *Lista() const { return FLista; }
@@ -36,9 +33,12 @@ public:
             return {};
         const TOpisPozycji opis = FLista->Opisz(FIndex);
         switch (t) {
-        case QAccessible::Name: return opis.nazwa;
-        case QAccessible::Description: return opis.opis;
-        default: return {};
+        case QAccessible::Name:
+            return opis.nazwa;
+        case QAccessible::Description:
+            return opis.opis;
+        default:
+            return {};
         }
     }
 
@@ -72,10 +72,7 @@ private:
 // The list itself; its children are the items, which it keeps while it lives.
 class TListaDostepna : public QAccessibleWidget {
 public:
-    explicit TListaDostepna(TListaRysowana *lista)
-        : QAccessibleWidget(lista, QAccessible::List)
-    {
-    }
+    explicit TListaDostepna(TListaRysowana *lista) : QAccessibleWidget(lista, QAccessible::List) {}
 
     ~TListaDostepna() override
     {

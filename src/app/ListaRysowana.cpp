@@ -1,7 +1,7 @@
 #include "app/ListaRysowana.h"
 
-#include "components/Kolory.h"
 #include "app/ListaDostepna.h"
+#include "components/Kolory.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -13,8 +13,7 @@
 
 #include <optional>
 
-TListaRysowana::TListaRysowana(QWidget *rodzic)
-    : QAbstractScrollArea(rodzic)
+TListaRysowana::TListaRysowana(QWidget *rodzic) : QAbstractScrollArea(rodzic)
 {
     ZainstalujDostepnoscList();
     setFocusPolicy(Qt::StrongFocus);
@@ -75,15 +74,9 @@ void TListaRysowana::ZmienionoZaznaczenie(int index)
     QAccessible::updateAccessibility(&zdarzenie);
 }
 
-void TListaRysowana::SetTopIndex(int index)
-{
-    verticalScrollBar()->setValue(index);
-}
+void TListaRysowana::SetTopIndex(int index) { verticalScrollBar()->setValue(index); }
 
-int TListaRysowana::Widocznych() const
-{
-    return std::max(1, viewport()->height() / FItemHeight);
-}
+int TListaRysowana::Widocznych() const { return std::max(1, viewport()->height() / FItemHeight); }
 
 void TListaRysowana::UstawPasek()
 {
@@ -166,7 +159,12 @@ void TListaRysowana::focusInEvent(QFocusEvent *e)
     // Once the list's own focus event is out, which follows this handler, so the
     // reader lands on the item.
     QMetaObject::invokeMethod(
-        this, [this] { if (hasFocus()) OglosFokus(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (hasFocus())
+                OglosFokus();
+        },
+        Qt::QueuedConnection);
 }
 
 void TListaRysowana::focusOutEvent(QFocusEvent *e)
@@ -208,13 +206,20 @@ void TListaRysowana::keyPressEvent(QKeyEvent *e)
     }
     const auto nowy = [&]() -> std::optional<int> {
         switch (e->key()) {
-        case Qt::Key_Up: return std::max(0, FItemIndex - 1);
-        case Qt::Key_Down: return std::min(FCount - 1, FItemIndex + 1);
-        case Qt::Key_PageUp: return std::max(0, FItemIndex - Widocznych() + 1);
-        case Qt::Key_PageDown: return std::min(FCount - 1, std::max(0, FItemIndex) + Widocznych() - 1);
-        case Qt::Key_Home: return 0;
-        case Qt::Key_End: return FCount - 1;
-        default: return std::nullopt;
+        case Qt::Key_Up:
+            return std::max(0, FItemIndex - 1);
+        case Qt::Key_Down:
+            return std::min(FCount - 1, FItemIndex + 1);
+        case Qt::Key_PageUp:
+            return std::max(0, FItemIndex - Widocznych() + 1);
+        case Qt::Key_PageDown:
+            return std::min(FCount - 1, std::max(0, FItemIndex) + Widocznych() - 1);
+        case Qt::Key_Home:
+            return 0;
+        case Qt::Key_End:
+            return FCount - 1;
+        default:
+            return std::nullopt;
         }
     }();
     if (!nowy) {

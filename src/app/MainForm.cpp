@@ -1,54 +1,54 @@
 #include "app/MainForm.h"
 
-#include "app/AboutForm.h"
 #include "analysis/Analiza.h"
+#include "analysis/NajlepszeKonto.h"
+#include "app/AboutForm.h"
 #include "app/ArgumentyStartu.h"
-#include "app/obserwacja/Autostart.h"
 #include "app/Autor.h"
-#include "model/Bezpieczenstwo.h"
 #include "app/BitBtnWithColor.h"
-#include "model/ini/Blad.h"
-#include "components/Czcionki.h"
-#include "dialogs/DaneForm.h"
-#include "model/Hasla.h"
-#include "model/Dziennik.h"
 #include "app/HistoriaForm.h"
 #include "app/IkonyListy.h"
-#include "model/ini/Ini.h"
-#include "analysis/NajlepszeKonto.h"
-#include "components/Kolory.h"
-#include "components/KomunikatForm.h"
-#include "dialogs/KonfForm.h"
-#include "model/KonfIni.h"
-#include "dialogs/KontaForm.h"
 #include "app/ListaRysowana.h"
 #include "app/OpisKonta.h"
-#include "components/Nazwany.h"
-#include "app/PlikCzytaj.h"
-#include "app/PustaLista.h"
-#include "dialogs/NowaWersja.h"
-#include "provider/NowaWersjaPlik.h"
-#include "dialogs/NumeryForm.h"
 #include "app/PasekBledow.h"
-#include "app/obserwacja/PlanCzytania.h"
-#include "model/ini/Pliki.h"
-#include "model/ini/PrawaPlikow.h"
-#include "app/obserwacja/Powiadomienia.h"
+#include "app/PlikCzytaj.h"
 #include "app/PowiadomieniaDBus.h"
-#include "history/Prognoza.h"
-#include "components/Potwierdz.h"
-#include "components/RaportBledu.h"
+#include "app/PustaLista.h"
 #include "app/RysujKonto.h"
-#include "provider/StartDanych.h"
-#include "components/VerInfo.h"
-#include "history/ZapisHistorii.h"
-#include "components/WynAkcja.h"
-#include "components/WynDataSave.h"
-#include "components/WynLabel.h"
 #include "app/ZamykanieSystemowe.h"
 #include "app/Zasobnik.h"
 #include "app/ZeZrodel.h"
+#include "app/obserwacja/Autostart.h"
+#include "app/obserwacja/PlanCzytania.h"
+#include "app/obserwacja/Powiadomienia.h"
+#include "components/Czcionki.h"
+#include "components/Kolory.h"
+#include "components/KomunikatForm.h"
+#include "components/Nazwany.h"
+#include "components/Potwierdz.h"
+#include "components/RaportBledu.h"
+#include "components/VerInfo.h"
+#include "components/WynAkcja.h"
+#include "components/WynDataSave.h"
+#include "components/WynLabel.h"
+#include "dialogs/DaneForm.h"
+#include "dialogs/KonfForm.h"
+#include "dialogs/KontaForm.h"
+#include "dialogs/NowaWersja.h"
+#include "dialogs/NumeryForm.h"
+#include "history/Prognoza.h"
+#include "history/ZapisHistorii.h"
+#include "model/Bezpieczenstwo.h"
+#include "model/Dziennik.h"
+#include "model/Hasla.h"
+#include "model/KonfIni.h"
 #include "model/Zegar.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Ini.h"
+#include "model/ini/Pliki.h"
+#include "model/ini/PrawaPlikow.h"
+#include "provider/NowaWersjaPlik.h"
+#include "provider/StartDanych.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -96,8 +96,7 @@ bool Uruchamia(const QEvent *zdarzenie)
 
 } // namespace
 
-TMainForm::TMainForm(QWidget *rodzic)
-    : QMainWindow(rodzic), FCykl(FDane, FMaski, *this)
+TMainForm::TMainForm(QWidget *rodzic) : QMainWindow(rodzic), FCykl(FDane, FMaski, *this)
 {
     ZaladujIkony();
     setObjectName(QStringLiteral("MainForm"));
@@ -141,7 +140,8 @@ TMainForm::TMainForm(QWidget *rodzic)
     FHistoria.UstawKomunikat([this](const QString &tekst) { PokazBlad(EBlad(tekst), this); });
     // Told from inside a save, possibly on a worker thread: the box comes afterwards.
     UstawZgloszenieBrakuPraw([this](const QString &tekst) {
-        QMetaObject::invokeMethod(this, [this, tekst] { PokazBlad(EBlad(tekst), this); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, tekst] { PokazBlad(EBlad(tekst), this); }, Qt::QueuedConnection);
     });
     FormCreate();
 }
@@ -180,8 +180,7 @@ void TMainForm::ZbudujMenu()
 
     Pomoc1 = MainMenu1->addMenu(tr("Pomoc"));
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-    Sprawdczyjestnowszawersja1 = akcja(Pomoc1, tr("Sprawdź czy jest nowsza wersja"),
-                                       "Sprawdczyjestnowszawersja1");
+    Sprawdczyjestnowszawersja1 = akcja(Pomoc1, tr("Sprawdź czy jest nowsza wersja"), "Sprawdczyjestnowszawersja1");
     separator(Pomoc1, "N3");
     Otwrzplikczytaj1 = akcja(Pomoc1, tr("Otwórz plik \"czytaj\""), "Otwrzplikczytaj1");
     Otwrzplikczytaj1->setShortcut(QKeySequence(Qt::Key_F1));
@@ -433,7 +432,8 @@ void TMainForm::ZbudujPanele()
     WynLabel1->setFixedHeight(27);
     WynLabel1->setText(tr("Autor: ") + NazwaAutora());
     QPalette paletaEtykiety = WynLabel1->palette();
-    paletaEtykiety.setColor(QPalette::WindowText, CzytelnyNa(QColor(128, 0, 0), {paletaEtykiety.color(QPalette::Button)}));
+    paletaEtykiety.setColor(QPalette::WindowText,
+                            CzytelnyNa(QColor(128, 0, 0), {paletaEtykiety.color(QPalette::Button)}));
     WynLabel1->setPalette(paletaEtykiety);
     WynLabel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     WynLabel1->UstawGradientLiter(false);
@@ -507,7 +507,8 @@ void TMainForm::WynDataSave1AfterCzytajWsz()
     // The window answers while the stored results are read; they come in through the
     // event loop, or as soon as something needs them.
     FWynikiWTle.Rozpocznij(FDane, FMaski, [this] {
-        QMetaObject::invokeMethod(this, [this] { DokonczStart(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { DokonczStart(); }, Qt::QueuedConnection);
     });
     ZRaportem(this, [this] { ZglosPortfel(FRuchyHasel.NaStarcie().Komunikat); });
     TimerParam->start();
@@ -584,10 +585,13 @@ bool TMainForm::event(QEvent *e)
     if (e->type() == QEvent::WindowUnblocked) {
         QMetaObject::invokeMethod(FPlan, &TPlanCzytania::KoniecZajetosci, Qt::QueuedConnection);
         if (!FRaportyPoBoksie.isEmpty())
-            QMetaObject::invokeMethod(this, [this] {
-                if (!QApplication::activeModalWidget())
-                    PokazRaportyStartu();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!QApplication::activeModalWidget())
+                        PokazRaportyStartu();
+                },
+                Qt::QueuedConnection);
     }
     return QMainWindow::event(e);
 }
@@ -614,10 +618,12 @@ void TMainForm::Wykonaj(TKrokOkna krok)
     case TKrokOkna::Nic:
         break;
     case TKrokOkna::PokazDziennik:
-        QMetaObject::invokeMethod(this, [this] { PokazDziennikZamkniecia(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { PokazDziennikZamkniecia(); }, Qt::QueuedConnection);
         break;
     case TKrokOkna::ZamknijPozniej:
-        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
         break;
     case TKrokOkna::Zamknij:
         close();
@@ -631,8 +637,8 @@ void TMainForm::Wykonaj(TKrokOkna krok)
         FCykl.ZakonczZapytanie();
         // A window in the tray gets no hide event to run the close sequence on.
         if (isHidden())
-            QMetaObject::invokeMethod(this, [this] { Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::Ukryto)); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::Ukryto)); }, Qt::QueuedConnection);
         break;
     case TKrokOkna::ZamknijOkno:
         FormClose();
@@ -667,10 +673,7 @@ void TMainForm::ZakonczZamykanie()
     emit Zakonczono();
 }
 
-void TMainForm::ZamknijNaZadanie()
-{
-    Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::Koniec));
-}
+void TMainForm::ZamknijNaZadanie() { Wykonaj(FZycie.Zdarzenie(TZdarzenieOkna::Koniec)); }
 
 void TMainForm::resizeEvent(QResizeEvent *e)
 {
@@ -838,18 +841,13 @@ void TMainForm::PokazOProgramie()
 void TMainForm::Otwrzplikczytaj1Click()
 {
     // What the shell makes of it is not looked at: a missing file gives no message.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(PlikCzytaj(QCoreApplication::applicationDirPath(), JezykInterfejsu())));
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(PlikCzytaj(QCoreApplication::applicationDirPath(), JezykInterfejsu())));
 }
 
-void TMainForm::UstawInfo(const QString &tekst)
-{
-    lInfo->setText(tekst);
-}
+void TMainForm::UstawInfo(const QString &tekst) { lInfo->setText(tekst); }
 
-void TMainForm::PrzetworzKomunikaty()
-{
-    QCoreApplication::processEvents();
-}
+void TMainForm::PrzetworzKomunikaty() { QCoreApplication::processEvents(); }
 
 void TMainForm::OdswiezListe()
 {
@@ -873,20 +871,11 @@ void TMainForm::UstawKontrolki(const TKontrolki &k)
     bbPrzerwij->setEnabled(k.bbPrzerwij);
 }
 
-int TMainForm::ZaznaczonaPozycja() const
-{
-    return lbKonta->ItemIndex();
-}
+int TMainForm::ZaznaczonaPozycja() const { return lbKonta->ItemIndex(); }
 
-void TMainForm::ZaznaczPozycje(int index)
-{
-    lbKonta->SetItemIndex(index);
-}
+void TMainForm::ZaznaczPozycje(int index) { lbKonta->SetItemIndex(index); }
 
-bool TMainForm::Potwierdz(const QString &pytanie)
-{
-    return ::Potwierdz(pytanie, this);
-}
+bool TMainForm::Potwierdz(const QString &pytanie) { return ::Potwierdz(pytanie, this); }
 
 bool TMainForm::BillingPoZakonczeniu() const
 {

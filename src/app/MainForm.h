@@ -1,14 +1,14 @@
 #pragma once
 
-#include "history/BazaHistorii.h"
-#include "provider/CyklCzytania.h"
-#include "model/DaneKont.h"
 #include "analysis/Maski.h"
+#include "app/ZycieOkna.h"
+#include "history/BazaHistorii.h"
+#include "model/DaneKont.h"
 #include "model/Obserwacja.h"
+#include "model/RuchyHasel.h"
+#include "provider/CyklCzytania.h"
 #include "provider/OknoCzytania.h"
 #include "provider/PortfelSystemowy.h"
-#include "model/RuchyHasel.h"
-#include "app/ZycieOkna.h"
 #include "provider/StartDanych.h"
 
 #include <QHash>
@@ -207,14 +207,14 @@ private:
     void lbKontaContextPopup(const QPoint &punkt);
     void lbKontaMouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers shift, const QPoint &punkt);
 
-    QImage FBitmapa;        // the off-screen item, reused between items
+    QImage FBitmapa; // the off-screen item, reused between items
     TZycieOkna FZycie;
-    int FPolecenia = 0;      // commands on the stack whose dialogs edit the data
+    int FPolecenia = 0; // commands on the stack whose dialogs edit the data
     TRuchyHasel FRuchyHasel{FDane};
     std::optional<QStringList> FBledyBezOsoby; // while a cycle no click started runs
-    bool FWZasobnikuOdStartu = false; // started hidden in the tray, its icon shown
-    QStringList FBledyStartu;         // the reports of such a start, in the window's line
-    QStringList FRaportyPoBoksie;     // see PokazRaportyStartu
+    bool FWZasobnikuOdStartu = false;          // started hidden in the tray, its icon shown
+    QStringList FBledyStartu;                  // the reports of such a start, in the window's line
+    QStringList FRaportyPoBoksie;              // see PokazRaportyStartu
     // The system keyring; FDane.Portfel() points here unless a test gives another.
     TPortfelSystemowy FPortfelSystemowy;
     // Last, so that its worker has ended before anything else of the window goes.

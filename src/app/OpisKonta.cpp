@@ -9,7 +9,8 @@ QString OpisKonta(const TPozycjaKonta &poz)
     QStringList czesci{TekstStanuZ(sts)};
     if (sts.CzytSts == csBlad) {
         const QString blad = sts.BladTxt.simplified();
-        czesci << (blad.isEmpty() ? QCoreApplication::translate("OpisKonta", "błąd") : QCoreApplication::translate("OpisKonta", "błąd: ") + blad);
+        czesci << (blad.isEmpty() ? QCoreApplication::translate("OpisKonta", "błąd")
+                                  : QCoreApplication::translate("OpisKonta", "błąd: ") + blad);
         return czesci.join(QStringLiteral("; "));
     }
     czesci << QCoreApplication::translate("RysujKonto", "Konto: ") + TekstSalda(sts)

@@ -57,7 +57,8 @@ void TPasekBledow::changeEvent(QEvent *e)
 void TPasekBledow::UstawKolory()
 {
     // A pale warning yellow on a light desktop; on a dark one, the window's own colour.
-    const QColor okno = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : palette().color(QPalette::Window);
+    const QColor okno =
+        parentWidget() ? parentWidget()->palette().color(QPalette::Window) : palette().color(QPalette::Window);
     const QColor tlo = okno.lightness() > 128 ? QColor(255, 244, 196) : okno.darker(130);
     QPalette p = palette();
     if (p.color(QPalette::Window) == tlo)

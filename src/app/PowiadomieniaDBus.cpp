@@ -69,17 +69,18 @@ void TPowiadomieniaDBus::Wyslij(const QVector<TPowiadomienie> &lista)
     const QStringList akcje{gAkcjaDomyslna, tr("Pokaż konto")};
     for (const TPowiadomienie &p : lista) {
         QDBusMessage m = QDBusMessage::createMethodCall(gUsluga, gSciezka, gUsluga, QStringLiteral("Notify"));
-        m << QStringLiteral("Kestrova") << 0u << QStringLiteral("kestrova") << p.Tytul << p.Tresc << akcje
-          << wskazowki << -1;
+        m << QStringLiteral("Kestrova") << 0u << QStringLiteral("kestrova") << p.Tytul << p.Tresc << akcje << wskazowki
+          << -1;
         auto *czekanie = new QDBusPendingCallWatcher(FMagistrala.asyncCall(m), this);
-        connect(czekanie, &QDBusPendingCallWatcher::finished, this, [this, konto = p.Konto](QDBusPendingCallWatcher *w) {
-            const QDBusPendingReply<uint> odpowiedz = *w;
-            if (odpowiedz.isError())
-                BrakUslugi(odpowiedz.error().message());
-            else
-                FKonta.insert(odpowiedz.value(), konto);
-            w->deleteLater();
-        });
+        connect(czekanie, &QDBusPendingCallWatcher::finished, this,
+                [this, konto = p.Konto](QDBusPendingCallWatcher *w) {
+                    const QDBusPendingReply<uint> odpowiedz = *w;
+                    if (odpowiedz.isError())
+                        BrakUslugi(odpowiedz.error().message());
+                    else
+                        FKonta.insert(odpowiedz.value(), konto);
+                    w->deleteLater();
+                });
     }
 }
 
@@ -97,10 +98,7 @@ void TPowiadomieniaDBus::AkcjaWywolana(uint id, const QString &akcja)
         emit Kliknieto(*p, token);
 }
 
-void TPowiadomieniaDBus::PowiadomienieZamkniete(uint id, uint)
-{
-    FKonta.remove(id);
-}
+void TPowiadomieniaDBus::PowiadomienieZamkniete(uint id, uint) { FKonta.remove(id); }
 
 void TPowiadomieniaDBus::BrakUslugi(const QString &powod)
 {

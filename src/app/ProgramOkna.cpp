@@ -1,18 +1,18 @@
 #include "app/ProgramOkna.h"
 
 #include "app/ArgumentyStartu.h"
-#include "model/BlokadaKatalogu.h"
 #include "app/BrakEkranu.h"
-#include "components/Czcionki.h"
 #include "app/DrugiStart.h"
 #include "app/IkonyListy.h"
-#include "model/Jezyk.h"
-#include "model/KatalogDanych.h"
 #include "app/MainForm.h"
-#include "components/Mnemoniki.h"
 #include "app/WpisPulpitu.h"
 #include "app/ZamykanieSystemowe.h"
+#include "components/Czcionki.h"
+#include "components/Mnemoniki.h"
+#include "model/BlokadaKatalogu.h"
 #include "model/DoWyjscia.h"
+#include "model/Jezyk.h"
+#include "model/KatalogDanych.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -102,10 +102,13 @@ int UruchomOkno(int &argc, char **argv, bool wZasobniku)
         return 0;
     QObject::connect(&zamykanie, &TZamykanieSystemowe::Zamknij, &okno, &TMainForm::ZamknijNaZadanie);
     bool zakonczono = false;
-    QObject::connect(&okno, &TMainForm::Zakonczono, app.get(), [&zakonczono] {
-        zakonczono = true;
-        QCoreApplication::quit();
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        &okno, &TMainForm::Zakonczono, app.get(),
+        [&zakonczono] {
+            zakonczono = true;
+            QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
     serwer.UstawObsluge([&okno](const TDrugiStart &s) { return okno.DrugiStart(s.Pokaz, s.Czytaj); });
     okno.PokazNaStarcie(wZasobniku);
     // A close that ran within the show, in a start-up report's loop, has quit a loop

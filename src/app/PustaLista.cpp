@@ -1,15 +1,14 @@
 #include "app/PustaLista.h"
 
-#include "components/Kolory.h"
 #include "app/ListaRysowana.h"
+#include "components/Kolory.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TPustaLista::TPustaLista(TListaRysowana *lista, bool zeZrodel)
-    : QWidget(lista->viewport()), FLista(lista)
+TPustaLista::TPustaLista(TListaRysowana *lista, bool zeZrodel) : QWidget(lista->viewport()), FLista(lista)
 {
     setObjectName(QStringLiteral("PustaLista"));
     // The list stays light on a dark palette: its texts take the colour that reads on it.
@@ -56,7 +55,4 @@ bool TPustaLista::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     return QWidget::eventFilter(obiekt, zdarzenie);
 }
 
-void TPustaLista::Dopasuj()
-{
-    setGeometry(FLista->viewport()->rect());
-}
+void TPustaLista::Dopasuj() { setGeometry(FLista->viewport()->rect()); }

@@ -1,9 +1,9 @@
 #include "app/RysujKonto.h"
 
-#include "components/Czcionki.h"
 #include "analysis/CzasTekst.h"
-#include "components/Gradient.h"
 #include "app/IkonyListy.h"
+#include "components/Czcionki.h"
+#include "components/Gradient.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -30,10 +30,7 @@ int Pisz(QPainter &p, int x, int y, const QString &tekst)
     return x + fm.horizontalAdvance(tekst);
 }
 
-int Szerokosc(const QPainter &p, const QString &tekst)
-{
-    return QFontMetrics(p.font()).horizontalAdvance(tekst);
-}
+int Szerokosc(const QPainter &p, const QString &tekst) { return QFontMetrics(p.font()).horizontalAdvance(tekst); }
 
 // One piece of the account line, regular or bold.
 int Kawalek(QPainter &p, int x, int y, const QString &tekst, const QColor &kolor, bool pogrubiony)
@@ -66,17 +63,14 @@ void PiszZawiniety(QPainter &p, const QRect &r, const QString &tekst)
         const int y = r.top() + i * fm.height();
         const bool ostatnia = i == ileLinii - 1 && linia.textStart() + linia.textLength() < linie.size();
         const QString wiersz = ostatnia
-            ? fm.elidedText(linie.mid(linia.textStart()).simplified(), Qt::ElideRight, r.width())
-            : linie.mid(linia.textStart(), linia.textLength()).trimmed();
+                                   ? fm.elidedText(linie.mid(linia.textStart()).simplified(), Qt::ElideRight, r.width())
+                                   : linie.mid(linia.textStart(), linia.textLength()).trimmed();
         p.drawText(r.left(), y + fm.ascent(), wiersz);
     }
     uklad.endLayout();
 }
 
-void LiniaPionowa(QPainter &p, int x)
-{
-    p.drawLine(x, 47, x, WysokoscPozycji - 1);
-}
+void LiniaPionowa(QPainter &p, int x) { p.drawLine(x, 47, x, WysokoscPozycji - 1); }
 
 void LiniaKonta(QPainter &p, const TPozycjaKonta &poz, bool ok)
 {
@@ -133,15 +127,9 @@ void TabelaMinut(QPainter &p, const TPozycjaKonta &poz, bool ok)
 
 } // namespace
 
-int TekstX()
-{
-    return IkonyListy().ilSts[0].width() + 8;
-}
+int TekstX() { return IkonyListy().ilSts[0].width() + 8; }
 
-QRect PoleWyboru()
-{
-    return {QPoint(4, 26), IkonyListy().ilCB[0].size()};
-}
+QRect PoleWyboru() { return {QPoint(4, 26), IkonyListy().ilCB[0].size()}; }
 
 void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
 {
@@ -159,8 +147,8 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
     p.setFont(CzcionkaBezWygladzania(Czcionka(Tahoma, 8, true, stare)));
 
     const int wysTekstu = QFontMetrics(p.font()).height();
-    PiszTekstGradientowy(p, NazwaKonta(poz.konto), QRect(0, 0, W, 15), textX, (15 - wysTekstu) / 2, Czarny,
-                         Czarny, Szary, Bialy, Limonkowy, Czerwony, 2, 0, false);
+    PiszTekstGradientowy(p, NazwaKonta(poz.konto), QRect(0, 0, W, 15), textX, (15 - wysTekstu) / 2, Czarny, Czarny,
+                         Szary, Bialy, Limonkowy, Czerwony, 2, 0, false);
 
     const QImage &ikona = ikony.ilSts[std::min<std::size_t>(sts.CzytSts, ikony.ilSts.size() - 1)];
     p.drawImage(4, (15 - ikona.height()) / 2 + 2, ikona);
@@ -189,7 +177,6 @@ void RysujKonto(QImage &bitmapa, const TPozycjaKonta &poz)
 
     LiniaKonta(p, poz, ok);
     p.setPen(Granatowy);
-    Pisz(p, textX, 35,
-         QCoreApplication::translate("RysujKonto", "Zostało (z 7dni): ") + TekstZostalo(sts, poz.konf));
+    Pisz(p, textX, 35, QCoreApplication::translate("RysujKonto", "Zostało (z 7dni): ") + TekstZostalo(sts, poz.konf));
     TabelaMinut(p, poz, ok);
 }

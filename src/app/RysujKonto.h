@@ -1,10 +1,10 @@
 #pragma once
 
+#include "analysis/StanKonta.h"
 #include "model/Konf.h"
 #include "model/Konto.h"
 #include "model/KontoSts.h"
 #include "model/Ostrzezenia.h"
-#include "analysis/StanKonta.h"
 
 #include <QColor>
 #include <QImage>

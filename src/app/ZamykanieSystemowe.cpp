@@ -1,9 +1,9 @@
 #include "app/ZamykanieSystemowe.h"
 
-#include "model/Dziennik.h"
 #include "components/RaportBledu.h"
-#include "model/SygnalyKonca.h"
 #include "components/UstepujaceOkna.h"
+#include "model/Dziennik.h"
+#include "model/SygnalyKonca.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -16,10 +16,7 @@ bool gDoDziennika = true;
 
 } // namespace
 
-void ZglaszajDoDziennika(bool wolno)
-{
-    gDoDziennika = wolno;
-}
+void ZglaszajDoDziennika(bool wolno) { gDoDziennika = wolno; }
 
 void ZglosBezOkna(const QString &tekst)
 {
@@ -30,19 +27,16 @@ void ZglosBezOkna(const QString &tekst)
         DopiszDoDziennika(tekst);
 }
 
-TZamykanieSystemowe::TZamykanieSystemowe(QApplication &app)
-    : FOkna(new TUstepujaceOkna(ZglosBezOkna, this))
+TZamykanieSystemowe::TZamykanieSystemowe(QApplication &app) : FOkna(new TUstepujaceOkna(ZglosBezOkna, this))
 {
     connect(new TSygnalyKonca(this), &TSygnalyKonca::Odebrano, this, &TZamykanieSystemowe::Odebrano);
     // Direct: the session may end as soon as the request returns.
-    connect(&app, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager &) { Odebrano(); }, Qt::DirectConnection);
+    connect(
+        &app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { Odebrano(); },
+        Qt::DirectConnection);
 }
 
-TZamykanieSystemowe::~TZamykanieSystemowe()
-{
-    UstawRaportBezOkna({});
-}
+TZamykanieSystemowe::~TZamykanieSystemowe() { UstawRaportBezOkna({}); }
 
 void TZamykanieSystemowe::Odebrano()
 {

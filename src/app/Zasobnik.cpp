@@ -5,15 +5,11 @@
 
 namespace {
 
-QIcon IkonaWariantu(TIkonaZasobnika ikona)
-{
-    return QIcon(QStringLiteral(":/ikony/zasobnik%1.png").arg(int(ikona)));
-}
+QIcon IkonaWariantu(TIkonaZasobnika ikona) { return QIcon(QStringLiteral(":/ikony/zasobnik%1.png").arg(int(ikona))); }
 
 } // namespace
 
-TZasobnik::TZasobnik(QObject *rodzic)
-    : QObject(rodzic), FIkona(new QSystemTrayIcon(this)), FMenu(new QMenu)
+TZasobnik::TZasobnik(QObject *rodzic) : QObject(rodzic), FIkona(new QSystemTrayIcon(this)), FMenu(new QMenu)
 {
     FMenu->setObjectName(QStringLiteral("MenuZasobnika"));
     FCzytajDane = FMenu->addAction(tr("Czytaj dane"));
@@ -33,10 +29,7 @@ TZasobnik::TZasobnik(QObject *rodzic)
 }
 
 // The menu has no parent widget: the tray icon is no widget to own it.
-TZasobnik::~TZasobnik()
-{
-    delete FMenu;
-}
+TZasobnik::~TZasobnik() { delete FMenu; }
 
 void TZasobnik::Ustaw(TIkonaZasobnika ikona, const QString &podpowiedz)
 {

@@ -7,7 +7,7 @@ bool ProgramZeZrodel(const QString &sciezkaProgramu)
 {
     const QString katalog = QFileInfo(sciezkaProgramu).canonicalPath();
     return !katalog.isEmpty() && katalog == QFileInfo(QStringLiteral(KESTROVA_KATALOG_BUDOWY)).canonicalFilePath()
-        && QFileInfo::exists(QStringLiteral(KESTROVA_ZRODLA "/scripts/demo.sh"));
+           && QFileInfo::exists(QStringLiteral(KESTROVA_ZRODLA "/scripts/demo.sh"));
 }
 
 bool UruchomionyZeZrodel()

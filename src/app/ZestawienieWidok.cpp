@@ -1,14 +1,14 @@
 #include "app/ZestawienieWidok.h"
 
-#include "history/BazaHistorii.h"
-#include "history/CsvHistorii.h"
 #include "analysis/CzasTekst.h"
-#include "model/ini/Liczby.h"
 #include "app/OsWykresu.h"
-#include "model/ini/Pliki.h"
 #include "components/Potwierdz.h"
 #include "components/RaportBledu.h"
 #include "components/WynSaveDialog.h"
+#include "history/BazaHistorii.h"
+#include "history/CsvHistorii.h"
+#include "model/ini/Liczby.h"
+#include "model/ini/Pliki.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -19,8 +19,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <limits>
@@ -49,8 +49,8 @@ QTableWidgetItem *Komorka(const QString &tekst, bool liczba)
 
 } // namespace
 
-TZestawienieWidok::TZestawienieWidok(THistoria &historia, QString klucz, QString nazwa, const TKonf &konf,
-                                     TMaski maski, QWidget *rodzic)
+TZestawienieWidok::TZestawienieWidok(THistoria &historia, QString klucz, QString nazwa, const TKonf &konf, TMaski maski,
+                                     QWidget *rodzic)
     : QWidget(rodzic), FHistoria(historia), FKlucz(std::move(klucz)), FNazwa(std::move(nazwa)), FKonf(konf),
       FMaski(std::move(maski))
 {

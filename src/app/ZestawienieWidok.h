@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Konf.h"
 #include "analysis/Maski.h"
 #include "history/Zestawienie.h"
+#include "model/Konf.h"
 
 #include <QVector>
 #include <QWidget>

@@ -13,8 +13,8 @@ enum class TStanOkna {
 };
 
 enum class TZdarzenieOkna {
-    Pokazano, // the window was shown; the first show ends the start-up
-    Koniec,   // the program is to end: a signal, the session manager, the tray's command
+    Pokazano,              // the window was shown; the first show ends the start-up
+    Koniec,                // the program is to end: a signal, the session manager, the tray's command
     Zamkniecie,            // the window's close, which the tray would not take
     ZamkniecieDoZasobnika, // the window's close where the tray icon is shown and the setting sends it there
     Ukryto,                // the window was hidden, or a hidden window's close was let through

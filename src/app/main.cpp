@@ -1,7 +1,7 @@
-#include "check/BezOkna.h"
-#include "model/OchronaProcesu.h"
 #include "app/ProgramOkna.h"
+#include "check/BezOkna.h"
 #include "check/WierszPolecen.h"
+#include "model/OchronaProcesu.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,11 +1,11 @@
 #include "check/BezOkna.h"
 
-#include "check/Sprawdzenie.h"
-#include "model/Jezyk.h"
-#include "model/ini/PrawaPlikow.h"
 #include "check/RaportWtyczki.h"
+#include "check/Sprawdzenie.h"
 #include "check/Wersja.h"
 #include "check/Wyjscie.h"
+#include "model/Jezyk.h"
+#include "model/ini/PrawaPlikow.h"
 
 #include <QCoreApplication>
 
@@ -23,8 +23,8 @@ int UruchomBezOkna(int &argc, char **argv, const TOpcje &opcje)
         return kwDobrze;
     case TTryb::Blad: {
         TWyjscieSprawdzenia wyjscie(false);
-        PiszBlad(QCoreApplication::translate("BezOkna", "%1 (kestrova --help pokazuje opcje)")
-                     .arg(TekstBleduOpcji(opcje)));
+        PiszBlad(
+            QCoreApplication::translate("BezOkna", "%1 (kestrova --help pokazuje opcje)").arg(TekstBleduOpcji(opcje)));
         if (opcje.Wtyczka)
             Pisz(stdout, RaportWtyczki(nullptr, {}, kwNieDziala, wyjscie.Bledy()));
         return kwNieDziala;

@@ -1,7 +1,7 @@
 #include "check/OknoSprawdzenia.h"
 
-#include "model/DaneKont.h"
 #include "check/Wyjscie.h"
+#include "model/DaneKont.h"
 
 #include <QCoreApplication>
 
@@ -10,10 +10,7 @@ TOknoSprawdzenia::TOknoSprawdzenia(const TDaneKont &dane, bool postep, int doPrz
 {
 }
 
-void TOknoSprawdzenia::PrzetworzKomunikaty()
-{
-    QCoreApplication::processEvents();
-}
+void TOknoSprawdzenia::PrzetworzKomunikaty() { QCoreApplication::processEvents(); }
 
 void TOknoSprawdzenia::ZaznaczPozycje(int index)
 {

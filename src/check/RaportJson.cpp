@@ -1,8 +1,8 @@
 #include "check/RaportJson.h"
 
 #include "analysis/NajlepszeKonto.h"
-#include "model/Ostrzezenia.h"
 #include "check/Wersja.h"
+#include "model/Ostrzezenia.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,10 +35,7 @@ QString KodOstrzezenia(TOstrzezenie o)
     return {};
 }
 
-QString Data(TDateTime dt)
-{
-    return DataCzasDoQt(dt).date().toString(Qt::ISODate);
-}
+QString Data(TDateTime dt) { return DataCzasDoQt(dt).date().toString(Qt::ISODate); }
 
 QJsonArray Powroty(const TKontoSts &sts)
 {
@@ -74,9 +71,8 @@ QJsonObject Konto(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, 
         {QStringLiteral("returning"), Powroty(sts)},
         {QStringLiteral("calls"), qint64(sts.Pol.size())},
         {QStringLiteral("warnings"), ostrzezenia},
-        {QStringLiteral("forecast_empty_on"), prognoza.Rodzaj == TPrognoza::Maleje
-                                                  ? QJsonValue(prognoza.Data.toString(Qt::ISODate))
-                                                  : QJsonValue()},
+        {QStringLiteral("forecast_empty_on"),
+         prognoza.Rodzaj == TPrognoza::Maleje ? QJsonValue(prognoza.Data.toString(Qt::ISODate)) : QJsonValue()},
     };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/DaneKont.h"
 #include "history/Prognoza.h"
+#include "model/DaneKont.h"
 
 #include <QVector>
 
@@ -16,8 +16,8 @@ QString TekstOstrzezenia(TOstrzezenie o);
 // What a report shows after a check.
 struct TWynikSprawdzenia {
     const TDaneKont &Dane;
-    bool Czytano = false; // a read cycle ran
-    TDateTime Teraz = 0;  // when the report was made
+    bool Czytano = false;        // a read cycle ran
+    TDateTime Teraz = 0;         // when the report was made
     QVector<TPrognoza> Prognozy; // by account; none for an account beyond it
     QVector<qsizetype> Tylko;    // the accounts named by --konto; every account when empty
 };

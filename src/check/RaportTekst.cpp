@@ -2,8 +2,8 @@
 
 #include "analysis/CzasTekst.h"
 #include "analysis/NajlepszeKonto.h"
-#include "model/Ostrzezenia.h"
 #include "analysis/StanKonta.h"
+#include "model/Ostrzezenia.h"
 #include "model/Sterujace.h"
 
 #include <QCoreApplication>
@@ -15,8 +15,8 @@ const QString Wciecie = QStringLiteral("  ");
 
 QString LiniaKonta(const TKontoSts &sts, const TKonf &konf)
 {
-    return QCoreApplication::translate("RysujKonto", "Konto: ") + TekstSalda(sts) + QStringLiteral("; ")
-        + TekstDni(sts) + TekstKoncaDarmowych(sts, konf);
+    return QCoreApplication::translate("RysujKonto", "Konto: ") + TekstSalda(sts) + QStringLiteral("; ") + TekstDni(sts)
+           + TekstKoncaDarmowych(sts, konf);
 }
 
 // The table of returning minutes: the day names over the minutes, and their sum.
@@ -47,13 +47,14 @@ QString BlokKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, 
 {
     QStringList linie;
     linie << NazwaKonta(konto)
-            + (konto.Wybrane ? QString() : QCoreApplication::translate("RaportTekst", " (nie wybrane)"));
+                 + (konto.Wybrane ? QString() : QCoreApplication::translate("RaportTekst", " (nie wybrane)"));
     linie << Wciecie + TekstStanuZ(sts);
     if (sts.CzytSts == csBlad) {
         // The text may come from the server: its line breaks stay, its escapes do not reach the terminal.
         QString blad = sts.BladTxt;
         blad = ZastapSterujace(blad.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
-        linie << Wciecie + QCoreApplication::translate("RaportTekst", "Błąd: ") + blad.replace(u'\n', u'\n' + Wciecie + Wciecie);
+        linie << Wciecie + QCoreApplication::translate("RaportTekst", "Błąd: ")
+                     + blad.replace(u'\n', u'\n' + Wciecie + Wciecie);
     } else {
         const bool ok = sts.CzytSts == csOdczytano;
         linie << Wciecie + LiniaKonta(sts, konf);
@@ -67,7 +68,8 @@ QString BlokKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, 
     for (const TOstrzezenie o : OstrzezeniaKonta(sts, konf, teraz))
         ostrzezenia << TekstOstrzezenia(o);
     if (!ostrzezenia.isEmpty())
-        linie << Wciecie + QCoreApplication::translate("RaportTekst", "Ostrzeżenia: ") + ostrzezenia.join(QStringLiteral(", "));
+        linie << Wciecie + QCoreApplication::translate("RaportTekst", "Ostrzeżenia: ")
+                     + ostrzezenia.join(QStringLiteral(", "));
     return linie.join(u'\n') + u'\n';
 }
 

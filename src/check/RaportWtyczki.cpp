@@ -1,17 +1,14 @@
 #include "check/RaportWtyczki.h"
 
-#include "model/Liczebnik.h"
 #include "check/RaportTekst.h"
+#include "model/Liczebnik.h"
 
 #include <QCoreApplication>
 
 namespace {
 
 // A bar would start the performance data in the middle of a text.
-QString BezKreski(QString tekst)
-{
-    return tekst.replace(u'|', u'¦');
-}
+QString BezKreski(QString tekst) { return tekst.replace(u'|', u'¦'); }
 
 // Labels are quoted: a quote or an equals sign inside one would end it.
 QString Etykieta(const TKonto &konto, const char *co)
@@ -45,11 +42,12 @@ QString DaneWydajnosci(const TWynikSprawdzenia &wynik, const QVector<qsizetype> 
         // "U": an account without figures has no value, not a zero.
         const bool ok = sts.CzytSts == csOdczytano;
         const auto wartosc = [&](const QString &w) { return ok ? w : QStringLiteral("U"); };
-        dane << Etykieta(konto, "saldo") + u'=' + wartosc(Euro(sts.ileKasyLeft)) + u';' + progEuro + QStringLiteral(";;");
+        dane << Etykieta(konto, "saldo") + u'=' + wartosc(Euro(sts.ileKasyLeft)) + u';' + progEuro
+                    + QStringLiteral(";;");
         dane << Etykieta(konto, "dni") + u'=' + wartosc(QString::number(sts.ileDaysLeft)) + u';' + progDni
-                + QStringLiteral(";;");
+                    + QStringLiteral(";;");
         dane << Etykieta(konto, "minuty") + u'=' + wartosc(QString::number(sts.ileSecLeft / 60))
-                + QStringLiteral(";;;0;300");
+                    + QStringLiteral(";;;0;300");
     }
     return dane.join(u' ');
 }
@@ -95,7 +93,8 @@ const char *Stan(int kod)
 QString RaportWtyczki(const TWynikSprawdzenia *wynik, const QVector<qsizetype> &zakres, int kod,
                       const QStringList &bledy)
 {
-    QString linia = QStringLiteral("KESTROVA %1 - %2").arg(QLatin1String(Stan(kod)), BezKreski(Podsumowanie(wynik, zakres, kod, bledy)));
+    QString linia = QStringLiteral("KESTROVA %1 - %2")
+                        .arg(QLatin1String(Stan(kod)), BezKreski(Podsumowanie(wynik, zakres, kod, bledy)));
     linia.replace(u'\n', u' ');
     if (!wynik)
         return linia + u'\n';

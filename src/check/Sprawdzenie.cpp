@@ -1,27 +1,27 @@
 #include "check/Sprawdzenie.h"
 
-#include "history/BazaHistorii.h"
-#include "model/Bezpieczenstwo.h"
-#include "model/BlokadaKatalogu.h"
-#include "model/KatalogDanych.h"
-#include "provider/CyklCzytania.h"
-#include "model/Hasla.h"
-#include "model/ini/Ini.h"
-#include "model/KonfIni.h"
-#include "model/Liczebnik.h"
-#include "model/Komunikat.h"
-#include "model/Obserwacja.h"
 #include "check/OknoSprawdzenia.h"
-#include "model/PlikDanych.h"
-#include "model/ini/Pliki.h"
-#include "provider/PortfelSystemowy.h"
 #include "check/RaportJson.h"
 #include "check/RaportTekst.h"
 #include "check/RaportWtyczki.h"
-#include "provider/StartDanych.h"
-#include "model/SygnalyKonca.h"
 #include "check/Wyjscie.h"
+#include "history/BazaHistorii.h"
 #include "history/ZapisHistorii.h"
+#include "model/Bezpieczenstwo.h"
+#include "model/BlokadaKatalogu.h"
+#include "model/Hasla.h"
+#include "model/KatalogDanych.h"
+#include "model/Komunikat.h"
+#include "model/KonfIni.h"
+#include "model/Liczebnik.h"
+#include "model/Obserwacja.h"
+#include "model/PlikDanych.h"
+#include "model/SygnalyKonca.h"
+#include "model/ini/Ini.h"
+#include "model/ini/Pliki.h"
+#include "provider/CyklCzytania.h"
+#include "provider/PortfelSystemowy.h"
+#include "provider/StartDanych.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -40,7 +40,8 @@ std::optional<QVector<qsizetype>> Zakres(const TKonta &konta, const QStringList 
         if (nazwy.isEmpty() ? konta[i].Wybrane : nazwy.contains(NazwaKonta(konta[i])))
             zakres << i;
     for (const QString &nazwa : nazwy) {
-        const bool jest = std::any_of(konta.begin(), konta.end(), [&](const TKonto &k) { return NazwaKonta(k) == nazwa; });
+        const bool jest =
+            std::any_of(konta.begin(), konta.end(), [&](const TKonto &k) { return NazwaKonta(k) == nazwa; });
         if (!jest) {
             PiszBlad(QCoreApplication::translate("Sprawdzenie", "nie ma konta o nazwie \"%1\"").arg(nazwa));
             return std::nullopt;
@@ -116,7 +117,7 @@ public:
         QCoreApplication::processEvents();
         if (FKoniec) {
             PiszBlad(QCoreApplication::translate("Sprawdzenie", "sprawdzenie przerwane sygnałem, nic nie "
-                                                                 "przeczytano"));
+                                                                "przeczytano"));
             return kwNieDziala;
         }
         if (zakres->isEmpty()) {
@@ -133,7 +134,7 @@ public:
         }
         if (FKoniec) {
             PiszBlad(QCoreApplication::translate("Sprawdzenie", "sprawdzenie przerwane sygnałem; zapisano to, co "
-                                                                 "przeczytano"));
+                                                                "przeczytano"));
             return kwNieDziala;
         }
         const TDateTime teraz = Teraz();

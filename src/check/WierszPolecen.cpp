@@ -33,14 +33,15 @@ void Opcje(QCommandLineParser &p, bool poAngielsku = false)
     // "-platform offscreen" is one option of the toolkit's, not eight letters of ours.
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     p.setApplicationDescription(QCoreApplication::translate(
-        "WierszPolecen",
-        "Stan kont VoIP. Bez opcji otwiera okno; /C czyta konta zaraz po starcie.\n"
-        "Drugie uruchomienie z tym samym katalogiem danych pokazuje okno pierwszego.\n"
-        "Z --sprawdz czyta zaznaczone konta bez okna i wypisuje raport.\n"
-        "Kod wyjścia: 0 wszystko dobrze, 1 ostrzeżenie, 2 błąd czytania konta,\n"
-        "3 sprawdzenie nie mogło się odbyć."));
+        "WierszPolecen", "Stan kont VoIP. Bez opcji otwiera okno; /C czyta konta zaraz po starcie.\n"
+                         "Drugie uruchomienie z tym samym katalogiem danych pokazuje okno pierwszego.\n"
+                         "Z --sprawdz czyta zaznaczone konta bez okna i wypisuje raport.\n"
+                         "Kod wyjścia: 0 wszystko dobrze, 1 ostrzeżenie, 2 błąd czytania konta,\n"
+                         "3 sprawdzenie nie mogło się odbyć."));
     const auto tekst = [](const char *zrodlo) { return QCoreApplication::translate("WierszPolecen", zrodlo); };
-    const auto opcja = [&](const TNazwy &n, const char *opis) { return QCommandLineOption(Nazwy(n, poAngielsku), tekst(opis)); };
+    const auto opcja = [&](const TNazwy &n, const char *opis) {
+        return QCommandLineOption(Nazwy(n, poAngielsku), tekst(opis));
+    };
     p.addOptions({
         opcja(gSprawdz, QT_TRANSLATE_NOOP("WierszPolecen", "Czyta zaznaczone konta bez okna i wypisuje raport.")),
         {Nazwy(gKonto, poAngielsku),
@@ -48,14 +49,16 @@ void Opcje(QCommandLineParser &p, bool poAngielsku = false)
                                  "Czyta tylko konto o tej nazwie i tylko o nim mówi (opcję można powtórzyć).")),
          tekst(QT_TRANSLATE_NOOP("WierszPolecen", "nazwa"))},
         opcja(gRaport, QT_TRANSLATE_NOOP("WierszPolecen", "Nic nie czyta, wypisuje zapisane wyniki.")),
-        opcja(gWymus, QT_TRANSLATE_NOOP("WierszPolecen", "Czyta nawet wtedy, gdy ostatnie czytanie było zbyt niedawno.")),
+        opcja(gWymus,
+              QT_TRANSLATE_NOOP("WierszPolecen", "Czyta nawet wtedy, gdy ostatnie czytanie było zbyt niedawno.")),
         opcja(gJson, QT_TRANSLATE_NOOP("WierszPolecen", "Raport w formacie JSON.")),
-        opcja(gCicho, QT_TRANSLATE_NOOP("WierszPolecen",
-                                        "Nic nie wypisuje, gdy wszystko w porządku (kod 0); inaczej wypisuje to, co bez "
-                                        "tej opcji.")),
-        opcja(gWtyczka, QT_TRANSLATE_NOOP("WierszPolecen",
-                                          "Raport wtyczki monitorowania (Nagios, Icinga): wiersz stanu z danymi "
-                                          "wydajności, pod nim raport tekstowy.")),
+        opcja(gCicho,
+              QT_TRANSLATE_NOOP("WierszPolecen",
+                                "Nic nie wypisuje, gdy wszystko w porządku (kod 0); inaczej wypisuje to, co bez "
+                                "tej opcji.")),
+        opcja(gWtyczka,
+              QT_TRANSLATE_NOOP("WierszPolecen", "Raport wtyczki monitorowania (Nagios, Icinga): wiersz stanu z danymi "
+                                                 "wydajności, pod nim raport tekstowy.")),
         opcja(gZasobnik, QT_TRANSLATE_NOOP("WierszPolecen",
                                            "Otwiera okno schowane w zasobniku, gdy ikona zasobnika jest widoczna.")),
         {{QStringLiteral("h"), gPomoc}, tekst(QT_TRANSLATE_NOOP("WierszPolecen", "Pokazuje tę pomoc."))},
@@ -91,7 +94,7 @@ TOpcje CzytajWierszPolecen(const QStringList &argumenty)
     if (p.isSet(gWersja))
         return Tryb(TTryb::Wersja);
     const bool opcjeSprawdzenia = p.isSet(gKonto.Polska) || p.isSet(gRaport.Polska) || p.isSet(gWymus.Polska)
-        || p.isSet(gJson.Polska) || p.isSet(gCicho.Polska) || p.isSet(gWtyczka.Polska);
+                                  || p.isSet(gJson.Polska) || p.isSet(gCicho.Polska) || p.isSet(gWtyczka.Polska);
     // An unknown option alone belongs to the window; a missing value is always ours.
     TOpcje o;
     if (!p.isSet(gSprawdz.Polska) && !opcjeSprawdzenia && (poprawny || !p.unknownOptionNames().isEmpty())) {

@@ -12,8 +12,8 @@ struct TOpcje {
     bool Raport = false;
     bool Wymus = false;
     bool Json = false;
-    bool Cicho = false;   // nothing printed when all is well
-    bool Wtyczka = false; // the Monitoring Plugins format
+    bool Cicho = false;    // nothing printed when all is well
+    bool Wtyczka = false;  // the Monitoring Plugins format
     bool Zasobnik = false; // the window starts hidden in the tray
     // The usage error, for TTryb::Blad: its source text, translated only when shown (the
     // command line is read before the translation is installed), and what it names.

@@ -27,10 +27,7 @@ void PiszBlad(const QString &tekst)
     Pisz(stderr, QStringLiteral("kestrova: ") + tekst + u'\n');
 }
 
-TWyjscieSprawdzenia::TWyjscieSprawdzenia(bool wstrzymaj) : FWstrzymaj(wstrzymaj)
-{
-    gWyjscie = this;
-}
+TWyjscieSprawdzenia::TWyjscieSprawdzenia(bool wstrzymaj) : FWstrzymaj(wstrzymaj) { gWyjscie = this; }
 
 TWyjscieSprawdzenia::~TWyjscieSprawdzenia()
 {

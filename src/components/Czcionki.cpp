@@ -8,8 +8,7 @@ void ZarejestrujCzcionki()
     const QStringList bezszeryfowe{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(Tahoma, bezszeryfowe);
     QFont::insertSubstitutions(MsSansSerif, bezszeryfowe);
-    QFont::insertSubstitutions(CourierNew,
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(CourierNew, {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }
 
 QFont Czcionka(const QString &rodzina, int punkty, bool pogrubiona, bool kursywa)

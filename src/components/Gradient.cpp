@@ -22,17 +22,14 @@ bool Klucz(QRgb piksel, const QColor &klucz) { return (piksel & 0xFFFFFF) == (kl
 } // namespace
 
 TWarstwa::TWarstwa(QSize rozmiar, const QFont &f, qreal skala)
-    : FObraz(rozmiar * skala, QImage::Format_RGB32)
-    , FFont(FontWarstwy(f))
+    : FObraz(rozmiar * skala, QImage::Format_RGB32), FFont(FontWarstwy(f))
 {
     FObraz.setDevicePixelRatio(skala);
     FObraz.fill(Qt::white);
 }
 
 TWarstwa::TWarstwa(QImage gotowy, const QColor &k, bool czyKluczowana)
-    : FObraz(std::move(gotowy))
-    , FKlucz(k)
-    , FKluczowana(czyKluczowana)
+    : FObraz(std::move(gotowy)), FKlucz(k), FKluczowana(czyKluczowana)
 {
 }
 
@@ -88,8 +85,7 @@ void StempelTekstu(TWarstwa &x, const QColor &tlo, const QColor &kolor, const QC
     t.RysujNa(x);
 }
 
-void Komponuj(QPainter &p, const QFont &font, const QString &tekst, const QRect &r, int x, int y,
-              const TKompozycja &k)
+void Komponuj(QPainter &p, const QFont &font, const QString &tekst, const QRect &r, int x, int y, const TKompozycja &k)
 {
     const int w = r.width(), h = r.height();
     if (w <= 0 || h <= 0)
@@ -203,12 +199,11 @@ void PiszTekstWyrownany(QPainter &p, const QRect &r, const QString &tekst, int t
     p.drawText(x, y + fm.ascent(), tekst);
 }
 
-void PiszTekstGradientowy(QPainter &p, const QString &tekst, const QRect &r, int x, int y,
-                          const QColor &litery1, const QColor &litery2, const QColor &tlo1, const QColor &tlo2,
-                          const QColor &kluczLiter, const QColor &kluczTla, int kodTla, int kodLiter,
-                          bool przezroczysty)
+void PiszTekstGradientowy(QPainter &p, const QString &tekst, const QRect &r, int x, int y, const QColor &litery1,
+                          const QColor &litery2, const QColor &tlo1, const QColor &tlo2, const QColor &kluczLiter,
+                          const QColor &kluczTla, int kodTla, int kodLiter, bool przezroczysty)
 {
-    const TKompozycja k{litery1.toRgb(), litery2.toRgb(), tlo1.toRgb(), tlo2.toRgb(), kluczLiter.toRgb(),
+    const TKompozycja k{litery1.toRgb(),  litery2.toRgb(),  tlo1.toRgb(),       tlo2.toRgb(),  kluczLiter.toRgb(),
                         kluczTla.toRgb(), Kierunek(kodTla), Kierunek(kodLiter), przezroczysty, false};
     Komponuj(p, p.font(), tekst, r, x, y, k);
 }

@@ -7,7 +7,7 @@
 class QPainter;
 
 enum TTypGradientu { tgPoziomy, tgPionowy }; // left to right, top to bottom
-enum TObrot { ob0, ob90, ob180, ob270 }; // clockwise quarter turns
+enum TObrot { ob0, ob90, ob180, ob270 };     // clockwise quarter turns
 
 // Fills the rectangle line by line; the first line is one step away from the start
 // colour and the last is exactly the end colour. An empty rectangle draws nothing.
@@ -21,7 +21,6 @@ void PiszTekstWyrownany(QPainter &p, const QRect &r, const QString &tekst, int t
 // The text over a background into r. Direction codes: 0 none (plain colour 1),
 // 1 left to right, other top to bottom. x and y are canvas coordinates; both -1
 // centre the text. kluczLiter and kluczTla are the colours the layers are keyed by.
-void PiszTekstGradientowy(QPainter &p, const QString &tekst, const QRect &r, int x, int y,
-                          const QColor &litery1, const QColor &litery2, const QColor &tlo1, const QColor &tlo2,
-                          const QColor &kluczLiter, const QColor &kluczTla, int kodTla, int kodLiter,
-                          bool przezroczysty);
+void PiszTekstGradientowy(QPainter &p, const QString &tekst, const QRect &r, int x, int y, const QColor &litery1,
+                          const QColor &litery2, const QColor &tlo1, const QColor &tlo2, const QColor &kluczLiter,
+                          const QColor &kluczTla, int kodTla, int kodLiter, bool przezroczysty);

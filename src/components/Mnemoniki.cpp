@@ -34,7 +34,6 @@ QString ZMnemonikiem(const QString &tekst, QSet<QChar> &zajete)
     return tekst;
 }
 
-
 // A button whose text shows: not an icon-only tool button, nor a tab bar's own arrows.
 bool MaNapis(const QAbstractButton *b)
 {
@@ -108,7 +107,8 @@ void NadajMnemoniki(QWidget &okno)
     for (const TCel &c : std::as_const(cele))
         if (const qsizetype i = IndeksMnemoniku(c.tekst); i >= 0)
             zajete.insert(c.tekst[i].toLower());
-    std::stable_sort(cele.begin(), cele.end(), [](const TCel &a, const TCel &b) { return a.tekst.size() < b.tekst.size(); });
+    std::stable_sort(cele.begin(), cele.end(),
+                     [](const TCel &a, const TCel &b) { return a.tekst.size() < b.tekst.size(); });
     for (const TCel &c : std::as_const(cele))
         if (IndeksMnemoniku(c.tekst) < 0)
             c.ustaw(ZMnemonikiem(c.tekst, zajete));

@@ -37,9 +37,8 @@ QToolButton *Strzalka(QWidget *rodzic, const char *nazwa, Qt::ArrowType kierunek
 } // namespace
 
 TPasekZakladek::TPasekZakladek(QWidget *rodzic)
-    : QWidget(rodzic)
-    , FWLewo(Strzalka(this, "ScrollLeftButton", Qt::LeftArrow, tr("Przewiń w lewo")))
-    , FWPrawo(Strzalka(this, "ScrollRightButton", Qt::RightArrow, tr("Przewiń w prawo")))
+    : QWidget(rodzic), FWLewo(Strzalka(this, "ScrollLeftButton", Qt::LeftArrow, tr("Przewiń w lewo"))),
+      FWPrawo(Strzalka(this, "ScrollRightButton", Qt::RightArrow, tr("Przewiń w prawo")))
 {
     ZarejestrujDostepPaska();
     setFocusPolicy(Qt::TabFocus);
@@ -141,15 +140,9 @@ int TPasekZakladek::tabAt(QPoint punkt) const
     return indeks >= 0 && indeks < count() ? indeks : -1;
 }
 
-QSize TPasekZakladek::sizeHint() const
-{
-    return {FPoczatki.back(), FWysokosc};
-}
+QSize TPasekZakladek::sizeHint() const { return {FPoczatki.back(), FWysokosc}; }
 
-QSize TPasekZakladek::minimumSizeHint() const
-{
-    return {FWPrawo->sizeHint().width() * 2 + 75, FWysokosc};
-}
+QSize TPasekZakladek::minimumSizeHint() const { return {FWPrawo->sizeHint().width() * 2 + 75, FWysokosc}; }
 
 void TPasekZakladek::OpcjaZakladki(QStyleOptionTab &opcja, int indeks) const
 {
@@ -181,9 +174,9 @@ void TPasekZakladek::OpcjaZakladki(QStyleOptionTab &opcja, int indeks) const
     const bool pierwsza = indeks == 0;
     const bool ostatnia = indeks == count() - 1;
     opcja.position = pierwsza && ostatnia ? QStyleOptionTab::OnlyOneTab
-        : pierwsza                         ? QStyleOptionTab::Beginning
-        : ostatnia                         ? QStyleOptionTab::End
-                                           : QStyleOptionTab::Middle;
+                     : pierwsza           ? QStyleOptionTab::Beginning
+                     : ostatnia           ? QStyleOptionTab::End
+                                          : QStyleOptionTab::Middle;
     opcja.tabIndex = indeks;
     if (!(opcja.state & QStyle::State_Enabled))
         opcja.palette.setCurrentColorGroup(QPalette::Disabled);
@@ -347,7 +340,7 @@ void TPasekZakladek::paintEvent(QPaintEvent *)
         QStyleOption opcja;
         opcja.initFrom(this);
         const QRegion przyciski = QRegion(style()->subElementRect(QStyle::SE_TabBarScrollLeftButton, &opcja, this))
-            | style()->subElementRect(QStyle::SE_TabBarScrollRightButton, &opcja, this);
+                                  | style()->subElementRect(QStyle::SE_TabBarScrollRightButton, &opcja, this);
         p.setClipRegion(QRegion(rect()) - przyciski);
     }
 

@@ -13,11 +13,7 @@ namespace {
 
 class TDostepnaZakladka : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    TDostepnaZakladka(TPasekZakladek *pasek, int indeks)
-        : FPasek(pasek)
-        , FIndeks(indeks)
-    {
-    }
+    TDostepnaZakladka(TPasekZakladek *pasek, int indeks) : FPasek(pasek), FIndeks(indeks) {}
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
@@ -70,10 +66,7 @@ private:
 
 class TDostepnyPasek : public QAccessibleWidget {
 public:
-    explicit TDostepnyPasek(TPasekZakladek *pasek)
-        : QAccessibleWidget(pasek, QAccessible::PageTabList)
-    {
-    }
+    explicit TDostepnyPasek(TPasekZakladek *pasek) : QAccessibleWidget(pasek, QAccessible::PageTabList) {}
     ~TDostepnyPasek() override
     {
         for (const QAccessible::Id id : std::as_const(FZakladki))

@@ -67,10 +67,7 @@ private:
 
 void UstawTytulProgramu(const QString &tytul) { Tytul() = tytul; }
 
-QString TytulProgramu()
-{
-    return Tytul().isEmpty() ? QCoreApplication::applicationName() : Tytul();
-}
+QString TytulProgramu() { return Tytul().isEmpty() ? QCoreApplication::applicationName() : Tytul(); }
 
 void UstawRaportBezOkna(std::function<void(const QString &)> raport) { RaportBezOkna() = std::move(raport); }
 

@@ -37,16 +37,13 @@ QByteArray BlokZPliku(const QString &nazwa)
 
 QString NazwaNapisuWersji(int indeks)
 {
-    static const char *const nazwy[] = {"CompanyName",     "FileDescription",  "FileVersion", "InternalName",
-                                         "LegalCopyright", "LegalTrademarks",  "OriginalFilename",
-                                         "ProductName",    "ProductVersion",   "Comments"};
+    static const char *const nazwy[] = {"CompanyName",    "FileDescription", "FileVersion",      "InternalName",
+                                        "LegalCopyright", "LegalTrademarks", "OriginalFilename", "ProductName",
+                                        "ProductVersion", "Comments"};
     return indeks >= 0 && indeks < 10 ? QLatin1String(nazwy[indeks]) : QString();
 }
 
-TVerInfoRes::TVerInfoRes(const QString &nazwaPliku)
-    : TVerInfoRes(BlokZPliku(nazwaPliku), nazwaPliku)
-{
-}
+TVerInfoRes::TVerInfoRes(const QString &nazwaPliku) : TVerInfoRes(BlokZPliku(nazwaPliku), nazwaPliku) {}
 
 TVerInfoRes TVerInfoRes::ZBloku(const QByteArray &blok, const QString &nazwaPliku)
 {
@@ -56,8 +53,7 @@ TVerInfoRes TVerInfoRes::ZBloku(const QByteArray &blok, const QString &nazwaPlik
 }
 
 TVerInfoRes::TVerInfoRes(QByteArray blok, QString nazwaPliku)
-    : FBlok(std::move(blok))
-    , FNazwaPliku(std::move(nazwaPliku))
+    : FBlok(std::move(blok)), FNazwaPliku(std::move(nazwaPliku))
 {
     const auto tlumaczenia = ZapytajWersje(FBlok, QStringLiteral("\\VarFileInfo\\Translation"));
     if (!tlumaczenia || tlumaczenia->size() < 4)
@@ -70,11 +66,10 @@ TVerInfoRes::TVerInfoRes(QByteArray blok, QString nazwaPliku)
     FStale = *stale;
 
     const std::uint32_t ustawione = Stala(7) & Stala(6);
-    const std::pair<std::uint32_t, const char *> flagi[] = {
-        {0x02, QT_TRANSLATE_NOOP("VerInfo", "Pre-release")},
-        {0x08, QT_TRANSLATE_NOOP("VerInfo", "Wersja prywatna")},
-        {0x20, QT_TRANSLATE_NOOP("VerInfo", "Wersja specjalna")},
-        {0x01, QT_TRANSLATE_NOOP("VerInfo", "Wersja testowa")}};
+    const std::pair<std::uint32_t, const char *> flagi[] = {{0x02, QT_TRANSLATE_NOOP("VerInfo", "Pre-release")},
+                                                            {0x08, QT_TRANSLATE_NOOP("VerInfo", "Wersja prywatna")},
+                                                            {0x20, QT_TRANSLATE_NOOP("VerInfo", "Wersja specjalna")},
+                                                            {0x01, QT_TRANSLATE_NOOP("VerInfo", "Wersja testowa")}};
     for (const auto &[bit, tekst] : flagi)
         if (ustawione & bit)
             FFlagi.append(QCoreApplication::translate("VerInfo", tekst));

@@ -25,8 +25,8 @@ public:
 
 // All version details of a file.
 struct TWersjaPliku {
-    QString Flagi, WersjaPliku, Platforma, CompanyName, FileDescription, InternalName, LegalCopyright,
-        LegalTrademarks, OriginalFilename, ProductName, WersjaProduktu, Comments;
+    QString Flagi, WersjaPliku, Platforma, CompanyName, FileDescription, InternalName, LegalCopyright, LegalTrademarks,
+        OriginalFilename, ProductName, WersjaProduktu, Comments;
 };
 
 // The version block of an executable file: its fixed information and the strings of

@@ -23,7 +23,7 @@ struct TOpisWersji {
     std::uint32_t wersjaProduktuH = 0, wersjaProduktuL = 0;
     std::uint32_t maskaFlag = 0x3F, flagi = 0;
     std::uint32_t system = 0, typ = 1, podtyp = 0;
-    std::size_t dlugoscStalych = 52; // bytes of the fixed information written; 0: none
+    std::size_t dlugoscStalych = 52;           // bytes of the fixed information written; 0: none
     std::u16string_view tablica = u"041504E2"; // language and code page of the strings
     std::array<TNapisWersji, 10> napisy{};
     bool zTlumaczeniem = true;
@@ -86,9 +86,19 @@ constexpr std::vector<std::uint8_t> ZbudujBlokWersji(const TOpisWersji &o)
 {
     verinfo_detail::TBudowa z;
     const std::size_t korzen = z.Poczatek(u"VS_VERSION_INFO", o.dlugoscStalych, 0);
-    const std::array<std::uint32_t, 13> stale{0xFEEF04BD, 0x00010000, o.wersjaPlikuH, o.wersjaPlikuL,
-                                              o.wersjaProduktuH, o.wersjaProduktuL, o.maskaFlag, o.flagi,
-                                              o.system, o.typ, o.podtyp, 0, 0};
+    const std::array<std::uint32_t, 13> stale{0xFEEF04BD,
+                                              0x00010000,
+                                              o.wersjaPlikuH,
+                                              o.wersjaPlikuL,
+                                              o.wersjaProduktuH,
+                                              o.wersjaProduktuL,
+                                              o.maskaFlag,
+                                              o.flagi,
+                                              o.system,
+                                              o.typ,
+                                              o.podtyp,
+                                              0,
+                                              0};
     for (std::size_t i = 0; i < o.dlugoscStalych && i < 52; ++i)
         z.Bajt(std::uint8_t((stale[i / 4] >> (8 * (i % 4))) & 0xFF));
 

@@ -22,8 +22,7 @@ QByteArray Czytaj(QFile &f, quint64 gdzie, quint64 ile)
 }
 
 // A structure of the file at `gdzie` in `b`, which the caller has checked is long enough.
-template <class T>
-T Struktura(const QByteArray &b, quint64 gdzie)
+template <class T> T Struktura(const QByteArray &b, quint64 gdzie)
 {
     T s;
     std::memcpy(&s, b.constData() + gdzie, sizeof s);
@@ -32,8 +31,7 @@ T Struktura(const QByteArray &b, quint64 gdzie)
 
 // The section headers and the names' table of a little-endian ELF file whose class the
 // header and section structures give.
-template <class Naglowek, class Sekcja>
-std::optional<TMiejsce> ZnajdzSekcje(QFile &f)
+template <class Naglowek, class Sekcja> std::optional<TMiejsce> ZnajdzSekcje(QFile &f)
 {
     const QByteArray b = Czytaj(f, 0, sizeof(Naglowek));
     if (b.isEmpty())

@@ -56,8 +56,7 @@ struct TKompozycja {
 
 // Composes the text over its background into r of the painter's device; x and y as
 // for PiszTekstGradientowy.
-void Komponuj(QPainter &p, const QFont &font, const QString &tekst, const QRect &r, int x, int y,
-              const TKompozycja &k);
+void Komponuj(QPainter &p, const QFont &font, const QString &tekst, const QRect &r, int x, int y, const TKompozycja &k);
 
 // The layer turned by quarter turns clockwise.
 QImage Obroc(const QImage &zrodlo, TObrot obrot);

@@ -1,11 +1,11 @@
 #include "components/WynDataSave.h"
 
+#include "components/RaportBledu.h"
+#include "components/WynWlasciwosc.h"
 #include "model/ini/Blad.h"
 #include "model/ini/Ini.h"
 #include "model/ini/Pliki.h"
 #include "model/ini/Przytnij.h"
-#include "components/RaportBledu.h"
-#include "components/WynWlasciwosc.h"
 
 #include <QEvent>
 #include <QFile>
@@ -52,8 +52,7 @@ void UstawStanOkna(QWidget *f, int zapisany)
 
 } // namespace
 
-TWynDataSave::TWynDataSave(QWidget *forma)
-    : QObject(forma)
+TWynDataSave::TWynDataSave(QWidget *forma) : QObject(forma)
 {
     UstawAutoNazwePlikuIni(true);
     UstawAutoSekcjeIni(true);
@@ -72,10 +71,7 @@ void TWynDataSave::UstawAutoNazwePlikuIni(bool v)
         FNazwaPlikuIni = PlikUstawien();
 }
 
-void TWynDataSave::UstawNazwePlikuIni(const QString &s)
-{
-    FNazwaPlikuIni = FAutoNazwaPlikuIni ? PlikUstawien() : s;
-}
+void TWynDataSave::UstawNazwePlikuIni(const QString &s) { FNazwaPlikuIni = FAutoNazwaPlikuIni ? PlikUstawien() : s; }
 
 void TWynDataSave::UstawAutoSekcjeIni(bool v)
 {
@@ -84,10 +80,7 @@ void TWynDataSave::UstawAutoSekcjeIni(bool v)
         FSekcjaIni = NazwaWlasciciela();
 }
 
-void TWynDataSave::UstawSekcjeIni(const QString &s)
-{
-    FSekcjaIni = FAutoSekcjaIni ? NazwaWlasciciela() : s;
-}
+void TWynDataSave::UstawSekcjeIni(const QString &s) { FSekcjaIni = FAutoSekcjaIni ? NazwaWlasciciela() : s; }
 
 void TWynDataSave::UstawTypDzialania(TTypDzialania t)
 {

@@ -4,8 +4,7 @@
 
 #include <QPainter>
 
-TWynLabel::TWynLabel(QWidget *rodzic)
-    : QLabel(rodzic)
+TWynLabel::TWynLabel(QWidget *rodzic) : QLabel(rodzic)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resize(40, 20);

@@ -23,7 +23,7 @@ public:
     void UstawInitialDir(const QString &s) { FInitialDir = s; }
     void UstawFileName(const QString &s) { FFileName = s; }
     void UstawDefaultExt(const QString &s) { FDefaultExt = s; } // without the dot: "txt"
-    void UstawFilter(const QString &s) { FFilter = s; } // "Pliki tekstowe|*.txt|Wszystkie pliki|*.*"
+    void UstawFilter(const QString &s) { FFilter = s; }         // "Pliki tekstowe|*.txt|Wszystkie pliki|*.*"
 
     // Modal; true when the user chose a file, which is then FileName(). An existing
     // file is chosen without a question. A folder of a virtual file system (/proc, /sys,

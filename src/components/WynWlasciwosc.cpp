@@ -14,7 +14,19 @@
 
 namespace {
 
-enum class TRodzaj { brak, calkowita, calkowita64, znak, znakSzeroki, wyliczenie, logiczna, zbior, rzeczywista, tekst, wariant };
+enum class TRodzaj {
+    brak,
+    calkowita,
+    calkowita64,
+    znak,
+    znakSzeroki,
+    wyliczenie,
+    logiczna,
+    zbior,
+    rzeczywista,
+    tekst,
+    wariant
+};
 
 TRodzaj Rodzaj(const QMetaProperty &p)
 {
@@ -100,8 +112,8 @@ double LiczbaRzeczywista(const QString &tekst)
     bool ok = false;
     const double v = lok.toDouble(t, &ok);
     if (!ok)
-        throw EBlad(QCoreApplication::translate("WynWlasciwosc", "'%1' nie jest poprawną wartością zmiennoprzecinkową")
-                        .arg(t));
+        throw EBlad(
+            QCoreApplication::translate("WynWlasciwosc", "'%1' nie jest poprawną wartością zmiennoprzecinkową").arg(t));
     return v;
 }
 

@@ -1,17 +1,17 @@
 #include "dialogs/DaneForm.h"
 
 #include "analysis/Analiza.h"
-#include "model/ini/Cp1250.h"
-#include "components/Czcionki.h"
-#include "model/DaneKont.h"
-#include "components/Kolory.h"
-#include "model/ini/Pliki.h"
 #include "analysis/Podsumowanie.h"
+#include "components/Czcionki.h"
+#include "components/Kolory.h"
+#include "components/PasekZakladek.h"
 #include "components/RaportBledu.h"
 #include "components/WynDataSave.h"
 #include "components/WynMemo.h"
 #include "components/WynSaveDialog.h"
-#include "components/PasekZakladek.h"
+#include "model/DaneKont.h"
+#include "model/ini/Cp1250.h"
+#include "model/ini/Pliki.h"
 
 #include <QMenuBar>
 #include <QSplitter>
@@ -46,8 +46,7 @@ TWynMemo *Memo(QWidget *rodzic, const char *nazwa, const QColor &tlo)
 
 } // namespace
 
-TDaneForm::TDaneForm(QWidget *rodzic)
-    : TWynDialog(rodzic)
+TDaneForm::TDaneForm(QWidget *rodzic) : TWynDialog(rodzic)
 {
     setObjectName(QStringLiteral("DaneForm"));
     setWindowTitle(tr("Lista rozmów"));

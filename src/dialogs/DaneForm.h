@@ -1,10 +1,10 @@
 #pragma once
 
+#include "analysis/Maski.h"
+#include "components/WynDialog.h"
 #include "model/Konf.h"
 #include "model/Konto.h"
 #include "model/KontoSts.h"
-#include "analysis/Maski.h"
-#include "components/WynDialog.h"
 
 class QAction;
 class QMenuBar;

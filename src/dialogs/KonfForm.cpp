@@ -1,12 +1,12 @@
 #include "dialogs/KonfForm.h"
 
-#include "dialogs/KonfFormKwota.h"
-#include "dialogs/KonfFormSekcja.h"
-#include "model/ini/Liczby.h"
 #include "components/Nazwany.h"
-#include "dialogs/PodgladKlawiszy.h"
 #include "components/WynDataSave.h"
 #include "components/WynLabel.h"
+#include "dialogs/KonfFormKwota.h"
+#include "dialogs/KonfFormSekcja.h"
+#include "dialogs/PodgladKlawiszy.h"
+#include "model/ini/Liczby.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,8 +102,7 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     QLabel *lFormat = Etykieta(p, 168, tr("Format pokazywania czasów:"));
     cbFormatCzasu = Lista(p, 168, "cbFormatCzasu");
     lFormat->setBuddy(cbFormatCzasu);
-    cbPokDoIleKnt = Pole(p, 192, tr("Pokazuj datę, do której będą działać darmowe rozmowy"),
-                         "cbPokDoIleKnt", 409);
+    cbPokDoIleKnt = Pole(p, 192, tr("Pokazuj datę, do której będą działać darmowe rozmowy"), "cbPokDoIleKnt", 409);
     chPokSumeMinWyg = Pole(p, 216, tr("Pokazuj sumę wygadanych minut"), "chPokSumeMinWyg", 409);
 
     Sekcja(p, 244, tr("Inne"));
@@ -121,19 +120,17 @@ TKonfForm::TKonfForm(QWidget *rodzic)
     lOdstepCzytania = Nazwany(Etykieta(p, 416, {}, 409), "lOdstepCzytania");
     cbPowiadomienia = Pole(p, 440, tr("Powiadamiaj o błędach i ostrzeżeniach"), "cbPowiadomienia", 409);
     cbZasobnik = Pole(p, 464, tr("Pokazuj ikonę w zasobniku systemowym"), "cbZasobnik", 409);
-    cbZamykanieDoZasobnika = Pole(p, 488, tr("Zamknięcie okna chowa je do zasobnika"),
-                                  "cbZamykanieDoZasobnika", 409);
+    cbZamykanieDoZasobnika = Pole(p, 488, tr("Zamknięcie okna chowa je do zasobnika"), "cbZamykanieDoZasobnika", 409);
     cbAutostart = Pole(p, 512, tr("Uruchamiaj przy logowaniu"), "cbAutostart", 409);
     cbHistoria = Pole(p, 536, tr("Zapisuj odczyty i rozmowy w historii"), "cbHistoria", 409);
     connect(eCoIleMinut, &QLineEdit::textChanged, this, &TKonfForm::PokazOdstep);
     connect(eOstrzCzytWart, &QLineEdit::textChanged, this, &TKonfForm::PokazOdstep);
 
     const int yPrzyciskow = Obramowanie + WysokoscPanelu + 6;
-    bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                       tr("Anuluj"), this), "bbAnuluj");
+    bbAnuluj =
+        Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Anuluj"), this), "bbAnuluj");
     bbAnuluj->setGeometry(width() - Obramowanie - 4 - 97, yPrzyciskow, 97, 25);
-    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this),
-                   "bbOK");
+    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this), "bbOK");
     bbOK->setGeometry(bbAnuluj->x() - 8 - 97, yPrzyciskow, 97, 25);
     bbOK->setDefault(true);
     setTabOrder(cbZapStanKont, cbPortfel);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "components/WynDialog.h"
 #include "model/Konf.h"
 #include "model/Obserwacja.h"
-#include "components/WynDialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -2,10 +2,10 @@
 
 #include "components/Czcionki.h"
 #include "components/Gradient.h"
-#include "dialogs/PodgladKlawiszy.h"
+#include "components/WynDataSave.h"
 #include "dialogs/KontaFormWyglad.h"
 #include "dialogs/KontoEditForm.h"
-#include "components/WynDataSave.h"
+#include "dialogs/PodgladKlawiszy.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -94,7 +94,8 @@ TKontaForm::TKontaForm(QWidget *rodzic)
     ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
-    ToolBar1->setStyleSheet(QStringLiteral("QToolBar#ToolBar1 { border: none; border-bottom: 1px solid palette(mid); }"));
+    ToolBar1->setStyleSheet(
+        QStringLiteral("QToolBar#ToolBar1 { border: none; border-bottom: 1px solid palette(mid); }"));
 
     // The bar's buttons take no focus: each command has a key of its own.
     auto akcja = [this](const char *nazwa, const QString &podpowiedz, int obraz, const QKeySequence &klawisz,
@@ -113,10 +114,10 @@ TKontaForm::TKontaForm(QWidget *rodzic)
     ToolBar1->addSeparator();
     ActUsun = akcja("ActUsun", tr("Usuń"), 2, QKeySequence(Qt::Key_Delete), [this] { UsunWybrane(); });
     ToolBar1->addSeparator();
-    ActWGore = akcja("ActWGore", tr("Przesuń w górę"), 3, QKeySequence(Qt::CTRL | Qt::Key_Up),
-                     [this] { Przesun(true); });
-    ActWDol = akcja("ActWDol", tr("Przesuń w dół"), 4, QKeySequence(Qt::CTRL | Qt::Key_Down),
-                    [this] { Przesun(false); });
+    ActWGore =
+        akcja("ActWGore", tr("Przesuń w górę"), 3, QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { Przesun(true); });
+    ActWDol =
+        akcja("ActWDol", tr("Przesuń w dół"), 4, QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { Przesun(false); });
 
     lbKonta = Nazwany(new TListaKont(Panel1), "lbKonta");
     lbKonta->setGeometry(OdstepPanelu, OdstepPanelu + WysokoscPaska, SzerokoscListy, WysokoscListy);
@@ -131,11 +132,10 @@ TKontaForm::TKontaForm(QWidget *rodzic)
 
     const int yPrzyciskow = Obramowanie + wysokoscPanelu + 6;
     setFixedSize(szerokoscPanelu + 2 * Obramowanie, yPrzyciskow + 25 + 6 + Obramowanie);
-    bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                       tr("Anuluj"), this), "bbAnuluj");
+    bbAnuluj =
+        Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Anuluj"), this), "bbAnuluj");
     bbAnuluj->setGeometry(width() - Obramowanie - OdstepPanelu - 97, yPrzyciskow, 97, 25);
-    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this),
-                   "bbOK");
+    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this), "bbOK");
     bbOK->setGeometry(bbAnuluj->x() - 8 - 97, yPrzyciskow, 97, 25);
     bbOK->setDefault(true);
     setTabOrder(lbKonta, bbOK);
@@ -192,10 +192,7 @@ int TKontaForm::Wybrany() const
     return wybrane.isEmpty() ? -1 : lbKonta->row(wybrane.constFirst());
 }
 
-void TKontaForm::Wybierz(int index)
-{
-    lbKonta->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-}
+void TKontaForm::Wybierz(int index) { lbKonta->setCurrentRow(index, QItemSelectionModel::ClearAndSelect); }
 
 bool TKontaForm::EdytujKonto(TKonto &konto)
 {

@@ -10,8 +10,8 @@ void Plus(QPainter &p)
 {
     p.setPen(QPen(QColor(0, 100, 0), 1));
     p.setBrush(QColor(60, 180, 60));
-    p.drawPolygon(QPolygon({{6, 2}, {9, 2}, {9, 6}, {13, 6}, {13, 9}, {9, 9}, {9, 13}, {6, 13}, {6, 9}, {2, 9},
-                            {2, 6}, {6, 6}}));
+    p.drawPolygon(
+        QPolygon({{6, 2}, {9, 2}, {9, 6}, {13, 6}, {13, 9}, {9, 9}, {9, 13}, {6, 13}, {6, 9}, {2, 9}, {2, 6}, {6, 6}}));
 }
 
 void Olowek(QPainter &p)

@@ -9,4 +9,3 @@
 // The pictures of the editor's tool bar, in the order of its actions: add, edit,
 // remove, move up, move down. Any other number gives an empty icon.
 QIcon IkonaAkcjiKont(int nr);
-

@@ -1,9 +1,9 @@
 #include "dialogs/KontoEditForm.h"
 
 #include "components/Czcionki.h"
-#include "dialogs/PodgladKlawiszy.h"
-#include "dialogs/KontaFormWyglad.h"
 #include "components/WynDataSave.h"
+#include "dialogs/KontaFormWyglad.h"
+#include "dialogs/PodgladKlawiszy.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,10 +44,10 @@ QLabel *Wiersz(QWidget *panel, int nr, const QString &etykieta, QWidget *pole)
 } // namespace
 
 const QStringList TKontoEditForm::Domeny{
-    QStringLiteral("12voip.com"),       QStringLiteral("internetcalls.com"), QStringLiteral("justvoip.com"),
-    QStringLiteral("lowratevoip.com"),  QStringLiteral("nonoh.net"),         QStringLiteral("poivy.com"),
-    QStringLiteral("sipdiscount.com"),  QStringLiteral("smsdiscount.com"),   QStringLiteral("voipbuster.com"),
-    QStringLiteral("voipcheap.com"),    QStringLiteral("voipdiscount.com"),  QStringLiteral("voipstunt.com"),
+    QStringLiteral("12voip.com"),      QStringLiteral("internetcalls.com"), QStringLiteral("justvoip.com"),
+    QStringLiteral("lowratevoip.com"), QStringLiteral("nonoh.net"),         QStringLiteral("poivy.com"),
+    QStringLiteral("sipdiscount.com"), QStringLiteral("smsdiscount.com"),   QStringLiteral("voipbuster.com"),
+    QStringLiteral("voipcheap.com"),   QStringLiteral("voipdiscount.com"),  QStringLiteral("voipstunt.com"),
 };
 
 TKontoEditForm::TKontoEditForm(QWidget *rodzic)
@@ -84,12 +84,11 @@ TKontoEditForm::TKontoEditForm(QWidget *rodzic)
     // Created in tab order: the fields, then OK, then Anuluj.
     const int yPrzyciskow = Obramowanie + WysokoscPanelu + OdstepPodPanelem;
     const int xAnuluj = width() - Obramowanie - OdstepPrzyciskow - SzerokoscPrzycisku;
-    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this),
-                   "bbOK");
+    bbOK = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this), "bbOK");
     bbOK->setGeometry(xAnuluj - OdstepPrzyciskow - SzerokoscPrzycisku, yPrzyciskow, SzerokoscPrzycisku,
                       WysokoscPrzycisku);
-    bbAnuluj = Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                       tr("Anuluj"), this), "bbAnuluj");
+    bbAnuluj =
+        Nazwany(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Anuluj"), this), "bbAnuluj");
     bbAnuluj->setGeometry(xAnuluj, yPrzyciskow, SzerokoscPrzycisku, WysokoscPrzycisku);
     bbOK->setDefault(true);
     // Tab goes left to right: OK stands before Anuluj.

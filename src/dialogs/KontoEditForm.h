@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Konto.h"
 #include "components/WynDialog.h"
+#include "model/Konto.h"
 
 class QComboBox;
 class QFrame;

@@ -79,7 +79,7 @@ TNewWerForm::TNewWerForm(QWidget *rodzic, std::unique_ptr<IPobieranieHttp> pobie
     // frame shows where the keyboard is.
     lPrzejdz->setFocusPolicy(Qt::TabFocus);
     lPrzejdz->setStyleSheet(QStringLiteral("QLabel { border: 1px solid transparent; }"
-                                            "QLabel:focus { border: 1px dotted palette(window-text); }"));
+                                           "QLabel:focus { border: 1px dotted palette(window-text); }"));
     lPrzejdz->setAlignment(Qt::AlignCenter);
     lPrzejdz->adjustSize();
     lPrzejdz->move((Szerokosc - lPrzejdz->width()) / 2, Obramowanie + 28);
@@ -157,8 +157,9 @@ void TNewWerForm::lPrzejdzClick()
 bool TNewWerForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
     const bool klik = zdarzenie->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton;
-    const bool klawisz = zdarzenie->type() == QEvent::KeyPress
+                      && static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton;
+    const bool klawisz =
+        zdarzenie->type() == QEvent::KeyPress
         && QList{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(static_cast<QKeyEvent *>(zdarzenie)->key());
     if (obiekt == lPrzejdz && (klik || klawisz)) {
         lPrzejdzClick();

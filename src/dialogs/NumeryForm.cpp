@@ -1,14 +1,15 @@
 #include "dialogs/NumeryForm.h"
 
-#include "model/ini/Cp1250.h"
 #include "components/Czcionki.h"
 #include "components/Kolory.h"
-#include "dialogs/KonfFormSekcja.h"
 #include "components/Nazwany.h"
 #include "components/RaportBledu.h"
 #include "components/WynDataSave.h"
 #include "components/WynLabel.h"
+#include "dialogs/KonfFormSekcja.h"
+#include "model/ini/Cp1250.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextBlock>
-#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <cmath>

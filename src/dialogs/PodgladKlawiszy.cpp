@@ -8,7 +8,9 @@ namespace {
 class TPodgladKlawiszy : public QObject {
 public:
     TPodgladKlawiszy(QWidget *okno, std::function<bool(int)> obsluga)
-        : QObject(okno), FOkno(okno), FObsluga(std::move(obsluga)) {}
+        : QObject(okno), FOkno(okno), FObsluga(std::move(obsluga))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override

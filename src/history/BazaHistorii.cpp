@@ -1,10 +1,10 @@
 #include "history/BazaHistorii.h"
 
-#include "model/ini/Blad.h"
-#include "model/DataCzas.h"
 #include "history/PlikBazy.h"
-#include "model/ini/Pliki.h"
 #include "history/WersjaBazy.h"
+#include "model/DataCzas.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Pliki.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,10 +31,7 @@ bool Uszkodzona(const QSqlError &blad)
     return kod == sqliteCorrupt || kod == sqliteNotADb;
 }
 
-QString Opis(const QSqlError &blad)
-{
-    return blad.databaseText().isEmpty() ? blad.text() : blad.databaseText();
-}
+QString Opis(const QSqlError &blad) { return blad.databaseText().isEmpty() ? blad.text() : blad.databaseText(); }
 
 // A null text would be stored as NULL: no name, or a failure read back as a success.
 QVariant Tekst(const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
@@ -58,8 +55,8 @@ QDateTime Czas(const QString &tekst)
     if (t.size() != 25 || t[10] != u'T' || (t[19] != u'+' && t[19] != u'-'))
         return QDateTime::fromString(tekst, Qt::ISODate);
     const int przesuniecie = (liczba(20, 2) * 3600 + liczba(23, 2) * 60) * (t[19] == u'-' ? -1 : 1);
-    return QDateTime(QDate(liczba(0, 4), liczba(5, 2), liczba(8, 2)), QTime(liczba(11, 2), liczba(14, 2), liczba(17, 2)),
-                     Qt::OffsetFromUTC, przesuniecie);
+    return QDateTime(QDate(liczba(0, 4), liczba(5, 2), liczba(8, 2)),
+                     QTime(liczba(11, 2), liczba(14, 2), liczba(17, 2)), Qt::OffsetFromUTC, przesuniecie);
 }
 
 } // namespace
@@ -138,11 +135,14 @@ void THistoria::OdlozUszkodzona(const QString &przyczyna)
 {
     const QString kopia = OdlozBaze(FPlik);
     if (kopia.isEmpty())
-        throw EBlad(QCoreApplication::translate("BazaHistorii", "Nie można otworzyć historii odczytów %1 (%2) ani przenieść jej na bok")
+        throw EBlad(QCoreApplication::translate("BazaHistorii",
+                                                "Nie można otworzyć historii odczytów %1 (%2) ani przenieść jej na bok")
                         .arg(QDir::toNativeSeparators(FPlik), przyczyna));
     if (FKomunikat)
-        FKomunikat(QCoreApplication::translate("BazaHistorii", "Historii odczytów %1 nie dało się użyć (%2). Przeniesiono ją do %3 i założono nową.")
-                      .arg(QDir::toNativeSeparators(FPlik), przyczyna, QDir::toNativeSeparators(kopia)));
+        FKomunikat(
+            QCoreApplication::translate(
+                "BazaHistorii", "Historii odczytów %1 nie dało się użyć (%2). Przeniesiono ją do %3 i założono nową.")
+                .arg(QDir::toNativeSeparators(FPlik), przyczyna, QDir::toNativeSeparators(kopia)));
 }
 
 template <typename F> auto THistoria::Wykonaj(F &&krok)
@@ -197,7 +197,8 @@ void THistoria::Dopisz(const QVector<TOdczyt> &odczyty, const QVector<TRozmowa> 
                 nieudane(q.lastError());
         }
         QSqlQuery r(baza);
-        if (!r.prepare(QStringLiteral("INSERT OR IGNORE INTO rozmowy (konto, czas, numer, sek, koszt) VALUES (?, ?, ?, ?, ?)")))
+        if (!r.prepare(QStringLiteral(
+                "INSERT OR IGNORE INTO rozmowy (konto, czas, numer, sek, koszt) VALUES (?, ?, ?, ?, ?)")))
             nieudane(r.lastError());
         for (const TRozmowa &p : rozmowy) {
             r.bindValue(0, Tekst(p.Konto));

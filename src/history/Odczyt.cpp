@@ -1,7 +1,7 @@
 #include "history/Odczyt.h"
 
-#include "model/DataCzas.h"
 #include "analysis/Tydzien.h"
+#include "model/DataCzas.h"
 
 TOdczyt OdczytKonta(const TKonto &konto, const TKontoSts &sts, const TKonf &konf, const TMaski &maski)
 {

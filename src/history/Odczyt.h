@@ -1,10 +1,10 @@
 #pragma once
 
+#include "analysis/Maski.h"
 #include "model/Hasla.h" // KluczKonta: the history keeps an account under its keyring key
 #include "model/Konf.h"
 #include "model/Konto.h"
 #include "model/KontoSts.h"
-#include "analysis/Maski.h"
 
 #include <QDateTime>
 #include <QString>

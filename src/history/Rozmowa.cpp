@@ -7,7 +7,7 @@ QVector<TRozmowa> RozmowyOdczytu(const QString &konto, const TKontoSts &sts)
         return wynik;
     wynik.reserve(sts.Pol.size());
     for (const TPolaczenie &p : sts.Pol)
-        wynik.append({konto, DataCzasDoQt(p.Data).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), p.Numer, p.CzasTrw,
-                      p.Koszt});
+        wynik.append(
+            {konto, DataCzasDoQt(p.Data).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), p.Numer, p.CzasTrw, p.Koszt});
     return wynik;
 }

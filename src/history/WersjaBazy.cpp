@@ -1,7 +1,7 @@
 #include "history/WersjaBazy.h"
 
-#include "model/ini/Kopie.h"
 #include "history/PlikBazy.h"
+#include "model/ini/Kopie.h"
 
 #include <QFile>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/DaneKont.h"
 #include "analysis/Maski.h"
+#include "model/DaneKont.h"
 
 #include <QVector>
 

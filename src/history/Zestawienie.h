@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Konf.h"
 #include "analysis/Maski.h"
 #include "history/Rozmowa.h"
+#include "model/Konf.h"
 
 #include <QDate>
 #include <QString>
@@ -21,9 +21,9 @@ struct TNumerMiesiaca {
 struct TMiesiac {
     QDate Miesiac; // its first day
     std::int64_t Rozmow = 0;
-    std::int64_t Sek = 0;        // all the calls' seconds
-    std::int64_t Koszt = 0;      // euro cents paid
-    std::int64_t SekDarmowe = 0; // free seconds used, counted as the weekly allowance counts them
+    std::int64_t Sek = 0;               // all the calls' seconds
+    std::int64_t Koszt = 0;             // euro cents paid
+    std::int64_t SekDarmowe = 0;        // free seconds used, counted as the weekly allowance counts them
     QVector<TNumerMiesiaca> Najdluzsze; // the five numbers called longest, longest first
 
     friend bool operator==(const TMiesiac &, const TMiesiac &) = default;

@@ -1,8 +1,8 @@
 #include "model/Bezpieczenstwo.h"
 
 #include "model/Hasla.h"
-#include "model/ini/Ini.h"
 #include "model/KontaPlik.h"
+#include "model/ini/Ini.h"
 
 #include <QFileInfo>
 
@@ -21,7 +21,4 @@ void CzytajBezpieczenstwo(const TIniPlik &ini, TKonf &konf, IPortfel *portfel)
         konf.Portfel = !QFileInfo::exists(PlikKont()) && portfel && PortfelOdpowiada(*portfel);
 }
 
-void ZapiszBezpieczenstwo(TIniPlik &ini, const TKonf &konf)
-{
-    ini.ZapiszBool(gBezpieczenstwo, gPortfel, konf.Portfel);
-}
+void ZapiszBezpieczenstwo(TIniPlik &ini, const TKonf &konf) { ini.ZapiszBool(gBezpieczenstwo, gPortfel, konf.Portfel); }

@@ -1,7 +1,7 @@
 #include "model/Billing.h"
 
-#include "model/ini/Cp1250.h"
 #include "model/DaneKont.h"
+#include "model/ini/Cp1250.h"
 #include "model/ini/Pliki.h"
 
 #include <QFileInfo>
@@ -45,6 +45,7 @@ void TDaneKont::ZapiszBilling(qsizetype index)
         UsunPlik(bezUkosnika);
     // A directory that cannot be made shows up as the failure to write the file.
     UtworzKatalog(katalog);
-    const QString nazwa = katalog + PoprawNazwePliku(NazwaKonta(FKonta[index]), QStringLiteral("_")) + QStringLiteral(".txt");
+    const QString nazwa =
+        katalog + PoprawNazwePliku(NazwaKonta(FKonta[index]), QStringLiteral("_")) + QStringLiteral(".txt");
     ZapiszPlik(nazwa, TrescBillingu(FKontaSts[index]));
 }

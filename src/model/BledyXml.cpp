@@ -11,7 +11,7 @@ QString OpisBleduXml(const pugi::xml_parse_result &wynik, const QByteArray &dane
     // A cut end tag ("</Naz") stops the parser where its name stops matching, before the end:
     // the tag never closes.
     const bool urwanyZamykajacy = wynik.status == pugi::status_end_element_mismatch && wynik.offset >= 0
-        && wynik.offset <= rozmiar && !dane.mid(qsizetype(wynik.offset)).contains('>');
+                                  && wynik.offset <= rozmiar && !dane.mid(qsizetype(wynik.offset)).contains('>');
     if ((wynik.offset >= 0 && qsizetype(wynik.offset) + 1 >= rozmiar) || urwanyZamykajacy)
         return QCoreApplication::translate("BledyXml", "plik urywa się przed końcem dokumentu");
     switch (wynik.status) {

@@ -22,8 +22,7 @@ bool TBlokadaKatalogu::Zajmij()
     // A lock cut short while it was written (a power cut) names no owner, so its age or
     // pid cannot make it stale. Removing it takes the file's own lock first, which a
     // live owner holds: only a lock nobody holds goes.
-    if (!zajete && FPlik.error() == QLockFile::LockFailedError && !WlascicielCzytelny()
-        && FPlik.removeStaleLockFile())
+    if (!zajete && FPlik.error() == QLockFile::LockFailedError && !WlascicielCzytelny() && FPlik.removeStaleLockFile())
         zajete = FPlik.tryLock(0);
     ::umask(umask);
     return zajete || FPlik.error() != QLockFile::LockFailedError;

@@ -248,8 +248,9 @@ TCzytnikXml::TRodzaj TCzytnikXml::Nastepny()
             const char *cel = FP;
             PominDo("?>", "Error parsing document declaration/processing instruction");
             // The declaration is "<?xml", in any case, followed by a blank or "?>".
-            const bool deklaracja = FGlebokosc == 0 && FP - cel >= 5 && QByteArrayView(cel, 3).compare("xml", Qt::CaseInsensitive) == 0
-                && (Bialy(cel[3]) || cel[3] == '?');
+            const bool deklaracja = FGlebokosc == 0 && FP - cel >= 5
+                                    && QByteArrayView(cel, 3).compare("xml", Qt::CaseInsensitive) == 0
+                                    && (Bialy(cel[3]) || cel[3] == '?');
             if (!deklaracja)
                 Pomin(Instrukcja);
             continue;

@@ -248,5 +248,7 @@ QString CzasIso(const QDateTime &czas)
     const int przesuniecie = czas.offsetFromUtc();
     const int minuty = std::abs(przesuniecie) / 60;
     return czas.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + (przesuniecie < 0 ? u'-' : u'+')
-        + QStringLiteral("%1:%2").arg(minuty / 60, 2, 10, QLatin1Char('0')).arg(minuty % 60, 2, 10, QLatin1Char('0'));
+           + QStringLiteral("%1:%2")
+                 .arg(minuty / 60, 2, 10, QLatin1Char('0'))
+                 .arg(minuty % 60, 2, 10, QLatin1Char('0'));
 }

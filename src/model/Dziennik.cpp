@@ -14,10 +14,7 @@ namespace {
 
 // The log's own file, never a link, never one that blocks; -1 when it is anything but a
 // regular file.
-int OtworzDziennik(int tryb)
-{
-    return OtworzZwyklyPlik(PlikDziennika(), tryb | O_NOFOLLOW);
-}
+int OtworzDziennik(int tryb) { return OtworzZwyklyPlik(PlikDziennika(), tryb | O_NOFOLLOW); }
 
 } // namespace
 
@@ -30,8 +27,8 @@ void DopiszDoDziennika(const QString &tekst)
         return;
     // Whatever the umask was, and however the file came to be.
     if (UstawPrawa(fd, 0600, PlikDziennika())) {
-        const QByteArray wpis = (QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss "))
-                                 + tekst + u'\n').toUtf8();
+        const QByteArray wpis =
+            (QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) + tekst + u'\n').toUtf8();
         for (qsizetype zapisane = 0, n = 0; zapisane < wpis.size(); zapisane += n)
             if ((n = ::write(fd, wpis.constData() + zapisane, size_t(wpis.size() - zapisane))) <= 0)
                 break;

@@ -35,14 +35,10 @@ void Usun(IPortfel &portfel, const QStringList &klucze)
 
 QString TekstHaslaNiedostepnego()
 {
-    return QCoreApplication::translate("Hasla",
-                                       "Hasło niedostępne: portfel systemowy jest zamknięty lub niedostępny.");
+    return QCoreApplication::translate("Hasla", "Hasło niedostępne: portfel systemowy jest zamknięty lub niedostępny.");
 }
 
-QString KluczKonta(const TKonto &konto)
-{
-    return konto.Betamax + u'/' + DekodujTekst(konto.login);
-}
+QString KluczKonta(const TKonto &konto) { return konto.Betamax + u'/' + DekodujTekst(konto.login); }
 
 bool PortfelOdpowiada(IPortfel &portfel)
 {
@@ -168,8 +164,8 @@ TPrzeniesienie HaslaDoPortfela(TDaneKont &dane)
 TPrzeniesienie HaslaDoPliku(TDaneKont &dane)
 {
     QStringList doUsuniecia;
-    TPrzeniesienie w = dane.ZmienKonta(
-        [&](TKonta &konta) { return PrzeniesDoPliku(konta, *dane.Portfel(), doUsuniecia); });
+    TPrzeniesienie w =
+        dane.ZmienKonta([&](TKonta &konta) { return PrzeniesDoPliku(konta, *dane.Portfel(), doUsuniecia); });
     if (w.Przeniesione > 0)
         dane.ZapiszKonta();
     // Off only once the file holds them all: until then the keyring is still asked.

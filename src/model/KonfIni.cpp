@@ -8,8 +8,7 @@ const QString gDane = QStringLiteral("Dane");
 const QString gKonf = QStringLiteral("Konf");
 
 // The keys of "Konf" in the order they are written.
-template <typename F>
-void NaKluczach(TKonf &k, F &&f)
+template <typename F> void NaKluczach(TKonf &k, F &&f)
 {
     f(QStringLiteral("OstrzMinEuro"), k.OstrzMinEuro);
     f(QStringLiteral("OstrzMinEuroWart"), k.OstrzMinEuroWart);

@@ -2,8 +2,8 @@
 
 #include "model/DaneKont.h"
 #include "model/PlikDanych.h"
-#include "model/ini/Pliki.h"
 #include "model/Xml.h"
+#include "model/ini/Pliki.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -45,7 +45,7 @@ QString KontaZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKonta &
             straty.Rekord(e, {"Nazwa", "Betamax", "login", "pass", "Wybrane"});
         } else {
             straty.Dodaj(QCoreApplication::translate("KontaPlik", "konto „%1” bez elementu Betamax, login lub pass")
-                .arg(QString::fromUtf8(e.name())));
+                             .arg(QString::fromUtf8(e.name())));
         }
     }
     return straty.Opis();

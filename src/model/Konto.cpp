@@ -1,9 +1,9 @@
 #include "model/Konto.h"
 
-#include "model/ini/Cp1250.h"
 #include "model/Wartosci.h"
-#include "model/ini/Wymaz.h"
 #include "model/Xml.h"
+#include "model/ini/Cp1250.h"
+#include "model/ini/Wymaz.h"
 
 QString KodujTekst(const QString &tekst)
 {
@@ -72,8 +72,8 @@ bool KontoZXml(const pugi::xml_node &element, TKonto &konto)
     konto = TKonto{};
     konto.Wybrane = false;
     konto.Nazwa = WartoscTekst(TekstElementu(element, "Nazwa"));
-    for (auto [nazwa, pole] : {std::pair{"Betamax", &konto.Betamax}, std::pair{"login", &konto.login},
-                               std::pair{"pass", &konto.pass}}) {
+    for (auto [nazwa, pole] :
+         {std::pair{"Betamax", &konto.Betamax}, std::pair{"login", &konto.login}, std::pair{"pass", &konto.pass}}) {
         if (!element.child(nazwa))
             return false;
         *pole = WartoscTekst(TekstElementu(element, nazwa));

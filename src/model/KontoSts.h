@@ -20,9 +20,9 @@ enum : std::uint8_t {
 // One call.
 struct TPolaczenie {
     TDateTime Data = 0;
-    QString Numer; // at most 255 characters
+    QString Numer;            // at most 255 characters
     std::int32_t CzasTrw = 0; // seconds
-    std::int32_t Koszt = 0; // euro cents
+    std::int32_t Koszt = 0;   // euro cents
 
     friend bool operator==(const TPolaczenie &, const TPolaczenie &) = default;
 };

@@ -1,7 +1,7 @@
 #include "model/Obserwacja.h"
 
-#include "model/ini/Ini.h"
 #include "model/Konf.h"
+#include "model/ini/Ini.h"
 
 #include <algorithm>
 

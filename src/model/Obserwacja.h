@@ -12,7 +12,7 @@ struct TObserwacja {
     bool Powiadomienia = true;
     bool Zasobnik = true;
     bool ZamykanieDoZasobnika = false;
-    bool Historia = true; // every reading goes to the history database
+    bool Historia = true;   // every reading goes to the history database
     bool Autostart = false; // the desktop starts Kestrova in the tray at login
 
     friend bool operator==(const TObserwacja &, const TObserwacja &) = default;

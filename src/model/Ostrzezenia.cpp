@@ -15,10 +15,7 @@ bool StanNieaktualny(const TKontoSts &sts, TDateTime teraz)
     return sts.CzytSts == csOdczytano && teraz - sts.DataOdczytu > 1.0;
 }
 
-TDateTime KoniecDarmowych(const TKontoSts &sts)
-{
-    return DodajDni(sts.DataOdczytu, sts.ileDaysLeft);
-}
+TDateTime KoniecDarmowych(const TKontoSts &sts) { return DodajDni(sts.DataOdczytu, sts.ileDaysLeft); }
 
 std::optional<std::int32_t> MinutyPowrotu(const TKontoSts &sts, int i)
 {

@@ -97,7 +97,7 @@ void TPisarzXml::Wartosc(QByteArrayView nazwa, QStringView tekst)
     // Numbers and dates are short and ASCII: their bytes need no conversion on the heap.
     char ascii[64];
     const bool krotki = tekst.size() <= qsizetype(sizeof ascii)
-        && std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c.unicode() < 0x80; });
+                        && std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (krotki) {
         std::transform(tekst.begin(), tekst.end(), ascii, [](QChar c) { return char(c.unicode()); });
         Tekst(QByteArrayView(ascii, tekst.size()));

@@ -18,22 +18,25 @@ void CzytajPlikDanych(const QString &nazwa, const std::function<QString(const QB
         if (!tekst.contains(plik))
             tekst = QCoreApplication::translate("PlikDanych", "Błąd w pliku %1: %2").arg(plik, tekst);
         if (kopia.isEmpty())
-            tekst += u'\n' + QCoreApplication::translate("PlikDanych", "Nie udało się zachować kopii pliku; przy "
-                                                                       "zamknięciu programu zostanie on zastąpiony.");
+            tekst += u'\n'
+                     + QCoreApplication::translate("PlikDanych", "Nie udało się zachować kopii pliku; przy "
+                                                                 "zamknięciu programu zostanie on zastąpiony.");
         else if (QFileInfo::exists(nazwa))
-            tekst += u'\n' + QCoreApplication::translate("PlikDanych", "Kopię nieczytelnego pliku zachowano jako %1.")
-                .arg(kopia);
+            tekst +=
+                u'\n'
+                + QCoreApplication::translate("PlikDanych", "Kopię nieczytelnego pliku zachowano jako %1.").arg(kopia);
         else
-            tekst += u'\n' + QCoreApplication::translate("PlikDanych", "Nieczytelny plik przeniesiono do %1.")
-                .arg(kopia);
+            tekst +=
+                u'\n' + QCoreApplication::translate("PlikDanych", "Nieczytelny plik przeniesiono do %1.").arg(kopia);
         throw EBlad(tekst);
     }
     if (strata.isEmpty())
         return;
     const QString kopia = QDir::toNativeSeparators(ZachowajKopie(nazwa));
-    QString tekst = QCoreApplication::translate("PlikDanych", "Plik %1 zawiera dane, których program nie odczytuje (%2); "
-                                                              "przy zamknięciu programu zostanie zapisany bez nich.")
-                        .arg(QDir::toNativeSeparators(nazwa), strata);
+    QString tekst =
+        QCoreApplication::translate("PlikDanych", "Plik %1 zawiera dane, których program nie odczytuje (%2); "
+                                                  "przy zamknięciu programu zostanie zapisany bez nich.")
+            .arg(QDir::toNativeSeparators(nazwa), strata);
     if (kopia.isEmpty())
         tekst += u'\n' + QCoreApplication::translate("PlikDanych", "Nie udało się zachować kopii pliku.");
     else

@@ -5,10 +5,7 @@
 
 #include <algorithm>
 
-bool TRuchyHasel::ZPortfelem() const
-{
-    return FDane.Konf().Portfel && FDane.Portfel();
-}
+bool TRuchyHasel::ZPortfelem() const { return FDane.Konf().Portfel && FDane.Portfel(); }
 
 TRuchHasel TRuchyHasel::NaStarcie()
 {
@@ -80,9 +77,11 @@ TRuchHasel TRuchyHasel::DoPortfela()
     }
     ruch.Komunikat = w.Przeniesione == 0
                          ? tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
-                              "Konta.kes, a hasła nie są przechowywane w portfelu.").arg(w.Blad)
+                              "Konta.kes, a hasła nie są przechowywane w portfelu.")
+                               .arg(w.Blad)
                          : tr("Nie wszystkie hasła trafiły do portfela systemowego (%1). Pozostałe zostają w pliku "
-                              "Konta.kes i zostaną przeniesione przy następnym uruchomieniu.").arg(w.Blad);
+                              "Konta.kes i zostaną przeniesione przy następnym uruchomieniu.")
+                               .arg(w.Blad);
     return ruch;
 }
 

@@ -1,10 +1,10 @@
 #include "model/StanKontPlik.h"
 
-#include "model/ini/Blad.h"
 #include "model/DaneKont.h"
 #include "model/Komunikat.h"
 #include "model/KonfIni.h"
 #include "model/PlikDanych.h"
+#include "model/ini/Blad.h"
 #include "model/ini/Pliki.h"
 
 #include <QCoreApplication>

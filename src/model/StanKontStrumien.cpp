@@ -4,10 +4,10 @@
 
 #include "model/CzytnikXml.h"
 #include "model/Komunikat.h"
-#include "model/ini/Liczby.h"
 #include "model/PisarzXml.h"
 #include "model/Wartosci.h"
 #include "model/Xml.h"
+#include "model/ini/Liczby.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr std::array<QByteArrayView, 6> gPolaRekordu = {"DataOdczytu", "CzytSts", "BladTxt", "ileSecLeft", "ileKasyLeft", "ileDaysLeft"};
+constexpr std::array<QByteArrayView, 6> gPolaRekordu = {"DataOdczytu", "CzytSts",     "BladTxt",
+                                                        "ileSecLeft",  "ileKasyLeft", "ileDaysLeft"};
 constexpr std::array<QByteArrayView, 4> gPolaRozmowy = {"Data", "Numer", "CzasTrw", "Koszt"};
 
 // Notes in straty what the reader passed over inside rodzic (empty: beside the root).
@@ -78,8 +79,7 @@ QString TekstElementu(TCzytnikXml &c, QByteArrayView rodzic, TStraty &straty)
 
 // Calls f with the name of each child element of the element just started, up to its
 // end; f must read the child to its end. Whatever else the element holds is noted.
-template<typename F>
-void KazdeDziecko(TCzytnikXml &c, TStraty &straty, F &&f)
+template <typename F> void KazdeDziecko(TCzytnikXml &c, TStraty &straty, F &&f)
 {
     const QByteArrayView rodzic = c.Nazwa();
     for (;;) {
@@ -97,15 +97,17 @@ void KazdeDziecko(TCzytnikXml &c, TStraty &straty, F &&f)
 // The texts of an element's first children of the given names, empty for those absent.
 // inne gets every other child element and returns whether it is one it reads; the rest
 // are passed over and noted, as are the element's attributes.
-template<std::size_t N, typename F>
-void CzytajPola(TCzytnikXml &c, const std::array<QByteArrayView, N> &nazwy, std::array<QString, N> &teksty, TStraty &straty, F &&inne)
+template <std::size_t N, typename F>
+void CzytajPola(TCzytnikXml &c, const std::array<QByteArrayView, N> &nazwy, std::array<QString, N> &teksty,
+                TStraty &straty, F &&inne)
 {
     std::array<bool, N> jest{};
     teksty.fill(QString());
     Atrybuty(c, straty);
     const QByteArrayView rodzic = c.Nazwa();
     KazdeDziecko(c, straty, [&](QByteArrayView nazwa) {
-        const auto it = std::find_if(nazwy.begin(), nazwy.end(), [&](QByteArrayView n) { return TeSameNazwy(n, nazwa); });
+        const auto it =
+            std::find_if(nazwy.begin(), nazwy.end(), [&](QByteArrayView n) { return TeSameNazwy(n, nazwa); });
         const std::size_t i = std::size_t(it - nazwy.begin());
         if (it != nazwy.end() && !jest[i]) {
             jest[i] = true;
@@ -136,7 +138,8 @@ QVector<TTekstyRozmowy> TekstyRozmow(TCzytnikXml &c, TStraty &straty)
         CzytajPola(c, gPolaRozmowy, t, wRozmowach, [](QByteArrayView) { return false; });
         if (t[1].size() > MaksDlugoscNumeru)
             wRozmowach.Dodaj(QCoreApplication::translate("StanKontStrumien", "numer dłuższy niż %1 znaków w „%2”")
-                .arg(MaksDlugoscNumeru).arg(QString::fromUtf8(nazwa)));
+                                 .arg(MaksDlugoscNumeru)
+                                 .arg(QString::fromUtf8(nazwa)));
     });
     straty.Dodaj(wRozmowach.Opis());
     return teksty;
@@ -189,8 +192,8 @@ bool TeSameWartosci(const TKontoSts &a, const TKontoSts &b)
     // A list the record still shares with the last write is unchanged without a look
     // at its calls.
     return a.DataOdczytu == b.DataOdczytu && a.CzytSts == b.CzytSts && a.BladTxt == b.BladTxt
-        && a.ileSecLeft == b.ileSecLeft && a.ileKasyLeft == b.ileKasyLeft && a.ileDaysLeft == b.ileDaysLeft
-        && (a.Pol.isSharedWith(b.Pol) || a.Pol == b.Pol);
+           && a.ileSecLeft == b.ileSecLeft && a.ileKasyLeft == b.ileKasyLeft && a.ileDaysLeft == b.ileDaysLeft
+           && (a.Pol.isSharedWith(b.Pol) || a.Pol == b.Pol);
 }
 
 // The content of one record, inside its own element.
@@ -305,7 +308,8 @@ QString CzytajRekord(TCzytnikXml &c, TKontoSts &s)
     TStraty wynik;
     if (kod < 0 || kod > 0xFF)
         wynik.Dodaj(QCoreApplication::translate("StanKontStrumien", "kod stanu %1 w „%2”")
-            .arg(kod).arg(QString::fromUtf8(nazwa)));
+                        .arg(kod)
+                        .arg(QString::fromUtf8(nazwa)));
     wynik.Dodaj(straty.Opis());
     wynik.Dodaj(wLiscie.Opis());
     return wynik.Opis();

@@ -2,10 +2,7 @@
 
 namespace {
 
-bool Sterujacy(char16_t z)
-{
-    return (z < 0x20 && z != u'\n' && z != u'\t') || (z >= 0x7F && z <= 0x9F);
-}
+bool Sterujacy(char16_t z) { return (z < 0x20 && z != u'\n' && z != u'\t') || (z >= 0x7F && z <= 0x9F); }
 
 } // namespace
 

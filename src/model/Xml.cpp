@@ -1,7 +1,7 @@
 #include "model/Xml.h"
 
-#include "model/ini/Blad.h"
 #include "model/BledyXml.h"
+#include "model/ini/Blad.h"
 #include "model/ini/Pliki.h"
 
 #include <QCoreApplication>
@@ -50,7 +50,8 @@ QString Tekst(QByteArrayView nazwa) { return QString::fromUtf8(nazwa); }
 
 bool Bialy(QStringView tekst)
 {
-    return std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
+    return std::all_of(tekst.begin(), tekst.end(),
+                       [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
 }
 
 // The reference at the start of `ref` (just after its "&") is one the reader decodes
@@ -85,8 +86,8 @@ QByteArray XmlDoBajtow(const pugi::xml_document &doc)
 
 void XmlZBajtow(pugi::xml_document &doc, const QByteArray &dane, const QString &nazwaPliku)
 {
-    constexpr unsigned opcje = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_comments | pugi::parse_pi
-        | pugi::parse_doctype | pugi::parse_declaration;
+    constexpr unsigned opcje = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_comments
+                               | pugi::parse_pi | pugi::parse_doctype | pugi::parse_declaration;
     const auto r = doc.load_buffer(dane.constData(), size_t(dane.size()), opcje, pugi::encoding_utf8);
     if (!r)
         throw EBlad(QCoreApplication::translate("Xml", "Plik %1 nie jest poprawnym dokumentem XML: %2, bajt %3.")
@@ -173,8 +174,8 @@ void TStraty::Rekord(const pugi::xml_node &e, std::initializer_list<const char *
         }
         const bool jestLista = lista && std::strcmp(w.name(), lista) == 0;
         const bool znana = jestLista || std::any_of(wartosci.begin(), wartosci.end(), [&](const char *n) {
-            return std::strcmp(w.name(), n) == 0;
-        });
+                               return std::strcmp(w.name(), n) == 0;
+                           });
         if (!znana)
             Nieznany(Nazwa(w), Nazwa(e));
         else if (e.child(w.name()) != w)
@@ -191,8 +192,8 @@ void TStraty::Wartosc(const pugi::xml_node &e)
     Atrybuty(e);
     // The reader takes the first text; anything after it is not read.
     const pugi::xml_node pierwszy = e.first_child();
-    if (pierwszy && (pierwszy.next_sibling()
-                     || (pierwszy.type() != pugi::node_pcdata && pierwszy.type() != pugi::node_cdata)))
+    if (pierwszy
+        && (pierwszy.next_sibling() || (pierwszy.type() != pugi::node_pcdata && pierwszy.type() != pugi::node_cdata)))
         NieTekst(Nazwa(e), Nazwa(e.parent()));
 }
 
@@ -267,5 +268,5 @@ void TStraty::NieTekst(QByteArrayView element, QByteArrayView rodzic)
 {
     if (!Sa())
         Dodaj(QCoreApplication::translate("Xml", "zawartość elementu „%1” w „%2” inna niż tekst")
-            .arg(Tekst(element), Tekst(rodzic)));
+                  .arg(Tekst(element), Tekst(rodzic)));
 }

@@ -28,10 +28,12 @@ QString PytanieZbytCzeste(std::int32_t w)
 {
     const QString przerwa = QStringLiteral("\n\r");
     const QString polski = QStringLiteral("Niektóre konta były czytane mniej niż ") + QString::number(w) + u' '
-        + SlowoMinut(w) + QStringLiteral(" temu.");
-    return Liczebnik("CyklCzytania", QT_TRANSLATE_N_NOOP("CyklCzytania", "Niektóre konta były czytane mniej niż %n minut temu."), w, polski) + przerwa
-        + QCoreApplication::translate("CyklCzytania", "Zbyt częste czytanie danych nie jest zalecane.") + przerwa
-        + QCoreApplication::translate("CyklCzytania", "Czy chcesz kontynuować?");
+                           + SlowoMinut(w) + QStringLiteral(" temu.");
+    return Liczebnik("CyklCzytania",
+                     QT_TRANSLATE_N_NOOP("CyklCzytania", "Niektóre konta były czytane mniej niż %n minut temu."), w,
+                     polski)
+           + przerwa + QCoreApplication::translate("CyklCzytania", "Zbyt częste czytanie danych nie jest zalecane.")
+           + przerwa + QCoreApplication::translate("CyklCzytania", "Czy chcesz kontynuować?");
 }
 
 TCyklCzytania::TCyklCzytania(TDaneKont &dane, const TMaski &maski, IOknoCzytania &okno)
@@ -125,8 +127,7 @@ void TCyklCzytania::CzytajWybrane()
         do {
             CzytajKonto(i);
             ++FProba;
-        } while (!FOkno.Przerwano() && FDane.Sts(i).CzytSts != csOdczytano
-                 && FProba <= FDane.Konf().IloscProbCzytD);
+        } while (!FOkno.Przerwano() && FDane.Sts(i).CzytSts != csOdczytano && FProba <= FDane.Konf().IloscProbCzytD);
         FProba = 0;
         if (FOkno.Przerwano())
             break;

@@ -61,7 +61,7 @@ private:
     std::int32_t FProba = 0;
     qsizetype FBiezaceKonto = -1;
     bool FCzyta = false;
-    bool FKoniec = false; // the program is ending
+    bool FKoniec = false;        // the program is ending
     QVector<qsizetype> FCzytane; // the accounts this cycle began to read
-    TKontaSts FPoprzednie; // the records as the cycle found them
+    TKontaSts FPoprzednie;       // the records as the cycle found them
 };

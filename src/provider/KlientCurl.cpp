@@ -1,8 +1,8 @@
 #include "provider/KlientCurl.h"
 
+#include "model/ini/Cp1250.h"
 #include "provider/BibliotekaCurl.h"
 #include "provider/BledyCurl.h"
-#include "model/ini/Cp1250.h"
 #include "provider/PamiecCurl.h"
 
 #include <curl/curl.h>
@@ -64,10 +64,7 @@ curl_socket_t OtworzGniazdo(void *gniazda, curlsocktype, curl_sockaddr *adres)
     return static_cast<TGniazda *>(gniazda)->Otworz(*adres);
 }
 
-int ZamknijGniazdo(void *gniazda, curl_socket_t gniazdo)
-{
-    return static_cast<TGniazda *>(gniazda)->Zamknij(gniazdo);
-}
+int ZamknijGniazdo(void *gniazda, curl_socket_t gniazdo) { return static_cast<TGniazda *>(gniazda)->Zamknij(gniazdo); }
 
 // What one transfer collects; touched by curl's callbacks on the worker thread only,
 // but for the atomics the calling thread shares.
@@ -214,10 +211,7 @@ TKlientCurl::TKlientCurl(const TLimityZapytania &limity) : FStan(std::make_share
 }
 
 // A request under way holds the state too: it gives up and frees the handles when it returns.
-TKlientCurl::~TKlientCurl()
-{
-    TKlientCurl::Zakoncz();
-}
+TKlientCurl::~TKlientCurl() { TKlientCurl::Zakoncz(); }
 
 bool TKlientCurl::Polaczony() const
 {
@@ -371,7 +365,4 @@ QString TKlientCurl::TStan::Wykonaj(const QString &adres, const QByteArray *tres
     return DekodujCp1250(transfer.tresc);
 }
 
-std::unique_ptr<IKlientHttp> NowyKlientHttp()
-{
-    return std::make_unique<TKlientCurl>();
-}
+std::unique_ptr<IKlientHttp> NowyKlientHttp() { return std::make_unique<TKlientCurl>(); }

@@ -62,5 +62,5 @@ TPlikWersji OcenPlikWersji(const QByteArray &tresc, const QString &biezaca)
 bool AdresWww(const QString &adres)
 {
     return adres.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)
-        || adres.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+           || adres.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
 }

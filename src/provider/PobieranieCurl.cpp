@@ -54,7 +54,7 @@ bool Pobierz(const QByteArray &adres, std::chrono::milliseconds termin, TOdbior 
     bool ok = curl_easy_perform(c) == CURLE_OK;
     curl_off_t dlugosc = -1;
     ok = ok && curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &dlugosc) == CURLE_OK && dlugosc >= 0
-        && dlugosc == odbior.tresc.size();
+         && dlugosc == odbior.tresc.size();
     curl_slist_free_all(naglowki);
     curl_easy_cleanup(c);
     return ok;

@@ -1,13 +1,13 @@
 #include "provider/SesjaKonta.h"
 
 #include "analysis/Analiza.h"
-#include "model/ini/Cp1250.h"
 #include "model/Hasla.h"
+#include "model/ini/Cp1250.h"
+#include "model/ini/Wymaz.h"
 #include "provider/ListaRozmow.h"
 #include "provider/OknoCzytania.h"
 #include "provider/PracaWTle.h"
 #include "provider/StronaKonta.h"
-#include "model/ini/Wymaz.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -30,7 +30,7 @@ QByteArray WartoscFormularza(const QString &tekst)
 bool ZleHaslo(const QString &odpowiedz)
 {
     return odpowiedz.contains(QLatin1String("password incorrect"), Qt::CaseInsensitive)
-        || odpowiedz.contains(QLatin1String("Passwort falsch"), Qt::CaseInsensitive);
+           || odpowiedz.contains(QLatin1String("Passwort falsch"), Qt::CaseInsensitive);
 }
 
 } // namespace

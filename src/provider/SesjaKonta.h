@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/DaneKont.h"
-#include "provider/KlientHttp.h"
 #include "analysis/Maski.h"
+#include "model/DaneKont.h"
 #include "model/Przerwanie.h"
+#include "provider/KlientHttp.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "provider/StartDanych.h"
 
 #include "analysis/Analiza.h"
+#include "model/Komunikat.h"
 #include "model/PlikDanych.h"
 #include "model/Przerwanie.h"
-#include "model/Komunikat.h"
 #include "model/StanKontPlik.h"
 #include <utility>
 
@@ -63,8 +63,7 @@ bool WczytajPlikiStartu(TDaneKont &dane, TMaski &maski, const TRaportBledu &rapo
     return konta;
 }
 
-bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komunikat,
-                         const TRaportBledu &raport)
+bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komunikat, const TRaportBledu &raport)
 {
     if (!dane.Konf().ZapisujStanKont)
         return false;

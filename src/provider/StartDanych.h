@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/DaneKont.h"
 #include "analysis/Maski.h"
+#include "model/DaneKont.h"
 #include "model/Przerwanie.h"
 
 #include <exception>
@@ -21,8 +21,7 @@ bool WczytajPlikiStartu(TDaneKont &dane, TMaski &maski, const TRaportBledu &rapo
 
 // Start-up once the settings are read: with ZapisujStanKont on, the stored results,
 // every record analysed and one record per account. True when that was done.
-bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komunikat,
-                         const TRaportBledu &raport);
+bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komunikat, const TRaportBledu &raport);
 
 // The same reading on a worker thread, so that a window shows and answers meanwhile.
 // Until Przejmij the data keeps its empty records: whatever reads the records for more

@@ -3,8 +3,8 @@
 
 #include "analysis/Analiza.h"
 #include "analysis/CzasTekst.h"
-#include "model/DataCzas.h"
 #include "analysis/Podsumowanie.h"
+#include "model/DataCzas.h"
 
 namespace {
 
@@ -238,10 +238,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("linia");
         QTest::newRow("płatna liczy się tylko do wygadanych")
             << "+4812" << 125 << 7 << true << 180 << 0 << "00:02:05 (  3 min)";
-        QTest::newRow("dwa darmowe numery") << "+481+482" << 125 << 0 << true << 360 << 360
-                                            << "00:02:05 (  6 min)";
-        QTest::newRow("jeden z dwóch płatny") << "+481+4970" << 125 << 0 << true << 180 << 180
-                                              << "00:02:05 (  3 min)";
+        QTest::newRow("dwa darmowe numery") << "+481+482" << 125 << 0 << true << 360 << 360 << "00:02:05 (  6 min)";
+        QTest::newRow("jeden z dwóch płatny") << "+481+4970" << 125 << 0 << true << 180 << 180 << "00:02:05 (  3 min)";
         QTest::newRow("oba płatne") << "+4971+4970" << 125 << 0 << true << 0 << 0 << "00:02:05 (  0 min)";
         QTest::newRow("wiele numerów darmowe mimo kosztu")
             << "+481+482" << 125 << 99 << true << 360 << 360 << "00:02:05 (  6 min)";
@@ -390,8 +388,7 @@ private Q_SLOTS:
 
     void wszystkieRekordy()
     {
-        TKontaSts wszystkie{Odczyt({Rozmowa(ZbudujDataCzas(2024, 3, 6), "+481+482", 60, 0)}), TKontoSts{},
-                            Odczyt({})};
+        TKontaSts wszystkie{Odczyt({Rozmowa(ZbudujDataCzas(2024, 3, 6), "+481+482", 60, 0)}), TKontoSts{}, Odczyt({})};
         PrzeliczWszystkie(wszystkie, Konf(), TMaski{"+482"});
         for (const TKontoSts &s : wszystkie) {
             QVERIFY(s.InfoLinie);

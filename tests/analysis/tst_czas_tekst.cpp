@@ -34,8 +34,7 @@ private Q_SLOTS:
         QTest::newRow("120") << 120 << true << qint64(120);
         QTest::newRow("61 sekundowo") << 61 << false << qint64(61);
         QTest::newRow("ujemne jak w dzieleniu z obcięciem") << -61 << true << qint64(0);
-        QTest::newRow("maksimum bez przepełnienia")
-            << std::numeric_limits<int>::max() << true << qint64(2147483700);
+        QTest::newRow("maksimum bez przepełnienia") << std::numeric_limits<int>::max() << true << qint64(2147483700);
     }
     void zaokraglenie()
     {
@@ -54,11 +53,9 @@ private Q_SLOTS:
         QTest::newRow("godzina") << qint64(3600) << "01:00:00";
         QTest::newRow("doba i po jednym") << qint64(90061) << "25:01:01";
         QTest::newRow("ponad 49,7 dnia") << qint64(4294968) << "1193:02:48";
-        QTest::newRow("maksimum 32 bitów") << qint64(std::numeric_limits<std::int32_t>::max())
-                                           << "596523:14:07";
+        QTest::newRow("maksimum 32 bitów") << qint64(std::numeric_limits<std::int32_t>::max()) << "596523:14:07";
         QTest::newRow("ujemne") << qint64(-125) << "-00:02:05";
-        QTest::newRow("minimum 64 bitów") << std::numeric_limits<qint64>::min()
-                                          << "-2562047788015215:30:08";
+        QTest::newRow("minimum 64 bitów") << std::numeric_limits<qint64>::min() << "-2562047788015215:30:08";
     }
     void tekstHMS()
     {
@@ -101,8 +98,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("format");
         QTest::addColumn<bool>("minutowe");
         QTest::addColumn<QString>("tekst");
-        QTest::newRow("125 dopełnione, zaokrąglone") << 125 << true << true << 1 << 2 << true
-                                                     << "00:02:05 (  3 min)";
+        QTest::newRow("125 dopełnione, zaokrąglone") << 125 << true << true << 1 << 2 << true << "00:02:05 (  3 min)";
         QTest::newRow("125 zaokrąglone") << 125 << false << true << 1 << 2 << true << "00:02:05 (3 min)";
         QTest::newRow("125 sekundowo") << 125 << false << false << 1 << 2 << false << "00:02:05 (2.05 min)";
         QTest::newRow("125 sekundowo, zaokrąglanie nic nie zmienia")
@@ -120,8 +116,8 @@ private Q_SLOTS:
         QTest::newRow("nieznany format") << 125 << true << true << 1 << 3 << true << "";
         QTest::newRow("ujemne minutowo") << -125 << false << false << 1 << 2 << true << "-00:02:05 (-2 min)";
         QTest::newRow("ujemne sekundowo") << -65 << false << false << 1 << 1 << false << "-1.05 min";
-        QTest::newRow("ujemne sekundowo dopełnione") << -65 << true << false << 1 << 2 << false
-                                                     << "-00:01:05 ( -1.05 min)";
+        QTest::newRow("ujemne sekundowo dopełnione")
+            << -65 << true << false << 1 << 2 << false << "-00:01:05 ( -1.05 min)";
         QTest::newRow("ujemne poniżej minuty") << -5 << false << false << 1 << 1 << false << "-0.05 min";
         QTest::newRow("ujemne poniżej minuty, minutowo") << -5 << true << false << 1 << 1 << true << "  0 min";
         QTest::newRow("maksimum razy mnożnik bez przepełnienia")

@@ -1,10 +1,10 @@
 #include "support/Katalog.h"
 
+#include "Strony.h"
 #include "analysis/Analiza.h"
 #include "analysis/CzasTekst.h"
 #include "model/DataCzas.h"
 #include "model/Przerwanie.h"
-#include "Strony.h"
 #include "model/SygnalyKonca.h"
 
 #include <QElapsedTimer>
@@ -40,8 +40,8 @@ TKontoSts Rozne(int ile)
 {
     TKontoSts sts = Konferencje(0);
     for (int i = 0; i < ile; ++i)
-        sts.Pol.append(TPolaczenie{gOdczyt - 0.5, RozmowyKonferencyjne(1, {}, QStringLiteral("+9%1").arg(i)).value(0).numer,
-                                   60, 0});
+        sts.Pol.append(TPolaczenie{gOdczyt - 0.5,
+                                   RozmowyKonferencyjne(1, {}, QStringLiteral("+9%1").arg(i)).value(0).numer, 60, 0});
     return sts;
 }
 
@@ -83,7 +83,8 @@ private Q_SLOTS:
         for (int i = 0; i < 12000; ++i) {
             // Three rows of each text; the paid "+49" numbers come back after 5000 rows.
             const int n = i / 3 % 5000;
-            const QString tekst = QStringLiteral("+48%1+49%1").arg(n) + (n % 2 ? QStringLiteral("+1%1").arg(n) : QString());
+            const QString tekst =
+                QStringLiteral("+48%1+49%1").arg(n) + (n % 2 ? QStringLiteral("+1%1").arg(n) : QString());
             sts.Pol.append(TPolaczenie{gOdczyt - 0.5, tekst, 60, 0});
             oczekiwane += qint64(60) * PoliczDarmowe(tekst, maski).Mnoznik;
         }

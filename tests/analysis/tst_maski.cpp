@@ -1,7 +1,7 @@
 #include "support/Katalog.h"
 
-#include "model/ini/Blad.h"
 #include "analysis/Maski.h"
+#include "model/ini/Blad.h"
 #include "model/ini/Przytnij.h"
 
 #include <QDir>
@@ -74,38 +74,64 @@ private Q_SLOTS:
         QTest::addColumn<QString>("maska");
         QTest::addColumn<QString>("numer");
         QTest::addColumn<bool>("pasuje");
-        QTest::newRow("* i dowolny numer") << "*" << "+4812" << true;
-        QTest::newRow("* i jeden znak") << "*" << "5" << true;
-        QTest::newRow("* i pusty numer") << "*" << "" << false;
-        QTest::newRow("? i pusty numer") << "?" << "" << false;
-        QTest::newRow("pusta maska") << "" << "+48" << false;
-        QTest::newRow("+48* i +48") << "+48*" << "+48" << true;
-        QTest::newRow("+48* i +4812") << "+48*" << "+4812" << true;
-        QTest::newRow("+48* i 4812") << "+48*" << "4812" << false;
-        QTest::newRow("+4?? i +412") << "+4??" << "+412" << true;
-        QTest::newRow("+4?? i +4123: krótsza bez *") << "+4??" << "+4123" << false;
-        QTest::newRow("+4?? i +41: ? za końcem") << "+4??" << "+41" << true;
-        QTest::newRow("+4?? i +4") << "+4??" << "+4" << true;
-        QTest::newRow("+4?5 i +4: literał za końcem") << "+4?5" << "+4" << false;
-        QTest::newRow("+4*5 i +45: pusta gwiazdka w środku") << "+4*5" << "+45" << true;
-        QTest::newRow("+4*5 i +4125") << "+4*5" << "+4125" << true;
-        QTest::newRow("+4*5 i +4") << "+4*5" << "+4" << false;
-        QTest::newRow("+4*5 i +451") << "+4*5" << "+451" << false;
-        QTest::newRow("+4***5 i +45") << "+4***5" << "+45" << true;
-        QTest::newRow("+4***5 i +4125") << "+4***5" << "+4125" << true;
-        QTest::newRow("+4***5 i +4") << "+4***5" << "+4" << false;
-        QTest::newRow("+4***5 i +451") << "+4***5" << "+451" << false;
-        QTest::newRow("*? i jeden znak") << "*?" << "5" << true;
-        QTest::newRow("gwiazdka w środku nie bierze pustej reszty") << "+4*?" << "+4" << false;
-        QTest::newRow("wielkość liter") << "+48a*" << "+48A1" << false;
-        QTest::newRow("odstęp w masce") << "+48 1" << "+481" << false;
-        QTest::newRow("dokładnie ten sam numer") << "+4812" << "+4812" << true;
-        QTest::newRow("dłuższa maska z literałem") << "+48123" << "+4812" << false;
-        QTest::newRow("złośliwa maska, 127 zer")
-            << "*0*0*0*0*0*0*0*0*0*0*1" << QString(127, u'0') << false;
-        QTest::newRow("złośliwa maska, 126 zer i 1")
-            << "*0*0*0*0*0*0*0*0*0*0*1" << QString(126, u'0') + u'1' << true;
-        QTest::newRow("znaki spoza ASCII bajt w bajt") << "+4ł*" << "+4ł9" << true;
+        QTest::newRow("* i dowolny numer") << "*"
+                                           << "+4812" << true;
+        QTest::newRow("* i jeden znak") << "*"
+                                        << "5" << true;
+        QTest::newRow("* i pusty numer") << "*"
+                                         << "" << false;
+        QTest::newRow("? i pusty numer") << "?"
+                                         << "" << false;
+        QTest::newRow("pusta maska") << ""
+                                     << "+48" << false;
+        QTest::newRow("+48* i +48") << "+48*"
+                                    << "+48" << true;
+        QTest::newRow("+48* i +4812") << "+48*"
+                                      << "+4812" << true;
+        QTest::newRow("+48* i 4812") << "+48*"
+                                     << "4812" << false;
+        QTest::newRow("+4?? i +412") << "+4??"
+                                     << "+412" << true;
+        QTest::newRow("+4?? i +4123: krótsza bez *") << "+4??"
+                                                     << "+4123" << false;
+        QTest::newRow("+4?? i +41: ? za końcem") << "+4??"
+                                                 << "+41" << true;
+        QTest::newRow("+4?? i +4") << "+4??"
+                                   << "+4" << true;
+        QTest::newRow("+4?5 i +4: literał za końcem") << "+4?5"
+                                                      << "+4" << false;
+        QTest::newRow("+4*5 i +45: pusta gwiazdka w środku") << "+4*5"
+                                                             << "+45" << true;
+        QTest::newRow("+4*5 i +4125") << "+4*5"
+                                      << "+4125" << true;
+        QTest::newRow("+4*5 i +4") << "+4*5"
+                                   << "+4" << false;
+        QTest::newRow("+4*5 i +451") << "+4*5"
+                                     << "+451" << false;
+        QTest::newRow("+4***5 i +45") << "+4***5"
+                                      << "+45" << true;
+        QTest::newRow("+4***5 i +4125") << "+4***5"
+                                        << "+4125" << true;
+        QTest::newRow("+4***5 i +4") << "+4***5"
+                                     << "+4" << false;
+        QTest::newRow("+4***5 i +451") << "+4***5"
+                                       << "+451" << false;
+        QTest::newRow("*? i jeden znak") << "*?"
+                                         << "5" << true;
+        QTest::newRow("gwiazdka w środku nie bierze pustej reszty") << "+4*?"
+                                                                    << "+4" << false;
+        QTest::newRow("wielkość liter") << "+48a*"
+                                        << "+48A1" << false;
+        QTest::newRow("odstęp w masce") << "+48 1"
+                                        << "+481" << false;
+        QTest::newRow("dokładnie ten sam numer") << "+4812"
+                                                 << "+4812" << true;
+        QTest::newRow("dłuższa maska z literałem") << "+48123"
+                                                   << "+4812" << false;
+        QTest::newRow("złośliwa maska, 127 zer") << "*0*0*0*0*0*0*0*0*0*0*1" << QString(127, u'0') << false;
+        QTest::newRow("złośliwa maska, 126 zer i 1") << "*0*0*0*0*0*0*0*0*0*0*1" << QString(126, u'0') + u'1' << true;
+        QTest::newRow("znaki spoza ASCII bajt w bajt") << "+4ł*"
+                                                       << "+4ł9" << true;
     }
     void dopasowanie()
     {
@@ -182,7 +208,7 @@ private Q_SLOTS:
             TMaski maski;
             for (int i = los.bounded(12); i > 0; --i) {
                 const int rodzaj = los.bounded(10);
-                maski << (rodzaj == 0 ? u";"_qs + losowy(znaki, 4)
+                maski << (rodzaj == 0   ? u";"_qs + losowy(znaki, 4)
                           : rodzaj == 1 ? u" \t"_qs + losowy(znaki, 6) + u"\r"_qs
                                         : u"+48"_qs.left(los.bounded(4)) + losowy(znaki, 6));
             }
@@ -218,8 +244,7 @@ private Q_SLOTS:
         QTest::newRow("ostatnia bez końca") << QByteArray("a\r\nb") << QStringList{"a", "b"};
         QTest::newRow("same LF i same CR") << QByteArray("a\nb\rc") << QStringList{"a", "b", "c"};
         QTest::newRow("LF CR to dwa końce") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
-        QTest::newRow("puste linie zostają") << QByteArray("\r\n\r\nx\r\n\r\n")
-                                            << QStringList{"", "", "x", ""};
+        QTest::newRow("puste linie zostają") << QByteArray("\r\n\r\nx\r\n\r\n") << QStringList{"", "", "x", ""};
         QTest::newRow("odstępy i komentarze jak w pliku")
             << QByteArray("  +48* \r\n;opis\r\n") << QStringList{"  +48* ", ";opis"};
         QTest::newRow("CP1250") << QByteArray("\xb3\xf3\x9f\x80\r\n") << QStringList{"łóź€"};
@@ -240,8 +265,8 @@ private Q_SLOTS:
         TKatalogTestu katalog;
         const TMaski maski{"; płatne", "", "  +48 70* ", "+4??", "+4??", "€"};
         ZapiszMaski(maski);
-        QCOMPARE(katalog.Czytaj("NrLista.kes"),
-                 QByteArray("; p\xb3" "atne\r\n\r\n  +48 70* \r\n+4??\r\n+4??\r\n\x80\r\n"));
+        QCOMPARE(katalog.Czytaj("NrLista.kes"), QByteArray("; p\xb3"
+                                                           "atne\r\n\r\n  +48 70* \r\n+4??\r\n+4??\r\n\x80\r\n"));
         TMaski wczytane;
         WczytajMaski(wczytane);
         QCOMPARE(wczytane, maski);
@@ -291,4 +316,3 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(TestMaski)
 #include "tst_maski.moc"
-

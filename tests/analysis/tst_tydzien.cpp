@@ -1,5 +1,5 @@
-#include "model/DataCzas.h"
 #include "analysis/Tydzien.h"
+#include "model/DataCzas.h"
 
 #include <QtTest>
 
@@ -40,8 +40,8 @@ private Q_SLOTS:
             << true << 60 << 0;
         QTest::newRow("dwa numery: darmowa razy liczba darmowych, koszt zostaje")
             << TPolKonta{{gOdczyt, dwa, 125, 10}} << true << 360 << 10;
-        QTest::newRow("rozmowa z datą po odczycie liczy się") << TPolKonta{{DodajDni(gOdczyt, 1), jeden, 60, 0}}
-                                                              << true << 60 << 0;
+        QTest::newRow("rozmowa z datą po odczycie liczy się")
+            << TPolKonta{{DodajDni(gOdczyt, 1), jeden, 60, 0}} << true << 60 << 0;
     }
     void tydzien()
     {

@@ -2,18 +2,18 @@
 
 #include <QTimer>
 
+#include "app/MainForm.h"
+#include "app/obserwacja/PlanCzytania.h"
 #include "model/ini/Blad.h"
 #include "model/ini/Ini.h"
-#include "support/KontaPrzykladowe.h"
-#include "app/MainForm.h"
 #include "model/ini/Pliki.h"
-#include "app/obserwacja/PlanCzytania.h"
+#include "support/KontaPrzykladowe.h"
 
 #include "support/Katalog.h"
-#include "support/Kontrolka.h"
-#include "support/ZegarTestowy.h"
 #include "support/KlientPozorny.h"
+#include "support/Kontrolka.h"
 #include "support/StronaRozmow.h"
+#include "support/ZegarTestowy.h"
 
 #include <QFileInfo>
 #include <memory>

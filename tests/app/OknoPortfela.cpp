@@ -3,8 +3,8 @@
 // its argument says ("1" or "0") and the read attempts to 4, writes "KONF" on standard
 // output and presses OK once a line comes on standard input; "OK" follows when the
 // dialog's work is done. Then it waits to be killed.
-#include "dialogs/KonfForm.h"
 #include "app/MainForm.h"
+#include "dialogs/KonfForm.h"
 
 #include "support/Kontrolka.h"
 #include "support/OknoModalne.h"

@@ -1,6 +1,6 @@
 #include "app/obserwacja/Autostart.h"
-#include "model/ini/Blad.h"
 #include "check/WierszPolecen.h"
+#include "model/ini/Blad.h"
 
 #include "support/Katalog.h"
 
@@ -13,7 +13,8 @@ namespace {
 // Sets an environment variable for one test, giving back the old value after it.
 class TZmienna {
 public:
-    TZmienna(const char *nazwa, const QByteArray &wartosc) : FNazwa(nazwa), FStara(qgetenv(nazwa)), FByla(qEnvironmentVariableIsSet(nazwa))
+    TZmienna(const char *nazwa, const QByteArray &wartosc)
+        : FNazwa(nazwa), FStara(qgetenv(nazwa)), FByla(qEnvironmentVariableIsSet(nazwa))
     {
         qputenv(nazwa, wartosc);
     }
@@ -52,7 +53,11 @@ QStringList ArgumentyExec(const QString &wartosc)
             continue;
         }
         const QChar z = wartosc[++i];
-        tekst += z == u'n' ? QChar(u'\n') : z == u't' ? QChar(u'\t') : z == u'r' ? QChar(u'\r') : z == u's' ? QChar(u' ') : z;
+        tekst += z == u'n'   ? QChar(u'\n')
+                 : z == u't' ? QChar(u'\t')
+                 : z == u'r' ? QChar(u'\r')
+                 : z == u's' ? QChar(u' ')
+                             : z;
     }
     QStringList argumenty;
     QString biezacy;
@@ -92,19 +97,27 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("name") << "kestrova" << "kestrova --zasobnik";
-        QTest::newRow("plain path") << "/opt/kestrova/kestrova" << "/opt/kestrova/kestrova --zasobnik";
-        QTest::newRow("space") << "/home/jan/Moje programy/kestrova" << "\"/home/jan/Moje programy/kestrova\" --zasobnik";
+        QTest::newRow("name") << "kestrova"
+                              << "kestrova --zasobnik";
+        QTest::newRow("plain path") << "/opt/kestrova/kestrova"
+                                    << "/opt/kestrova/kestrova --zasobnik";
+        QTest::newRow("space") << "/home/jan/Moje programy/kestrova"
+                               << "\"/home/jan/Moje programy/kestrova\" --zasobnik";
         QTest::newRow("shell characters") << "/tmp/a;rm -rf ~|x&(y)*?#<>/kestrova"
                                           << "\"/tmp/a;rm -rf ~|x&(y)*?#<>/kestrova\" --zasobnik";
         QTest::newRow("quote, dollar, backtick") << "/tmp/a\"b$HOME`id`/kestrova"
                                                  // The quoting's backslash, itself escaped in a string value.
                                                  << "\"/tmp/a\\\\\"b\\\\$HOME\\\\`id\\\\`/kestrova\" --zasobnik";
-        QTest::newRow("single quote") << "/tmp/it's/kestrova" << "\"/tmp/it's/kestrova\" --zasobnik";
-        QTest::newRow("backslash") << "/tmp/a\\b/kestrova" << "\"/tmp/a\\\\\\\\b/kestrova\" --zasobnik";
-        QTest::newRow("percent") << "/tmp/100%u/kestrova" << "/tmp/100%%u/kestrova --zasobnik";
-        QTest::newRow("newline and tab") << "/tmp/a\nb\tc/kestrova" << "\"/tmp/a\\nb\\tc/kestrova\" --zasobnik";
-        QTest::newRow("non-ASCII") << "/home/łucja/kestrova" << "/home/łucja/kestrova --zasobnik";
+        QTest::newRow("single quote") << "/tmp/it's/kestrova"
+                                      << "\"/tmp/it's/kestrova\" --zasobnik";
+        QTest::newRow("backslash") << "/tmp/a\\b/kestrova"
+                                   << "\"/tmp/a\\\\\\\\b/kestrova\" --zasobnik";
+        QTest::newRow("percent") << "/tmp/100%u/kestrova"
+                                 << "/tmp/100%%u/kestrova --zasobnik";
+        QTest::newRow("newline and tab") << "/tmp/a\nb\tc/kestrova"
+                                         << "\"/tmp/a\\nb\\tc/kestrova\" --zasobnik";
+        QTest::newRow("non-ASCII") << "/home/łucja/kestrova"
+                                   << "/home/łucja/kestrova --zasobnik";
     }
 
     void argumentExec()
@@ -122,9 +135,9 @@ private slots:
         if (walidator.isEmpty())
             QSKIP("desktop-file-validate is not installed");
         QTemporaryDir kat;
-        for (const QString &program : {QStringLiteral("kestrova"), QStringLiteral("/home/jan/Moje programy/kestrova"),
-                                       QStringLiteral("/tmp/a\"b$c`d\\e%f;g/kestrova"),
-                                       QStringLiteral("/tmp/a\nb/kestrova")}) {
+        for (const QString &program :
+             {QStringLiteral("kestrova"), QStringLiteral("/home/jan/Moje programy/kestrova"),
+              QStringLiteral("/tmp/a\"b$c`d\\e%f;g/kestrova"), QStringLiteral("/tmp/a\nb/kestrova")}) {
             const QString plik = kat.filePath(QStringLiteral("kestrova.desktop"));
             QFile f(plik);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -147,8 +160,10 @@ private slots:
         QCOMPARE(opcje.Tryb, TTryb::Okno);
         QVERIFY(opcje.Zasobnik);
         QVERIFY(!CzytajWierszPolecen(QStringList{QStringLiteral("kestrova")}).Zasobnik);
-        QCOMPARE(CzytajWierszPolecen({QStringLiteral("kestrova"), QStringLiteral("--sprawdz"), QStringLiteral("--zasobnik")}).Tryb,
-                 TTryb::Blad);
+        QCOMPARE(
+            CzytajWierszPolecen({QStringLiteral("kestrova"), QStringLiteral("--sprawdz"), QStringLiteral("--zasobnik")})
+                .Tryb,
+            TTryb::Blad);
     }
 
     void plikAutostartu_data()
@@ -182,7 +197,8 @@ private slots:
         QTemporaryDir inny;
         QVERIFY(QFile::copy(wlasny, inny.filePath(nazwa)));
         {
-            const TZmienna sciezka("PATH", QFile::encodeName(inny.path() + u':' + QCoreApplication::applicationDirPath()));
+            const TZmienna sciezka("PATH",
+                                   QFile::encodeName(inny.path() + u':' + QCoreApplication::applicationDirPath()));
             QCOMPARE(ProgramAutostartu(), wlasny);
         }
         const TZmienna sciezka("PATH", QFile::encodeName(QCoreApplication::applicationDirPath()) + ":/usr/bin");

@@ -1,12 +1,12 @@
-#include "model/BlokadaKatalogu.h"
+#include "Straznik.h"
 #include "app/DrugiStart.h"
+#include "app/ProgramOkna.h"
+#include "model/BlokadaKatalogu.h"
 #include "support/FakeProvider.h"
 #include "support/KontaPrzykladowe.h"
-#include "app/ProgramOkna.h"
-#include "Straznik.h"
 
-#include "support/Kestrova.h"
 #include "support/Katalog.h"
+#include "support/Kestrova.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -59,7 +59,8 @@ private slots:
         const bool zajete = blokada.Zajmij();
         ::umask(umask);
         QVERIFY(zajete);
-        QCOMPARE(QFileInfo(Blokada(kat)).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QCOMPARE(QFileInfo(Blokada(kat)).permissions(),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
 
     // A second window hands over to the first and ends with status 0, writing nothing;
@@ -209,7 +210,9 @@ private slots:
     void staraBlokada()
     {
         TKatalogTestu kat;
-        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
+        const QJsonObject konto{{"domain", "acme.localhost"},
+                                {"login", "jan"},
+                                {"password", "tajne"},
                                 {"answers", QJsonObject{{"login", "hang"}}}};
         FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
         QVERIFY2(fp.started(), qPrintable(fp.error()));

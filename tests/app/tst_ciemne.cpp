@@ -1,18 +1,18 @@
 // Every text of the windows stays readable with a dark desktop palette.
+#include "analysis/Maski.h"
 #include "app/AboutForm.h"
-#include "dialogs/DaneForm.h"
+#include "app/ListaRysowana.h"
+#include "app/MainForm.h"
 #include "components/Kolory.h"
+#include "dialogs/DaneForm.h"
 #include "dialogs/KonfForm.h"
 #include "dialogs/KontaForm.h"
 #include "dialogs/KontoEditForm.h"
-#include "app/ListaRysowana.h"
-#include "app/MainForm.h"
-#include "analysis/Maski.h"
 #include "dialogs/NowaWersja.h"
 #include "dialogs/NumeryForm.h"
 
-#include "support/PaletaCiemna.h"
 #include "support/Katalog.h"
+#include "support/PaletaCiemna.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -42,7 +42,8 @@ QStringList Nieczytelne(QWidget *okno)
             continue;
         if (qobject_cast<QLabel *>(w))
             sprawdz(w, w->foregroundRole(), w->backgroundRole());
-        else if (qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractItemView *>(w))
+        else if (qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QLineEdit *>(w)
+                 || qobject_cast<QAbstractItemView *>(w))
             sprawdz(w, QPalette::Text, QPalette::Base);
     }
     return zle;

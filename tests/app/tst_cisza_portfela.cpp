@@ -1,11 +1,11 @@
 #include "model/Bezpieczenstwo.h"
 #include "model/DaneKont.h"
-#include "model/ini/Ini.h"
 #include "model/KonfIni.h"
+#include "model/ini/Ini.h"
 #include "provider/PortfelSystemowy.h"
 
-#include "support/Kestrova.h"
 #include "support/Katalog.h"
+#include "support/Kestrova.h"
 #include "support/TestMilczacejSluzby.h"
 
 #include <QElapsedTimer>

@@ -1,14 +1,14 @@
-#include "components/Czcionki.h"
-#include "support/KontaPrzykladowe.h"
 #include "app/ListaRysowana.h"
 #include "app/MainForm.h"
 #include "app/OpisKonta.h"
+#include "components/Czcionki.h"
+#include "support/KontaPrzykladowe.h"
 
 #include "support/Katalog.h"
 
-#include <QAccessible>
 #include "support/Kontrolka.h"
 #include "support/RekordyTestowe.h"
+#include <QAccessible>
 
 #include <QtTest>
 
@@ -29,8 +29,8 @@ QList<TZdarzenie> gZdarzenia;
 void Zapisz(QAccessibleEvent *e)
 {
     const QAccessibleInterface *iface = e->accessibleInterface();
-    const bool zaznaczenie =
-        e->type() == QAccessible::StateChanged && static_cast<QAccessibleStateChangeEvent *>(e)->changedStates().checked;
+    const bool zaznaczenie = e->type() == QAccessible::StateChanged
+                             && static_cast<QAccessibleStateChangeEvent *>(e)->changedStates().checked;
     gZdarzenia << TZdarzenie{e->type(), e->child(), iface ? iface->text(QAccessible::Name) : QString(), zaznaczenie};
 }
 
@@ -106,8 +106,11 @@ private slots:
         TListaRysowana lista;
         lista.resize(200, 100);
         lista.SetItemHeight(30);
-        QList<TOpisPozycji> opisy{{"A", "opis A", true}, {"B", "opis B", false}, {"C", "opis C", true},
-                                  {"D", "opis D", false}, {"E", "opis E", false}};
+        QList<TOpisPozycji> opisy{{"A", "opis A", true},
+                                  {"B", "opis B", false},
+                                  {"C", "opis C", true},
+                                  {"D", "opis D", false},
+                                  {"E", "opis E", false}};
         lista.UstawOnOpisz([&opisy](int i) { return opisy[i]; });
         lista.SetCount(int(opisy.size()));
         lista.show();
@@ -216,7 +219,9 @@ private slots:
         QCOMPARE(poz->text(QAccessible::Name), NazwaKonta(okno.Dane().Konto(pOdczytane)));
         QVERIFY(poz->text(QAccessible::Description).startsWith(QStringLiteral("Stan z: ")));
         QVERIFY(poz->text(QAccessible::Description).contains(QStringLiteral("Konto: € 12,34; 95 dni")));
-        QVERIFY(iface->child(pOstrzezenia)->text(QAccessible::Description).endsWith(QStringLiteral("niskie saldo; mało dni")));
+        QVERIFY(iface->child(pOstrzezenia)
+                    ->text(QAccessible::Description)
+                    .endsWith(QStringLiteral("niskie saldo; mało dni")));
         QVERIFY(poz->state().checked);
         QVERIFY(!iface->child(2)->state().checked); // "Babcia" is not chosen
 

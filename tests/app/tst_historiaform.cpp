@@ -1,18 +1,18 @@
-#include "history/BazaHistorii.h"
 #include "app/HistoriaForm.h"
-#include "model/Komunikat.h"
-#include "support/KontaPrzykladowe.h"
-#include "model/ini/Liczby.h"
 #include "app/ListaRysowana.h"
 #include "app/MainForm.h"
 #include "app/ZestawienieWidok.h"
+#include "history/BazaHistorii.h"
+#include "model/Komunikat.h"
+#include "model/ini/Liczby.h"
+#include "support/KontaPrzykladowe.h"
 
-#include "support/OknoModalne.h"
 #include "support/Katalog.h"
-#include "support/ZegarTestowy.h"
 #include "support/KlientPozorny.h"
-#include "support/StronaRozmow.h"
 #include "support/Kontrolka.h"
+#include "support/OknoModalne.h"
+#include "support/StronaRozmow.h"
+#include "support/ZegarTestowy.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -47,7 +47,8 @@ QVector<TOdczyt> Historia(const QString &klucz)
             if (czas > gTeraz)
                 continue;
             if (d == 10 || d == 100)
-                w << TOdczyt{klucz, QStringLiteral("Dom"), czas, {}, {}, {}, {}, {}, QStringLiteral("Przekroczony czas")};
+                w << TOdczyt{
+                    klucz, QStringLiteral("Dom"), czas, {}, {}, {}, {}, {}, QStringLiteral("Przekroczony czas")};
             else
                 w << TOdczyt{klucz, QStringLiteral("Dom"), czas, 1000 + 10 * (2 * d + (godz == 6)), 30, 6000, 0, 0, {}};
         }
@@ -70,8 +71,8 @@ private Q_SLOTS:
         QTest::newRow("30 dni") << int(THistoriaForm::z30Dni) << gTeraz.addDays(-30) << 60 << 4;
         QTest::newRow("90 dni") << int(THistoriaForm::z90Dni) << gTeraz.addDays(-90) << 180 << 4;
         QTest::newRow("rok") << int(THistoriaForm::zRok) << gTeraz.addYears(-1) << 730 << 6;
-        QTest::newRow("wszystko") << int(THistoriaForm::zWszystko) << QDateTime(gTeraz.date().addDays(-400), QTime(6, 0))
-                                  << 801 << 6;
+        QTest::newRow("wszystko") << int(THistoriaForm::zWszystko)
+                                  << QDateTime(gTeraz.date().addDays(-400), QTime(6, 0)) << 801 << 6;
     }
 
     // Each range shows its own readings, from its start to now, with a gap per failure.
@@ -183,10 +184,11 @@ private Q_SLOTS:
         const TKonto konto = KontoTestowe(QStringLiteral("Dom"), QStringLiteral("dom.example"));
         const QString klucz = KluczKonta(konto);
         THistoria historia;
-        historia.Dopisz({}, {{klucz, QStringLiteral("2026-11-30 23:59:59"), QStringLiteral("4812"), 61, 0},
-                             {klucz, QStringLiteral("2026-12-01 00:00:00"), QStringLiteral("4970"), 120, 250},
-                             {klucz, QStringLiteral("2026-12-02 08:00:00"), QStringLiteral("4812"), 30, 0},
-                             {QStringLiteral("inne/konto"), QStringLiteral("2026-12-02 08:00:00"), QStringLiteral("1"), 1, 1}});
+        historia.Dopisz(
+            {}, {{klucz, QStringLiteral("2026-11-30 23:59:59"), QStringLiteral("4812"), 61, 0},
+                 {klucz, QStringLiteral("2026-12-01 00:00:00"), QStringLiteral("4970"), 120, 250},
+                 {klucz, QStringLiteral("2026-12-02 08:00:00"), QStringLiteral("4812"), 30, 0},
+                 {QStringLiteral("inne/konto"), QStringLiteral("2026-12-02 08:00:00"), QStringLiteral("1"), 1, 1}});
         THistoriaForm okno(historia, konto);
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -197,9 +199,11 @@ private Q_SLOTS:
         QCOMPARE(tabela->item(0, 0)->text(), QStringLiteral("2026.12"));
         QCOMPARE(tabela->item(0, 1)->text(), QStringLiteral("2"));
         QCOMPARE(tabela->item(0, 3)->text(), TekstKwoty(250));
-        QVERIFY2(tabela->item(0, 5)->text().startsWith(QStringLiteral("4970: ")), qPrintable(tabela->item(0, 5)->text()));
+        QVERIFY2(tabela->item(0, 5)->text().startsWith(QStringLiteral("4970: ")),
+                 qPrintable(tabela->item(0, 5)->text()));
         QCOMPARE(tabela->item(1, 0)->text(), QStringLiteral("2026.11"));
-        const auto *slupki = qobject_cast<QBarSeries *>(Kontrolka<QChartView>(okno, "chKoszty")->chart()->series().value(0));
+        const auto *slupki =
+            qobject_cast<QBarSeries *>(Kontrolka<QChartView>(okno, "chKoszty")->chart()->series().value(0));
         QVERIFY(slupki);
         QCOMPARE(slupki->barSets().size(), 1);
         QCOMPARE(slupki->barSets()[0]->at(0), 0.0);
@@ -218,7 +222,8 @@ private Q_SLOTS:
         // Three years of months: all in the table, the last two years on the chart.
         QVector<TRozmowa> lata;
         for (int m = 0; m < 36; ++m)
-            lata.append({klucz, QDate(2024, 1, 1).addMonths(m).toString(u"yyyy-MM-dd 10:00:00"), QStringLiteral("4970"), 60, m});
+            lata.append({klucz, QDate(2024, 1, 1).addMonths(m).toString(u"yyyy-MM-dd 10:00:00"), QStringLiteral("4970"),
+                         60, m});
         historia.Dopisz({}, lata);
         Kontrolka<TZestawienieWidok>(okno, "ZestawienieWidok")->Wczytaj();
         QCOMPARE(tabela->rowCount(), 36);

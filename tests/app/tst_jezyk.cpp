@@ -1,25 +1,25 @@
 #include "analysis/Analiza.h"
+#include "analysis/StanKonta.h"
+#include "app/BrakEkranu.h"
+#include "app/OpisKonta.h"
+#include "app/obserwacja/Powiadomienia.h"
+#include "check/RaportKonta.h"
+#include "check/RaportTekst.h"
+#include "check/WierszPolecen.h"
+#include "components/VerInfo.h"
+#include "history/Prognoza.h"
 #include "model/Billing.h"
 #include "model/BlokadaKatalogu.h"
-#include "provider/BledyCurl.h"
-#include "app/BrakEkranu.h"
-#include "provider/CyklCzytania.h"
 #include "model/Hasla.h"
 #include "model/Jezyk.h"
 #include "model/Komunikat.h"
+#include "model/Xml.h"
+#include "model/ini/Pliki.h"
+#include "provider/BledyCurl.h"
+#include "provider/CyklCzytania.h"
+#include "provider/OknoCzytania.h"
 #include "support/Angielski.h"
 #include "support/KontaPrzykladowe.h"
-#include "provider/OknoCzytania.h"
-#include "app/OpisKonta.h"
-#include "model/ini/Pliki.h"
-#include "app/obserwacja/Powiadomienia.h"
-#include "history/Prognoza.h"
-#include "check/RaportTekst.h"
-#include "check/RaportKonta.h"
-#include "analysis/StanKonta.h"
-#include "components/VerInfo.h"
-#include "check/WierszPolecen.h"
-#include "model/Xml.h"
 
 #include "support/Katalog.h"
 #include "support/KlientPozorny.h"
@@ -120,10 +120,14 @@ private slots:
     void liczebniki()
     {
         TKontoSts sts = Odczytane();
-        const auto dni = [&sts](int n) { sts.ileDaysLeft = n; return TekstDni(sts); };
+        const auto dni = [&sts](int n) {
+            sts.ileDaysLeft = n;
+            return TekstDni(sts);
+        };
         QCOMPARE(dni(1), QStringLiteral("1 dzień"));
         QCOMPARE(dni(95), QStringLiteral("95 dni"));
-        QVERIFY(PytanieZbytCzeste(12).startsWith(QStringLiteral("Niektóre konta były czytane mniej niż 12 minuty temu.")));
+        QVERIFY(
+            PytanieZbytCzeste(12).startsWith(QStringLiteral("Niektóre konta były czytane mniej niż 12 minuty temu.")));
         QVERIFY(PytanieZbytCzeste(1).contains(QStringLiteral(" 1 minutę ")));
         QCOMPARE(TekstDniDarmowych(22), QStringLiteral("Zostały 22 dni darmowych rozmów"));
         QCOMPARE(TekstDniDarmowych(12), QStringLiteral("Zostało 12 dni darmowych rozmów"));
@@ -148,8 +152,8 @@ private slots:
         const TKontoSts sts = Odczytane();
         QCOMPARE(OpisKonta({konto, sts, konf, 0, sts.DataOdczytu + 2}),
                  QStringLiteral("As of: 2024.03.06 10:00:00; Funds: € 12,34; 30 days (to 2024.04.05); "
-                                "Left (7 days): ") + TekstZostalo(sts, konf)
-                     + QStringLiteral("; low balance; data out of date"));
+                                "Left (7 days): ")
+                     + TekstZostalo(sts, konf) + QStringLiteral("; low balance; data out of date"));
     }
 
     // A message of each layer, made while the language is in force.
@@ -159,22 +163,27 @@ private slots:
         QTest::addColumn<QString>("polski");
         QTest::addColumn<QString>("angielski");
         QTest::newRow("curl error") << TTekst([] { return OpisBleduCurl(CURLE_COULDNT_RESOLVE_HOST, {}); })
-                                    << "Nie znaleziono serwera." << "Server not found.";
+                                    << "Nie znaleziono serwera."
+                                    << "Server not found.";
         QTest::newRow("aborted request") << TTekst([] {
             const auto klient = NowyKlientHttp();
             klient->Zakoncz();
             return Blad([&] { klient->Get(QStringLiteral("https://example.invalid/")); });
-        }) << "Zapytanie przerwano." << "The request was aborted.";
+        }) << "Zapytanie przerwano."
+                                         << "The request was aborted.";
         QTest::newRow("session error") << TTekst(BladSesji) << "Nieprawidłowa nazwa użytkownika lub hasło."
                                        << "Wrong user name or password.";
-        QTest::newRow("file error") << TTekst([] { return Blad([] { CzytajPlik(QStringLiteral("/brak/Konta.kes")); }); })
-                                    << "Nie można odczytać pliku /brak/Konta.kes: "
+        QTest::newRow("file error") << TTekst([] {
+            return Blad([] { CzytajPlik(QStringLiteral("/brak/Konta.kes")); });
+        }) << "Nie można odczytać pliku /brak/Konta.kes: "
                                     << "Cannot read the file /brak/Konta.kes: ";
-        QTest::newRow("XML error") << TTekst([] {
-            pugi::xml_document doc;
-            return Blad([&] { XmlZBajtow(doc, QByteArrayLiteral("<Konta>"), QStringLiteral("/k/Konta.kes")); });
-        }) << "Plik /k/Konta.kes nie jest poprawnym dokumentem XML: plik urywa się przed końcem dokumentu, bajt "
-           << "The file /k/Konta.kes is not a valid XML document: the file ends before the end of the document, byte ";
+        QTest::newRow("XML error")
+            << TTekst([] {
+                   pugi::xml_document doc;
+                   return Blad([&] { XmlZBajtow(doc, QByteArrayLiteral("<Konta>"), QStringLiteral("/k/Konta.kes")); });
+               })
+            << "Plik /k/Konta.kes nie jest poprawnym dokumentem XML: plik urywa się przed końcem dokumentu, bajt "
+            << "The file /k/Konta.kes is not a valid XML document: the file ends before the end of the document, byte ";
         QTest::newRow("lock") << TTekst(TBlokadaKatalogu::TekstZajetego)
                               << "Kestrova jest już uruchomiona z tym katalogiem danych: "
                               << "Kestrova is already running with this data directory: ";
@@ -186,16 +195,21 @@ private slots:
                                 << "--konto, --account <name>  Reads only the account of this name";
         QTest::newRow("usage error") << TTekst([] {
             return TekstBleduOpcji(CzytajWierszPolecen(QStringList{"kestrova", "--sprawdz", "--zle"}));
-        }) << "nieznana opcja: zle" << "unknown option: zle";
+        }) << "nieznana opcja: zle"
+                                     << "unknown option: zle";
         QTest::newRow("no display") << TTekst([] {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             return TekstBrakuEkranu();
         }) << "Kestrova nie może otworzyć platformy \"offscreen\" (QT_QPA_PLATFORM). Sprawdzenie kont bez okna: "
-           << "Kestrova cannot open the platform \"offscreen\" (QT_QPA_PLATFORM). To check the accounts without a window: ";
-        QTest::newRow("forecast") << TTekst([] { return TekstPrognozy({TPrognoza::NieMaleje, {}}); })
-                                  << "Saldo nie maleje" << "The balance is not falling";
+                                    << "Kestrova cannot open the platform \"offscreen\" (QT_QPA_PLATFORM). To check "
+                                       "the accounts without a window: ";
+        QTest::newRow("forecast") << TTekst([] {
+            return TekstPrognozy({TPrognoza::NieMaleje, {}});
+        }) << "Saldo nie maleje"
+                                  << "The balance is not falling";
         QTest::newRow("version reader") << TTekst([] { return Blad([] { TVerInfoRes::ZBloku({}); }); })
-                                        << "Niedostępna informacja o wersji." << "Version information unavailable.";
+                                        << "Niedostępna informacja o wersji."
+                                        << "Version information unavailable.";
     }
     void komunikaty()
     {
@@ -215,10 +229,12 @@ private slots:
         dane.UstawStatusy({Odczytane()});
         const TWynikSprawdzenia wynik{dane, true, ZbudujDataCzas(2024, 3, 6, 11, 0, 0), {}, {}};
         const QString polski = RaportTekstowy(wynik);
-        QVERIFY(polski.startsWith(QStringLiteral("Dom (nie wybrane)\n  Stan z: 2024.03.06 10:00:00\n  Konto: € 12,34; 30 dni")));
+        QVERIFY(polski.startsWith(
+            QStringLiteral("Dom (nie wybrane)\n  Stan z: 2024.03.06 10:00:00\n  Konto: € 12,34; 30 dni")));
         PoAngielsku();
         const QString angielski = RaportTekstowy(wynik);
-        QVERIFY(angielski.startsWith(QStringLiteral("Dom (not selected)\n  As of: 2024.03.06 10:00:00\n  Funds: € 12,34; 30 days")));
+        QVERIFY(angielski.startsWith(
+            QStringLiteral("Dom (not selected)\n  As of: 2024.03.06 10:00:00\n  Funds: € 12,34; 30 days")));
         QCOMPARE(angielski.count(u'\n'), polski.count(u'\n'));
     }
 

@@ -1,9 +1,9 @@
-#include "model/KatalogDanych.h"
-#include "app/ProgramOkna.h"
 #include "Straznik.h"
+#include "app/ProgramOkna.h"
+#include "model/KatalogDanych.h"
 
-#include "support/Kestrova.h"
 #include "support/Katalog.h"
+#include "support/Kestrova.h"
 
 #include <QtTest>
 
@@ -57,7 +57,8 @@ private slots:
         QFETCH(QString, tekst);
         TKatalogTestu kat;
         kat.Zapisz(QStringLiteral("plik"), "nie katalog");
-        for (const QStringList &argumenty : {QStringList{"--sprawdz"}, QStringList{"--sprawdz", "--raport", "--json"}}) {
+        for (const QStringList &argumenty :
+             {QStringList{"--sprawdz"}, QStringList{"--sprawdz", "--raport", "--json"}}) {
             TKestrova sprawdzenie(argumenty, Srodowisko(BezEkranu(), rodzaj, kat));
             QVERIFY(sprawdzenie.Koniec());
             QCOMPARE(sprawdzenie.Kod(), 3);

@@ -1,23 +1,23 @@
+#include "analysis/Maski.h"
 #include "app/AboutForm.h"
-#include "components/Czcionki.h"
-#include "history/BazaHistorii.h"
-#include "dialogs/DaneForm.h"
 #include "app/HistoriaForm.h"
+#include "app/MainForm.h"
+#include "components/Czcionki.h"
+#include "components/WynLabel.h"
+#include "dialogs/DaneForm.h"
 #include "dialogs/KonfForm.h"
 #include "dialogs/KontaForm.h"
 #include "dialogs/KontoEditForm.h"
-#include "app/MainForm.h"
-#include "analysis/Maski.h"
 #include "dialogs/NowaWersja.h"
 #include "dialogs/NumeryForm.h"
-#include "components/WynLabel.h"
+#include "history/BazaHistorii.h"
 
 #include "support/Katalog.h"
 
+#include "support/Kontrolka.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
-#include "support/Kontrolka.h"
 
 #include <QtTest>
 #include <memory>
@@ -99,7 +99,8 @@ private slots:
         }) << lista("bbOK,lPrzejdz");
         QTest::newRow("Historia") << TNoweOkno([] {
             static THistoria historia;
-            return new THistoriaForm(historia, TKonto{QStringLiteral("Dom"), {}, {}, QStringLiteral("dom.example"), true});
+            return new THistoriaForm(historia,
+                                     TKonto{QStringLiteral("Dom"), {}, {}, QStringLiteral("dom.example"), true});
         }) << lista("cbZakres,bbZapiszCsv,chHistoria,bbZamknij,qt_tabwidget_tabbar");
     }
 
@@ -122,7 +123,8 @@ private slots:
         Kontrolka<QTimer>(okno, "TimerParam")->stop();
         QTest::keyClick(&okno, Qt::Key_F10);
         QTRY_VERIFY(Kontrolka<QMenu>(okno, "Ustawienia1")->isVisible());
-        QCOMPARE(Kontrolka<QMenuBar>(okno, "MainMenu1")->activeAction(), Kontrolka<QMenu>(okno, "Ustawienia1")->menuAction());
+        QCOMPARE(Kontrolka<QMenuBar>(okno, "MainMenu1")->activeAction(),
+                 Kontrolka<QMenu>(okno, "Ustawienia1")->menuAction());
         QTest::keyClick(Kontrolka<QMenu>(okno, "Ustawienia1"), Qt::Key_Escape);
         QTRY_VERIFY(!Kontrolka<QMenu>(okno, "Ustawienia1")->isVisible());
         for (const Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Space}) {

@@ -1,6 +1,6 @@
 #include "app/BitBtnWithColor.h"
-#include "components/Czcionki.h"
 #include "app/ListaRysowana.h"
+#include "components/Czcionki.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -18,9 +18,12 @@ private slots:
         QTest::addColumn<QString>("rodzina");
         QTest::addColumn<QString>("zastepcza");
         QTest::addColumn<bool>("stalaSzerokosc");
-        QTest::newRow("Tahoma") << "Tahoma" << "Liberation Sans" << false;
-        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans" << false;
-        QTest::newRow("Courier New") << "Courier New" << "Liberation Mono" << true;
+        QTest::newRow("Tahoma") << "Tahoma"
+                                << "Liberation Sans" << false;
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans" << false;
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono" << true;
     }
 
     void czcionki()

@@ -1,27 +1,27 @@
+#include "Straznik.h"
 #include "app/AboutForm.h"
 #include "app/ArgumentyStartu.h"
 #include "app/BitBtnWithColor.h"
-#include "components/Czcionki.h"
-#include "model/ini/Ini.h"
-#include "model/Komunikat.h"
-#include "support/KontaPrzykladowe.h"
-#include "model/KontaPlik.h"
 #include "app/ListaRysowana.h"
 #include "app/MainForm.h"
-#include "components/RaportBledu.h"
-#include "model/ini/Pliki.h"
 #include "app/RysujKonto.h"
-#include "model/StanKontPlik.h"
-#include "Straznik.h"
+#include "components/Czcionki.h"
+#include "components/RaportBledu.h"
 #include "components/WynAkcja.h"
 #include "components/WynLabel.h"
+#include "model/Komunikat.h"
+#include "model/KontaPlik.h"
+#include "model/StanKontPlik.h"
+#include "model/ini/Ini.h"
+#include "model/ini/Pliki.h"
+#include "support/KontaPrzykladowe.h"
 
 #include "support/Katalog.h"
-#include "support/RekordyTestowe.h"
-#include "support/ZegarTestowy.h"
 #include "support/KlientPozorny.h"
-#include "support/StronaRozmow.h"
 #include "support/Kontrolka.h"
+#include "support/RekordyTestowe.h"
+#include "support/StronaRozmow.h"
+#include "support/ZegarTestowy.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -93,8 +93,7 @@ QString Strony(const TZadanie &z)
 
 // The window started on the accounts written for the test, shown, its /C timer stopped.
 struct TOknoTestowe {
-    explicit TOknoTestowe(const TKonta &konta)
-        : zapisane((ZapiszPliki(konta, {}), true))
+    explicit TOknoTestowe(const TKonta &konta) : zapisane((ZapiszPliki(konta, {}), true))
     {
         okno.show();
         if (!QTest::qWaitForWindowExposed(&okno))
@@ -163,7 +162,8 @@ private slots:
         QCOMPARE(zapisane->Konta().size(), 0);
         QCOMPARE(zapisane->KontaSts().size(), 0);
         const TIniPlik ini(PlikUstawien());
-        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf", "Obserwacja", "Bezpieczenstwo", "Aktualizacja"}));
+        QCOMPARE(ini.Sekcje(),
+                 QStringList({"MainForm", "Dane", "Konf", "Obserwacja", "Bezpieczenstwo", "Aktualizacja"}));
         QCOMPARE(ini.CzytajInt("MainForm", "MainForm.Width", 0), 208);
         QVERIFY(ini.Klucze("MainForm").contains(QStringLiteral("Pozakoczeniupokabilling1.Checked")));
         QCOMPARE(ini.CzytajInt("Konf", "IloscProbCzytD", 0), 5);
@@ -173,11 +173,32 @@ private slots:
     {
         TKatalogTestu kat;
         TMainForm okno;
-        for (const char *nazwa : {"MainMenu1", "Ustawienia1", "Konfiguracja1", "Konta1", "Maskinanumeryptne1", "N1",
-                                  "Pozakoczeniupokabilling1", "Pokabilling1", "Pomoc1", "Sprawdczyjestnowszawersja1",
-                                  "N3", "Otwrzplikczytaj1", "N2", "Oprogramie1", "Panel1", "Panel2", "Panel3",
-                                  "Panel4", "Panel5", "WynLabel1", "bbCzytajDane", "lbKonta", "lInfo", "bbPrzerwij",
-                                  "WynDataSave1", "TimerParam"})
+        for (const char *nazwa : {"MainMenu1",
+                                  "Ustawienia1",
+                                  "Konfiguracja1",
+                                  "Konta1",
+                                  "Maskinanumeryptne1",
+                                  "N1",
+                                  "Pozakoczeniupokabilling1",
+                                  "Pokabilling1",
+                                  "Pomoc1",
+                                  "Sprawdczyjestnowszawersja1",
+                                  "N3",
+                                  "Otwrzplikczytaj1",
+                                  "N2",
+                                  "Oprogramie1",
+                                  "Panel1",
+                                  "Panel2",
+                                  "Panel3",
+                                  "Panel4",
+                                  "Panel5",
+                                  "WynLabel1",
+                                  "bbCzytajDane",
+                                  "lbKonta",
+                                  "lInfo",
+                                  "bbPrzerwij",
+                                  "WynDataSave1",
+                                  "TimerParam"})
             QVERIFY2(okno.findChild<QObject *>(QLatin1String(nazwa)), nazwa);
         QCOMPARE(Teksty(Kontrolka<QMenuBar>(okno, "MainMenu1")->actions()),
                  QStringList({"Ustawienia", "Pokaż billing", "Pomoc"}));
@@ -521,8 +542,8 @@ private slots:
                 if (z.Metoda == u"POST") {
                     okno.close();
                     zakonczonoWCzasie = int(zakonczono.count());
-                    zapisaneWCzasie = QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes")))
-                        && QFile::exists(PlikUstawien());
+                    zapisaneWCzasie =
+                        QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))) && QFile::exists(PlikUstawien());
                 }
                 return Strony(z);
             };
@@ -560,7 +581,8 @@ private slots:
         TStraznik straznik;
         QTest::mouseClick(Kontrolka<QPushButton>(okno, "bbCzytajDane"), Qt::LeftButton);
         QCOMPARE(straznik.Teksty.size(), 1);
-        QVERIFY2(straznik.Teksty[0].contains(QStringLiteral("Nie można zapisać pliku ") + stan), qPrintable(straznik.Teksty[0]));
+        QVERIFY2(straznik.Teksty[0].contains(QStringLiteral("Nie można zapisać pliku ") + stan),
+                 qPrintable(straznik.Teksty[0]));
         QVERIFY(QDir().rmdir(stan));
         okno.close();
         QTRY_VERIFY(okno.Zamknieta());

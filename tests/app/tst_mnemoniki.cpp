@@ -1,19 +1,19 @@
+#include "analysis/Maski.h"
 #include "app/AboutForm.h"
-#include "history/BazaHistorii.h"
-#include "components/Czcionki.h"
-#include "dialogs/DaneForm.h"
 #include "app/HistoriaForm.h"
+#include "app/MainForm.h"
+#include "app/Zasobnik.h"
+#include "components/Czcionki.h"
+#include "components/Mnemoniki.h"
+#include "dialogs/DaneForm.h"
 #include "dialogs/KonfForm.h"
 #include "dialogs/KontaForm.h"
-#include "support/Angielski.h"
-#include "support/KontaPrzykladowe.h"
 #include "dialogs/KontoEditForm.h"
-#include "app/MainForm.h"
-#include "analysis/Maski.h"
-#include "components/Mnemoniki.h"
 #include "dialogs/NowaWersja.h"
 #include "dialogs/NumeryForm.h"
-#include "app/Zasobnik.h"
+#include "history/BazaHistorii.h"
+#include "support/Angielski.h"
+#include "support/KontaPrzykladowe.h"
 
 #include "support/Katalog.h"
 #include "support/Kontrolka.h"
@@ -114,7 +114,6 @@ private slots:
         WypelnijPrzykladowe(FDane, Teraz());
     }
 
-
     void okna_data()
     {
         QTest::addColumn<TNoweOkno>("okno");
@@ -126,19 +125,23 @@ private slots:
             {"Konta", [] { return new TKontaForm; }},
             {"Konto", [] { return new TKontoEditForm; }},
             {"Maski", [this] { return new TNumeryForm(FMaski); }},
-            {"Billing", [this] {
+            {"Billing",
+             [this] {
                  auto *okno = new TDaneForm;
                  okno->UstawDane(FDane.Konta(), FDane.KontaSts());
                  return okno;
              }},
-            {"Wersja nowsza", [] {
+            {"Wersja nowsza",
+             [] {
                  auto *okno = new TNewWerForm;
                  okno->show();
                  okno->PokazWynik(wsNowsza);
                  return okno;
              }},
-            {"Historia", [this] {
-                 return new THistoriaForm(FHistoria, TKonto{QStringLiteral("Dom"), {}, {}, QStringLiteral("dom.example"), true});
+            {"Historia",
+             [this] {
+                 return new THistoriaForm(FHistoria,
+                                          TKonto{QStringLiteral("Dom"), {}, {}, QStringLiteral("dom.example"), true});
              }},
         };
         for (const auto &[nazwa, okno] : okna) {

@@ -1,23 +1,23 @@
 #include "app/AboutForm.h"
 #include "app/Autor.h"
-#include "history/BazaHistorii.h"
+#include "app/HistoriaForm.h"
+#include "app/MainForm.h"
 #include "components/Czcionki.h"
 #include "dialogs/DaneForm.h"
-#include "app/HistoriaForm.h"
-#include "model/Jezyk.h"
 #include "dialogs/KonfForm.h"
 #include "dialogs/KontaForm.h"
-#include "support/Angielski.h"
-#include "support/KontaPrzykladowe.h"
 #include "dialogs/KontoEditForm.h"
-#include "app/MainForm.h"
 #include "dialogs/NowaWersja.h"
 #include "dialogs/NumeryForm.h"
+#include "history/BazaHistorii.h"
+#include "model/Jezyk.h"
+#include "support/Angielski.h"
+#include "support/KontaPrzykladowe.h"
 
 #include "support/Katalog.h"
 
-#include <QAbstractButton>
 #include <QAbstractAxis>
+#include <QAbstractButton>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -160,10 +160,7 @@ private slots:
         QLocale::setDefault(Polski());
     }
 
-    void cleanup()
-    {
-        qunsetenv("KESTROVA_UPDATE_URL");
-    }
+    void cleanup() { qunsetenv("KESTROVA_UPDATE_URL"); }
 
     void napisy_data()
     {
@@ -176,31 +173,46 @@ private slots:
             return new THistoriaForm(baza, KontoTestowe(QStringLiteral("Dom"), QStringLiteral("dom.example")));
         };
         const QList<std::tuple<const char *, TNoweOkno, QStringList>> okna{
-            {"Kestrova", [] { return new TMainForm; }, {QStringLiteral("Czytaj dane"), QStringLiteral("Historia konta...")}},
+            {"Kestrova",
+             [] { return new TMainForm; },
+             {QStringLiteral("Czytaj dane"), QStringLiteral("Historia konta...")}},
             {"O programie", [] { return new TAboutForm; }, {QStringLiteral("O programie")}},
-            {"Konta", [] { return new TKontaForm; },
+            {"Konta",
+             [] { return new TKontaForm; },
              {QStringLiteral("Konta"), QStringLiteral("Dodaj"), QStringLiteral("Edytuj"), QStringLiteral("Usuń"),
               QStringLiteral("Przesuń w górę"), QStringLiteral("Przesuń w dół"), QStringLiteral("OK"),
               QStringLiteral("Anuluj")}},
-            {"Edycja konta", [] { return new TKontoEditForm; },
+            {"Edycja konta",
+             [] { return new TKontoEditForm; },
              {QStringLiteral("Edycja konta"), QStringLiteral("Nazwa konta:"), QStringLiteral("Login:"),
               QStringLiteral("Hasło:"), QStringLiteral("Betamax: (np poivy.com)")}},
-            {"Konfiguracja", [] { return new TKonfForm; },
-             {QStringLiteral("Konfiguracja"), QStringLiteral("Pobieranie danych"),
+            {"Konfiguracja",
+             [] { return new TKonfForm; },
+             {QStringLiteral("Konfiguracja"),
+              QStringLiteral("Pobieranie danych"),
               QStringLiteral("Ostrzegaj gdy dane będą ściagane częściej niż (min):"),
               QStringLiteral("Ilość dodatkowych prób czytania danych (0..8):"),
-              QStringLiteral("Zapisuj wszystkie billingi po przeczytaniu danych"), QStringLiteral("Analiza/liczenie"),
-              QStringLiteral("Naliczanie:"), QStringLiteral("minutowe"), QStringLiteral("sekundowe"),
-              QStringLiteral("Widok"), QStringLiteral("Format pokazywania czasów:"), QStringLiteral("HH:NN:SS"),
-              QStringLiteral("X min"), QStringLiteral("HH:NN:SS (X min)"),
+              QStringLiteral("Zapisuj wszystkie billingi po przeczytaniu danych"),
+              QStringLiteral("Analiza/liczenie"),
+              QStringLiteral("Naliczanie:"),
+              QStringLiteral("minutowe"),
+              QStringLiteral("sekundowe"),
+              QStringLiteral("Widok"),
+              QStringLiteral("Format pokazywania czasów:"),
+              QStringLiteral("HH:NN:SS"),
+              QStringLiteral("X min"),
+              QStringLiteral("HH:NN:SS (X min)"),
               QStringLiteral("Pokazuj datę, do której będą działać darmowe rozmowy"),
-              QStringLiteral("Pokazuj sumę wygadanych minut"), QStringLiteral("Inne"),
+              QStringLiteral("Pokazuj sumę wygadanych minut"),
+              QStringLiteral("Inne"),
               QStringLiteral("Ostrzegaj gdy na koncie pozostanie mniej niż [€]:"),
               QStringLiteral("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"),
               QStringLiteral("Pamiętaj stan kont")}},
-            {"Billing", [] { return new TDaneForm; },
+            {"Billing",
+             [] { return new TDaneForm; },
              {QStringLiteral("Lista rozmów"), QStringLiteral("Plik"), QStringLiteral("Zapisz listę rozmów")}},
-            {"Maski", [this] { return new TNumeryForm(FMaski); },
+            {"Maski",
+             [this] { return new TNumeryForm(FMaski); },
              {QStringLiteral("Lista numerów"), QStringLiteral("Maski na numery płatne"),
               QStringLiteral("Znaki specjalne:\n\"*\" - oznacza dowolny ciąg znaków\n\"?\" - oznacza jeden dowolny "
                              "znak\n\";\" na początku linii oznacza komentarz.\nWszystkie numery należy pisać tak "
@@ -214,14 +226,17 @@ private slots:
                  return okno;
              },
              {QStringLiteral("Sprawdzanie aktualizacji"), QStringLiteral("Sprawdzam czy jest nowa wersja...")}},
-            {"Wersja nowsza", Wersja(wsNowsza),
+            {"Wersja nowsza",
+             Wersja(wsNowsza),
              {QStringLiteral("Jest dostepna nowa wersja programu."), QStringLiteral("Przejdź na stronę programu"),
               QStringLiteral("Zamknij")}},
             {"Wersja aktualna", Wersja(wsAktualna), {QStringLiteral("Masz najnowszą wersje programu.")}},
             {"Wersja blad", Wersja(wsBlad), {QStringLiteral("Wystąpił błąd podczas pobierania informacji.")}},
-            {"Wersja bez serwera", Wersja(wsBrakSerwera),
+            {"Wersja bez serwera",
+             Wersja(wsBrakSerwera),
              {QStringLiteral("Nie ustawiono serwera aktualizacji (kestrova.ini, [Aktualizacja] Serwer).")}},
-            {"Historia", historia,
+            {"Historia",
+             historia,
              {QStringLiteral("Historia konta Dom"), QStringLiteral("Zakres:"), QStringLiteral("30 dni"),
               QStringLiteral("Zapisz jako CSV..."), QStringLiteral("Saldo (€)"), QStringLiteral("Darmowe minuty"),
               QStringLiteral("Zamknij")}},

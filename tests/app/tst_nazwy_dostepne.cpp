@@ -1,16 +1,16 @@
+#include "analysis/Maski.h"
 #include "app/AboutForm.h"
-#include "history/BazaHistorii.h"
+#include "app/HistoriaForm.h"
+#include "app/MainForm.h"
 #include "components/Czcionki.h"
 #include "dialogs/DaneForm.h"
-#include "app/HistoriaForm.h"
-#include "support/KontaPrzykladowe.h"
 #include "dialogs/KonfForm.h"
 #include "dialogs/KontaForm.h"
 #include "dialogs/KontoEditForm.h"
-#include "app/MainForm.h"
-#include "analysis/Maski.h"
 #include "dialogs/NowaWersja.h"
 #include "dialogs/NumeryForm.h"
+#include "history/BazaHistorii.h"
+#include "support/KontaPrzykladowe.h"
 
 #include "support/Katalog.h"
 
@@ -33,7 +33,8 @@ bool Interaktywny(const QAccessibleInterface &iface)
         QAccessible::Link};
     const QAccessible::State s = iface.state();
     // Lists, tables, text views and charts are all scroll areas, whatever role they take.
-    return !s.invisible && (s.focusable || role.contains(iface.role()) || qobject_cast<QAbstractScrollArea *>(iface.object()));
+    return !s.invisible
+           && (s.focusable || role.contains(iface.role()) || qobject_cast<QAbstractScrollArea *>(iface.object()));
 }
 
 // What assistive technology finds under the window without a name: "role (object)".
@@ -51,8 +52,9 @@ void Bez(QAccessibleInterface *iface, QStringList &bez)
     if (iface->role() == QAccessible::ScrollBar)
         return;
     if (Interaktywny(*iface) && iface->text(QAccessible::Name).trimmed().isEmpty())
-        bez << QStringLiteral("%1 (%2)").arg(int(iface->role())).arg(iface->object() ? iface->object()->objectName()
-                                                                                      : QStringLiteral("?"));
+        bez << QStringLiteral("%1 (%2)")
+                   .arg(int(iface->role()))
+                   .arg(iface->object() ? iface->object()->objectName() : QStringLiteral("?"));
     // The items of the owner-drawn lists carry the owner's texts, tested on their own.
     if (iface->role() == QAccessible::List)
         return;
@@ -103,11 +105,12 @@ private slots:
             return okno;
         });
         QTest::newRow("Historia") << TNoweOkno([this] {
-            return new THistoriaForm(FHistoria, TKonto{QStringLiteral("Dom"), {}, {}, QStringLiteral("dom.example"), true});
+            return new THistoriaForm(FHistoria,
+                                     TKonto{QStringLiteral("Dom"), {}, {}, QStringLiteral("dom.example"), true});
         });
         QTest::newRow("Historia, miesiące") << TNoweOkno([this] {
-            auto *okno =
-                new THistoriaForm(FHistoria, TKonto{QStringLiteral("Dom"), {}, {}, QStringLiteral("dom.example"), true});
+            auto *okno = new THistoriaForm(FHistoria,
+                                           TKonto{QStringLiteral("Dom"), {}, {}, QStringLiteral("dom.example"), true});
             okno->findChild<QTabWidget *>(QStringLiteral("tcStrony"))->setCurrentIndex(1);
             return okno;
         });

@@ -22,8 +22,8 @@ private slots:
     void krok_data()
     {
         QTest::addColumn<int>("coIle");
-        QTest::addColumn<bool>("ostrzegaj");  // OstrzCzCzyt, the limit is 15 minutes
-        QTest::addColumn<double>("minuty");   // since the last cycle's start; negative: clock set back
+        QTest::addColumn<bool>("ostrzegaj"); // OstrzCzCzyt, the limit is 15 minutes
+        QTest::addColumn<double>("minuty");  // since the last cycle's start; negative: clock set back
         QTest::addColumn<bool>("zajete");
         QTest::addColumn<TKrokPlanu>("krok");
         using K = TKrokPlanu;

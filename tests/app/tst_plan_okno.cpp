@@ -1,12 +1,12 @@
-#include "app/AboutForm.h"
-#include "model/ini/Blad.h"
-#include "components/Czcionki.h"
-#include "dialogs/KonfForm.h"
 #include "OknoObserwacji.h"
 #include "Straznik.h"
+#include "app/AboutForm.h"
+#include "components/Czcionki.h"
+#include "dialogs/KonfForm.h"
+#include "model/ini/Blad.h"
 
-#include "support/OknoModalne.h"
 #include "support/Kontrolka.h"
+#include "support/OknoModalne.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,16 +1,16 @@
-#include "model/Komunikat.h"
-#include "dialogs/KonfForm.h"
-#include "dialogs/KontaForm.h"
-#include "model/KontaPlik.h"
-#include "support/KontaPrzykladowe.h"
+#include "Straznik.h"
 #include "app/ListaRysowana.h"
 #include "app/MainForm.h"
+#include "dialogs/KonfForm.h"
+#include "dialogs/KontaForm.h"
 #include "dialogs/NumeryForm.h"
-#include "Straznik.h"
+#include "model/Komunikat.h"
+#include "model/KontaPlik.h"
+#include "support/KontaPrzykladowe.h"
 
-#include "support/OknoModalne.h"
 #include "support/Katalog.h"
 #include "support/Kontrolka.h"
+#include "support/OknoModalne.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -60,10 +60,7 @@ struct TStart {
     TMainForm okno;
 };
 
-QString Linia(TMainForm &okno, int i)
-{
-    return okno.Dane().Sts(0).InfoLinie->at(i);
-}
+QString Linia(TMainForm &okno, int i) { return okno.Dane().Sts(0).InfoLinie->at(i); }
 
 } // namespace
 

@@ -1,21 +1,21 @@
-#include "model/Bezpieczenstwo.h"
-#include "model/ini/Ini.h"
-#include "dialogs/KonfForm.h"
-#include "model/KonfIni.h"
-#include "app/MainForm.h"
-#include "model/ini/Pliki.h"
 #include "Straznik.h"
+#include "app/MainForm.h"
+#include "dialogs/KonfForm.h"
+#include "model/Bezpieczenstwo.h"
+#include "model/KonfIni.h"
+#include "model/ini/Ini.h"
+#include "model/ini/Pliki.h"
 
-#include "support/OknoModalne.h"
 #include "support/Katalog.h"
-#include "support/PortfelPozorny.h"
 #include "support/KlientPozorny.h"
+#include "support/OknoModalne.h"
+#include "support/PortfelPozorny.h"
 #include "support/StronaRozmow.h"
 
+#include "support/Kontrolka.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include "support/Kontrolka.h"
 
 #include <QtTest>
 
@@ -229,7 +229,8 @@ private slots:
         UstawPortfel(*t.okno, true);
         // The dialog's own placement, then its settings.
         QCOMPARE(straznik.Teksty.size(), 2);
-        QVERIFY2(straznik.Teksty[1].startsWith(QStringLiteral("Nie można zapisać pliku")), qPrintable(straznik.Teksty[1]));
+        QVERIFY2(straznik.Teksty[1].startsWith(QStringLiteral("Nie można zapisać pliku")),
+                 qPrintable(straznik.Teksty[1]));
         QVERIFY(!t.okno->Dane().Konf().Portfel);
         QCOMPARE(portfel.Zapisy, 0);
         QVERIFY(t.Plik().contains(KodujTekst(QStringLiteral("tajneA1")).toUtf8()));

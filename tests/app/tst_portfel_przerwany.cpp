@@ -1,12 +1,12 @@
 #include "model/Bezpieczenstwo.h"
 #include "model/DaneKont.h"
-#include "support/FakeProvider.h"
-#include "model/ini/Ini.h"
 #include "model/KonfIni.h"
+#include "model/ini/Ini.h"
 #include "provider/PortfelSystemowy.h"
+#include "support/FakeProvider.h"
 
-#include "support/Kestrova.h"
 #include "support/Katalog.h"
+#include "support/Kestrova.h"
 #include "support/SluzbaSekretow.h"
 
 #include <QDeadlineTimer>
@@ -38,10 +38,7 @@ bool CzekajNaLinie(QProcess &proces, const QByteArray &linia)
 }
 
 // The program's settings file, not the one this test would be named with.
-QString PlikProgramu()
-{
-    return QString::fromLocal8Bit(qgetenv("KESTROVA_DIR")) + QStringLiteral("/kestrova.ini");
-}
+QString PlikProgramu() { return QString::fromLocal8Bit(qgetenv("KESTROVA_DIR")) + QStringLiteral("/kestrova.ini"); }
 
 TKonf Ustawienia()
 {
@@ -96,8 +93,8 @@ private slots:
         QVERIFY2(FSluzba->Gotowa(), qPrintable(FSluzba->Blad()));
         QJsonArray konta;
         for (qsizetype i = 0; i < gDomeny.size(); ++i)
-            konta << QJsonObject{{"domain", gDomeny[i]}, {"login", "jan"}, {"password", gHasla[i]},
-                                 {"balance", "12.34"}, {"freeDays", "87"}, {"calls", QJsonArray{}}};
+            konta << QJsonObject{{"domain", gDomeny[i]}, {"login", "jan"},   {"password", gHasla[i]},
+                                 {"balance", "12.34"},   {"freeDays", "87"}, {"calls", QJsonArray{}}};
         FDostawca = std::make_unique<FakeProvider>(QJsonDocument(QJsonObject{{"accounts", konta}}).toJson());
         QVERIFY2(FDostawca->started(), qPrintable(FDostawca->error()));
         QVERIFY(FSluzba->Podsluchuj());
@@ -112,13 +109,20 @@ private slots:
     {
         QTest::addColumn<QString>("ruch");  // on, off: the dialog; start: the program's own start
         QTest::addColumn<QString>("punkt"); // ustawienie, wpis, koniec
-        QTest::newRow("on: setting written, keyring held") << "on" << "ustawienie";
-        QTest::newRow("on: between keyring writes") << "on" << "wpis";
-        QTest::newRow("on: after OK") << "on" << "koniec";
-        QTest::newRow("off: setting written, keyring held") << "off" << "ustawienie";
-        QTest::newRow("off: between deletions") << "off" << "wpis";
-        QTest::newRow("off: after OK") << "off" << "koniec";
-        QTest::newRow("start: between keyring writes") << "start" << "wpis";
+        QTest::newRow("on: setting written, keyring held") << "on"
+                                                           << "ustawienie";
+        QTest::newRow("on: between keyring writes") << "on"
+                                                    << "wpis";
+        QTest::newRow("on: after OK") << "on"
+                                      << "koniec";
+        QTest::newRow("off: setting written, keyring held") << "off"
+                                                            << "ustawienie";
+        QTest::newRow("off: between deletions") << "off"
+                                                << "wpis";
+        QTest::newRow("off: after OK") << "off"
+                                       << "koniec";
+        QTest::newRow("start: between keyring writes") << "start"
+                                                       << "wpis";
     }
 
     void zabity()
@@ -148,8 +152,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(Ustawienia().Portfel == wlacz, 30000);
         } else if (punkt == QStringLiteral("wpis")) {
             // The second write, or the second deletion, has reached the keyring.
-            QVERIFY(FSluzba->CzekajNaWywolania(wlacz ? QStringLiteral("CreateItem") : QStringLiteral("Delete"),
-                                               przed + 2));
+            QVERIFY(
+                FSluzba->CzekajNaWywolania(wlacz ? QStringLiteral("CreateItem") : QStringLiteral("Delete"), przed + 2));
             FSluzba->Wstrzymaj();
         } else {
             QVERIFY2(CzekajNaLinie(okno, "OK"), "the dialog's work did not end");

@@ -1,6 +1,6 @@
-#include "support/KontaPrzykladowe.h"
 #include "app/obserwacja/Powiadomienia.h"
 #include "app/obserwacja/StanZasobnika.h"
+#include "support/KontaPrzykladowe.h"
 
 #include "support/Katalog.h"
 #include "support/RekordyTestowe.h"
@@ -25,10 +25,7 @@ TKontoSts Odczytane(std::int32_t kasa = 500, std::int32_t dni = 30, std::int32_t
     return ::Odczytane(gOdczyt, kasa, dni, sekundy);
 }
 
-TKontoSts Blad(const QString &tekst)
-{
-    return ::Blad(gOdczyt, tekst);
-}
+TKontoSts Blad(const QString &tekst) { return ::Blad(gOdczyt, tekst); }
 
 TKonta Konta(int n)
 {
@@ -62,8 +59,8 @@ private slots:
         QTest::newRow("balance at the limit") << Odczytane(100) << "Niskie saldo: € 1,00 (próg € 1,00)";
         QTest::newRow("few days") << Odczytane(500, 3) << "Zostały 3 dni darmowych rozmów";
         // The first day whose whole minutes are more than 0: the fourth after the reading.
-        QTest::newRow("no free minutes")
-            << bezMinut << "Wykorzystano darmowe minuty, pierwsze wrócą pn 2027.01.04: 25 min";
+        QTest::newRow("no free minutes") << bezMinut
+                                         << "Wykorzystano darmowe minuty, pierwsze wrócą pn 2027.01.04: 25 min";
         QTest::newRow("no free minutes, none back within the week")
             << bezMinutIPowrotu << "Wykorzystano darmowe minuty";
         QTest::newRow("low balance and few days, one notification")
@@ -86,7 +83,8 @@ private slots:
         QTest::newRow("markup shown as text")
             << R"(HTTP/1.1 503 <a href="https://x.example/">Zaloguj się ponownie</a><img src="file:///etc/passwd">)"
             << R"(HTTP/1.1 503 &lt;a href="https://x.example/"&gt;Zaloguj się ponownie&lt;/a&gt;&lt;img src="file:///etc/passwd"&gt;)";
-        QTest::newRow("an entity stays as written") << "a &amp; b" << "a &amp;amp; b";
+        QTest::newRow("an entity stays as written") << "a &amp; b"
+                                                    << "a &amp;amp; b";
         QTest::newRow("C0, DEL and C1 replaced; line feed and tab stay")
             << QStringLiteral("\x1b]0;tytuł\x07\x1b[2J\r\b\x7f\u0085\u009b31m ok\n\tdalej ł€")
             << QStringLiteral("\uFFFD]0;tytuł\uFFFD\uFFFD[2J\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD31m ok\n\tdalej ł€");
@@ -94,8 +92,8 @@ private slots:
         QTest::newRow("at the limit whole") << dlugi << dlugi;
         QTest::newRow("over it cut") << dlugi + u'y' << dlugi.left(NajdluzszyTekstSerwera - 1) + u'…';
         // The cut counts the characters before escaping, and never splits a pair.
-        QTest::newRow("cut before escaping") << QString(300, u'<')
-                                             << QStringLiteral("&lt;").repeated(NajdluzszyTekstSerwera - 1) + u'…';
+        QTest::newRow("cut before escaping")
+            << QString(300, u'<') << QStringLiteral("&lt;").repeated(NajdluzszyTekstSerwera - 1) + u'…';
         QTest::newRow("a pair at the cut") << QString(NajdluzszyTekstSerwera - 2, u'x') + QStringLiteral("😀😀")
                                            << QString(NajdluzszyTekstSerwera - 2, u'x') + u'…';
     }
@@ -108,7 +106,7 @@ private slots:
         QFETCH(QString, tresc);
         const auto p = Powiadomienia(Konta(1), {Blad(blad)}, {}, Ostrzegajaca());
         QCOMPARE(p, QVector<TPowiadomienie>({{QStringLiteral("Konto 1"), "Nie udało się odczytać konta: " + tresc,
-                                               QStringLiteral("p0.example/jan")}}));
+                                              QStringLiteral("p0.example/jan")}}));
     }
 
     // Folded into one, each account's line is escaped once, its name too.
@@ -200,8 +198,9 @@ private slots:
         for (int i = 0; i < ile; ++i) {
             sts << (i % 2 ? Odczytane(20, 1) : Blad(QStringLiteral("błąd %1").arg(i)));
             linie << QStringLiteral("Konto %1: ").arg(i + 1)
-                    + (i % 2 ? QStringLiteral("Niskie saldo: € 0,20 (próg € 1,00); Został 1 dzień darmowych rozmów")
-                             : QStringLiteral("Nie udało się odczytać konta: błąd %1").arg(i));
+                         + (i % 2
+                                ? QStringLiteral("Niskie saldo: € 0,20 (próg € 1,00); Został 1 dzień darmowych rozmów")
+                                : QStringLiteral("Nie udało się odczytać konta: błąd %1").arg(i));
         }
         const auto p = Powiadomienia(Konta(ile), sts, {}, Ostrzegajaca());
         if (tytul.isEmpty()) {
@@ -218,10 +217,9 @@ private slots:
         konta[3].Wybrane = false;
         TKontaSts sts = {Odczytane(250, 20, 4 * 3600 + 20 * 60), TKontoSts{}, Odczytane(), Blad("x")};
         const TKonf konf = Ostrzegajaca();
-        QCOMPARE(PodpowiedzZasobnika(konta, sts, konf),
-                 QStringLiteral("Konto 1: € 2,50; 04:20:00 (260 min)\n"
-                                "Konto 2: b/d; b/d\n"
-                                "Konto 3: € 5,00; 01:00:00 (60 min)"));
+        QCOMPARE(PodpowiedzZasobnika(konta, sts, konf), QStringLiteral("Konto 1: € 2,50; 04:20:00 (260 min)\n"
+                                                                       "Konto 2: b/d; b/d\n"
+                                                                       "Konto 3: € 5,00; 01:00:00 (60 min)"));
         // A forecast follows the figures of the accounts that have one.
         const auto prognoza = [](const TKonto &k) {
             return NazwaKonta(k) == u"Konto 2" ? QStringLiteral("Saldo nie maleje") : QString();

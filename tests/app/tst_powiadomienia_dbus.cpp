@@ -1,11 +1,11 @@
-#include "components/Czcionki.h"
-#include "support/FakeProvider.h"
 #include "OknoObserwacji.h"
-#include "app/PowiadomieniaDBus.h"
-#include "model/Dziennik.h"
-#include "app/PasekBledow.h"
 #include "Straznik.h"
+#include "app/PasekBledow.h"
+#include "app/PowiadomieniaDBus.h"
 #include "app/Zasobnik.h"
+#include "components/Czcionki.h"
+#include "model/Dziennik.h"
+#include "support/FakeProvider.h"
 #include "support/Kontrolka.h"
 
 #include <QDBusArgument>
@@ -15,8 +15,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -84,8 +84,7 @@ public slots:
     uint Notify(const QString &aplikacja, uint, const QString &ikona, const QString &tytul, const QString &tresc,
                 const QStringList &akcje, const QVariantMap &wskazowki, int)
     {
-        TOdebrane o{aplikacja, ikona, tytul, tresc, akcje,
-                    wskazowki.value(QStringLiteral("desktop-entry")).toString()};
+        TOdebrane o{aplikacja, ikona, tytul, tresc, akcje, wskazowki.value(QStringLiteral("desktop-entry")).toString()};
         const QVariant obraz = wskazowki.value(QStringLiteral("image-data"));
         if (obraz.canConvert<QDBusArgument>()) {
             const QDBusArgument arg = obraz.value<QDBusArgument>();
@@ -143,8 +142,7 @@ private slots:
         qputenv("DBUS_SESSION_BUS_ADDRESS", FAdres.toLocal8Bit());
         QDBusConnection serwer = QDBusConnection::connectToBus(FAdres, QStringLiteral("serwer"));
         QVERIFY(serwer.isConnected());
-        QVERIFY(serwer.registerObject(gSciezka, &FSerwer,
-                                      QDBusConnection::ExportAllSlots));
+        QVERIFY(serwer.registerObject(gSciezka, &FSerwer, QDBusConnection::ExportAllSlots));
         QVERIFY(serwer.registerService(gUsluga));
         QVERIFY(QDBusConnection::sessionBus().isConnected());
         QVERIFY(serwer.interface()->isServiceRegistered(QDBusConnection::sessionBus().baseService()));
@@ -223,8 +221,8 @@ private slots:
     }
 
     // A click on a notification brings the window out of the tray or back from the
-    // taskbar, with that account selected, and hands it the desktop's activation token. The service's signals reach every program on the bus: another
-    // program's notification, another action or one already closed does nothing.
+    // taskbar, with that account selected, and hands it the desktop's activation token. The service's signals reach
+    // every program on the bus: another program's notification, another action or one already closed does nothing.
     void klikniecie()
     {
         TOknoObserwacji t({KontoObserwowane("Dobre"), KontoObserwowane("Tanie"), KontoObserwowane("Krotkie")},
@@ -375,8 +373,11 @@ private slots:
     void przelacznikC()
     {
         TKatalogTestu kat;
-        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
-                                {"balance", "0.40"}, {"freeDays", "45"}};
+        const QJsonObject konto{{"domain", "acme.localhost"},
+                                {"login", "jan"},
+                                {"password", "tajne"},
+                                {"balance", "0.40"},
+                                {"freeDays", "45"}};
         FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TDaneKont dane;

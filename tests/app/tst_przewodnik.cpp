@@ -77,9 +77,12 @@ private slots:
             const QSize jeden = QImageReader(katalog.filePath(src)).size();
             const QSize dwa = QImageReader(katalog.filePath(srcset)).size();
             QVERIFY2(jeden.isValid(), qPrintable(katalog.filePath(src)));
-            QVERIFY2(dwa == jeden * 2, qPrintable(QStringLiteral("%1: %2x%3 beside %4x%5").arg(srcset)
-                                                      .arg(dwa.width()).arg(dwa.height())
-                                                      .arg(jeden.width()).arg(jeden.height())));
+            QVERIFY2(dwa == jeden * 2, qPrintable(QStringLiteral("%1: %2x%3 beside %4x%5")
+                                                      .arg(srcset)
+                                                      .arg(dwa.width())
+                                                      .arg(dwa.height())
+                                                      .arg(jeden.width())
+                                                      .arg(jeden.height())));
         }
         const QStringList kotwice = Wszystkie(html, QStringLiteral(" id=\"([^\"]+)\""));
         for (const QString &cel : Wszystkie(html, QStringLiteral(" href=\"([^\"]+)\""))) {

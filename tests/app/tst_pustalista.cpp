@@ -1,15 +1,15 @@
-#include "model/DaneKont.h"
-#include "dialogs/KontaForm.h"
-#include "support/Angielski.h"
-#include "support/KontaPrzykladowe.h"
 #include "app/ListaRysowana.h"
 #include "app/MainForm.h"
 #include "app/PustaLista.h"
 #include "app/ZeZrodel.h"
+#include "dialogs/KontaForm.h"
+#include "model/DaneKont.h"
+#include "support/Angielski.h"
+#include "support/KontaPrzykladowe.h"
 
+#include "support/Katalog.h"
 #include "support/Kontrolka.h"
 #include "support/OknoModalne.h"
-#include "support/Katalog.h"
 
 #include <QAction>
 #include <QFile>

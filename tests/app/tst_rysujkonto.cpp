@@ -1,6 +1,6 @@
-#include "components/Czcionki.h"
 #include "app/IkonyListy.h"
 #include "app/RysujKonto.h"
+#include "components/Czcionki.h"
 
 #include "support/RekordyTestowe.h"
 
@@ -83,15 +83,9 @@ int Prawa(const QImage &obraz, const QRect &obszar, const QColor &c)
     return -1;
 }
 
-bool Dokladnie(const QImage &obraz, int x, int y, const QColor &c)
-{
-    return obraz.pixel(x, y) == c.rgb();
-}
+bool Dokladnie(const QImage &obraz, int x, int y, const QColor &c) { return obraz.pixel(x, y) == c.rgb(); }
 
-int ColW()
-{
-    return QFontMetrics(Czcionka(Tahoma, 7)).horizontalAdvance(QStringLiteral("0000"));
-}
+int ColW() { return QFontMetrics(Czcionka(Tahoma, 7)).horizontalAdvance(QStringLiteral("0000")); }
 
 const QRect WierszStanu(24, 15, W - 24, 10);
 const QRect WierszKonta(24, 25, W - 24, 10);
@@ -345,7 +339,8 @@ private slots:
         for (int i = 0; i < 7; ++i) {
             const int colX = 24 + i * colW;
             for (int y = 47; y < 72; ++y)
-                QVERIFY2(Dokladnie(obraz, colX - 1, y, Szary), qPrintable(QStringLiteral("column %1, y %2").arg(i).arg(y)));
+                QVERIFY2(Dokladnie(obraz, colX - 1, y, Szary),
+                         qPrintable(QStringLiteral("column %1, y %2").arg(i).arg(y)));
             QVERIFY(!Dokladnie(obraz, colX - 1, 46, Szary));
             const QRect minuty(colX, 59, colW - 1, 11);
             const std::int32_t m = p.sts.SekNaDzien[i] / 60;
@@ -432,7 +427,9 @@ private slots:
         QVERIFY(Podobny(obraz.pixel(W - 1, 0), Szary));
         QVERIFY(Dokladnie(obraz, W - 1, 14, Bialy));
         // Letters are black; the grey of the band is not.
-        auto ciemny = [&](int x, int y) { return qMax(qMax(qRed(obraz.pixel(x, y)), qGreen(obraz.pixel(x, y))), qBlue(obraz.pixel(x, y))) < 40; };
+        auto ciemny = [&](int x, int y) {
+            return qMax(qMax(qRed(obraz.pixel(x, y)), qGreen(obraz.pixel(x, y))), qBlue(obraz.pixel(x, y))) < 40;
+        };
         int litery = 0, przed = 0;
         for (int y = 0; y < 15; ++y)
             for (int x = 0; x < 84; ++x)

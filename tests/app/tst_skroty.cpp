@@ -1,8 +1,8 @@
+#include "OknoObserwacji.h"
+#include "app/ListaRysowana.h"
+#include "app/Zasobnik.h"
 #include "components/Czcionki.h"
 #include "support/KontaPrzykladowe.h"
-#include "app/ListaRysowana.h"
-#include "OknoObserwacji.h"
-#include "app/Zasobnik.h"
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -149,7 +149,8 @@ private slots:
         QCOMPARE(Kontrolka<QAction>(okno, "Historiakonta1")->data().toInt(), oczekiwana);
         const QRect pozycja(lista->viewport()->mapToGlobal(lista->ItemRect(oczekiwana).topLeft()),
                             lista->ItemRect(oczekiwana).size());
-        QVERIFY2(pozycja.contains(menu->pos()), qPrintable(QStringLiteral("menu at %1,%2").arg(menu->x()).arg(menu->y())));
+        QVERIFY2(pozycja.contains(menu->pos()),
+                 qPrintable(QStringLiteral("menu at %1,%2").arg(menu->x()).arg(menu->y())));
         menu->close();
     }
 };

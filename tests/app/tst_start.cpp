@@ -1,25 +1,25 @@
-#include "app/obserwacja/Autostart.h"
-#include "model/BlokadaKatalogu.h"
-#include "components/Czcionki.h"
-#include "app/DrugiStart.h"
-#include "model/Dziennik.h"
-#include "dialogs/KonfForm.h"
 #include "OknoObserwacji.h"
-#include "app/PasekBledow.h"
 #include "Straznik.h"
+#include "app/DrugiStart.h"
+#include "app/PasekBledow.h"
 #include "app/Zasobnik.h"
+#include "app/obserwacja/Autostart.h"
+#include "components/Czcionki.h"
+#include "dialogs/KonfForm.h"
+#include "model/BlokadaKatalogu.h"
+#include "model/Dziennik.h"
 
 #include "support/Kestrova.h"
-#include "support/OknoModalne.h"
 #include "support/Kontrolka.h"
+#include "support/OknoModalne.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QToolButton>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QToolButton>
 #include <QtTest>
 #include <optional>
 
@@ -39,7 +39,8 @@ struct TOknoStartu {
         TDaneKont dane;
         dane.UstawKonta({KontoObserwowane(QStringLiteral("a"))});
         dane.ZapiszKonta();
-        kat.Zapisz(QFileInfo(PlikUstawien()).fileName(), "[Konf]\r\nIloscProbCzytD=0\r\n[Obserwacja]\r\nCoIleMinut=30\r\n");
+        kat.Zapisz(QFileInfo(PlikUstawien()).fileName(),
+                   "[Konf]\r\nIloscProbCzytD=0\r\n[Obserwacja]\r\nCoIleMinut=30\r\n");
         return true;
     }
     TKatalogTestu kat;
@@ -164,7 +165,10 @@ private slots:
         t.okno.PokazNaStarcie(true);
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(PlikDziennika()), 30000);
         auto *pasek = Skladnik<TPasekBledow>(t.okno);
-        const auto wLinii = [&] { return pasek->isVisibleTo(&t.okno) && pasek->findChild<QLabel *>()->text().contains(QStringLiteral("historia zablokowana")); };
+        const auto wLinii = [&] {
+            return pasek->isVisibleTo(&t.okno)
+                   && pasek->findChild<QLabel *>()->text().contains(QStringLiteral("historia zablokowana"));
+        };
         if (!zasobnik) {
             QCOMPARE(straznik.Teksty.size(), 1);
             QVERIFY(straznik.Teksty.constFirst().contains(QStringLiteral("historia zablokowana")));

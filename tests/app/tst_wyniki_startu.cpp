@@ -1,8 +1,8 @@
+#include "OknoObserwacji.h"
+#include "Straznik.h"
+#include "app/PasekBledow.h"
 #include "components/Czcionki.h"
 #include "model/Komunikat.h"
-#include "OknoObserwacji.h"
-#include "app/PasekBledow.h"
-#include "Straznik.h"
 #include "model/StanKontPlik.h"
 #include "provider/StartDanych.h"
 
@@ -154,7 +154,8 @@ private slots:
         TDaneKont dane;
         dane.UstawKonta({KontoObserwowane(QStringLiteral("a"))});
         dane.ZapiszKonta();
-        kat.Zapisz(QStringLiteral("KontaSts.kes"), "<KontaSts><KontoSts_0><CzytSts>x</CzytSts></KontoSts_0></KontaSts>");
+        kat.Zapisz(QStringLiteral("KontaSts.kes"),
+                   "<KontaSts><KontoSts_0><CzytSts>x</CzytSts></KontoSts_0></KontaSts>");
         const TStraznik straznik;
         TMainForm okno;
         okno.UstawZasobnikDostepny([zasobnik] { return zasobnik; });
@@ -162,7 +163,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!okno.WynikiWTle(), 30000);
         Kontrolka<QTimer>(okno, "TimerParam")->stop();
         auto *pasek = Skladnik<TPasekBledow>(okno);
-        const bool wLinii = pasek->isVisibleTo(&okno) && pasek->findChild<QLabel *>()->text().contains(u"KontaSts.kes.bak");
+        const bool wLinii =
+            pasek->isVisibleTo(&okno) && pasek->findChild<QLabel *>()->text().contains(u"KontaSts.kes.bak");
         QCOMPARE(wLinii, zasobnik);
         if (zasobnik) {
             QVERIFY(okno.isHidden());
@@ -181,7 +183,8 @@ private slots:
         TDaneKont dane;
         dane.UstawKonta({KontoObserwowane(QStringLiteral("a"))});
         dane.ZapiszKonta();
-        kat.Zapisz(QStringLiteral("KontaSts.kes"), "<KontaSts><KontoSts_0><CzytSts>x</CzytSts></KontoSts_0></KontaSts>");
+        kat.Zapisz(QStringLiteral("KontaSts.kes"),
+                   "<KontaSts><KontoSts_0><CzytSts>x</CzytSts></KontoSts_0></KontaSts>");
         TMainForm okno;
         okno.UstawZasobnikDostepny([] { return false; });
         okno.show();

@@ -1,20 +1,20 @@
+#include "Straznik.h"
+#include "analysis/Maski.h"
 #include "app/AboutForm.h"
-#include "components/Czcionki.h"
-#include "model/Dziennik.h"
-#include "support/FakeProvider.h"
-#include "model/ini/Ini.h"
-#include "model/Komunikat.h"
-#include "support/KontaPrzykladowe.h"
 #include "app/ListaRysowana.h"
 #include "app/MainForm.h"
-#include "analysis/Maski.h"
-#include "model/ini/Pliki.h"
-#include "Straznik.h"
 #include "app/ZamykanieSystemowe.h"
+#include "components/Czcionki.h"
+#include "model/Dziennik.h"
+#include "model/Komunikat.h"
+#include "model/ini/Ini.h"
+#include "model/ini/Pliki.h"
+#include "support/FakeProvider.h"
+#include "support/KontaPrzykladowe.h"
 
 #include "support/Katalog.h"
-#include "support/RekordyTestowe.h"
 #include "support/Kontrolka.h"
+#include "support/RekordyTestowe.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -55,10 +55,7 @@ void ZapiszKonta(const TKonta &konta)
     dane.ZapiszKonta();
 }
 
-TKonto Konto(const QString &domena)
-{
-    return KontoTestowe(QStringLiteral("Dom"), domena);
-}
+TKonto Konto(const QString &domena) { return KontoTestowe(QStringLiteral("Dom"), domena); }
 
 // The real program, started in the test's directory without a display, optionally
 // under a file size limit. Its standard error is kept for the test and passed on.
@@ -155,11 +152,7 @@ private:
 // Counts the paint events a widget receives.
 class TLicznikMalowania : public QObject {
 public:
-    TLicznikMalowania(QWidget *widget, int &licznik)
-        : FLicznik(licznik)
-    {
-        widget->installEventFilter(this);
-    }
+    TLicznikMalowania(QWidget *widget, int &licznik) : FLicznik(licznik) { widget->installEventFilter(this); }
     bool eventFilter(QObject *, QEvent *e) override
     {
         FLicznik += e->type() == QEvent::Paint;
@@ -208,7 +201,8 @@ private slots:
         QCOMPARE(zapisane->Konto(0).Betamax, QStringLiteral("example.com"));
         QVERIFY(QFile::exists(kat.Sciezka(QStringLiteral("KontaSts.kes"))));
         const TIniPlik ini(kat.Sciezka(QStringLiteral("kestrova.ini")));
-        QCOMPARE(ini.Sekcje(), QStringList({"MainForm", "Dane", "Konf", "Obserwacja", "Bezpieczenstwo", "Aktualizacja"}));
+        QCOMPARE(ini.Sekcje(),
+                 QStringList({"MainForm", "Dane", "Konf", "Obserwacja", "Bezpieczenstwo", "Aktualizacja"}));
         QCOMPARE(ini.CzytajInt("MainForm", "MainForm.Width", 0), 208);
         QVERIFY(ini.KluczIstnieje("Aktualizacja", "Serwer"));
     }
@@ -235,7 +229,7 @@ private slots:
             ZapiszKonta({Konto(QStringLiteral("example.com"))});
         // A number longer than a record holds: the record is cut and the file kept aside.
         kat.Zapisz(QStringLiteral("KontaSts.kes"), "<X><KontoSts_0><CzytSts>2</CzytSts><Pol><p><Numer>"
-                                                      + QByteArray(300, '7') + "</Numer></p></Pol></KontoSts_0></X>");
+                                                       + QByteArray(300, '7') + "</Numer></p></Pol></KontoSts_0></X>");
         // Qt's accessibility log names each box as it comes up.
         qputenv("QT_LOGGING_RULES", "qt.accessibility.cache.debug=true");
         TProgram program;
@@ -288,9 +282,9 @@ private slots:
 
     void sygnalPrzyNieudanymZapisie_data()
     {
-        QTest::addColumn<QString>("katalog"); // a directory where this file should be
+        QTest::addColumn<QString>("katalog");   // a directory where this file should be
         QTest::addColumn<qint64>("limitPliku"); // bytes, 0 for none
-        QTest::addColumn<QString>("plik");    // a file whose save fails
+        QTest::addColumn<QString>("plik");      // a file whose save fails
         QTest::newRow("status file is a directory") << "KontaSts.kes" << qint64(0) << "KontaSts.kes";
         QTest::newRow("settings file is a directory") << "kestrova.ini" << qint64(0) << "kestrova.ini";
         // Konta.kes stands as the close would write it, so the close leaves it alone.
@@ -335,7 +329,8 @@ private slots:
         poprzednie.UstawStatusy({Odczytane(ZbudujDataCzas(2026, 3, 1, 8), 700, 20), TKontoSts{}});
         TBrakKomunikatu cisza;
         poprzednie.ZapiszStanKont(cisza);
-        const QStringList pliki{kat.Sciezka(QStringLiteral("Konta.kes")), kat.Sciezka(QStringLiteral("KontaSts.kes")), PlikUstawien()};
+        const QStringList pliki{kat.Sciezka(QStringLiteral("Konta.kes")), kat.Sciezka(QStringLiteral("KontaSts.kes")),
+                                PlikUstawien()};
         const auto wezly = [&] {
             QList<ino_t> w;
             for (const QString &p : pliki) {
@@ -419,8 +414,9 @@ private slots:
 
         QCOMPARE(skrzynki.size(), 1);
         QVERIFY2(skrzynki[0].contains(PlikUstawien()), qPrintable(skrzynki[0]));
-        QVERIFY2(bledy.contains(QStringLiteral("Nie można zapisać pliku ") + kat.Sciezka(QStringLiteral("KontaSts.kes"))),
-                 qPrintable(bledy));
+        QVERIFY2(
+            bledy.contains(QStringLiteral("Nie można zapisać pliku ") + kat.Sciezka(QStringLiteral("KontaSts.kes"))),
+            qPrintable(bledy));
         QVERIFY2(bledy.contains(PlikUstawien()), qPrintable(bledy));
     }
 
@@ -430,9 +426,9 @@ private slots:
     void sygnalWCzasieCzytania()
     {
         TKatalogTestu kat;
-        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
-                                {"balance", "12.50"}, {"freeDays", "45"},
-                                {"answers", QJsonObject{{"login", "hang"}}}};
+        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"},
+                                {"password", "tajne"},        {"balance", "12.50"},
+                                {"freeDays", "45"},           {"answers", QJsonObject{{"login", "hang"}}}};
         FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         ZapiszKonta({Konto(fp.domain(QStringLiteral("acme.localhost")))});
@@ -470,8 +466,11 @@ private slots:
         TKonta konta;
         for (int i = 0; i < 16; ++i) {
             const QString domena = QStringLiteral("k%1.localhost").arg(i);
-            kontaDostawcy.append(QJsonObject{{"domain", domena}, {"login", "jan"}, {"password", "tajne"},
-                                             {"balance", QStringLiteral("%1.25").arg(i + 1)}, {"freeDays", QString::number(10 + i)}});
+            kontaDostawcy.append(QJsonObject{{"domain", domena},
+                                             {"login", "jan"},
+                                             {"password", "tajne"},
+                                             {"balance", QStringLiteral("%1.25").arg(i + 1)},
+                                             {"freeDays", QString::number(10 + i)}});
         }
         FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", kontaDostawcy}}).toJson());
         QVERIFY2(fp.started(), qPrintable(fp.error()));
@@ -484,9 +483,8 @@ private slots:
         TProgram program({QStringLiteral("/C")});
         QVERIFY(program.Wystartowal());
         // Nothing stood in the directory but the accounts: these are the cycle's writes.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stan)
-                                     && !TIniPlik(ustawienia).CzytajTekst("Dane", "FLastCzyt").isEmpty(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(stan) && !TIniPlik(ustawienia).CzytajTekst("Dane", "FLastCzyt").isEmpty(), 30000);
         program.Wyslij(SIGKILL);
         QVERIFY(program.Zakonczyl(10000));
         QCOMPARE(program.Proces().exitStatus(), QProcess::CrashExit);
@@ -507,8 +505,9 @@ private slots:
     void nieudanyZapisPoCyklu()
     {
         TKatalogTestu kat;
-        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
-                                {"balance", "12.50"}, {"freeDays", "45"}, {"delaysMs", QJsonObject{{"login", 3000}}}};
+        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"},
+                                {"password", "tajne"},        {"balance", "12.50"},
+                                {"freeDays", "45"},           {"delaysMs", QJsonObject{{"login", 3000}}}};
         FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         ZapiszKonta({Konto(fp.domain(QStringLiteral("acme.localhost")))});
@@ -534,9 +533,9 @@ private slots:
     void oknoWCzasieCzytania()
     {
         TKatalogTestu kat;
-        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"}, {"password", "tajne"},
-                                {"balance", "12.50"}, {"freeDays", "45"},
-                                {"delaysMs", QJsonObject{{"login", 3000}}}};
+        const QJsonObject konto{{"domain", "acme.localhost"}, {"login", "jan"},
+                                {"password", "tajne"},        {"balance", "12.50"},
+                                {"freeDays", "45"},           {"delaysMs", QJsonObject{{"login", 3000}}}};
         FakeProvider fp(QJsonDocument(QJsonObject{{"accounts", QJsonArray{konto}}}).toJson());
         QVERIFY2(fp.started(), qPrintable(fp.error()));
         TKonta konta(12, Konto(fp.domain(QStringLiteral("acme.localhost"))));

@@ -1,9 +1,9 @@
-#include "history/BazaHistorii.h"
-#include "components/Czcionki.h"
-#include "model/Komunikat.h"
 #include "OknoObserwacji.h"
 #include "Straznik.h"
 #include "app/Zasobnik.h"
+#include "components/Czcionki.h"
+#include "history/BazaHistorii.h"
+#include "model/Komunikat.h"
 #include "support/Kontrolka.h"
 
 #include <QAction>
@@ -22,10 +22,7 @@ QStringList Teksty(const QMenu *menu)
     return t;
 }
 
-void Kliknij(TMainForm &okno)
-{
-    emit Skladnik<TZasobnik>(okno)->Ikona()->activated(QSystemTrayIcon::Trigger);
-}
+void Kliknij(TMainForm &okno) { emit Skladnik<TZasobnik>(okno)->Ikona()->activated(QSystemTrayIcon::Trigger); }
 
 } // namespace
 
@@ -56,8 +53,9 @@ private slots:
         z.CzytajDane()->trigger();
         QCOMPARE(t.serwer.Ile(QStringLiteral("POST")), 2);
         // The account to call from first: a tie, so the first of the list.
-        QCOMPARE(z.Ikona()->toolTip(), QStringLiteral("Dzwoń z: Dom — 300 min darmowych\n"
-                                                      "Dom: € 12,34; 05:00:00 (300 min)\nPraca: € 0,80; 05:00:00 (300 min)"));
+        QCOMPARE(z.Ikona()->toolTip(),
+                 QStringLiteral("Dzwoń z: Dom — 300 min darmowych\n"
+                                "Dom: € 12,34; 05:00:00 (300 min)\nPraca: € 0,80; 05:00:00 (300 min)"));
         QCOMPARE(z.Obraz(), izOstrzezenie);
         z.CzytajDane()->trigger();
         QCOMPARE(straznik.Teksty.size(), 1);

@@ -1,18 +1,18 @@
 // Saves pictures of the history window over a year of made-up readings and calls: the
 // readings' chart and the monthly statements.
 // Usage: kestrova_zrzut_historii <folder>.
-#include "history/BazaHistorii.h"
 #include "app/HistoriaForm.h"
+#include "history/BazaHistorii.h"
 
-#include "support/SrodowiskoZrzutow.h"
 #include "support/JezykZrzutow.h"
-#include "support/ZegarTestowy.h"
 #include "support/Kontrolka.h"
+#include "support/SrodowiskoZrzutow.h"
+#include "support/ZegarTestowy.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTabWidget>
 #include <QRandomGenerator>
+#include <QTabWidget>
 #include <cmath>
 
 namespace {
@@ -59,10 +59,11 @@ QVector<TOdczyt> RokOdczytow(const TKonto &konto)
 // more of them in the winter.
 QVector<TRozmowa> RokRozmow(const TKonto &konto)
 {
-    const QStringList numery{QStringLiteral("48221234567"), QStringLiteral("48127654321"), QStringLiteral("48583456789"),
-                             QStringLiteral("4930123456"),  QStringLiteral("48601234567"), QStringLiteral("48226543210"),
-                             QStringLiteral("44201234567"), QStringLiteral("48713333333"), QStringLiteral("48604444444"),
-                             QStringLiteral("48618888888"), QStringLiteral("12125550100"), QStringLiteral("48422222222")};
+    const QStringList numery{
+        QStringLiteral("48221234567"), QStringLiteral("48127654321"), QStringLiteral("48583456789"),
+        QStringLiteral("4930123456"),  QStringLiteral("48601234567"), QStringLiteral("48226543210"),
+        QStringLiteral("44201234567"), QStringLiteral("48713333333"), QStringLiteral("48604444444"),
+        QStringLiteral("48618888888"), QStringLiteral("12125550100"), QStringLiteral("48422222222")};
     QRandomGenerator los(27);
     QVector<TRozmowa> w;
     for (int dzien = 365; dzien >= 0; --dzien) {

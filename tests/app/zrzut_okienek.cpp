@@ -2,14 +2,14 @@
 // written, the error report of an unreadable accounts file, and the question before a
 // too frequent reading. Usage: kestrova_zrzut_okienek <folder>; KESTROVA_LANG=en draws
 // them in English (docs/en/).
-#include "provider/CyklCzytania.h"
-#include "model/DaneKont.h"
-#include "model/Jezyk.h"
 #include "components/KomunikatForm.h"
-#include "model/KontaPlik.h"
-#include "model/ini/Pliki.h"
 #include "components/Potwierdz.h"
 #include "components/RaportBledu.h"
+#include "model/DaneKont.h"
+#include "model/Jezyk.h"
+#include "model/KontaPlik.h"
+#include "model/ini/Pliki.h"
+#include "provider/CyklCzytania.h"
 
 #include "support/SrodowiskoZrzutow.h"
 

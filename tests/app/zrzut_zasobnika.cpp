@@ -1,11 +1,11 @@
 // Saves a picture of the tray icon's three pictures, its menu and its tooltip over the
 // sample accounts. Usage: kestrova_zrzut_zasobnika <folder>.
-#include "support/KontaPrzykladowe.h"
-#include "app/obserwacja/StanZasobnika.h"
 #include "app/Zasobnik.h"
+#include "app/obserwacja/StanZasobnika.h"
+#include "support/KontaPrzykladowe.h"
 
-#include "support/SrodowiskoZrzutow.h"
 #include "support/JezykZrzutow.h"
+#include "support/SrodowiskoZrzutow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,13 +2,13 @@
 // Usage: kestrova_zrzuty <folder>. The accounts and results shown are written into
 // KESTROVA_DIR at the end, so the real program can be started on them.
 #include "app/AboutForm.h"
-#include "support/KontaPrzykladowe.h"
 #include "app/ListaRysowana.h"
 #include "app/MainForm.h"
+#include "support/KontaPrzykladowe.h"
 
-#include "support/SrodowiskoZrzutow.h"
 #include "support/JezykZrzutow.h"
 #include "support/Kontrolka.h"
+#include "support/SrodowiskoZrzutow.h"
 
 #include <QApplication>
 #include <QDir>

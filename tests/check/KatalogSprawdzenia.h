@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/ini/Ini.h"
-#include "model/KonfIni.h"
-#include "model/Komunikat.h"
 #include "model/DaneKont.h"
+#include "model/Komunikat.h"
+#include "model/KonfIni.h"
+#include "model/ini/Ini.h"
 
 #include "support/Katalog.h"
 
@@ -12,10 +12,7 @@
 #include <QJsonObject>
 
 // The day of the fake provider's calls, as its pages write it.
-inline QString DzienRozmow()
-{
-    return QDate::currentDate().addDays(-2).toString(QStringLiteral("yy-MM-dd"));
-}
+inline QString DzienRozmow() { return QDate::currentDate().addDays(-2).toString(QStringLiteral("yy-MM-dd")); }
 
 // An account of the fake provider with two calls of two days ago, one free, one paid.
 inline QJsonObject KontoDostawcy(const char *domena, const char *haslo, const char *saldo, const char *dni,
@@ -27,10 +24,16 @@ inline QJsonObject KontoDostawcy(const char *domena, const char *haslo, const ch
             {"password", haslo},
             {"balance", saldo},
             {"freeDays", dni},
-            {"calls", QJsonArray{QJsonObject{{"date", dzis}, {"time", "12:00:00"}, {"number", "0048221234567"},
-                                             {"duration", "00:10:00"}, {"cost", "0.00"}},
-                                 QJsonObject{{"date", dzis}, {"time", "12:30:00"}, {"number", "0048601234567"},
-                                             {"duration", "00:01:30"}, {"cost", "0.29"}}}},
+            {"calls", QJsonArray{QJsonObject{{"date", dzis},
+                                             {"time", "12:00:00"},
+                                             {"number", "0048221234567"},
+                                             {"duration", "00:10:00"},
+                                             {"cost", "0.00"}},
+                                 QJsonObject{{"date", dzis},
+                                             {"time", "12:30:00"},
+                                             {"number", "0048601234567"},
+                                             {"duration", "00:01:30"},
+                                             {"cost", "0.29"}}}},
             {"answers", odpowiedzi}};
 }
 
@@ -62,4 +65,3 @@ inline void Przygotuj(const TKatalogTestu &kat, const TKonta &konta, const TKont
     ZapiszUstawienia(ini, konf, ostatnie);
     ini.Zapisz();
 }
-

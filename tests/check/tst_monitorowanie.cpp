@@ -1,5 +1,5 @@
-#include "support/FakeProvider.h"
 #include "KatalogSprawdzenia.h"
+#include "support/FakeProvider.h"
 #include "support/Kestrova.h"
 #include "support/KontaPrzykladowe.h"
 
@@ -26,11 +26,13 @@ class TestMonitorowanie : public QObject {
     void TrzyKonta(const TKatalogTestu &kat, const TKonf &konf = Ustawienia()) const
     {
         const TDateTime godzineTemu = Teraz() - 1.0 / 24;
-        Przygotuj(kat, {Konto("Alfa dom", "alfa.localhost"), Konto("Beta", "beta.localhost"), Konto("Gamma", "gamma.localhost")},
-                  {Odczytane(godzineTemu, 1234, 87),
-                   Blad(godzineTemu, QStringLiteral("Nieprawidłowa <b>nazwa</b> | hasło.\r\nSprawdź dane konta.")),
-                   Odczytane(godzineTemu, 80, 3)},
-                  konf);
+        Przygotuj(
+            kat,
+            {Konto("Alfa dom", "alfa.localhost"), Konto("Beta", "beta.localhost"), Konto("Gamma", "gamma.localhost")},
+            {Odczytane(godzineTemu, 1234, 87),
+             Blad(godzineTemu, QStringLiteral("Nieprawidłowa <b>nazwa</b> | hasło.\r\nSprawdź dane konta.")),
+             Odczytane(godzineTemu, 80, 3)},
+            konf);
     }
 
 private slots:
@@ -120,9 +122,10 @@ private slots:
         TKestrova program({"--sprawdz", "--raport", "--wtyczka"});
         QVERIFY(program.Koniec());
         QCOMPARE(program.Kod(), 0);
-        QCOMPARE(program.Wyjscie().section(u'\n', 0, 0),
-                 QStringLiteral("KESTROVA OK - 1 konto w porządku | 'Jan_s _ dom_1 saldo'=-2.50;;; 'Jan_s _ dom_1 dni'=0;;; "
-                                "'Jan_s _ dom_1 minuty'=0;;;0;300"));
+        QCOMPARE(
+            program.Wyjscie().section(u'\n', 0, 0),
+            QStringLiteral("KESTROVA OK - 1 konto w porządku | 'Jan_s _ dom_1 saldo'=-2.50;;; 'Jan_s _ dom_1 dni'=0;;; "
+                           "'Jan_s _ dom_1 minuty'=0;;;0;300"));
     }
 
     void cicho_data()
@@ -136,8 +139,8 @@ private slots:
         QTest::newRow("2: a failed reading") << QStringList{} << 2
                                              << "kestrova: Beta: błąd czytania: Nieprawidłowa <b>nazwa</b> | hasło.\n"
                                                 "kestrova: Gamma: niski stan konta, mało dni\n";
-        QTest::newRow("3: no such account") << QStringList{"--konto", "Nikt"} << 3
-                                            << "kestrova: nie ma konta o nazwie \"Nikt\"\n";
+        QTest::newRow("3: no such account")
+            << QStringList{"--konto", "Nikt"} << 3 << "kestrova: nie ma konta o nazwie \"Nikt\"\n";
     }
 
     // --cicho says nothing at 0 and exactly what a run without it says otherwise; with
@@ -200,10 +203,10 @@ private slots:
         QTest::newRow("Polish names") << QStringList{"--sprawdz", "--wtyczka", "--konto", "Alfa dom"} << "pl_PL.UTF-8"
                                       << "KESTROVA OK - 1 konto w porządku | 'Alfa dom saldo'=12.34;1.00;; "
                                          "'Alfa dom dni'=87;10;; 'Alfa dom minuty'=290;;;0;300";
-        QTest::newRow("English names") << QStringList{"--check", "--plugin", "--account", "Gamma", "--force"}
-                                       << "en_US.UTF-8"
-                                       << "KESTROVA WARNING - Gamma: low balance, few days left | 'Gamma saldo'=0.80;1.00;; "
-                                          "'Gamma dni'=3;10;; 'Gamma minuty'=290;;;0;300";
+        QTest::newRow("English names")
+            << QStringList{"--check", "--plugin", "--account", "Gamma", "--force"} << "en_US.UTF-8"
+            << "KESTROVA WARNING - Gamma: low balance, few days left | 'Gamma saldo'=0.80;1.00;; "
+               "'Gamma dni'=3;10;; 'Gamma minuty'=290;;;0;300";
     }
 
     // Against the provider: the options read, write and report as their Polish twins do.
@@ -236,12 +239,20 @@ private slots:
     {
         QTest::addColumn<QString>("lokalizacja");
         QTest::addColumn<QStringList>("nazwy");
-        QTest::newRow("Polish") << "pl_PL.UTF-8"
-                                << QStringList{"--sprawdz, --check", "--konto, --account <nazwa>", "--raport, --report",
-                                               "--wymus, --force", "--json", "--cicho, --quiet", "--wtyczka, --plugin"};
-        QTest::newRow("English") << "en_US.UTF-8"
-                                 << QStringList{"--check, --sprawdz", "--account, --konto <name>", "--report, --raport",
-                                                "--force, --wymus", "--json", "--quiet, --cicho", "--plugin, --wtyczka"};
+        QTest::newRow("Polish") << "pl_PL.UTF-8" << QStringList{"--sprawdz, --check",
+                                                                "--konto, --account <nazwa>",
+                                                                "--raport, --report",
+                                                                "--wymus, --force",
+                                                                "--json",
+                                                                "--cicho, --quiet",
+                                                                "--wtyczka, --plugin"};
+        QTest::newRow("English") << "en_US.UTF-8" << QStringList{"--check, --sprawdz",
+                                                                 "--account, --konto <name>",
+                                                                 "--report, --raport",
+                                                                 "--force, --wymus",
+                                                                 "--json",
+                                                                 "--quiet, --cicho",
+                                                                 "--plugin, --wtyczka"};
     }
 
     // --help lists both names of every option, the run's language first.

@@ -1,27 +1,27 @@
-#include "history/BazaHistorii.h"
-#include "support/FakeProvider.h"
-#include "model/ini/Ini.h"
-#include "support/Kestrova.h"
 #include "KatalogSprawdzenia.h"
-#include "model/KonfIni.h"
-#include "support/KontaPrzykladowe.h"
-#include "model/Komunikat.h"
-#include "model/Obserwacja.h"
+#include "history/BazaHistorii.h"
 #include "model/DaneKont.h"
+#include "model/Komunikat.h"
+#include "model/KonfIni.h"
+#include "model/Obserwacja.h"
+#include "model/ini/Ini.h"
+#include "support/FakeProvider.h"
+#include "support/Kestrova.h"
+#include "support/KontaPrzykladowe.h"
 
 #include "support/Katalog.h"
 #include "support/RekordyTestowe.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,7 +31,8 @@ using TSlowa = QList<QPair<QString, QString>>;
 
 // A reason phrase that clears the screen, sets the window title, hides text and, as C1,
 // starts a sequence of its own; markup too.
-const QByteArray gZlyPowod = "<b>Przerwa</b>\x1b[2J\x1b]0;tytul\x07\x1b[8mukryte\x9b" "31m\rkoniec";
+const QByteArray gZlyPowod = "<b>Przerwa</b>\x1b[2J\x1b]0;tytul\x07\x1b[8mukryte\x9b"
+                             "31m\rkoniec";
 
 QJsonObject ZlyPowod()
 {
@@ -119,8 +120,11 @@ private slots:
                                KontoDostawcy("gamma.localhost", "tajne", "0.80", "3"),
                                KontoDostawcy("wolny.localhost", "tajne", "1.00", "9", {{"login", "hang"}}),
                                ZlyPowod(),
-                               QJsonObject{{"domain", "konferencje.localhost"}, {"login", "jan"}, {"password", "tajne"},
-                                           {"freeDays", "30"}, {"conferenceCalls", 184000}}};
+                               QJsonObject{{"domain", "konferencje.localhost"},
+                                           {"login", "jan"},
+                                           {"password", "tajne"},
+                                           {"freeDays", "30"},
+                                           {"conferenceCalls", 184000}}};
         fp = std::make_unique<FakeProvider>(QJsonDocument(QJsonObject{{"accounts", konta}}).toJson());
         QVERIFY2(fp->started(), qPrintable(fp->error()));
     }
@@ -251,10 +255,10 @@ private slots:
         QTest::newRow("fine") << QStringList{"--konto", "Alfa dom"} << true << 0 << QStringList{alfa};
         QTest::newRow("warning") << QStringList{"--konto", "Gamma"} << true << 1 << QStringList{gamma};
         QTest::newRow("failed") << QStringList{"--konto", "Beta"} << true << 2 << QStringList{beta};
-        QTest::newRow("fine and warning") << QStringList{"--konto", "Gamma", "--konto", "Alfa dom"} << true << 1
-                                          << QStringList{alfa, gamma};
-        QTest::newRow("named though not selected") << QStringList{"--konto", "Alfa dom"} << false << 0
-                                                   << QStringList{alfa};
+        QTest::newRow("fine and warning")
+            << QStringList{"--konto", "Gamma", "--konto", "Alfa dom"} << true << 1 << QStringList{alfa, gamma};
+        QTest::newRow("named though not selected")
+            << QStringList{"--konto", "Alfa dom"} << false << 0 << QStringList{alfa};
         QTest::newRow("selected only") << QStringList{} << false << 2 << QStringList{beta, gamma};
         QTest::newRow("unknown name") << QStringList{"--konto", "Alfa dom", "--konto", "Nikt"} << true << 3
                                       << QStringList{};
@@ -330,7 +334,8 @@ private slots:
             angielskie.insert(QStringLiteral("KESTROVA_LANG"), QStringLiteral("en"));
             TKestrova angielski(argumenty, angielskie);
             QVERIFY(angielski.Koniec());
-            QVERIFY2(angielski.Bledy().contains(QStringLiteral("less than 15 minutes ago")), qPrintable(angielski.Bledy()));
+            QVERIFY2(angielski.Bledy().contains(QStringLiteral("less than 15 minutes ago")),
+                     qPrintable(angielski.Bledy()));
             const QJsonObject raportEn = Json(angielski);
             QCOMPARE(raportEn.keys(), raport.keys());
             QCOMPARE(raportEn["accounts"][0].toObject().keys(), raport["accounts"][0].toObject().keys());
@@ -344,7 +349,8 @@ private slots:
         QTest::addColumn<QStringList>("pokazane");
         QTest::newRow("selected: stale and failed") << QStringList{} << 2 << QStringList{"Alfa dom", "Beta", "Gamma"};
         QTest::newRow("stale") << QStringList{"--konto", "Alfa dom"} << 1 << QStringList{"Alfa dom"};
-        QTest::newRow("fine, the others not asked about") << QStringList{"--konto", "Gamma"} << 0 << QStringList{"Gamma"};
+        QTest::newRow("fine, the others not asked about")
+            << QStringList{"--konto", "Gamma"} << 0 << QStringList{"Gamma"};
         QTest::newRow("two named, English names")
             << QStringList{"--account", "Gamma", "--konto", "Beta"} << 2 << QStringList{"Beta", "Gamma"};
     }
@@ -392,21 +398,22 @@ private slots:
         QTest::addColumn<QString>("kwota");
         // The English words in place of the Polish ones; the error text stays as read.
         QTest::addColumn<TSlowa>("slowa");
-        QTest::newRow("Polish") << "pl_PL.UTF-8" << "12,34" << TSlowa{};
-        QTest::newRow("English") << "en_US.UTF-8" << "12.34"
+        QTest::newRow("Polish") << "pl_PL.UTF-8"
+                                << "12,34" << TSlowa{};
+        QTest::newRow("English") << "en_US.UTF-8"
+                                 << "12.34"
                                  << TSlowa{{"Stan z: b/d (nie czytano)", "As of: n/a (never read)"},
-                                                                   {"Stan z: ", "As of: "},
-                                                                   {"Konto: ", "Funds: "},
-                                                                   {"87 dni (do ", "87 days (to "},
-                                                                   {"Zostało (z 7dni): ", "Left (7 days): "},
-                                                                   {"  dni    wt   śr  czw   pt   so   nd   pn",
-                                                                    "  day    Tu   We   Th   Fr   Sa   Su   Mo"},
-                                                                   {"  dni ", "  day "},
-                                                                   {"Ostrzeżenia: stan sprzed ponad doby",
-                                                                    "Warnings: reading over a day old"},
-                                                                   {"Błąd: ", "Error: "},
-                                                                   {"(nie wybrane)", "(not selected)"},
-                                                                   {"b/d", "n/a"}};
+                                           {"Stan z: ", "As of: "},
+                                           {"Konto: ", "Funds: "},
+                                           {"87 dni (do ", "87 days (to "},
+                                           {"Zostało (z 7dni): ", "Left (7 days): "},
+                                           {"  dni    wt   śr  czw   pt   so   nd   pn",
+                                            "  day    Tu   We   Th   Fr   Sa   Su   Mo"},
+                                           {"  dni ", "  day "},
+                                           {"Ostrzeżenia: stan sprzed ponad doby", "Warnings: reading over a day old"},
+                                           {"Błąd: ", "Error: "},
+                                           {"(nie wybrane)", "(not selected)"},
+                                           {"b/d", "n/a"}};
     }
 
     // The text report holds what the window's blocks show, with the locale's decimal mark.
@@ -431,24 +438,24 @@ private slots:
         QVERIFY(program.Koniec());
         QCOMPARE(program.Kod(), 2);
         QString oczekiwane = QStringLiteral("Alfa dom\n"
-                                "  Stan z: 2026.12.28 08:15:01\n"
-                                "  Konto: € %1; 87 dni (do 2027.03.25)\n"
-                                "  Zostało (z 7dni): 04:50:00 (290 min)\n"
-                                "  dni    wt   śr  czw   pt   so   nd   pn    Σ\n"
-                                "  +min    0    0    0    0    0   10    0   10\n"
-                                "  Ostrzeżenia: stan sprzed ponad doby\n"
-                                "\n"
-                                "Beta\n"
-                                "  Stan z: 2026.12.28 08:16:00\n"
-                                "  Błąd: Nieprawidłowa nazwa użytkownika lub hasło.\n"
-                                "    Sprawdź dane konta.\n"
-                                "\n"
-                                "Delta (nie wybrane)\n"
-                                "  Stan z: b/d (nie czytano)\n"
-                                "  Konto: b/d; b/d\n"
-                                "  Zostało (z 7dni): b/d\n"
-                                "  dni   b/d  b/d  b/d  b/d  b/d  b/d  b/d    Σ\n"
-                                "  +min                                     b/d\n")
+                                            "  Stan z: 2026.12.28 08:15:01\n"
+                                            "  Konto: € %1; 87 dni (do 2027.03.25)\n"
+                                            "  Zostało (z 7dni): 04:50:00 (290 min)\n"
+                                            "  dni    wt   śr  czw   pt   so   nd   pn    Σ\n"
+                                            "  +min    0    0    0    0    0   10    0   10\n"
+                                            "  Ostrzeżenia: stan sprzed ponad doby\n"
+                                            "\n"
+                                            "Beta\n"
+                                            "  Stan z: 2026.12.28 08:16:00\n"
+                                            "  Błąd: Nieprawidłowa nazwa użytkownika lub hasło.\n"
+                                            "    Sprawdź dane konta.\n"
+                                            "\n"
+                                            "Delta (nie wybrane)\n"
+                                            "  Stan z: b/d (nie czytano)\n"
+                                            "  Konto: b/d; b/d\n"
+                                            "  Zostało (z 7dni): b/d\n"
+                                            "  dni   b/d  b/d  b/d  b/d  b/d  b/d  b/d    Σ\n"
+                                            "  +min                                     b/d\n")
                                  .arg(kwota);
         for (const auto &[polskie, angielskie] : slowa)
             oczekiwane.replace(polskie, angielskie);

@@ -1,10 +1,10 @@
 #include "model/Bezpieczenstwo.h"
 #include "model/DaneKont.h"
-#include "support/FakeProvider.h"
-#include "model/ini/Ini.h"
-#include "support/Kestrova.h"
 #include "model/KonfIni.h"
+#include "model/ini/Ini.h"
 #include "provider/PortfelSystemowy.h"
+#include "support/FakeProvider.h"
+#include "support/Kestrova.h"
 
 #include "support/Katalog.h"
 #include "support/SluzbaSekretow.h"
@@ -18,8 +18,8 @@ namespace {
 
 QJsonObject KontoDostawcy(const char *domena, const char *haslo)
 {
-    return {{"domain", domena}, {"login", "jan"}, {"password", haslo}, {"balance", "12.34"}, {"freeDays", "87"},
-            {"calls", QJsonArray{}}};
+    return {{"domain", domena},   {"login", "jan"},   {"password", haslo},
+            {"balance", "12.34"}, {"freeDays", "87"}, {"calls", QJsonArray{}}};
 }
 
 QString Odczyt(IPortfel &portfel, const QString &klucz)

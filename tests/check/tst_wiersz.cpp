@@ -15,13 +15,20 @@ private slots:
         QTest::addColumn<int>("kod");
         QTest::addColumn<QString>("wyjscie");
         QTest::addColumn<QString>("bledy");
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Kestrova " KESTROVA_WERSJA "\n" << "";
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << "Kestrova " KESTROVA_WERSJA "\n" << "";
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << "--sprawdz" << "";
-        QTest::newRow("options without --sprawdz") << QStringList{"--json"} << 3 << "" << "tylko z --sprawdz";
-        QTest::newRow("unknown option") << QStringList{"--sprawdz", "--zle"} << 3 << "" << "nieznana opcja: zle";
-        QTest::newRow("--konto without a name") << QStringList{"--sprawdz", "--konto"} << 3 << "" << "wymaga nazwy";
-        QTest::newRow("an argument") << QStringList{"--sprawdz", "/C"} << 3 << "" << "nieoczekiwany argument: /C";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Kestrova " KESTROVA_WERSJA "\n"
+                                   << "";
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << "Kestrova " KESTROVA_WERSJA "\n"
+                            << "";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "--sprawdz"
+                                << "";
+        QTest::newRow("options without --sprawdz") << QStringList{"--json"} << 3 << ""
+                                                   << "tylko z --sprawdz";
+        QTest::newRow("unknown option") << QStringList{"--sprawdz", "--zle"} << 3 << ""
+                                        << "nieznana opcja: zle";
+        QTest::newRow("--konto without a name") << QStringList{"--sprawdz", "--konto"} << 3 << ""
+                                                << "wymaga nazwy";
+        QTest::newRow("an argument") << QStringList{"--sprawdz", "/C"} << 3 << ""
+                                     << "nieoczekiwany argument: /C";
         QTest::newRow("--raport with --wymus") << QStringList{"--sprawdz", "--raport", "--wymus"} << 3 << ""
                                                << "--raport";
     }
@@ -51,9 +58,15 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("platforma");
         QTest::addColumn<QString>("ekran");
-        QTest::newRow("nothing set") << "" << "" << "nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY";
-        QTest::newRow("no X server") << ":4711" << "" << "ekranu X11 \":4711\" (DISPLAY)";
-        QTest::newRow("xcb asked for, nothing set") << "" << "xcb" << "ekranu X11: zmienna DISPLAY nie jest ustawiona";
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << "nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY";
+        QTest::newRow("no X server") << ":4711"
+                                     << ""
+                                     << "ekranu X11 \":4711\" (DISPLAY)";
+        QTest::newRow("xcb asked for, nothing set") << ""
+                                                    << "xcb"
+                                                    << "ekranu X11: zmienna DISPLAY nie jest ustawiona";
     }
 
     // The window without a display: one line that names the display and the ways on,

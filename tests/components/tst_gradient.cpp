@@ -43,8 +43,8 @@ QImage Gradientowy(const QString &tekst, QRect r, int x, int y, int kodTla, int 
     QImage i = Obrazek(120, 60, Tlo);
     QPainter p(&i);
     p.setFont(FontOstry());
-    PiszTekstGradientowy(p, tekst, r, x, y, Qt::black, Qt::blue, b1, Qt::white, QColor(0, 255, 0),
-                         QColor(255, 0, 0), kodTla, kodLiter, przezroczysty);
+    PiszTekstGradientowy(p, tekst, r, x, y, Qt::black, Qt::blue, b1, Qt::white, QColor(0, 255, 0), QColor(255, 0, 0),
+                         kodTla, kodLiter, przezroczysty);
     return i;
 }
 
@@ -72,8 +72,8 @@ private slots:
         QTest::newRow("ties go to even") << QColor(0, 0, 0) << QColor(5, 0, 0) << 2 << QList<int>{2, 5};
         QTest::newRow("ties go to even upwards") << QColor(0, 0, 0) << QColor(3, 0, 0) << 2 << QList<int>{2, 3};
         QTest::newRow("falling") << QColor(10, 0, 0) << QColor(0, 0, 0) << 4 << QList<int>{8, 5, 2, 0};
-        QTest::newRow("first line is one step on") << QColor(0, 0, 0) << QColor(255, 0, 0) << 3
-                                                   << QList<int>{85, 170, 255};
+        QTest::newRow("first line is one step on")
+            << QColor(0, 0, 0) << QColor(255, 0, 0) << 3 << QList<int>{85, 170, 255};
         QTest::newRow("one line is the end colour") << QColor(0, 0, 0) << QColor(200, 0, 0) << 1 << QList<int>{200};
     }
     void kroki()
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(QColor(rodzic.grab().toImage().pixel(5, 29)), QColor(Qt::white));
         l->UstawTransparent(true);
         const QImage i = rodzic.grab().toImage();
-        QCOMPARE(QColor(i.pixel(5, 29)), QColor(0, 0, 255)); // the white line shows the parent
+        QCOMPARE(QColor(i.pixel(5, 29)), QColor(0, 0, 255));     // the white line shows the parent
         QCOMPARE(QColor(i.pixel(5, 28)), QColor(253, 246, 246)); // the line before it does not
 
         // A plain background shows only the letters.
@@ -335,9 +335,9 @@ private slots:
         const int sw = z.width(), sh = z.height();
         for (int y = 0; y < sh; ++y)
             for (int x = 0; x < sw; ++x) {
-                const QPoint cel = o == ob90 ? QPoint(sh - 1 - y, x)
-                    : o == ob180             ? QPoint(sw - 1 - x, sh - 1 - y)
-                                             : QPoint(y, sw - 1 - x);
+                const QPoint cel = o == ob90    ? QPoint(sh - 1 - y, x)
+                                   : o == ob180 ? QPoint(sw - 1 - x, sh - 1 - y)
+                                                : QPoint(y, sw - 1 - x);
                 QCOMPARE(c.pixel(cel), z.pixel(x, y));
             }
         // The painted label shows the turned picture.

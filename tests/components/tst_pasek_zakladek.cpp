@@ -39,8 +39,7 @@ template <class TPasek> struct TOkno {
 
 // Qt's bar as the billing view used to set it up: the picture to match.
 struct TWzor : QTabBar {
-    explicit TWzor(QWidget *rodzic)
-        : QTabBar(rodzic)
+    explicit TWzor(QWidget *rodzic) : QTabBar(rodzic)
     {
         setExpanding(false);
         setUsesScrollButtons(true);
@@ -74,28 +73,32 @@ private slots:
         QTest::addColumn<int>("wPrawo");
         QTest::addColumn<int>("wLewo");
         QTest::addColumn<QList<int>>("piksele"); // a touchpad's horizontal strokes
-        QTest::addColumn<int>("szerokosc"); // of the window at the end, 0 for as it was
+        QTest::addColumn<int>("szerokosc");      // of the window at the end, 0 for as it was
         const QStringList trzy{u"Dom"_qs, u"Praca"_qs, u"voipdiscount.com (piotr)"_qs};
         QTest::newRow("trzy") << trzy << QList<int>{0} << 0 << 0 << QList<int>{} << 0;
         QTest::newRow("trzy, ostatnia") << trzy << QList<int>{2} << 0 << 0 << QList<int>{} << 0;
         QTest::newRow("jedna") << QStringList{u"Dom"_qs} << QList<int>{0} << 0 << 0 << QList<int>{} << 0;
-        QTest::newRow("ampersand") << QStringList{u"Dom & Praca"_qs, u"A&B"_qs} << QList<int>{1} << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("ampersand") << QStringList{u"Dom & Praca"_qs, u"A&B"_qs} << QList<int>{1} << 0 << 0
+                                   << QList<int>{} << 0;
         QTest::newRow("wiele, pierwsza") << Nazwy(40) << QList<int>{0} << 0 << 0 << QList<int>{} << 0;
-        QTest::newRow("wiele, krokami w prawo") << Nazwy(40) << QList<int>{1, 2, 3, 4, 5, 6} << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("wiele, krokami w prawo")
+            << Nazwy(40) << QList<int>{1, 2, 3, 4, 5, 6} << 0 << 0 << QList<int>{} << 0;
         QTest::newRow("wiele, czwarta") << Nazwy(40) << QList<int>{3} << 0 << 0 << QList<int>{} << 0;
         QTest::newRow("wiele, ostatnia") << Nazwy(40) << QList<int>{39} << 0 << 0 << QList<int>{} << 0;
-        QTest::newRow("wiele, z końca w lewo") << Nazwy(40) << QList<int>{39, 30, 29, 28} << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("wiele, z końca w lewo")
+            << Nazwy(40) << QList<int>{39, 30, 29, 28} << 0 << 0 << QList<int>{} << 0;
         QTest::newRow("wiele, środkowa") << Nazwy(40) << QList<int>{20} << 0 << 0 << QList<int>{} << 0;
         QTest::newRow("przyciskiem w prawo") << Nazwy(40) << QList<int>{0} << 5 << 0 << QList<int>{} << 0;
         QTest::newRow("przyciskiem w prawo do końca") << Nazwy(12) << QList<int>{0} << 12 << 0 << QList<int>{} << 0;
         QTest::newRow("przyciskiem tam i z powrotem") << Nazwy(40) << QList<int>{10} << 3 << 5 << QList<int>{} << 0;
         QTest::newRow("touchpadem") << Nazwy(40) << QList<int>{0} << 0 << 0 << QList<int>{-150, -40, 30} << 0;
-        QTest::newRow("touchpadem za koniec i z powrotem") << Nazwy(12) << QList<int>{0} << 0 << 0
-                                                           << QList<int>{-5000, 70, 0} << 0;
+        QTest::newRow("touchpadem za koniec i z powrotem")
+            << Nazwy(12) << QList<int>{0} << 0 << 0 << QList<int>{-5000, 70, 0} << 0;
         QTest::newRow("touchpadem przed początek") << Nazwy(40) << QList<int>{3} << 0 << 0 << QList<int>{90} << 0;
         QTest::newRow("ostatnia, węższe okno") << Nazwy(40) << QList<int>{39} << 0 << 0 << QList<int>{} << 300;
         QTest::newRow("środkowa, szersze okno") << Nazwy(40) << QList<int>{20} << 0 << 0 << QList<int>{} << 900;
-        QTest::newRow("przyciskiem w prawo, szersze okno") << Nazwy(40) << QList<int>{2} << 6 << 0 << QList<int>{} << 700;
+        QTest::newRow("przyciskiem w prawo, szersze okno")
+            << Nazwy(40) << QList<int>{2} << 6 << 0 << QList<int>{} << 700;
         QTest::newRow("wszystkie się mieszczą") << Nazwy(12) << QList<int>{11} << 0 << 0 << QList<int>{} << 1400;
     }
 
@@ -129,13 +132,13 @@ private slots:
                 Przycisk(wzor.pasek, "ScrollLeftButton")->click();
                 Przycisk(nasz.pasek, "ScrollLeftButton")->click();
             }
-            const QPointingDevice touchpad(u"touchpad"_qs, 1, QInputDevice::DeviceType::TouchPad,
-                                           QPointingDevice::PointerType::Finger,
-                                           QInputDevice::Capability::Position | QInputDevice::Capability::PixelScroll, 1, 0);
+            const QPointingDevice touchpad(
+                u"touchpad"_qs, 1, QInputDevice::DeviceType::TouchPad, QPointingDevice::PointerType::Finger,
+                QInputDevice::Capability::Position | QInputDevice::Capability::PixelScroll, 1, 0);
             for (const int p : piksele)
                 for (QWidget *pasek : {static_cast<QWidget *>(wzor.pasek), static_cast<QWidget *>(nasz.pasek)}) {
-                    QWheelEvent e(QPointF(5, 5), pasek->mapToGlobal(QPointF(5, 5)), QPoint(p, 0), QPoint(p, 0), Qt::NoButton,
-                                  {}, Qt::ScrollUpdate, false, Qt::MouseEventNotSynthesized, &touchpad);
+                    QWheelEvent e(QPointF(5, 5), pasek->mapToGlobal(QPointF(5, 5)), QPoint(p, 0), QPoint(p, 0),
+                                  Qt::NoButton, {}, Qt::ScrollUpdate, false, Qt::MouseEventNotSynthesized, &touchpad);
                     QApplication::sendEvent(pasek, &e);
                 }
             if (szerokosc > 0)
@@ -160,8 +163,9 @@ private slots:
             if (a != b) {
                 a.save(QDir::temp().filePath(u"pasek-nasz.png"_qs));
                 b.save(QDir::temp().filePath(u"pasek-qt.png"_qs));
-                QFAIL(qPrintable(u"the pictures differ (%1): pasek-nasz.png and pasek-qt.png in the temporary folder"_qs
-                                 .arg(kierunek == Qt::LeftToRight ? u"left to right"_qs : u"right to left"_qs)));
+                QFAIL(qPrintable(
+                    u"the pictures differ (%1): pasek-nasz.png and pasek-qt.png in the temporary folder"_qs.arg(
+                        kierunek == Qt::LeftToRight ? u"left to right"_qs : u"right to left"_qs)));
             }
         }
     }
@@ -242,7 +246,8 @@ private slots:
         QTest::mouseClick(o.pasek, Qt::RightButton, {}, o.pasek->tabRect(1).center());
         QCOMPARE(o.pasek->currentIndex(), 2);
         const auto krec = [&](int kat) {
-            QWheelEvent e(trzecia, o.pasek->mapToGlobal(trzecia), {}, {0, kat}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QWheelEvent e(trzecia, o.pasek->mapToGlobal(trzecia), {}, {0, kat}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
             QApplication::sendEvent(o.pasek, &e);
         };
         krec(-120);

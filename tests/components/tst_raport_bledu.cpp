@@ -1,5 +1,5 @@
-#include "model/ini/Blad.h"
 #include "components/RaportBledu.h"
+#include "model/ini/Blad.h"
 
 #include <QApplication>
 #include <QMessageBox>

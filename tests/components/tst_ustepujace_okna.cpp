@@ -31,7 +31,8 @@ private slots:
         QTimer czujka;
         czujka.setInterval(5);
         connect(&czujka, &QTimer::timeout, this, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->text() == u"Na pewno?") {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                box && box->text() == u"Na pewno?") {
                 czujka.stop();
                 okna.Ustap();
             }

@@ -16,7 +16,7 @@ TOpisWersji Opis()
 {
     TOpisWersji o;
     o.wersjaPlikuH = 65540; // 1.4
-    o.wersjaPlikuL = 12; // 0.12
+    o.wersjaPlikuL = 12;    // 0.12
     o.wersjaProduktuH = (2u << 16) | 3;
     o.wersjaProduktuL = (4u << 16) | 5;
     o.system = 0x40004;
@@ -38,7 +38,6 @@ QByteArray Blok(const TOpisWersji &o)
     const std::vector<std::uint8_t> b = ZbudujBlokWersji(o);
     return QByteArray(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
 }
-
 
 } // namespace
 
@@ -107,7 +106,8 @@ private slots:
             QCOMPARE(slowo(w.gdzie + 4), uint(w.typ));
             QCOMPARE(tekst(w.gdzie + 6), QLatin1String(w.klucz));
         }
-        const uint stale[13] = {0xFEEF04BD, 0x00010000, 65540, 12, 0x00020003, 0x00040005, 0x3F, 0x21, 0x40004, 1, 0, 0, 0};
+        const uint stale[13] = {0xFEEF04BD, 0x00010000, 65540, 12, 0x00020003, 0x00040005, 0x3F,
+                                0x21,       0x40004,    1,     0,  0,          0};
         for (int i = 0; i < 13; ++i)
             QCOMPARE(podwojne(40 + 4 * i), stale[i]);
         QCOMPARE(tekst(184), QStringLiteral("Firma"));
@@ -147,8 +147,8 @@ private slots:
         QTest::addColumn<uint>("maska");
         QTest::addColumn<QString>("tekst");
         QTest::newRow("debug and pre-release") << 3u << 0x3Fu << "Pre-release, Wersja testowa";
-        QTest::newRow("all four in their order") << 0x2Bu << 0x3Fu
-                                                 << "Pre-release, Wersja prywatna, Wersja specjalna, Wersja testowa";
+        QTest::newRow("all four in their order")
+            << 0x2Bu << 0x3Fu << "Pre-release, Wersja prywatna, Wersja specjalna, Wersja testowa";
         QTest::newRow("outside the mask") << 3u << 0x02u << "Pre-release";
         QTest::newRow("patched has no text") << 4u << 0x3Fu << "";
         QTest::newRow("none") << 0u << 0x3Fu << "";

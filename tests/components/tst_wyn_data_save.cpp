@@ -1,11 +1,11 @@
-#include "model/ini/Ini.h"
-#include "model/ini/Pliki.h"
 #include "SkladnikTestowy.h"
 #include "components/WynAkcja.h"
 #include "components/WynDataSave.h"
 #include "components/WynDialog.h"
 #include "components/WynMemo.h"
 #include "components/WynSaveDialog.h"
+#include "model/ini/Ini.h"
+#include "model/ini/Pliki.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,8 +27,7 @@ namespace {
 // A form with its own show and close handlers that log what they saw.
 class TForma : public QWidget {
 public:
-    explicit TForma(QStringList &dziennik, const QString &nazwa = QStringLiteral("Forma"))
-        : FDziennik(dziennik)
+    explicit TForma(QStringList &dziennik, const QString &nazwa = QStringLiteral("Forma")) : FDziennik(dziennik)
     {
         setObjectName(nazwa);
         skladnik = new TSkladnikTestowy(this);
@@ -66,8 +65,7 @@ private:
 
 class TDialog : public TWynDialog {
 public:
-    explicit TDialog(QStringList &dziennik)
-        : FDziennik(dziennik)
+    explicit TDialog(QStringList &dziennik) : FDziennik(dziennik)
     {
         setObjectName(QStringLiteral("KonfForm"));
         zapis = new TWynDataSave(this);
@@ -167,12 +165,13 @@ private slots:
         TForma f(FDziennik);
         f.show();
         QCOMPARE(f.geometry(), QRect(100, 80, 300, 200));
-        QCOMPARE(FDziennik, QStringList({"BeforeCzytajWsz", "OnCzytajZmienne domyslna", "AfterCzytajWsz", "showEvent 0"}));
+        QCOMPARE(FDziennik,
+                 QStringList({"BeforeCzytajWsz", "OnCzytajZmienne domyslna", "AfterCzytajWsz", "showEvent 0"}));
         FDziennik.clear();
         QVERIFY(f.close());
         QCOMPARE(FDziennik, QStringList({"closeEvent", "BeforeZapiszWsz", "OnZapiszZmienne", "AfterZapiszWsz"}));
-        QCOMPARE(Plik(), "[Forma]\r\n" + Geometria("Forma", 300, 200, 80, 100, 0)
-                             + "[Ustawienia]\r\nKlucz=zapisana\r\n");
+        QCOMPARE(Plik(),
+                 "[Forma]\r\n" + Geometria("Forma", 300, 200, 80, 100, 0) + "[Ustawienia]\r\nKlucz=zapisana\r\n");
     }
 
     void wlasciwosciWObieStrony()
@@ -223,7 +222,8 @@ private slots:
         QCOMPARE(s.Wariant, QVariant(QStringLiteral("w")));
         QCOMPARE(s.Barwa, QColor(Qt::red));
         // The form's own show handler sees the restored values and settings.
-        QCOMPARE(FDziennik, QStringList({"BeforeCzytajWsz", "OnCzytajZmienne zapisana", "AfterCzytajWsz", "showEvent 42"}));
+        QCOMPARE(FDziennik,
+                 QStringList({"BeforeCzytajWsz", "OnCzytajZmienne zapisana", "AfterCzytajWsz", "showEvent 42"}));
     }
 
     void kluczaBrakWPliku()
@@ -233,8 +233,8 @@ private slots:
         f.skladnik->Rzecz = 3;
         f.zapis->UstawWlasciwosci({"Skladnik.Liczba", "Skladnik.Rzecz"});
         f.show();
-        QCOMPARE(f.skladnik->Liczba, 7); // the key found whatever its letter case
-        QCOMPARE(f.skladnik->Rzecz, 3.0); // no key, no change
+        QCOMPARE(f.skladnik->Liczba, 7);                  // the key found whatever its letter case
+        QCOMPARE(f.skladnik->Rzecz, 3.0);                 // no key, no change
         QCOMPARE(f.geometry(), QRect(100, 80, 300, 200)); // no placement keys either
     }
 
@@ -351,7 +351,8 @@ private slots:
         f.show();
         QVERIFY(f.close());
         QVERIFY(QFile::exists(Ini()));
-        QCOMPARE(QDir(FKatalog->path()).entryList(QDir::Files), QStringList({"Temp0.tmp", QFileInfo(Ini()).fileName()}));
+        QCOMPARE(QDir(FKatalog->path()).entryList(QDir::Files),
+                 QStringList({"Temp0.tmp", QFileInfo(Ini()).fileName()}));
     }
 
     // Every probe name taken: the folder counts as not writable rather than being searched on.
@@ -499,7 +500,8 @@ private slots:
             QVERIFY(f.close());
         }
         const QByteArray plik = Plik();
-        QVERIFY(plik.contains("\r\nPozakoczeniupokabilling1.Checked=True\r\nMemoInfo.Height=120\r\nsd.InitialDir=/home/u/billingi\r\n"));
+        QVERIFY(plik.contains(
+            "\r\nPozakoczeniupokabilling1.Checked=True\r\nMemoInfo.Height=120\r\nsd.InitialDir=/home/u/billingi\r\n"));
     }
 
     void filtrZapisu()

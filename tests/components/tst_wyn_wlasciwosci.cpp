@@ -1,6 +1,6 @@
 #include "SkladnikTestowy.h"
-#include "model/ini/Blad.h"
 #include "components/WynWlasciwosc.h"
+#include "model/ini/Blad.h"
 
 #include <QLocale>
 #include <QTest>
@@ -30,14 +30,16 @@ private slots:
         QTest::newRow("int64") << "Duza" << QVariant(qint64(9000000000)) << true << "9000000000";
         QTest::newRow("char") << "Znak" << QVariant::fromValue('Z') << true << "Z";
         QTest::newRow("char blank is trimmed to nothing") << "Znak" << QVariant::fromValue(' ') << false << "";
-        QTest::newRow("wide char keeps its low byte") << "ZnakSzeroki" << QVariant::fromValue(QChar(0x141))
-                                                      << true << "A";
-        QTest::newRow("wide char blank is written empty") << "ZnakSzeroki" << QVariant::fromValue(QChar(u' '))
-                                                          << true << "";
+        QTest::newRow("wide char keeps its low byte")
+            << "ZnakSzeroki" << QVariant::fromValue(QChar(0x141)) << true << "A";
+        QTest::newRow("wide char blank is written empty")
+            << "ZnakSzeroki" << QVariant::fromValue(QChar(u' ')) << true << "";
         QTest::newRow("enum") << "Kolor" << QVariant::fromValue(TSkladnikTestowy::kNiebieski) << true << "kNiebieski";
         QTest::newRow("bool true") << "Flaga" << QVariant(true) << true << "True";
         QTest::newRow("bool false") << "Flaga" << QVariant(false) << true << "False";
-        QTest::newRow("set") << "Opcje" << QVariant::fromValue(TSkladnikTestowy::TOpcje(TSkladnikTestowy::oA | TSkladnikTestowy::oC))
+        QTest::newRow("set") << "Opcje"
+                             << QVariant::fromValue(
+                                    TSkladnikTestowy::TOpcje(TSkladnikTestowy::oA | TSkladnikTestowy::oC))
                              << true << "[oA,oC]";
         QTest::newRow("empty set") << "Opcje" << QVariant::fromValue(TSkladnikTestowy::TOpcje()) << true << "[]";
         QTest::newRow("double with a dot") << "Rzecz" << QVariant(1.5) << true << "1.5";
@@ -71,30 +73,54 @@ private slots:
         QTest::addColumn<QString>("wlasciwosc");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QVariant>("oczekiwana");
-        QTest::newRow("int") << "Liczba" << "-7" << QVariant(-7);
-        QTest::newRow("int not a number gives 0") << "Liczba" << "12a" << QVariant(0);
-        QTest::newRow("int beyond 32 bits gives 0") << "Liczba" << "4294967296" << QVariant(0);
-        QTest::newRow("int64") << "Duza" << "-9000000000" << QVariant(qint64(-9000000000));
-        QTest::newRow("char takes the first") << "Znak" << "Qrs" << QVariant::fromValue('Q');
-        QTest::newRow("empty char unchanged") << "Znak" << "" << QVariant::fromValue('x');
-        QTest::newRow("wide char") << "ZnakSzeroki" << "Ł" << QVariant::fromValue(QChar(0xA3));
-        QTest::newRow("enum any case") << "Kolor" << "KZIELONY" << QVariant(int(TSkladnikTestowy::kZielony));
-        QTest::newRow("enum no match unchanged") << "Kolor" << "zolty" << QVariant(int(TSkladnikTestowy::kCzerwony));
-        QTest::newRow("bool True") << "Flaga" << "True" << QVariant(true);
-        QTest::newRow("bool lower case") << "Flaga" << "true" << QVariant(true);
-        QTest::newRow("bool 1 unchanged") << "Flaga" << "1" << QVariant(false);
-        QTest::newRow("set") << "Opcje" << "[oC,oA]" << QVariant(int(TSkladnikTestowy::oA | TSkladnikTestowy::oC));
-        QTest::newRow("set empty") << "Opcje" << "[]" << QVariant(0);
-        QTest::newRow("set with a stranger") << "Opcje" << "[oB, nieznana]" << QVariant(int(TSkladnikTestowy::oB));
-        QTest::newRow("set member any case, no brackets") << "Opcje" << "ob" << QVariant(int(TSkladnikTestowy::oB));
-        QTest::newRow("set ignores a combined name") << "Opcje" << "[oWszystkie]" << QVariant(0);
-        QTest::newRow("double with a dot") << "Rzecz" << "1.5" << QVariant(1.5);
-        QTest::newRow("double with the locale's comma") << "Rzecz" << "2,25" << QVariant(2.25);
-        QTest::newRow("double scientific") << "Rzecz" << "1.5E20" << QVariant(1.5e20);
-        QTest::newRow("string") << "Tekst" << "Zażółć" << QVariant(QStringLiteral("Zażółć"));
-        QTest::newRow("empty string") << "Tekst" << "" << QVariant(QString());
-        QTest::newRow("variant holds the text") << "Wariant" << "12" << QVariant(QStringLiteral("12"));
-        QTest::newRow("colour not read") << "Barwa" << "#0000ff" << QVariant(QColor(Qt::red));
+        QTest::newRow("int") << "Liczba"
+                             << "-7" << QVariant(-7);
+        QTest::newRow("int not a number gives 0") << "Liczba"
+                                                  << "12a" << QVariant(0);
+        QTest::newRow("int beyond 32 bits gives 0") << "Liczba"
+                                                    << "4294967296" << QVariant(0);
+        QTest::newRow("int64") << "Duza"
+                               << "-9000000000" << QVariant(qint64(-9000000000));
+        QTest::newRow("char takes the first") << "Znak"
+                                              << "Qrs" << QVariant::fromValue('Q');
+        QTest::newRow("empty char unchanged") << "Znak"
+                                              << "" << QVariant::fromValue('x');
+        QTest::newRow("wide char") << "ZnakSzeroki"
+                                   << "Ł" << QVariant::fromValue(QChar(0xA3));
+        QTest::newRow("enum any case") << "Kolor"
+                                       << "KZIELONY" << QVariant(int(TSkladnikTestowy::kZielony));
+        QTest::newRow("enum no match unchanged") << "Kolor"
+                                                 << "zolty" << QVariant(int(TSkladnikTestowy::kCzerwony));
+        QTest::newRow("bool True") << "Flaga"
+                                   << "True" << QVariant(true);
+        QTest::newRow("bool lower case") << "Flaga"
+                                         << "true" << QVariant(true);
+        QTest::newRow("bool 1 unchanged") << "Flaga"
+                                          << "1" << QVariant(false);
+        QTest::newRow("set") << "Opcje"
+                             << "[oC,oA]" << QVariant(int(TSkladnikTestowy::oA | TSkladnikTestowy::oC));
+        QTest::newRow("set empty") << "Opcje"
+                                   << "[]" << QVariant(0);
+        QTest::newRow("set with a stranger") << "Opcje"
+                                             << "[oB, nieznana]" << QVariant(int(TSkladnikTestowy::oB));
+        QTest::newRow("set member any case, no brackets") << "Opcje"
+                                                          << "ob" << QVariant(int(TSkladnikTestowy::oB));
+        QTest::newRow("set ignores a combined name") << "Opcje"
+                                                     << "[oWszystkie]" << QVariant(0);
+        QTest::newRow("double with a dot") << "Rzecz"
+                                           << "1.5" << QVariant(1.5);
+        QTest::newRow("double with the locale's comma") << "Rzecz"
+                                                        << "2,25" << QVariant(2.25);
+        QTest::newRow("double scientific") << "Rzecz"
+                                           << "1.5E20" << QVariant(1.5e20);
+        QTest::newRow("string") << "Tekst"
+                                << "Zażółć" << QVariant(QStringLiteral("Zażółć"));
+        QTest::newRow("empty string") << "Tekst"
+                                      << "" << QVariant(QString());
+        QTest::newRow("variant holds the text") << "Wariant"
+                                                << "12" << QVariant(QStringLiteral("12"));
+        QTest::newRow("colour not read") << "Barwa"
+                                         << "#0000ff" << QVariant(QColor(Qt::red));
     }
     void odczyt()
     {
@@ -131,16 +157,26 @@ private slots:
     {
         QTest::addColumn<QString>("wpis");
         QTest::addColumn<QString>("klucz"); // empty: skipped
-        QTest::newRow("declared names reach the key") << "skladnik.liczba" << "Skladnik.Liczba";
-        QTest::newRow("a nested component") << "MEMOINFO.objectname" << "MemoInfo.objectName";
-        QTest::newRow("the first of equal names") << "podwojny.Liczba" << "Podwojny.Liczba";
-        QTest::newRow("the form itself") << "Forma.objectName" << "";
-        QTest::newRow("no dot") << "Skladnik" << "";
-        QTest::newRow("empty component") << ".Liczba" << "";
-        QTest::newRow("empty property") << "Skladnik." << "";
-        QTest::newRow("nested path") << "Skladnik.Barwa.red" << "";
-        QTest::newRow("no such component") << "Brak.Liczba" << "";
-        QTest::newRow("no such property") << "Skladnik.Brak" << "";
+        QTest::newRow("declared names reach the key") << "skladnik.liczba"
+                                                      << "Skladnik.Liczba";
+        QTest::newRow("a nested component") << "MEMOINFO.objectname"
+                                            << "MemoInfo.objectName";
+        QTest::newRow("the first of equal names") << "podwojny.Liczba"
+                                                  << "Podwojny.Liczba";
+        QTest::newRow("the form itself") << "Forma.objectName"
+                                         << "";
+        QTest::newRow("no dot") << "Skladnik"
+                                << "";
+        QTest::newRow("empty component") << ".Liczba"
+                                         << "";
+        QTest::newRow("empty property") << "Skladnik."
+                                        << "";
+        QTest::newRow("nested path") << "Skladnik.Barwa.red"
+                                     << "";
+        QTest::newRow("no such component") << "Brak.Liczba"
+                                           << "";
+        QTest::newRow("no such property") << "Skladnik.Brak"
+                                          << "";
     }
     void wpisy()
     {

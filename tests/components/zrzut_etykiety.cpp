@@ -47,7 +47,8 @@ int main(int argc, char **argv)
     }
 
     // A heading as the dialogs have it: a vertical band, letters in the font colour.
-    TWynLabel *naglowek = Etykieta(arkusz, {10, y, 540, 26}, QStringLiteral("Nagłówek: tło pionowe, litery w kolorze czcionki"));
+    TWynLabel *naglowek =
+        Etykieta(arkusz, {10, y, 540, 26}, QStringLiteral("Nagłówek: tło pionowe, litery w kolorze czcionki"));
     naglowek->UstawTypGradientuTla(tgPionowy);
     naglowek->UstawKolorTla1(QColor(0, 0, 128));
     naglowek->UstawKolorTla2(Qt::white);

@@ -1,13 +1,13 @@
 #include "analysis/Analiza.h"
-#include "model/ini/Cp1250.h"
-#include "dialogs/DaneForm.h"
-#include "model/DaneKont.h"
-#include "model/ini/Pliki.h"
+#include "components/PasekZakladek.h"
 #include "components/WynMemo.h"
 #include "components/WynSaveDialog.h"
+#include "dialogs/DaneForm.h"
+#include "model/DaneKont.h"
+#include "model/ini/Cp1250.h"
+#include "model/ini/Pliki.h"
 #include "support/Angielski.h"
 #include "support/Kontrolka.h"
-#include "components/PasekZakladek.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,9 +15,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -150,7 +150,8 @@ private slots:
         QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->tabText(3), QStringLiteral("voipdiscount.com (jan)"));
         QCOMPARE(Kontrolka<TPasekZakladek>(f, "tc")->currentIndex(), 0);
         f.show();
-        QTRY_COMPARE(Kontrolka<TPasekZakladek>(f, "tc")->height(), Kontrolka<TPasekZakladek>(f, "tc")->sizeHint().height());
+        QTRY_COMPARE(Kontrolka<TPasekZakladek>(f, "tc")->height(),
+                     Kontrolka<TPasekZakladek>(f, "tc")->sizeHint().height());
         QVERIFY(Kontrolka<TPasekZakladek>(f, "tc")->height() > 0);
         QVERIFY(Kontrolka<TPasekZakladek>(f, "tc")->tabRect(3).right() < Kontrolka<TPasekZakladek>(f, "tc")->width());
         QCOMPARE(Linie(Kontrolka<TWynMemo>(f, "MemoInfo")), gInfo);
@@ -236,7 +237,8 @@ private slots:
         TKontoSts &sts = FDane->Sts(0);
         sts.DataOdczytu = 45357.5;
         sts.ileDaysLeft = 5;
-        sts.Pol = {TPolaczenie{45357.25, QStringLiteral("+481+482"), 60, 0}, TPolaczenie{45357.3, QStringLiteral("+48"), 5, 9}};
+        sts.Pol = {TPolaczenie{45357.25, QStringLiteral("+481+482"), 60, 0},
+                   TPolaczenie{45357.3, QStringLiteral("+48"), 5, 9}};
         QStringList widziane;
         for (const TMaski &maski : {TMaski{}, TMaski{QStringLiteral("+482")}}) {
             PrzeliczKonto(&sts, FDane->Konf(), maski);
@@ -288,7 +290,10 @@ private slots:
         QFile wynik(plik);
         QVERIFY(wynik.open(QIODevice::ReadOnly));
         QCOMPARE(wynik.readAll(), tresc);
-        QVERIFY(tresc.isEmpty() || (tresc.contains("\x80") && tresc.contains("p\xb3" "atne")));
+        QVERIFY(tresc.isEmpty()
+                || (tresc.contains("\x80")
+                    && tresc.contains("p\xb3"
+                                      "atne")));
     }
 
     // The saved file is the same bytes whatever the language of the window: the call

@@ -1,14 +1,14 @@
-#include "model/ini/Ini.h"
-#include "support/Angielski.h"
-#include "support/Katalog.h"
-#include "model/KonfIni.h"
+#include "components/WynLabel.h"
 #include "dialogs/KonfForm.h"
 #include "dialogs/KonfFormKwota.h"
+#include "model/KonfIni.h"
+#include "model/ini/Ini.h"
 #include "model/ini/Liczby.h"
-#include "support/OknoModalne.h"
 #include "model/ini/Pliki.h"
-#include "components/WynLabel.h"
+#include "support/Angielski.h"
+#include "support/Katalog.h"
 #include "support/Kontrolka.h"
+#include "support/OknoModalne.h"
 #include "support/TestZKatalogiem.h"
 
 #include <QCheckBox>
@@ -107,7 +107,8 @@ private slots:
         QCOMPARE(Kontrolka<QCheckBox>(f, "cbOstrzDni")->text(),
                  QStringLiteral("Ostrzegaj gdy ważność konta spadnie poniżej [dni]:"));
         QCOMPARE(Kontrolka<QCheckBox>(f, "cbPokDoIleKnt")->width(), 409);
-        QCOMPARE(Kontrolka<QCheckBox>(f, "cbPortfel")->text(), QStringLiteral("Przechowuj hasła w systemowym portfelu"));
+        QCOMPARE(Kontrolka<QCheckBox>(f, "cbPortfel")->text(),
+                 QStringLiteral("Przechowuj hasła w systemowym portfelu"));
         QCOMPARE(Kontrolka<QCheckBox>(f, "cbPortfel")->y(), 340);
         QCOMPARE(Kontrolka<QLineEdit>(f, "eOstrzEuroWart")->geometry(), QRect(296, 268, 121, 21));
         QVERIFY(!Kontrolka<QComboBox>(f, "cbNaliczanie")->isEditable());
@@ -347,10 +348,14 @@ private slots:
         QTest::addColumn<QString>("limit");
         QTest::addColumn<int>("probyPo");
         QTest::addColumn<int>("limitPo");
-        QTest::newRow("12 attempts, -5 minutes") << "12" << "-5" << 8 << 5;
-        QTest::newRow("8 attempts, 0 minutes") << "8" << "0" << 8 << 0;
-        QTest::newRow("negative attempts stay") << "-2" << "+30" << -2 << 30;
-        QTest::newRow("smallest limit") << "0" << "-2147483648" << 0 << 2147483647;
+        QTest::newRow("12 attempts, -5 minutes") << "12"
+                                                 << "-5" << 8 << 5;
+        QTest::newRow("8 attempts, 0 minutes") << "8"
+                                               << "0" << 8 << 0;
+        QTest::newRow("negative attempts stay") << "-2"
+                                                << "+30" << -2 << 30;
+        QTest::newRow("smallest limit") << "0"
+                                        << "-2147483648" << 0 << 2147483647;
     }
 
     void wartosciPoprawiane()
@@ -433,14 +438,22 @@ private slots:
         QTest::addColumn<QString>("limit");
         QTest::addColumn<QString>("tekst");
         const QString co15 = QStringLiteral("Dane będą czytane co 15 min (limit zbyt częstego czytania)");
-        QTest::newRow("raised") << "1" << "15" << co15;
-        QTest::newRow("at the limit") << "15" << "15" << QString();
-        QTest::newRow("above it") << "30" << "15" << QString();
-        QTest::newRow("schedule off") << "0" << "15" << QString();
-        QTest::newRow("negative: off") << "-5" << "15" << QString();
-        QTest::newRow("negative limit as OK stores it") << "1" << "-15" << co15;
-        QTest::newRow("interval no number") << "abc" << "15" << QString();
-        QTest::newRow("limit no number") << "1" << "x" << QString();
+        QTest::newRow("raised") << "1"
+                                << "15" << co15;
+        QTest::newRow("at the limit") << "15"
+                                      << "15" << QString();
+        QTest::newRow("above it") << "30"
+                                  << "15" << QString();
+        QTest::newRow("schedule off") << "0"
+                                      << "15" << QString();
+        QTest::newRow("negative: off") << "-5"
+                                       << "15" << QString();
+        QTest::newRow("negative limit as OK stores it") << "1"
+                                                        << "-15" << co15;
+        QTest::newRow("interval no number") << "abc"
+                                            << "15" << QString();
+        QTest::newRow("limit no number") << "1"
+                                         << "x" << QString();
     }
 
     // The interval the schedule really uses, whether or not the limit asks its

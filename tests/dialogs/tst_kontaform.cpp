@@ -1,10 +1,10 @@
-#include "model/ini/Ini.h"
-#include "support/Katalog.h"
 #include "dialogs/KontaForm.h"
 #include "dialogs/KontoEditForm.h"
-#include "support/OknoModalne.h"
+#include "model/ini/Ini.h"
 #include "model/ini/Pliki.h"
+#include "support/Katalog.h"
 #include "support/Kontrolka.h"
+#include "support/OknoModalne.h"
 #include "support/TestZKatalogiem.h"
 
 #include <QAction>
@@ -26,11 +26,11 @@ TKonto Konto(const QString &nazwa, const QString &domena, const QString &login, 
     return {nazwa, KodujTekst(login), KodujTekst(haslo), domena, wybrane};
 }
 
-const TKonta Trzy{Konto(QStringLiteral("Dom"), QStringLiteral("voipbuster.com"), QStringLiteral("jan"),
-                        QStringLiteral("tajne")),
-                  Konto(QStringLiteral("Praca"), QStringLiteral("sipdiscount.com"), QStringLiteral("biuro"),
-                        QStringLiteral("x1"), false),
-                  Konto(QString(), QStringLiteral("poivy.com"), QStringLiteral("żółw"), QStringLiteral("p"))};
+const TKonta Trzy{
+    Konto(QStringLiteral("Dom"), QStringLiteral("voipbuster.com"), QStringLiteral("jan"), QStringLiteral("tajne")),
+    Konto(QStringLiteral("Praca"), QStringLiteral("sipdiscount.com"), QStringLiteral("biuro"), QStringLiteral("x1"),
+          false),
+    Konto(QString(), QStringLiteral("poivy.com"), QStringLiteral("żółw"), QStringLiteral("p"))};
 
 QStringList Teksty(const QListWidget *lista)
 {
@@ -52,8 +52,7 @@ QStringList Wlaczone(const TKontaForm &f)
     return t;
 }
 
-void Wpisz(TKontoEditForm &e, const QString &nazwa, const QString &domena, const QString &login,
-           const QString &haslo)
+void Wpisz(TKontoEditForm &e, const QString &nazwa, const QString &domena, const QString &login, const QString &haslo)
 {
     Kontrolka<QLineEdit>(e, "eNazwa")->setText(nazwa);
     Kontrolka<QComboBox>(e, "cbBetamax")->setEditText(domena);
@@ -198,8 +197,7 @@ private slots:
         QCOMPARE(Kontrolka<QLineEdit>(e, "eLogin")->text(), QStringLiteral("żółw"));
         QCOMPARE(Kontrolka<QLineEdit>(e, "ePass")->text(), QStringLiteral("p"));
 
-        Wpisz(e, QStringLiteral(" Nowe "), QStringLiteral("  moj.provider.example"), QString(),
-              QStringLiteral("a b"));
+        Wpisz(e, QStringLiteral(" Nowe "), QStringLiteral("  moj.provider.example"), QString(), QStringLiteral("a b"));
         TKonto k = Konto(QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("w"), false);
         e.PobierzKonto(k);
         QCOMPARE(k.Nazwa, QStringLiteral(" Nowe "));
@@ -237,8 +235,7 @@ private slots:
             if (auto *c = qobject_cast<QComboBox *>(w))
                 w = c->lineEdit();
             w->setFocus();
-            QTest::keyClick(w, Qt::Key(klawisz),
-                            klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QTest::keyClick(w, Qt::Key(klawisz), klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             if (e.isVisible()) {
                 e.reject();
                 QFAIL("the key did not end the dialog");
@@ -271,8 +268,8 @@ private slots:
         f.UstawKonta(konta);
         f.show();
         Kontrolka<QListWidget>(f, "lbKonta")->setCurrentRow(1);
-        const QImage obraz
-            = Kontrolka<QListWidget>(f, "lbKonta")->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage obraz =
+            Kontrolka<QListWidget>(f, "lbKonta")->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
         QCOMPARE(
             Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(0)).width(),
@@ -296,10 +293,9 @@ private slots:
         QCOMPARE(o1, w1);
 
         // Below the last item the list's own background.
-        const int dol = Kontrolka<QListWidget>(f, "lbKonta")
-                            ->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(2))
-                            .bottom()
-                        + 1;
+        const int dol =
+            Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(2)).bottom()
+            + 1;
         QCOMPARE(obraz.pixelColor(5, dol + 3), Kontrolka<QListWidget>(f, "lbKonta")->palette().color(QPalette::Base));
         f.reject();
     }
@@ -395,8 +391,8 @@ private slots:
         TKontaForm f;
         f.UstawKonta(Trzy);
         f.show();
-        const QRect r
-            = Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(1));
+        const QRect r =
+            Kontrolka<QListWidget>(f, "lbKonta")->visualItemRect(Kontrolka<QListWidget>(f, "lbKonta")->item(1));
         QString login, haslo;
         PoOtwarciu<TKontoEditForm>([&](TKontoEditForm &e) {
             login = Kontrolka<QLineEdit>(e, "eLogin")->text();
@@ -412,8 +408,8 @@ private slots:
         QTest::mouseRelease(v, Qt::LeftButton, {}, r.center());
         QCOMPARE(login, QStringLiteral("biuro"));
         QCOMPARE(haslo, QStringLiteral("x1"));
-        QCOMPARE(f.Konta()[1], Konto(QString(), QStringLiteral("nowa.example"), QStringLiteral("szef"),
-                                     QStringLiteral("x2"), false));
+        QCOMPARE(f.Konta()[1],
+                 Konto(QString(), QStringLiteral("nowa.example"), QStringLiteral("szef"), QStringLiteral("x2"), false));
         QCOMPARE(f.Konta()[0], Trzy[0]);
         QCOMPARE(f.Konta()[2], Trzy[2]);
         QCOMPARE(Teksty(Kontrolka<QListWidget>(f, "lbKonta")),

@@ -1,11 +1,11 @@
-#include "model/ini/Ini.h"
-#include "support/Katalog.h"
 #include "app/MainForm.h"
-#include "dialogs/NowaWersja.h"
-#include "support/OknoModalne.h"
-#include "model/ini/Pliki.h"
 #include "components/VerInfo.h"
+#include "dialogs/NowaWersja.h"
+#include "model/ini/Ini.h"
+#include "model/ini/Pliki.h"
+#include "support/Katalog.h"
 #include "support/Kontrolka.h"
+#include "support/OknoModalne.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,13 +71,14 @@ namespace {
 QByteArray Odpowiedz(const QByteArray &tresc, const QByteArray &status = "200 OK")
 {
     return "HTTP/1.0 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(tresc.size())
-        + "\r\n\r\n" + tresc;
+           + "\r\n\r\n" + tresc;
 }
 
 const QString gBlad = QStringLiteral("Wystąpił błąd podczas pobierania informacji.");
 const QString gNowa = QStringLiteral("Jest dostepna nowa wersja programu.");
 const QString gAktualna = QStringLiteral("Masz najnowszą wersje programu.");
-const QString gBrakSerwera = QStringLiteral("Nie ustawiono serwera aktualizacji (kestrova.ini, [Aktualizacja] Serwer).");
+const QString gBrakSerwera =
+    QStringLiteral("Nie ustawiono serwera aktualizacji (kestrova.ini, [Aktualizacja] Serwer).");
 
 // The settings file's update section holding `serwer`; no section at all when null.
 void UstawSerwer(const TKatalogTestu &kat, const QString &serwer)
@@ -121,7 +122,8 @@ private slots:
         const QByteArray wersja = TekstWersji(false).toLatin1();
         const QByteArray plik = "kestrova\r\n" + wersja + ".1\r\nhttp://kestrova.example/\r\n";
         QTest::newRow("nowsza") << Odpowiedz(plik) << gNowa;
-        QTest::newRow("ta sama") << Odpowiedz("Kestrova\r\n" + wersja + "\r\nhttp://kestrova.example/\r\n") << gAktualna;
+        QTest::newRow("ta sama") << Odpowiedz("Kestrova\r\n" + wersja + "\r\nhttp://kestrova.example/\r\n")
+                                 << gAktualna;
         QTest::newRow("zły plik") << Odpowiedz("KESTROVA \r\n9.9.9.9\r\nhttp://kestrova.example/\r\n") << gBlad;
         QTest::newRow("błąd serwera") << Odpowiedz("<html><body>Internal Server Error</body></html>\r\n",
                                                    "500 Internal Server Error")
@@ -187,11 +189,16 @@ private slots:
         QTest::addColumn<QString>("wpis"); // %1 the live server's port, %2 a dead one's
         QTest::addColumn<QString>("zmienna");
         QTest::addColumn<QString>("tekst");
-        QTest::newRow("adres") << "http://127.0.0.1:%1" << "" << gNowa;
-        QTest::newRow("bez http, z ukośnikiem") << " 127.0.0.1:%1/ " << "" << gNowa;
-        QTest::newRow("zmienna przed plikiem") << "http://127.0.0.1:%2" << "http://127.0.0.1:%1" << gNowa;
-        QTest::newRow("plik, gdy zmienna pusta") << "http://127.0.0.1:%1" << " " << gNowa;
-        QTest::newRow("pusty wpis") << "" << "" << gBrakSerwera;
+        QTest::newRow("adres") << "http://127.0.0.1:%1"
+                               << "" << gNowa;
+        QTest::newRow("bez http, z ukośnikiem") << " 127.0.0.1:%1/ "
+                                                << "" << gNowa;
+        QTest::newRow("zmienna przed plikiem") << "http://127.0.0.1:%2"
+                                               << "http://127.0.0.1:%1" << gNowa;
+        QTest::newRow("plik, gdy zmienna pusta") << "http://127.0.0.1:%1"
+                                                 << " " << gNowa;
+        QTest::newRow("pusty wpis") << ""
+                                    << "" << gBrakSerwera;
         QTest::newRow("bez sekcji") << QString() << "" << gBrakSerwera;
     }
 
@@ -202,7 +209,8 @@ private slots:
         QFETCH(QString, tekst);
         TKatalogTestu kat;
         TSerwerWersji serwer;
-        serwer.FOdpowiedz = Odpowiedz("kestrova\r\n" + TekstWersji(false).toLatin1() + ".1\r\nhttp://kestrova.example/\r\n");
+        serwer.FOdpowiedz =
+            Odpowiedz("kestrova\r\n" + TekstWersji(false).toLatin1() + ".1\r\nhttp://kestrova.example/\r\n");
         quint16 martwy = 0;
         {
             QTcpServer wolny;
@@ -247,7 +255,8 @@ private slots:
         {
             TKatalogTestu kat;
             TSerwerWersji serwer;
-            serwer.FOdpowiedz = Odpowiedz("kestrova\r\n" + TekstWersji(false).toLatin1() + "\r\nhttp://kestrova.example/\r\n");
+            serwer.FOdpowiedz =
+                Odpowiedz("kestrova\r\n" + TekstWersji(false).toLatin1() + "\r\nhttp://kestrova.example/\r\n");
             UstawSerwer(kat, serwer.Adres());
             TMainForm okno;
             okno.show();

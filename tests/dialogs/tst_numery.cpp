@@ -1,11 +1,11 @@
-#include "model/ini/Ini.h"
-#include "support/Katalog.h"
-#include "support/LinieCp1250.h"
-#include "dialogs/NumeryForm.h"
-#include "support/OknoModalne.h"
-#include "model/ini/Pliki.h"
 #include "components/WynLabel.h"
+#include "dialogs/NumeryForm.h"
+#include "model/ini/Ini.h"
+#include "model/ini/Pliki.h"
+#include "support/Katalog.h"
 #include "support/Kontrolka.h"
+#include "support/LinieCp1250.h"
+#include "support/OknoModalne.h"
 #include "support/TestZKatalogiem.h"
 
 #include <QDir>
@@ -266,8 +266,8 @@ private slots:
         QTest::addColumn<QString>("komunikat");
         const QString reszta = QStringLiteral(", którego nie można zapisać w pliku NrLista.kes: "
                                               "zmieniłby się w \"?\", który w masce oznacza jeden dowolny znak.");
-        QTest::newRow("strzałka w drugiej linii") << QStringLiteral("+48*\n+44→1\n+1→")
-                                                 << QStringLiteral("Linia 2 zawiera znak \"→\" (U+2192)") + reszta;
+        QTest::newRow("strzałka w drugiej linii")
+            << QStringLiteral("+48*\n+44→1\n+1→") << QStringLiteral("Linia 2 zawiera znak \"→\" (U+2192)") + reszta;
         QTest::newRow("niewidoczny") << QStringLiteral("+48\u200B1*")
                                      << QStringLiteral("Linia 1 zawiera znak \"\u200B\" (U+200B)") + reszta;
         QTest::newRow("para zastępcza") << QStringLiteral(";ok ąę€\n\n+49😀")

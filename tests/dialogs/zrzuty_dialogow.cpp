@@ -2,16 +2,16 @@
 // Usage: kestrova_zrzuty_dialogow <folder>
 #include "analysis/Analiza.h"
 #include "dialogs/DaneForm.h"
-#include "model/DaneKont.h"
 #include "dialogs/NowaWersja.h"
+#include "model/DaneKont.h"
 
-#include "support/SrodowiskoZrzutow.h"
 #include "support/JezykZrzutow.h"
+#include "support/SrodowiskoZrzutow.h"
 
+#include "support/Kontrolka.h"
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
-#include "support/Kontrolka.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ TPolaczenie Rozmowa(TDateTime kiedy, const QString &numer, int sekundy, int gros
 void Wypelnij(TDaneKont &dane)
 {
     const TDateTime teraz = Teraz();
-    dane.UstawKonta({Konto(QStringLiteral("Dom"), QStringLiteral("jan")), Konto(QStringLiteral("Praca"), QStringLiteral("anna")),
+    dane.UstawKonta({Konto(QStringLiteral("Dom"), QStringLiteral("jan")),
+                     Konto(QStringLiteral("Praca"), QStringLiteral("anna")),
                      Konto(QString(), QStringLiteral("piotr"))});
     TKontoSts &dom = dane.Sts(0);
     dom.CzytSts = csOdczytano;

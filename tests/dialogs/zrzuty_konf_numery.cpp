@@ -3,8 +3,8 @@
 #include "dialogs/KonfForm.h"
 #include "dialogs/NumeryForm.h"
 
-#include "support/SrodowiskoZrzutow.h"
 #include "support/JezykZrzutow.h"
+#include "support/SrodowiskoZrzutow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,9 +26,15 @@ int main(int argc, char **argv)
     bool ok = konf.grab().save(cel.filePath(QStringLiteral("konfiguracja.png")));
     konf.reject();
 
-    TMaski maski{QStringLiteral("; numery specjalne"), QStringLiteral("+48700*"), QStringLiteral("+48800*"),
-                 QString(), QStringLiteral("; komórki w Niemczech"), QStringLiteral("+4915*"),
-                 QStringLiteral("+4916*"), QStringLiteral("+4917*"), QStringLiteral("+44??????????")};
+    TMaski maski{QStringLiteral("; numery specjalne"),
+                 QStringLiteral("+48700*"),
+                 QStringLiteral("+48800*"),
+                 QString(),
+                 QStringLiteral("; komórki w Niemczech"),
+                 QStringLiteral("+4915*"),
+                 QStringLiteral("+4916*"),
+                 QStringLiteral("+4917*"),
+                 QStringLiteral("+44??????????")};
     TNumeryForm numery(maski);
     numery.show();
     QApplication::processEvents();

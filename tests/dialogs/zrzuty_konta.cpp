@@ -3,13 +3,13 @@
 #include "dialogs/KontaForm.h"
 #include "dialogs/KontoEditForm.h"
 
-#include "support/SrodowiskoZrzutow.h"
 #include "support/JezykZrzutow.h"
+#include "support/SrodowiskoZrzutow.h"
 
+#include "support/Kontrolka.h"
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
-#include "support/Kontrolka.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "history/BazaHistorii.h"
-#include "model/ini/Blad.h"
 #include "history/ZapisHistorii.h"
+#include "model/ini/Blad.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -10,9 +10,9 @@
 #include "support/Dziecko.h"
 #include "support/OdmowaPraw.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <algorithm>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -231,7 +231,8 @@ private Q_SLOTS:
             }
             QVERIFY2(d.wyjscie.startsWith("błąd: ") && d.wyjscie.contains(Plik().toUtf8()), d.wyjscie.constData());
         }
-        QCOMPARE(QDir(FDir->path()).entryList({QStringLiteral("*.bak*")}, QDir::AllEntries | QDir::System), QStringList());
+        QCOMPARE(QDir(FDir->path()).entryList({QStringLiteral("*.bak*")}, QDir::AllEntries | QDir::System),
+                 QStringList());
         THistoria h(Plik());
         QCOMPARE(h.Odczyty(Wiersz(0).Konto).size(), 7 + zapisane);
     }
@@ -240,7 +241,9 @@ private Q_SLOTS:
     // written where it is, never moved aside for it.
     void bezPrawUniksa()
     {
-        { THistoria(Plik()).Dopisz({Wiersz(1)}); }
+        {
+            THistoria(Plik()).Dopisz({Wiersz(1)});
+        }
         const TDziecko d = WDziecku([&] {
             gOdmowaPraw = ENOTSUP;
             THistoria h(Plik());
@@ -264,7 +267,9 @@ private Q_SLOTS:
     // a message, nothing is moved, and the next write after the lock has gone works.
     void zablokowana()
     {
-        { THistoria(Plik()).Dopisz({Wiersz(1)}); }
+        {
+            THistoria(Plik()).Dopisz({Wiersz(1)});
+        }
         const QString nazwa = QStringLiteral("blokada");
         {
             QSqlDatabase obca = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazwa);

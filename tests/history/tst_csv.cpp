@@ -25,7 +25,14 @@ private Q_SLOTS:
         const QDateTime czas(QDate(2026, 12, 31), QTime(8, 59, 15));
         const QVector<TOdczyt> w{
             {QStringLiteral("k/jan"), QStringLiteral("Dom; \"główny\""), czas, 123450, 87, 15900, 600, 29, {}},
-            {QStringLiteral("k/jan"), QStringLiteral("Dom"), czas.addSecs(3600), {}, {}, {}, {}, {},
+            {QStringLiteral("k/jan"),
+             QStringLiteral("Dom"),
+             czas.addSecs(3600),
+             {},
+             {},
+             {},
+             {},
+             {},
              QStringLiteral("Nieprawidłowe hasło")},
         };
         QCOMPARE(CsvOdczytow(w, lok),
@@ -45,7 +52,8 @@ private Q_SLOTS:
         QTest::newRow("plus") << QStringLiteral("+48 600") << QByteArray("'+48 600");
         QTest::newRow("minus") << QStringLiteral("-2") << QByteArray("'-2");
         QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QByteArray("'@SUM(A1)");
-        QTest::newRow("quoted too") << QStringLiteral("=HYPERLINK(\"x\";1)") << QByteArray("\"'=HYPERLINK(\"\"x\"\";1)\"");
+        QTest::newRow("quoted too") << QStringLiteral("=HYPERLINK(\"x\";1)")
+                                    << QByteArray("\"'=HYPERLINK(\"\"x\"\";1)\"");
         QTest::newRow("inside only") << QStringLiteral("Dom=2-3") << QByteArray("Dom=2-3");
         QTest::newRow("space first") << QStringLiteral(" =1") << QByteArray(" =1");
     }

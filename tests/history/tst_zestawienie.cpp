@@ -12,11 +12,11 @@ TRozmowa R(const char *czas, const char *numer, std::int32_t sek, std::int32_t k
 
 // Out of time order, across a year's end, with a month without calls between two with.
 const QVector<TRozmowa> gArchiwum{
-    R("2027-01-01 00:00:00", "4812", 60, 10),   R("2026-12-01 10:00:00", "4812", 61, 0),
-    R("2026-12-05 11:00:00", "4970", 100, 25),  R("2026-12-31 23:59:59", "481+482", 30, 0),
-    R("2026-12-06 09:00:00", "4813", 100, 0),   R("2026-12-07 09:00:00", "4814", 50, 0),
-    R("2026-12-08 09:00:00", "4815", 50, 0),    R("2026-12-09 09:00:00", "4816", 10, 0),
-    R("2026-12-10 09:00:00", "4812", 40, 0),    R("2027-03-15 12:00:00", "4970", 5, 3),
+    R("2027-01-01 00:00:00", "4812", 60, 10),  R("2026-12-01 10:00:00", "4812", 61, 0),
+    R("2026-12-05 11:00:00", "4970", 100, 25), R("2026-12-31 23:59:59", "481+482", 30, 0),
+    R("2026-12-06 09:00:00", "4813", 100, 0),  R("2026-12-07 09:00:00", "4814", 50, 0),
+    R("2026-12-08 09:00:00", "4815", 50, 0),   R("2026-12-09 09:00:00", "4816", 10, 0),
+    R("2026-12-10 09:00:00", "4812", 40, 0),   R("2027-03-15 12:00:00", "4970", 5, 3),
 };
 
 const TMaski gMaski{QStringLiteral("497*")};
@@ -54,7 +54,8 @@ private Q_SLOTS:
 
         TKonf sekundowo = KonfDomyslna;
         sekundowo.NaliczanieMin = false;
-        QCOMPARE(ZestawienieMiesieczne(gArchiwum, sekundowo, gMaski)[0].SekDarmowe, 61 + 40 + 2 * 30 + 100 + 50 + 50 + 10);
+        QCOMPARE(ZestawienieMiesieczne(gArchiwum, sekundowo, gMaski)[0].SekDarmowe,
+                 61 + 40 + 2 * 30 + 100 + 50 + 50 + 10);
         QVERIFY(ZestawienieMiesieczne({}, KonfDomyslna, gMaski).isEmpty());
     }
 

@@ -1,6 +1,6 @@
 #include "history/BazaHistorii.h"
-#include "model/ini/Blad.h"
 #include "history/Prognoza.h"
+#include "model/ini/Blad.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -22,8 +22,8 @@ QVector<TOdczyt> Odczyty()
 {
     QVector<TOdczyt> w;
     for (qint64 t = gZmiana - qint64(2) * 86400, saldo = 1575; saldo >= 1000; t += 600, --saldo)
-        w.append({gKonto, QStringLiteral("Dom"), QDateTime::fromSecsSinceEpoch(t), std::int32_t(saldo), 5, 18000, 0, 0,
-                  {}});
+        w.append(
+            {gKonto, QStringLiteral("Dom"), QDateTime::fromSecsSinceEpoch(t), std::int32_t(saldo), 5, 18000, 0, 0, {}});
     return w;
 }
 

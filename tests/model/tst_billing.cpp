@@ -1,9 +1,9 @@
 #include "support/Katalog.h"
 
 #include "model/Billing.h"
+#include "model/DaneKont.h"
 #include "model/ini/Blad.h"
 #include "model/ini/Cp1250.h"
-#include "model/DaneKont.h"
 
 #include <QDir>
 
@@ -26,11 +26,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("zamiennik");
         QTest::addColumn<QString>("wynik");
-        QTest::newRow("przykład") << "Konto: dom/praca" << "_" << "Konto_ dom_praca";
-        QTest::newRow("wszystkie dziewięć") << "a\"*/:<>?\\|b" << "_" << "a_________b";
-        QTest::newRow("reszta zostaje") << "Łódź (dom) .-+" << "_" << "Łódź (dom) .-+";
+        QTest::newRow("przykład") << "Konto: dom/praca"
+                                  << "_"
+                                  << "Konto_ dom_praca";
+        QTest::newRow("wszystkie dziewięć") << "a\"*/:<>?\\|b"
+                                            << "_"
+                                            << "a_________b";
+        QTest::newRow("reszta zostaje") << "Łódź (dom) .-+"
+                                        << "_"
+                                        << "Łódź (dom) .-+";
         QTest::newRow("sterujące zostają") << QString("a\tb") << "_" << QString("a\tb");
-        QTest::newRow("dłuższy zamiennik") << "a/b" << "--" << "a--b";
+        QTest::newRow("dłuższy zamiennik") << "a/b"
+                                           << "--"
+                                           << "a--b";
     }
     void poprawNazwePliku()
     {
@@ -58,8 +66,7 @@ private Q_SLOTS:
         Wypelnij(d, "");
         d.Sts(0).DaneLinie = QStringList{};
         d.ZapiszBilling(0);
-        QCOMPARE(kat.Czytaj("Billingi/voip.pl (jan).txt"),
-                 KodujCp1250("Stan konta: € 1,00\r\nZażółć\r\n\r\n\r\n"));
+        QCOMPARE(kat.Czytaj("Billingi/voip.pl (jan).txt"), KodujCp1250("Stan konta: € 1,00\r\nZażółć\r\n\r\n\r\n"));
         d.Sts(0).InfoLinie.reset();
         d.Sts(0).DaneLinie.reset();
         d.ZapiszBilling(0);

@@ -1,6 +1,6 @@
-#include "model/ini/Blad.h"
 #include "model/BledyXml.h"
 #include "model/Xml.h"
+#include "model/ini/Blad.h"
 
 #include <QtTest>
 
@@ -24,8 +24,8 @@ private slots:
         QTest::newRow("urwany po spacji") << QByteArray("<Konta><Konto_0><Nazwa>A</Nazwa ") << urwany;
         QTest::newRow("urwany w nazwie rodzica") << QByteArray("<Konta><Konto_0><Nazwa>A</Nazwa></Konto_") << urwany;
         // A closed end tag of the wrong name stays a mismatch, also as the file's last bytes.
-        QTest::newRow("zły zamykający na końcu") << QByteArray("<Konta><a></b>")
-                                                 << QStringLiteral("znacznik zamykający nie pasuje do otwierającego");
+        QTest::newRow("zły zamykający na końcu")
+            << QByteArray("<Konta><a></b>") << QStringLiteral("znacznik zamykający nie pasuje do otwierającego");
         QTest::newRow("urwany w komentarzu") << QByteArray("<Konta><!-- x") << urwany;
         QTest::newRow("znaczniki nie pasują") << QByteArray("<Konta><a></b></Konta>")
                                               << QStringLiteral("znacznik zamykający nie pasuje do otwierającego");
@@ -33,10 +33,11 @@ private slots:
         QTest::newRow("spacja w nazwie") << QByteArray("<Konta><Konto 0>x</Konto 0></Konta>") << znak;
         QTest::newRow("pusty") << QByteArray() << QStringLiteral("plik nie zawiera żadnego elementu");
         QTest::newRow("same spacje") << QByteArray("  \r\n") << QStringLiteral("plik nie zawiera żadnego elementu");
-        QTest::newRow("komentarz bez końca") << QByteArray("<Konta><!-- x </Konta>")
-                                      << QStringLiteral("plik urywa się przed końcem dokumentu");
-        QTest::newRow("spoza tabeli, w środku") << QByteArray("<Konta><!DOCTYPE x></Konta>")
-                                                << QStringLiteral("błąd składni (Error parsing document type declaration)");
+        QTest::newRow("komentarz bez końca")
+            << QByteArray("<Konta><!-- x </Konta>") << QStringLiteral("plik urywa się przed końcem dokumentu");
+        QTest::newRow("spoza tabeli, w środku")
+            << QByteArray("<Konta><!DOCTYPE x></Konta>")
+            << QStringLiteral("błąd składni (Error parsing document type declaration)");
     }
 
     void opis()

@@ -78,7 +78,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QByteArray>("bajty");
         QTest::addColumn<int>("pierwszy");
-        QTest::newRow("litera spoza strony") << QString("Straße ñ") << QByteArray("Stra\xDF" "e ?") << 7;
+        QTest::newRow("litera spoza strony") << QString("Straße ñ")
+                                             << QByteArray("Stra\xDF"
+                                                           "e ?")
+                                             << 7;
         QTest::newRow("ideogram") << QString("日本") << QByteArray("??") << 0;
         QTest::newRow("para zastępcza to jeden znak") << QString("a😀b") << QByteArray("a?b") << 1;
         QTest::newRow("samotna zastępcza") << QString(QChar(0xD800)) + u'x' << QByteArray("?x") << 0;

@@ -1,12 +1,12 @@
 #include "support/Katalog.h"
 
-#include "model/ini/Blad.h"
 #include "model/DaneKont.h"
-#include "model/ini/Ini.h"
-#include "model/KonfIni.h"
 #include "model/Komunikat.h"
-#include "model/ini/Pliki.h"
+#include "model/KonfIni.h"
 #include "model/StanKontPlik.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Ini.h"
+#include "model/ini/Pliki.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -249,7 +249,8 @@ private Q_SLOTS:
         QByteArray plik = k.Czytaj("KontaSts.kes");
         const QByteArray rekord = "<KontoSts_40>\r\n    <DataOdczytu>0</DataOdczytu>\r\n    <CzytSts>2</CzytSts>";
         QVERIFY(plik.contains(rekord));
-        k.Zapisz("KontaSts.kes", plik.replace(rekord, "<KontoSts_40>\r\n    <DataOdczytu>0</DataOdczytu>\r\n    <CzytSts>x</CzytSts>"));
+        k.Zapisz("KontaSts.kes",
+                 plik.replace(rekord, "<KontoSts_40>\r\n    <DataOdczytu>0</DataOdczytu>\r\n    <CzytSts>x</CzytSts>"));
 
         QVERIFY_THROWS_EXCEPTION(EBlad, d.WczytajStanKont(cisza));
         QCOMPARE(d.KontaSts().size(), 50);
@@ -344,8 +345,8 @@ private Q_SLOTS:
             Zapisz(z);
         ::umask(stara);
         const QString ini = QFileInfo(PlikUstawien()).fileName();
-        for (const QString &plik : {QStringLiteral("Konta.kes"), QStringLiteral("KontaSts.kes"), ini,
-                                    QStringLiteral("Billingi/A.txt")})
+        for (const QString &plik :
+             {QStringLiteral("Konta.kes"), QStringLiteral("KontaSts.kes"), ini, QStringLiteral("Billingi/A.txt")})
             QVERIFY2(Prawa(k.Sciezka(plik)) == 0600, qPrintable(plik));
         QCOMPARE(Prawa(k.Sciezka("Billingi")), 0700);
     }
@@ -364,7 +365,8 @@ private Q_SLOTS:
             QTest::addRow("ustawienia do: %s", qPrintable(cel)) << int(zUstawienia) << ini << cel;
             QTest::addRow("billing do: %s", qPrintable(cel)) << int(zBilling) << "Billingi/A.txt" << cel;
         }
-        QTest::newRow("katalog billingów do katalogu") << int(zBilling) << "Billingi" << "katalog";
+        QTest::newRow("katalog billingów do katalogu") << int(zBilling) << "Billingi"
+                                                       << "katalog";
     }
     void zapisyNieIdaPrzezDowiazania()
     {
@@ -385,7 +387,8 @@ private Q_SLOTS:
 
         Zapisz(TZapis(zapis));
         QVERIFY(!QFileInfo(k.Sciezka(plik)).isSymLink());
-        QVERIFY(plik == "Billingi" ? QFileInfo(k.Sciezka("Billingi/A.txt")).isFile() : QFileInfo(k.Sciezka(plik)).isFile());
+        QVERIFY(plik == "Billingi" ? QFileInfo(k.Sciezka("Billingi/A.txt")).isFile()
+                                   : QFileInfo(k.Sciezka(plik)).isFile());
         QFile f(obcy.filePath("plik"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("cudzy"));

@@ -82,12 +82,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("od");
         QTest::addColumn<int>("dni");
         QTest::addColumn<QDateTime>("wynik");
-        QTest::newRow("przez koniec lutego") << ZbudujDataCzas(2026, 2, 27, 10) << 2
-                                             << QDateTime(QDate(2026, 3, 1), QTime(10, 0));
+        QTest::newRow("przez koniec lutego")
+            << ZbudujDataCzas(2026, 2, 27, 10) << 2 << QDateTime(QDate(2026, 3, 1), QTime(10, 0));
         QTest::newRow("29 lutego") << ZbudujDataCzas(2024, 2, 28, 23, 30) << 1
                                    << QDateTime(QDate(2024, 2, 29), QTime(23, 30));
-        QTest::newRow("tydzień wstecz przez Nowy Rok") << ZbudujDataCzas(2026, 1, 3, 8) << -7
-                                                       << QDateTime(QDate(2025, 12, 27), QTime(8, 0));
+        QTest::newRow("tydzień wstecz przez Nowy Rok")
+            << ZbudujDataCzas(2026, 1, 3, 8) << -7 << QDateTime(QDate(2025, 12, 27), QTime(8, 0));
         QTest::newRow("zero") << 1.5 << 0 << QDateTime(QDate(1899, 12, 31), QTime(12, 0));
     }
     void dodajDni()
@@ -142,13 +142,14 @@ private Q_SLOTS:
         QTest::newRow("polski o północy") << Polski() << ZbudujDataCzas(2026, 3, 5) << "5.03.2026";
         QTest::newRow("polski, zero") << Polski() << 0.0 << "30.12.1899";
         QTest::newRow("angielski") << Angielski() << ZbudujDataCzas(2026, 3, 5, 14, 7, 9) << "3/5/2026 2:07:09 PM";
-        QTest::newRow("angielski rano") << Angielski() << ZbudujDataCzas(2026, 11, 25, 0, 5) << "11/25/2026 12:05:00 AM";
+        QTest::newRow("angielski rano") << Angielski() << ZbudujDataCzas(2026, 11, 25, 0, 5)
+                                        << "11/25/2026 12:05:00 AM";
         QTest::newRow("angielski o północy") << Angielski() << ZbudujDataCzas(2026, 3, 5) << "3/5/2026";
         // A two-digit year in the short date would read back a century early.
-        QTest::newRow("niemiecki, rok dwucyfrowy")
-            << QLocale(QLocale::German, QLocale::Germany) << ZbudujDataCzas(2026, 3, 5, 14, 7, 9) << "05.03.2026 14:07:09";
-        QTest::newRow("angielski, rok sprzed 1950") << Angielski() << ZbudujDataCzas(1949, 12, 31, 23, 59, 59)
-                                                    << "12/31/1949 11:59:59 PM";
+        QTest::newRow("niemiecki, rok dwucyfrowy") << QLocale(QLocale::German, QLocale::Germany)
+                                                   << ZbudujDataCzas(2026, 3, 5, 14, 7, 9) << "05.03.2026 14:07:09";
+        QTest::newRow("angielski, rok sprzed 1950")
+            << Angielski() << ZbudujDataCzas(1949, 12, 31, 23, 59, 59) << "12/31/1949 11:59:59 PM";
     }
     void regionalnie()
     {

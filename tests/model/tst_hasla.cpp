@@ -71,10 +71,7 @@ private slots:
     }
     void cleanup() { FKatalog.reset(); }
 
-    void kluczKonta()
-    {
-        QCOMPARE(KluczKonta(Konto("poivy.com", "żaba", "x")), QStringLiteral("poivy.com/żaba"));
-    }
+    void kluczKonta() { QCOMPARE(KluczKonta(Konto("poivy.com", "żaba", "x")), QStringLiteral("poivy.com/żaba")); }
 
     void doPortfela()
     {
@@ -177,13 +174,19 @@ private slots:
         QTest::addColumn<bool>("niedostepny");
         QTest::addColumn<QString>("wPliku");
         QTest::addColumn<QString>("oczekiwane");
-        QTest::newRow("the file's first") << true << true << "zpliku" << "zpliku";
-        QTest::newRow("the keyring's") << true << false << "" << "zportfela";
-        QTest::newRow("keyring closed") << true << true << "" << "<brak>";
+        QTest::newRow("the file's first") << true << true << "zpliku"
+                                          << "zpliku";
+        QTest::newRow("the keyring's") << true << false << ""
+                                       << "zportfela";
+        QTest::newRow("keyring closed") << true << true << ""
+                                        << "<brak>";
         // A crash during a move can leave the setting off and the password in the keyring only.
-        QTest::newRow("setting off, the keyring's") << false << false << "" << "zportfela";
-        QTest::newRow("setting off, the file's first") << false << false << "zpliku" << "zpliku";
-        QTest::newRow("setting off, keyring closed: empty") << false << true << "" << "";
+        QTest::newRow("setting off, the keyring's") << false << false << ""
+                                                    << "zportfela";
+        QTest::newRow("setting off, the file's first") << false << false << "zpliku"
+                                                       << "zpliku";
+        QTest::newRow("setting off, keyring closed: empty") << false << true << ""
+                                                            << "";
     }
     void skadHaslo()
     {
@@ -227,9 +230,10 @@ private slots:
         FDane->UstawKonta(konta);
         const TPrzeniesienie w = HaslaPoEdycji(stare, *FDane);
         QVERIFY(w.Calosc);
-        QCOMPARE(FPortfel.Wpisy,
-                 (QMap<QString, QString>{{"nowa.pl/jan", "tajneA1"}, {"b.pl/ola2", "tajneB2"},
-                                         {"c.pl/ewa", "nowe3"}, {"f.pl/nowy", "haslo5"}}));
+        QCOMPARE(
+            FPortfel.Wpisy,
+            (QMap<QString, QString>{
+                {"nowa.pl/jan", "tajneA1"}, {"b.pl/ola2", "tajneB2"}, {"c.pl/ewa", "nowe3"}, {"f.pl/nowy", "haslo5"}}));
         BezHasel(FKatalog->Czytaj(QStringLiteral("Konta.kes")), {"nowe3", "haslo5"});
         QCOMPARE(Loguj(), QStringList({"tajneA1", "tajneB2", "nowe3", "haslo5"}));
     }

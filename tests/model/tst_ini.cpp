@@ -42,22 +42,49 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sekcja");
         QTest::addColumn<QString>("klucz");
         QTest::addColumn<QString>("wartosc");
-        QTest::newRow("jak w pliku") << "Konf" << "OstrzMinEuro" << "1";
-        QTest::newRow("wielkość liter bez znaczenia") << "KONF" << "ostrzmineuro" << "1";
-        QTest::newRow("odstępy przycięte") << "konf" << "odstępy" << "z odstępami";
-        QTest::newRow("cudzysłów zdjęty, wnętrze zostaje") << "Konf" << "Cudzy" << "  w cudzysłowie ";
-        QTest::newRow("apostrofy zdjęte") << "Konf" << "Apostrof" << "x";
-        QTest::newRow("niedomknięty cudzysłów zostaje") << "Konf" << "Niedomknięty" << "\"x";
-        QTest::newRow("pusta wartość") << "Konf" << "Pusty" << "";
-        QTest::newRow("znak równości w wartości") << "Konf" << "Rowna" << "a=b";
-        QTest::newRow("komentarz to nie klucz") << "Konf" << ";Zakomentowany" << gBrak;
-        QTest::newRow("klucz z komentarza") << "Konf" << "Zakomentowany" << gBrak;
-        QTest::newRow("podwójny klucz: pierwszy") << "Konf" << "Podwojny" << "pierwszy";
-        QTest::newRow("linie przed sekcjami") << "" << "przed" << gBrak;
-        QTest::newRow("nagłówek z odstępami i uwagą") << "odstęp" << "K" << "v";
-        QTest::newRow("polskie nazwy bez względu na wielkość") << "POLSKIE łódź" << "żÓŁW" << "gęś €";
-        QTest::newRow("brak klucza") << "Konf" << "Inny" << gBrak;
-        QTest::newRow("brak sekcji") << "Dane" << "OstrzMinEuro" << gBrak;
+        QTest::newRow("jak w pliku") << "Konf"
+                                     << "OstrzMinEuro"
+                                     << "1";
+        QTest::newRow("wielkość liter bez znaczenia") << "KONF"
+                                                      << "ostrzmineuro"
+                                                      << "1";
+        QTest::newRow("odstępy przycięte") << "konf"
+                                           << "odstępy"
+                                           << "z odstępami";
+        QTest::newRow("cudzysłów zdjęty, wnętrze zostaje") << "Konf"
+                                                           << "Cudzy"
+                                                           << "  w cudzysłowie ";
+        QTest::newRow("apostrofy zdjęte") << "Konf"
+                                          << "Apostrof"
+                                          << "x";
+        QTest::newRow("niedomknięty cudzysłów zostaje") << "Konf"
+                                                        << "Niedomknięty"
+                                                        << "\"x";
+        QTest::newRow("pusta wartość") << "Konf"
+                                       << "Pusty"
+                                       << "";
+        QTest::newRow("znak równości w wartości") << "Konf"
+                                                  << "Rowna"
+                                                  << "a=b";
+        QTest::newRow("komentarz to nie klucz") << "Konf"
+                                                << ";Zakomentowany" << gBrak;
+        QTest::newRow("klucz z komentarza") << "Konf"
+                                            << "Zakomentowany" << gBrak;
+        QTest::newRow("podwójny klucz: pierwszy") << "Konf"
+                                                  << "Podwojny"
+                                                  << "pierwszy";
+        QTest::newRow("linie przed sekcjami") << ""
+                                              << "przed" << gBrak;
+        QTest::newRow("nagłówek z odstępami i uwagą") << "odstęp"
+                                                      << "K"
+                                                      << "v";
+        QTest::newRow("polskie nazwy bez względu na wielkość") << "POLSKIE łódź"
+                                                               << "żÓŁW"
+                                                               << "gęś €";
+        QTest::newRow("brak klucza") << "Konf"
+                                     << "Inny" << gBrak;
+        QTest::newRow("brak sekcji") << "Dane"
+                                     << "OstrzMinEuro" << gBrak;
     }
     void czytanie()
     {
@@ -124,7 +151,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("zapisy"); // section, key, value, ...
         QTest::addColumn<QStringList>("po");
         QTest::newRow("nowy plik: klucze w kolejności pierwszego zapisu, sekcje na końcu")
-            << QStringList{} << QStringList{"Konf", "b", "1", "Konf", "a", "2", "Dane", "x", "3", "konf", "c", "4", "KONF", "B", "5"}
+            << QStringList{}
+            << QStringList{"Konf", "b", "1", "Konf", "a", "2", "Dane", "x", "3", "konf", "c", "4", "KONF", "B", "5"}
             << QStringList{"[Konf]", "b=5", "a=2", "c=4", "[Dane]", "x=3"};
         QTest::newRow("istniejący klucz zachowuje pisownię i miejsce")
             << QStringList{"[Konf]", "  OSTRZ = 0", "b=1"} << QStringList{"konf", "Ostrz", "1"}
@@ -138,8 +166,8 @@ private Q_SLOTS:
             << QStringList{"; nagłówek", "[MainForm]", "MainForm.Width=208", "; uwaga", "[Konf]", "k=2", "; koniec"};
         QTest::newRow("nowa sekcja za ostatnią")
             << QStringList{"[A]", "x=1"} << QStringList{"B", "y", "2"} << QStringList{"[A]", "x=1", "[B]", "y=2"};
-        QTest::newRow("pusta sekcja")
-            << QStringList{"[A]", "", "[B]"} << QStringList{"A", "x", "1"} << QStringList{"[A]", "x=1", "", "[B]"};
+        QTest::newRow("pusta sekcja") << QStringList{"[A]", "", "[B]"} << QStringList{"A", "x", "1"}
+                                      << QStringList{"[A]", "x=1", "", "[B]"};
         QTest::newRow("tylko komentarz przed sekcjami")
             << QStringList{"; c"} << QStringList{"A", "x", "1"} << QStringList{"; c", "[A]", "x=1"};
         QTest::newRow("podwójny klucz: zmienia się pierwszy")

@@ -1,8 +1,8 @@
 #include "support/Katalog.h"
 #include "support/LinieCp1250.h"
 
-#include "model/ini/Ini.h"
 #include "model/KonfIni.h"
+#include "model/ini/Ini.h"
 #include "model/ini/Pliki.h"
 
 Q_DECLARE_METATYPE(TKonf)
@@ -81,31 +81,53 @@ private Q_SLOTS:
             zmien(k);
             return k;
         };
-        QTest::newRow("12 prób to 8") << "IloscProbCzytD" << "12" << z([](TKonf &k) { k.IloscProbCzytD = 8; });
-        QTest::newRow("8 prób zostaje") << "IloscProbCzytD" << "8" << z([](TKonf &k) { k.IloscProbCzytD = 8; });
-        QTest::newRow("ujemne próby zostają") << "IloscProbCzytD" << "-3" << z([](TKonf &k) { k.IloscProbCzytD = -3; });
-        QTest::newRow("-20 minut to 20") << "OstrzCzCzytWart" << "-20" << z([](TKonf &k) { k.OstrzCzCzytWart = 20; });
+        QTest::newRow("12 prób to 8") << "IloscProbCzytD"
+                                      << "12" << z([](TKonf &k) { k.IloscProbCzytD = 8; });
+        QTest::newRow("8 prób zostaje") << "IloscProbCzytD"
+                                        << "8" << z([](TKonf &k) { k.IloscProbCzytD = 8; });
+        QTest::newRow("ujemne próby zostają") << "IloscProbCzytD"
+                                              << "-3" << z([](TKonf &k) { k.IloscProbCzytD = -3; });
+        QTest::newRow("-20 minut to 20") << "OstrzCzCzytWart"
+                                         << "-20" << z([](TKonf &k) { k.OstrzCzCzytWart = 20; });
         QTest::newRow("minimum minut to maksimum")
-            << "OstrzCzCzytWart" << "-2147483648" << z([](TKonf &k) { k.OstrzCzCzytWart = INT32_MAX; });
-        QTest::newRow("OstrzMinEuro 2 to włączone") << "OstrzMinEuro" << "2" << z([](TKonf &k) { k.OstrzMinEuro = true; });
-        QTest::newRow("OstrzMinEuro -1 to włączone") << "OstrzMinEuro" << "-1" << z([](TKonf &k) { k.OstrzMinEuro = true; });
-        QTest::newRow("OstrzMinEuro yes to domyślne") << "OstrzMinEuro" << "yes" << KonfDomyslna;
-        QTest::newRow("OstrzMinEuro True to domyślne") << "OstrzMinEuro" << "True" << KonfDomyslna;
-        QTest::newRow("ZapisujStanKont 0 to wyłączone")
-            << "ZapisujStanKont" << "0" << z([](TKonf &k) { k.ZapisujStanKont = false; });
-        QTest::newRow("ZapisujStanKont pusty to domyślne") << "ZapisujStanKont" << "" << KonfDomyslna;
-        QTest::newRow("kwota") << "OstrzMinEuroWart" << "250" << z([](TKonf &k) { k.OstrzMinEuroWart = 250; });
-        QTest::newRow("kwota ujemna") << "OstrzMinEuroWart" << "-1" << z([](TKonf &k) { k.OstrzMinEuroWart = -1; });
-        QTest::newRow("kwota ponad 32 bity") << "OstrzMinEuroWart" << "2147483648" << KonfDomyslna;
-        QTest::newRow("kwota z przecinkiem") << "OstrzMinEuroWart" << "1,00" << KonfDomyslna;
-        QTest::newRow("dni") << "OstrzMinDniWart" << "3" << z([](TKonf &k) { k.OstrzMinDniWart = 3; });
-        QTest::newRow("format 1") << "FormatCzasu" << "1" << z([](TKonf &k) { k.FormatCzasu = 1; });
-        QTest::newRow("format: niskie 8 bitów") << "FormatCzasu" << "258" << z([](TKonf &k) { k.FormatCzasu = 2; });
-        QTest::newRow("format 256 to 0") << "FormatCzasu" << "256" << z([](TKonf &k) { k.FormatCzasu = 0; });
-        QTest::newRow("format -1 to 255") << "FormatCzasu" << "-1" << z([](TKonf &k) { k.FormatCzasu = 255; });
-        QTest::newRow("klucz innymi literami") << "naliczaniemin" << "0" << z([](TKonf &k) { k.NaliczanieMin = false; });
-        QTest::newRow("wartość w odstępach") << "PokDateKon" << "  0 " << z([](TKonf &k) { k.PokDateKon = false; });
-        QTest::newRow("obcy klucz bez znaczenia") << "Inny" << "0" << KonfDomyslna;
+            << "OstrzCzCzytWart"
+            << "-2147483648" << z([](TKonf &k) { k.OstrzCzCzytWart = INT32_MAX; });
+        QTest::newRow("OstrzMinEuro 2 to włączone") << "OstrzMinEuro"
+                                                    << "2" << z([](TKonf &k) { k.OstrzMinEuro = true; });
+        QTest::newRow("OstrzMinEuro -1 to włączone") << "OstrzMinEuro"
+                                                     << "-1" << z([](TKonf &k) { k.OstrzMinEuro = true; });
+        QTest::newRow("OstrzMinEuro yes to domyślne") << "OstrzMinEuro"
+                                                      << "yes" << KonfDomyslna;
+        QTest::newRow("OstrzMinEuro True to domyślne") << "OstrzMinEuro"
+                                                       << "True" << KonfDomyslna;
+        QTest::newRow("ZapisujStanKont 0 to wyłączone") << "ZapisujStanKont"
+                                                        << "0" << z([](TKonf &k) { k.ZapisujStanKont = false; });
+        QTest::newRow("ZapisujStanKont pusty to domyślne") << "ZapisujStanKont"
+                                                           << "" << KonfDomyslna;
+        QTest::newRow("kwota") << "OstrzMinEuroWart"
+                               << "250" << z([](TKonf &k) { k.OstrzMinEuroWart = 250; });
+        QTest::newRow("kwota ujemna") << "OstrzMinEuroWart"
+                                      << "-1" << z([](TKonf &k) { k.OstrzMinEuroWart = -1; });
+        QTest::newRow("kwota ponad 32 bity") << "OstrzMinEuroWart"
+                                             << "2147483648" << KonfDomyslna;
+        QTest::newRow("kwota z przecinkiem") << "OstrzMinEuroWart"
+                                             << "1,00" << KonfDomyslna;
+        QTest::newRow("dni") << "OstrzMinDniWart"
+                             << "3" << z([](TKonf &k) { k.OstrzMinDniWart = 3; });
+        QTest::newRow("format 1") << "FormatCzasu"
+                                  << "1" << z([](TKonf &k) { k.FormatCzasu = 1; });
+        QTest::newRow("format: niskie 8 bitów") << "FormatCzasu"
+                                                << "258" << z([](TKonf &k) { k.FormatCzasu = 2; });
+        QTest::newRow("format 256 to 0") << "FormatCzasu"
+                                         << "256" << z([](TKonf &k) { k.FormatCzasu = 0; });
+        QTest::newRow("format -1 to 255") << "FormatCzasu"
+                                          << "-1" << z([](TKonf &k) { k.FormatCzasu = 255; });
+        QTest::newRow("klucz innymi literami") << "naliczaniemin"
+                                               << "0" << z([](TKonf &k) { k.NaliczanieMin = false; });
+        QTest::newRow("wartość w odstępach") << "PokDateKon"
+                                             << "  0 " << z([](TKonf &k) { k.PokDateKon = false; });
+        QTest::newRow("obcy klucz bez znaczenia") << "Inny"
+                                                  << "0" << KonfDomyslna;
     }
     void jedenKlucz()
     {
@@ -122,10 +144,10 @@ private Q_SLOTS:
     // Every key takes the default of its own field, not of its neighbour.
     void wszystkieKluczeOdwrotnie()
     {
-        const TIniPlik ini = TIniPlik::ZBajtow(LinieCp1250({
-            "[Konf]", "OstrzMinEuro=1", "OstrzMinEuroWart=1", "OstrzMinDni=1", "OstrzMinDniWart=2",
-            "ZapisujLogPoCzyt=1", "ZapisujStanKont=0", "IloscProbCzytD=3", "OstrzCzCzyt=0",
-            "OstrzCzCzytWart=4", "FormatCzasu=0", "PokDateKon=0", "PokSumeMinWyg=0", "NaliczanieMin=0"}));
+        const TIniPlik ini = TIniPlik::ZBajtow(
+            LinieCp1250({"[Konf]", "OstrzMinEuro=1", "OstrzMinEuroWart=1", "OstrzMinDni=1", "OstrzMinDniWart=2",
+                         "ZapisujLogPoCzyt=1", "ZapisujStanKont=0", "IloscProbCzytD=3", "OstrzCzCzyt=0",
+                         "OstrzCzCzytWart=4", "FormatCzasu=0", "PokDateKon=0", "PokSumeMinWyg=0", "NaliczanieMin=0"}));
         TKonf konf;
         TDateTime last = 0;
         CzytajUstawienia(ini, konf, last);
@@ -212,9 +234,9 @@ private Q_SLOTS:
     void zapisDoIstniejacegoPliku()
     {
         TKatalogTestu k;
-        k.Zapisz("tst_konfini.ini", LinieCp1250({"[MainForm]", "MainForm.Width=208", "Pozakoczeniupokabilling1.Checked=True",
-                                           "[konf]", "; własne", "formatczasu=0", "Stary=x", "",
-                                           "[DaneForm]", "sd.InitialDir=/home/łoś"}));
+        k.Zapisz("tst_konfini.ini",
+                 LinieCp1250({"[MainForm]", "MainForm.Width=208", "Pozakoczeniupokabilling1.Checked=True", "[konf]",
+                              "; własne", "formatczasu=0", "Stary=x", "", "[DaneForm]", "sd.InitialDir=/home/łoś"}));
         TKonf konf = KonfDomyslna;
         konf.FormatCzasu = 1;
         konf.ZapisujStanKont = false;
@@ -228,9 +250,10 @@ private Q_SLOTS:
         konfPo.replaceInStrings("ZapisujStanKont=1", "ZapisujStanKont=0");
         QCOMPARE(k.Czytaj("tst_konfini.ini"),
                  LinieCp1250(QStringList{"[MainForm]", "MainForm.Width=208", "Pozakoczeniupokabilling1.Checked=True",
-                                   "[konf]", "; własne", "formatczasu=1", "Stary=x"}
-                       + konfPo + QStringList{"", "[DaneForm]", "sd.InitialDir=/home/łoś", "[Dane]",
-                                              "FLastCzyt=5.03.2026 14:07:09"}));
+                                         "[konf]", "; własne", "formatczasu=1", "Stary=x"}
+                             + konfPo
+                             + QStringList{"", "[DaneForm]", "sd.InitialDir=/home/łoś", "[Dane]",
+                                           "FLastCzyt=5.03.2026 14:07:09"}));
 
         TKonf odczyt;
         TDateTime last = 0;

@@ -1,8 +1,8 @@
 #include "support/Katalog.h"
 
-#include "model/ini/Blad.h"
 #include "model/DaneKont.h"
 #include "model/KontaPlik.h"
+#include "model/ini/Blad.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,8 +10,8 @@
 class TestKonta : public QObject {
     Q_OBJECT
 
-    static TKonto Konto(const QString &nazwa, const QString &betamax, const QString &login,
-                        const QString &haslo, bool wybrane = true)
+    static TKonto Konto(const QString &nazwa, const QString &betamax, const QString &login, const QString &haslo,
+                        bool wybrane = true)
     {
         return TKonto{nazwa, KodujTekst(login), KodujTekst(haslo), betamax, wybrane};
     }
@@ -21,9 +21,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("jawny");
         QTest::addColumn<QString>("ukryty");
-        QTest::newRow("abc") << "abc" << "9E9D9C";
-        QTest::newRow("pusty") << "" << "";
-        QTest::newRow("polskie litery w CP1250") << "łŻ€" << "4C50" "7F";
+        QTest::newRow("abc") << "abc"
+                             << "9E9D9C";
+        QTest::newRow("pusty") << ""
+                               << "";
+        QTest::newRow("polskie litery w CP1250") << "łŻ€"
+                                                 << "4C50"
+                                                    "7F";
         QTest::newRow("bajty skrajne") << QString(QChar(0)) + QChar(0x02D9) << "FF00";
     }
     void szyfrowanie()
@@ -45,9 +49,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("nazwa");
         QTest::addColumn<QString>("wynik");
-        QTest::newRow("nazwana") << "Dom" << "Dom";
-        QTest::newRow("nazwa z odstępami zostaje jak jest") << " Dom " << " Dom ";
-        QTest::newRow("pusta") << "" << "voip.pl (jan)";
+        QTest::newRow("nazwana") << "Dom"
+                                 << "Dom";
+        QTest::newRow("nazwa z odstępami zostaje jak jest") << " Dom "
+                                                            << " Dom ";
+        QTest::newRow("pusta") << ""
+                               << "voip.pl (jan)";
         QTest::newRow("same odstępy i sterujące") << QString(" \t\r\n") + QChar(1) << "voip.pl (jan)";
     }
     void nazwaKonta()
@@ -59,16 +66,15 @@ private Q_SLOTS:
 
     void ukladPliku()
     {
-        const QByteArray oczekiwany =
-            "<Konta>\r\n"
-            "  <Konto_0>\r\n"
-            "    <Nazwa>Dom &amp; praca</Nazwa>\r\n"
-            "    <Betamax>voipbuster.com</Betamax>\r\n"
-            "    <login>9E9D9C</login>\r\n"
-            "    <pass></pass>\r\n"
-            "    <Wybrane>False</Wybrane>\r\n"
-            "  </Konto_0>\r\n"
-            "</Konta>\r\n";
+        const QByteArray oczekiwany = "<Konta>\r\n"
+                                      "  <Konto_0>\r\n"
+                                      "    <Nazwa>Dom &amp; praca</Nazwa>\r\n"
+                                      "    <Betamax>voipbuster.com</Betamax>\r\n"
+                                      "    <login>9E9D9C</login>\r\n"
+                                      "    <pass></pass>\r\n"
+                                      "    <Wybrane>False</Wybrane>\r\n"
+                                      "  </Konto_0>\r\n"
+                                      "</Konta>\r\n";
         QCOMPARE(KontaDoBajtow({Konto("Dom & praca", "voipbuster.com", "abc", "", false)}), oczekiwany);
         QCOMPARE(KontaDoBajtow({}), QByteArray("<Konta></Konta>\r\n"));
     }
@@ -86,15 +92,13 @@ private Q_SLOTS:
         TKatalogTestu kat;
         TDaneKont d;
         d.UstawKonta({Konto("Żółć", "voip.pl", "użytkownik", "p&ss<\"'>", true),
-                      Konto("", "12voip.com:8443", "", "", false),
-                      Konto("  ", "x.localhost", "jan", "ąę€"),
+                      Konto("", "12voip.com:8443", "", "", false), Konto("  ", "x.localhost", "jan", "ąę€"),
                       Konto("wiersz\r\ndrugi\rtrzeci\n", "y.pl", "a", "b")});
         d.ZapiszKonta();
         const QByteArray pierwszy = kat.Czytaj("Konta.kes");
         QVERIFY(!pierwszy.startsWith("<?xml"));
         QCOMPARE(QFileInfo(kat.Sciezka("Konta.kes")).permissions() & 0x0077, QFileDevice::Permissions());
-        QCOMPARE(QFileInfo(kat.Sciezka("Konta.kes")).permissions()
-                     & (QFileDevice::ReadOwner | QFileDevice::WriteOwner),
+        QCOMPARE(QFileInfo(kat.Sciezka("Konta.kes")).permissions() & (QFileDevice::ReadOwner | QFileDevice::WriteOwner),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
         TDaneKont e;
@@ -170,8 +174,10 @@ private Q_SLOTS:
         QTest::newRow("drugi element główny") << plik({}, {}) + "<Konta/>" << true;
 
         QTest::newRow("wcięcia i końce linii") << plik({}, "\r\n    ", "\r\n  \r\n") << false;
-        QTest::newRow("deklaracja XML po BOM") << plik("\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n", {}) << false;
-        QTest::newRow("encje i odwołania") << plik({}, {}).replace(">N<", ">&lt;&amp;&gt;&quot;&apos;&#13;&#x141;<") << false;
+        QTest::newRow("deklaracja XML po BOM")
+            << plik("\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n", {}) << false;
+        QTest::newRow("encje i odwołania")
+            << plik({}, {}).replace(">N<", ">&lt;&amp;&gt;&quot;&apos;&#13;&#x141;<") << false;
         QTest::newRow("CDATA") << plik({}, {}).replace(">N<", "><![CDATA[a<b]]><") << false;
         QTest::newRow("inne nazwy i Wybrane jako 1")
             << QByteArray("<Lista><k>" + konto + "<Wybrane>1</Wybrane></k></Lista>") << false;
@@ -196,7 +202,8 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(kat.Sciezka("Konta.kes.bak")), strata);
         if (strata) {
             QCOMPARE(kat.Czytaj("Konta.kes.bak"), plik);
-            QCOMPARE(QFileInfo(kat.Sciezka("Konta.kes.bak")).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+            QCOMPARE(QFileInfo(kat.Sciezka("Konta.kes.bak")).permissions()
+                         & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
                      QFileDevice::Permissions());
             d.ZapiszKonta();
             QCOMPARE(kat.Czytaj("Konta.kes.bak"), plik);
@@ -207,10 +214,9 @@ private Q_SLOTS:
     void bladWartosciZachowujeKopie()
     {
         TKatalogTestu kat;
-        const QByteArray plik =
-            "<Konta><Konto_0><Betamax>a.pl</Betamax><login/><pass/></Konto_0>"
-            "<Konto_1><Betamax>b.pl</Betamax><login/><pass/><Wybrane>chyba</Wybrane></Konto_1>"
-            "<Konto_2><Betamax>c.pl</Betamax><login/><pass/></Konto_2></Konta>";
+        const QByteArray plik = "<Konta><Konto_0><Betamax>a.pl</Betamax><login/><pass/></Konto_0>"
+                                "<Konto_1><Betamax>b.pl</Betamax><login/><pass/><Wybrane>chyba</Wybrane></Konto_1>"
+                                "<Konto_2><Betamax>c.pl</Betamax><login/><pass/></Konto_2></Konta>";
         kat.Zapisz("Konta.kes", plik);
         TDaneKont d;
         try {

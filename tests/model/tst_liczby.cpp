@@ -87,14 +87,22 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("grosze");
         QTest::addColumn<QString>("pl");
         QTest::addColumn<QString>("en");
-        QTest::newRow("zero") << qint64(0) << "0,00" << "0.00";
-        QTest::newRow("euro") << qint64(100) << "1,00" << "1.00";
-        QTest::newRow("grosze") << qint64(5) << "0,05" << "0.05";
-        QTest::newRow("ujemne grosze") << qint64(-5) << "-0,05" << "-0.05";
-        QTest::newRow("ujemna kwota") << qint64(-1234) << "-12,34" << "-12.34";
-        QTest::newRow("bez grupowania") << qint64(123456789) << "1234567,89" << "1234567.89";
-        QTest::newRow("INT32_MIN") << qint64(INT32_MIN) << "-21474836,48" << "-21474836.48";
-        QTest::newRow("INT32_MAX") << qint64(INT32_MAX) << "21474836,47" << "21474836.47";
+        QTest::newRow("zero") << qint64(0) << "0,00"
+                              << "0.00";
+        QTest::newRow("euro") << qint64(100) << "1,00"
+                              << "1.00";
+        QTest::newRow("grosze") << qint64(5) << "0,05"
+                                << "0.05";
+        QTest::newRow("ujemne grosze") << qint64(-5) << "-0,05"
+                                       << "-0.05";
+        QTest::newRow("ujemna kwota") << qint64(-1234) << "-12,34"
+                                      << "-12.34";
+        QTest::newRow("bez grupowania") << qint64(123456789) << "1234567,89"
+                                        << "1234567.89";
+        QTest::newRow("INT32_MIN") << qint64(INT32_MIN) << "-21474836,48"
+                                   << "-21474836.48";
+        QTest::newRow("INT32_MAX") << qint64(INT32_MAX) << "21474836,47"
+                                   << "21474836.47";
         QTest::newRow("INT64_MIN") << std::numeric_limits<qint64>::min() << "-92233720368547758,08"
                                    << "-92233720368547758.08";
     }

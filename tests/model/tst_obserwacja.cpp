@@ -1,6 +1,6 @@
-#include "model/ini/Ini.h"
 #include "model/KonfIni.h"
 #include "model/Obserwacja.h"
+#include "model/ini/Ini.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "model/ini/Blad.h"
 #include "model/DaneKont.h"
 #include "model/OchronaProcesu.h"
+#include "model/ini/Blad.h"
 
 #include "support/Dziecko.h"
 #include "support/Katalog.h"

@@ -1,7 +1,7 @@
 #include "support/Katalog.h"
 
-#include "model/ini/Blad.h"
 #include "model/PlikDanych.h"
+#include "model/ini/Blad.h"
 #include "model/ini/Pliki.h"
 
 #include <QCoreApplication>
@@ -11,10 +11,10 @@
 #include <QTemporaryFile>
 
 #include <cstring>
-#include <functional>
-#include <optional>
 #include <fcntl.h>
+#include <functional>
 #include <linux/fs.h>
+#include <optional>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -378,9 +378,8 @@ private Q_SLOTS:
         TKatalogTestu k;
         k.Zapisz("dane.kes", "poprzedni");
         TPlikZawodny plik(limit);
-        QVERIFY_THROWS_EXCEPTION(EBlad, ZapiszPlik(plik, k.Sciezka("dane.kes"), [](QIODevice &d) {
-            return ZapiszCalosc(d, "nowa zawartość");
-        }));
+        QVERIFY_THROWS_EXCEPTION(EBlad, ZapiszPlik(plik, k.Sciezka("dane.kes"),
+                                                   [](QIODevice &d) { return ZapiszCalosc(d, "nowa zawartość"); }));
         QCOMPARE(k.Czytaj("dane.kes"), QByteArray("poprzedni"));
         QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
     }
@@ -408,7 +407,8 @@ private Q_SLOTS:
                 blad = e.Tekst();
             }
         }
-        QVERIFY2(blad.endsWith(QStringLiteral("(%1)").arg(QString::fromLocal8Bit(std::strerror(EFBIG)))), qPrintable(blad));
+        QVERIFY2(blad.endsWith(QStringLiteral("(%1)").arg(QString::fromLocal8Bit(std::strerror(EFBIG)))),
+                 qPrintable(blad));
         QCOMPARE(k.Czytaj("dane.kes"), QByteArray("poprzedni"));
         QCOMPARE(QDir(k.Sciezka(".")).entryList(QDir::Files), QStringList{"dane.kes"});
     }
@@ -441,7 +441,7 @@ private Q_SLOTS:
 
         k.Zapisz("Konta.kes", "nowszy");
         QVERIFY(QFile::setPermissions(k.Sciezka("Konta.kes"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                   | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+                                                                  | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         QCOMPARE(ZachowajKopie(k.Sciezka("Konta.kes")), k.Sciezka("Konta.kes.bak.1"));
         QCOMPARE(k.Czytaj("Konta.kes.bak.1"), QByteArray("nowszy"));
         QCOMPARE(k.Czytaj("Konta.kes.bak"), QByteArray("stary"));
@@ -487,7 +487,8 @@ private Q_SLOTS:
         {
             TKatalogTestu k;
             QCOMPARE(KatalogProgramu(), QDir::cleanPath(k.Sciezka(".")) + u'/');
-            QCOMPARE(PlikUstawien(), KatalogProgramu() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+            QCOMPARE(PlikUstawien(), KatalogProgramu()
+                                         + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
                                          + QStringLiteral(".ini"));
             QVERIFY(PlikUstawien().endsWith(QStringLiteral("/tst_pliki.ini")));
 

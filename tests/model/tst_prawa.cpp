@@ -1,5 +1,5 @@
-#include "model/ini/Blad.h"
 #include "model/Dziennik.h"
+#include "model/ini/Blad.h"
 #include "model/ini/Pliki.h"
 #include "model/ini/PrawaPlikow.h"
 

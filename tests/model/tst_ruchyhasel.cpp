@@ -1,8 +1,8 @@
-#include "model/ini/Blad.h"
 #include "model/DaneKont.h"
+#include "model/RuchyHasel.h"
+#include "model/ini/Blad.h"
 #include "support/Katalog.h"
 #include "support/PortfelPozorny.h"
-#include "model/RuchyHasel.h"
 
 #include <QtTest>
 
@@ -15,9 +15,9 @@ TKonto Konto(const QString &domena, const QString &haslo)
     return TKonto{domena, KodujTekst(QStringLiteral("jan")), KodujTekst(haslo), domena, true};
 }
 
-const QString gNiedostepny = QStringLiteral(
-    "Portfel systemowy jest zamknięty lub niedostępny. Konta, których hasła są w portfelu, nie zostaną "
-    "przeczytane; hasła, które są jeszcze w pliku Konta.kes, zostają tam.");
+const QString gNiedostepny =
+    QStringLiteral("Portfel systemowy jest zamknięty lub niedostępny. Konta, których hasła są w portfelu, nie zostaną "
+                   "przeczytane; hasła, które są jeszcze w pliku Konta.kes, zostają tam.");
 // The fake keyring's words when it refuses.
 const QString gSlowaPortfela = QStringLiteral("\n\nbrak usługi");
 
@@ -67,7 +67,8 @@ private slots:
         QTest::newRow("portfel nie przyjmuje") << true << oba << true << 0 << oba << gNiedostepny + gSlowaPortfela;
         QTest::newRow("w połowie") << true << oba << false << 2 << QStringList{"", "tajneB2"}
                                    << gNiedostepny + gSlowaPortfela;
-        QTest::newRow("już w portfelu") << true << QStringList{"", ""} << false << 0 << QStringList{"", ""} << QString();
+        QTest::newRow("już w portfelu") << true << QStringList{"", ""} << false << 0 << QStringList{"", ""}
+                                        << QString();
         // Nothing to move, but accounts that cannot be read: told without the keyring's words.
         QTest::newRow("już w portfelu, portfel milczy")
             << true << QStringList{"", ""} << true << 0 << QStringList{"", ""} << gNiedostepny;
@@ -125,7 +126,7 @@ private slots:
         QTest::addColumn<bool>("jest");
         QTest::addColumn<bool>("niedostepny");
         QTest::addColumn<int>("bladOdZapisu");
-        QTest::addColumn<bool>("ustawienie");      // afterwards
+        QTest::addColumn<bool>("ustawienie");       // afterwards
         QTest::addColumn<bool>("zapiszUstawienia"); // once more, after the move
         QTest::addColumn<QStringList>("wPliku");
         QTest::addColumn<QString>("komunikat");

@@ -1,9 +1,9 @@
 #include "support/Katalog.h"
 
-#include "model/ini/Blad.h"
 #include "model/DaneKont.h"
 #include "model/Komunikat.h"
 #include "model/StanKontPlik.h"
+#include "model/ini/Blad.h"
 
 #include <QFileInfo>
 
@@ -56,40 +56,45 @@ private Q_SLOTS:
         s.DaneLinie = QStringList{"linia"};
         s.SekNaDzien[3] = 60;
         TZapisKomunikatow k;
-        const QByteArray oczekiwany =
-            "<KontaSts>\r\n"
-            "  <KontoSts_0>\r\n"
-            "    <DataOdczytu>" + data + "</DataOdczytu>\r\n"
-            "    <CzytSts>3</CzytSts>\r\n"
-            "    <BladTxt>B\xc5\x82\xc4\x85" "d &lt;po\xc5\x82\xc4\x85" "czenia&gt; &amp; co</BladTxt>\r\n"
-            "    <ileSecLeft>17880</ileSecLeft>\r\n"
-            "    <ileKasyLeft>-125</ileKasyLeft>\r\n"
-            "    <ileDaysLeft>87</ileDaysLeft>\r\n"
-            "    <Pol>\r\n"
-            "      <poz_0>\r\n"
-            "        <Data>" + dataPol + "</Data>\r\n"
-            "        <Numer>+48221234567</Numer>\r\n"
-            "        <CzasTrw>125</CzasTrw>\r\n"
-            "        <Koszt>0</Koszt>\r\n"
-            "      </poz_0>\r\n"
-            "      <poz_1>\r\n"
-            "        <Data>45300</Data>\r\n"
-            "        <Numer></Numer>\r\n"
-            "        <CzasTrw>61</CzasTrw>\r\n"
-            "        <Koszt>29</Koszt>\r\n"
-            "      </poz_1>\r\n"
-            "    </Pol>\r\n"
-            "  </KontoSts_0>\r\n"
-            "  <KontoSts_1>\r\n"
-            "    <DataOdczytu>0</DataOdczytu>\r\n"
-            "    <CzytSts>0</CzytSts>\r\n"
-            "    <BladTxt></BladTxt>\r\n"
-            "    <ileSecLeft>0</ileSecLeft>\r\n"
-            "    <ileKasyLeft>0</ileKasyLeft>\r\n"
-            "    <ileDaysLeft>0</ileDaysLeft>\r\n"
-            "    <Pol></Pol>\r\n"
-            "  </KontoSts_1>\r\n"
-            "</KontaSts>\r\n";
+        const QByteArray oczekiwany = "<KontaSts>\r\n"
+                                      "  <KontoSts_0>\r\n"
+                                      "    <DataOdczytu>"
+                                      + data
+                                      + "</DataOdczytu>\r\n"
+                                        "    <CzytSts>3</CzytSts>\r\n"
+                                        "    <BladTxt>B\xc5\x82\xc4\x85"
+                                        "d &lt;po\xc5\x82\xc4\x85"
+                                        "czenia&gt; &amp; co</BladTxt>\r\n"
+                                        "    <ileSecLeft>17880</ileSecLeft>\r\n"
+                                        "    <ileKasyLeft>-125</ileKasyLeft>\r\n"
+                                        "    <ileDaysLeft>87</ileDaysLeft>\r\n"
+                                        "    <Pol>\r\n"
+                                        "      <poz_0>\r\n"
+                                        "        <Data>"
+                                      + dataPol
+                                      + "</Data>\r\n"
+                                        "        <Numer>+48221234567</Numer>\r\n"
+                                        "        <CzasTrw>125</CzasTrw>\r\n"
+                                        "        <Koszt>0</Koszt>\r\n"
+                                        "      </poz_0>\r\n"
+                                        "      <poz_1>\r\n"
+                                        "        <Data>45300</Data>\r\n"
+                                        "        <Numer></Numer>\r\n"
+                                        "        <CzasTrw>61</CzasTrw>\r\n"
+                                        "        <Koszt>29</Koszt>\r\n"
+                                        "      </poz_1>\r\n"
+                                        "    </Pol>\r\n"
+                                        "  </KontoSts_0>\r\n"
+                                        "  <KontoSts_1>\r\n"
+                                        "    <DataOdczytu>0</DataOdczytu>\r\n"
+                                        "    <CzytSts>0</CzytSts>\r\n"
+                                        "    <BladTxt></BladTxt>\r\n"
+                                        "    <ileSecLeft>0</ileSecLeft>\r\n"
+                                        "    <ileKasyLeft>0</ileKasyLeft>\r\n"
+                                        "    <ileDaysLeft>0</ileDaysLeft>\r\n"
+                                        "    <Pol></Pol>\r\n"
+                                        "  </KontoSts_1>\r\n"
+                                        "</KontaSts>\r\n";
         QCOMPARE(StanDoBajtow({s, TKontoSts{}}, k), oczekiwany);
         QCOMPARE(k.odmalowania, 2);
     }
@@ -145,14 +150,16 @@ private Q_SLOTS:
     {
         TKatalogTestu kat;
         const QString dlugi(300, QChar(u'7'));
-        kat.Zapisz("KontaSts.kes",
-                   ("<X>"
-                    "<KontoSts_0><CzytSts>1</CzytSts><BladTxt>był w trakcie</BladTxt></KontoSts_0>"
-                    "<a><CzytSts>2</CzytSts><ileKasyLeft>5</ileKasyLeft><Pol>\n  </Pol></a>"
-                    "<b><CzytSts>259</CzytSts><BladTxt>zły</BladTxt>"
-                    "<Pol><p><Numer>" + dlugi + "</Numer></p><q><CzasTrw>9</CzasTrw></q></Pol></b>"
-                    "<c/>"
-                    "</X>").toUtf8());
+        kat.Zapisz("KontaSts.kes", ("<X>"
+                                    "<KontoSts_0><CzytSts>1</CzytSts><BladTxt>był w trakcie</BladTxt></KontoSts_0>"
+                                    "<a><CzytSts>2</CzytSts><ileKasyLeft>5</ileKasyLeft><Pol>\n  </Pol></a>"
+                                    "<b><CzytSts>259</CzytSts><BladTxt>zły</BladTxt>"
+                                    "<Pol><p><Numer>"
+                                    + dlugi
+                                    + "</Numer></p><q><CzasTrw>9</CzasTrw></q></Pol></b>"
+                                      "<c/>"
+                                      "</X>")
+                                       .toUtf8());
         TDaneKont d;
         TBrakKomunikatu k;
         // The number cut short and the code beyond 8 bits change the file: it is kept aside.
@@ -178,12 +185,15 @@ private Q_SLOTS:
         QTest::newRow("komentarz") << QByteArray("<!-- x -->") << true;
         QTest::newRow("nieznany element") << QByteArray("<Uwagi>u</Uwagi>") << true;
         QTest::newRow("drugi BladTxt") << QByteArray("<BladTxt>b</BladTxt>") << true;
-        QTest::newRow("element w połączeniu") << QByteArray("<Pol><poz_0><Numer>1</Numer><Opis>o</Opis></poz_0></Pol>") << true;
+        QTest::newRow("element w połączeniu")
+            << QByteArray("<Pol><poz_0><Numer>1</Numer><Opis>o</Opis></poz_0></Pol>") << true;
         QTest::newRow("atrybut listy połączeń") << QByteArray("<Pol n=\"1\"/>") << true;
         QTest::newRow("tekst w liście połączeń") << QByteArray("<Pol>x<poz_0/></Pol>") << true;
-        QTest::newRow("numer dłuższy niż 255") << "<Pol><poz_0><Numer>" + QByteArray(256, '7') + "</Numer></poz_0></Pol>" << true;
+        QTest::newRow("numer dłuższy niż 255")
+            << "<Pol><poz_0><Numer>" + QByteArray(256, '7') + "</Numer></poz_0></Pol>" << true;
         QTest::newRow("bajty spoza UTF-8") << QByteArray("<BladTxt>\xc3</BladTxt>") << true;
-        QTest::newRow("numer z 255 znaków") << "<Pol>\r\n<poz_0><Numer>" + QString(255, u'ł').toUtf8() + "</Numer></poz_0></Pol>" << false;
+        QTest::newRow("numer z 255 znaków")
+            << "<Pol>\r\n<poz_0><Numer>" + QString(255, u'ł').toUtf8() + "</Numer></poz_0></Pol>" << false;
         QTest::newRow("odstępy") << QByteArray("\r\n  <Pol>\r\n  </Pol>\r\n") << false;
     }
     void stratyZachowujaKopie()
@@ -191,8 +201,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, wRekordzie);
         QFETCH(bool, strata);
         TKatalogTestu kat;
-        const QByteArray plik = "<KontaSts><KontoSts_0><CzytSts>2</CzytSts><BladTxt>a</BladTxt>" + wRekordzie
-                                + "</KontoSts_0></KontaSts>";
+        const QByteArray plik =
+            "<KontaSts><KontoSts_0><CzytSts>2</CzytSts><BladTxt>a</BladTxt>" + wRekordzie + "</KontoSts_0></KontaSts>";
         kat.Zapisz("KontaSts.kes", plik);
         TDaneKont d;
         TZapisKomunikatow k;

@@ -1,10 +1,10 @@
 // The status file's element-by-element writer and reader against the tree writer and
 // reader that the other XML files use: same bytes out, same texts in, same faults.
-#include "model/ini/Blad.h"
 #include "model/Komunikat.h"
-#include "model/ini/Liczby.h"
 #include "model/StanKontPlik.h"
 #include "model/Xml.h"
+#include "model/ini/Blad.h"
+#include "model/ini/Liczby.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -126,9 +126,8 @@ private Q_SLOTS:
         QTest::newRow("ostatni usunięty") << TZmiana([](TKontaSts &s) { s.removeLast(); }) << 2;
         QTest::newRow("dopisany") << TZmiana([](TKontaSts &s) { s.append(TKontoSts{}); }) << 3;
         QTest::newRow("wszystkie usunięte") << TZmiana([](TKontaSts &s) { s.clear(); }) << 0;
-        QTest::newRow("inny separator dziesiętny") << TZmiana([](TKontaSts &) {
-            QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        }) << 0;
+        QTest::newRow("inny separator dziesiętny")
+            << TZmiana([](TKontaSts &) { QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); }) << 0;
     }
     void kopiaJakFormatowanie()
     {
@@ -168,7 +167,8 @@ private Q_SLOTS:
         QTest::newRow("comments and instructions")
             << QByteArray("<?xml version=\"1.0\"?><!-- c --><!DOCTYPE x [<!ENTITY a \"b\">]><K><?pi x?>"
                           "<R><BladTxt>a<!-- x -->b</BladTxt></R><!-- > --></K><!-- end -->");
-        QTest::newRow("entities") << QByteArray("<K><R><BladTxt>&lt;&gt;&amp;&quot;&apos;&#65;&#x42;&#x1F600;&#13;&bad; & &#;&#xZ;</BladTxt></R></K>");
+        QTest::newRow("entities") << QByteArray(
+            "<K><R><BladTxt>&lt;&gt;&amp;&quot;&apos;&#65;&#x42;&#x1F600;&#13;&bad; & &#;&#xZ;</BladTxt></R></K>");
         QTest::newRow("line ends") << QByteArray("<K><R><BladTxt>a\r\nb\rc\n\r</BladTxt></R></K>");
         QTest::newRow("cdata") << QByteArray("<K><R><BladTxt><![CDATA[<&a>\r\n]]>x</BladTxt></R></K>");
         QTest::newRow("blanks alone") << QByteArray("<K><R><BladTxt> \r\n </BladTxt></R></K>");
@@ -176,10 +176,12 @@ private Q_SLOTS:
         QTest::newRow("blanks before a comment") << QByteArray("<K><R><BladTxt> <!-- -->t</BladTxt></R></K>");
         QTest::newRow("blanks after a comment") << QByteArray("<K><R><BladTxt><!-- --> </BladTxt></R></K>");
         QTest::newRow("nested text skipped") << QByteArray("<K><R><BladTxt><x>in</x>out<y/>more</BladTxt></R></K>");
-        QTest::newRow("first of two") << QByteArray("<K><R><BladTxt>1</BladTxt><BladTxt>2</BladTxt><Pol><a><Numer>7</Numer><Numer>8</Numer></a></Pol><Pol><b/></Pol></R></K>");
+        QTest::newRow("first of two") << QByteArray("<K><R><BladTxt>1</BladTxt><BladTxt>2</BladTxt><Pol><a><Numer>7</"
+                                                    "Numer><Numer>8</Numer></a></Pol><Pol><b/></Pol></R></K>");
         QTest::newRow("attributes and empty tags")
             << QByteArray("<K a='1' b = \"2\"><R x=\"&lt;\"/><R><BladTxt q='>'>v</BladTxt><Pol/></R><R>\n</R></K>");
-        QTest::newRow("deep names") << QByteArray("<K><R><z><BladTxt>no</BladTxt></z><Pol><p><q><Numer>1</Numer></q></p></Pol></R></K>");
+        QTest::newRow("deep names") << QByteArray(
+            "<K><R><z><BladTxt>no</BladTxt></z><Pol><p><q><Numer>1</Numer></q></p></Pol></R></K>");
         QTest::newRow("utf-8 and bom") << QByteArray("\xEF\xBB\xBF<K><R><BladTxt>\xc5\x82\xff</BladTxt></R></K>");
     }
     void odczytJakDrzewo()
@@ -215,8 +217,8 @@ private Q_SLOTS:
         QByteArray plik = "<KontaSts>";
         for (int i = 0; i < 40; ++i)
             plik += "<KontoSts_" + QByteArray::number(i) + "><ileKasyLeft>" + QByteArray::number(i)
-                + "</ileKasyLeft><ileDaysLeft>" + (i == 17 ? "x" : "9") + "</ileDaysLeft><Pol><p><Koszt>"
-                + QByteArray::number(i) + "</Koszt></p></Pol></KontoSts_" + QByteArray::number(i) + ">";
+                    + "</ileKasyLeft><ileDaysLeft>" + (i == 17 ? "x" : "9") + "</ileDaysLeft><Pol><p><Koszt>"
+                    + QByteArray::number(i) + "</Koszt></p></Pol></KontoSts_" + QByteArray::number(i) + ">";
         plik += "</KontaSts>";
         TKontaSts wczytane;
         TBrakKomunikatu k;
@@ -245,52 +247,71 @@ private Q_SLOTS:
         const auto pol = [&](const QByteArray &w) { return rekord("<Pol>" + w + "</Pol>"); };
         QTest::newRow("nothing left out")
             << "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<K>\r\n <R>\r\n  <BladTxt>&lt;&#65;&#x142;</BladTxt>\r\n"
-               "  <CzytSts><![CDATA[255]]></CzytSts>\r\n  <Pol>\r\n   <p><Numer>" + QString(255, u'ł').toUtf8()
-               + "</Numer></p>\r\n  </Pol>\r\n </R>\r\n <S>\n</S><T/>\r\n</K>\r\n" << QString() << 3;
+               "  <CzytSts><![CDATA[255]]></CzytSts>\r\n  <Pol>\r\n   <p><Numer>"
+                   + QString(255, u'ł').toUtf8() + "</Numer></p>\r\n  </Pol>\r\n </R>\r\n <S>\n</S><T/>\r\n</K>\r\n"
+            << QString() << 3;
         QTest::newRow("not utf-8") << rekord("<Numer>\xc3</Numer>") << "bajty, które nie są tekstem UTF-8" << 1;
         QTest::newRow("nul") << rekord(QByteArray("<x>\0</x>", 8)) << "znak o kodzie 0" << 1;
-        QTest::newRow("unknown entity") << rekord("<Numer>&nbsp;x</Numer>") << "odwołanie „&nbsp;”, którego program nie zna" << 1;
-        QTest::newRow("reference to 0") << rekord("<Numer>a&#0;b</Numer>") << "odwołanie „&#0;”, którego program nie zna" << 1;
+        QTest::newRow("unknown entity") << rekord("<Numer>&nbsp;x</Numer>")
+                                        << "odwołanie „&nbsp;”, którego program nie zna" << 1;
+        QTest::newRow("reference to 0") << rekord("<Numer>a&#0;b</Numer>")
+                                        << "odwołanie „&#0;”, którego program nie zna" << 1;
         QTest::newRow("doctype") << "<!DOCTYPE K>" + rekord({}) << "deklaracja typu dokumentu" << 1;
         QTest::newRow("comment before root") << "<!-- c -->" + rekord({}) << "komentarz poza elementem głównym" << 1;
-        QTest::newRow("instruction after root") << rekord({}) + "<?x y?>" << "instrukcja przetwarzania poza elementem głównym" << 1;
-        QTest::newRow("second root, not read") << rekord({}) + "<L><R/></L>" << "element „L” poza elementem głównym" << 1;
+        QTest::newRow("instruction after root") << rekord({}) + "<?x y?>"
+                                                << "instrukcja przetwarzania poza elementem głównym" << 1;
+        QTest::newRow("second root, not read") << rekord({}) + "<L><R/></L>"
+                                               << "element „L” poza elementem głównym" << 1;
         QTest::newRow("root attribute") << QByteArray("<K a='1'><R/></K>") << "atrybut „a” elementu „K”" << 1;
         QTest::newRow("text in root") << QByteArray("<K><R/>x</K>") << "tekst w „K”" << 1;
         QTest::newRow("comment in root") << QByteArray("<K><R/><!-- c --></K>") << "komentarz w „K”" << 1;
         QTest::newRow("record attribute") << QByteArray("<K><R id=\"1\"/></K>") << "atrybut „id” elementu „R”" << 1;
-        QTest::newRow("value attribute") << rekord("<ileSecLeft q='1'>7</ileSecLeft>") << "atrybut „q” elementu „ileSecLeft”" << 1;
+        QTest::newRow("value attribute") << rekord("<ileSecLeft q='1'>7</ileSecLeft>")
+                                         << "atrybut „q” elementu „ileSecLeft”" << 1;
         QTest::newRow("comment in record") << rekord("<!-- c -->") << "komentarz w „R”" << 1;
         QTest::newRow("instruction in record") << rekord("<?pi?>") << "instrukcja przetwarzania w „R”" << 1;
         QTest::newRow("text in record") << rekord("x") << "tekst w „R”" << 1;
         QTest::newRow("unknown element") << rekord("<Uwagi>u</Uwagi>") << "element „Uwagi” w „R”" << 1;
         QTest::newRow("second value") << rekord("<BladTxt>c</BladTxt>") << "drugi element „BladTxt” w „R”" << 1;
         QTest::newRow("second list") << rekord("<Pol/><Pol/>") << "drugi element „Pol” w „R”" << 1;
-        QTest::newRow("element in value") << rekord("<ileSecLeft>1<x/></ileSecLeft>") << "zawartość elementu „ileSecLeft” w „R” inna niż tekst" << 1;
-        QTest::newRow("comment in value") << rekord("<ileSecLeft><!-- c --></ileSecLeft>") << "zawartość elementu „ileSecLeft” w „R” inna niż tekst" << 1;
-        QTest::newRow("two texts in value") << rekord("<ileSecLeft><![CDATA[1]]>2</ileSecLeft>") << "zawartość elementu „ileSecLeft” w „R” inna niż tekst" << 1;
+        QTest::newRow("element in value")
+            << rekord("<ileSecLeft>1<x/></ileSecLeft>") << "zawartość elementu „ileSecLeft” w „R” inna niż tekst" << 1;
+        QTest::newRow("comment in value") << rekord("<ileSecLeft><!-- c --></ileSecLeft>")
+                                          << "zawartość elementu „ileSecLeft” w „R” inna niż tekst" << 1;
+        QTest::newRow("two texts in value") << rekord("<ileSecLeft><![CDATA[1]]>2</ileSecLeft>")
+                                            << "zawartość elementu „ileSecLeft” w „R” inna niż tekst" << 1;
         QTest::newRow("code above 255") << rekord("<CzytSts>256</CzytSts>") << "kod stanu 256 w „R”" << 1;
         QTest::newRow("code below 0") << rekord("<CzytSts>-1</CzytSts>") << "kod stanu -1 w „R”" << 1;
         QTest::newRow("list attribute") << rekord("<Pol n=\"1\"/>") << "atrybut „n” elementu „Pol”" << 1;
         QTest::newRow("text in list") << pol("<p/>x") << "tekst w „Pol”" << 1;
         QTest::newRow("comment in call") << pol("<p><!-- c --></p>") << "komentarz w „p”" << 1;
         QTest::newRow("element in call") << pol("<p><Numer>1</Numer><Opis>o</Opis></p>") << "element „Opis” w „p”" << 1;
-        QTest::newRow("second number") << pol("<p><Numer>1</Numer><Numer>2</Numer></p>") << "drugi element „Numer” w „p”" << 1;
-        QTest::newRow("number of 256") << pol("<p><Numer>" + QByteArray(256, '7') + "</Numer></p>") << "numer dłuższy niż 255 znaków w „p”" << 1;
-        QTest::newRow("bytes before structure") << "<!-- c -->" + rekord("<Numer>\xff</Numer>") << "bajty, które nie są tekstem UTF-8" << 1;
-        QTest::newRow("beside the root before in it") << rekord("<!-- a -->") + "<!-- b -->" << "komentarz poza elementem głównym" << 1;
+        QTest::newRow("second number") << pol("<p><Numer>1</Numer><Numer>2</Numer></p>")
+                                       << "drugi element „Numer” w „p”" << 1;
+        QTest::newRow("number of 256") << pol("<p><Numer>" + QByteArray(256, '7') + "</Numer></p>")
+                                       << "numer dłuższy niż 255 znaków w „p”" << 1;
+        QTest::newRow("bytes before structure")
+            << "<!-- c -->" + rekord("<Numer>\xff</Numer>") << "bajty, które nie są tekstem UTF-8" << 1;
+        QTest::newRow("beside the root before in it") << rekord("<!-- a -->") + "<!-- b -->"
+                                                      << "komentarz poza elementem głównym" << 1;
         QTest::newRow("root before records") << QByteArray("<K><R><!-- a --></R>x</K>") << "tekst w „K”" << 1;
         QTest::newRow("code before content") << rekord("<Uwagi/><CzytSts>300</CzytSts>") << "kod stanu 300 w „R”" << 1;
-        QTest::newRow("record before its list") << rekord("<Pol><p><Opis/></p></Pol><Uwagi/>") << "element „Uwagi” w „R”" << 1;
+        QTest::newRow("record before its list")
+            << rekord("<Pol><p><Opis/></p></Pol><Uwagi/>") << "element „Uwagi” w „R”" << 1;
         QTest::newRow("list before its calls") << pol("<p><Opis/></p><!-- c -->") << "komentarz w „Pol”" << 1;
-        QTest::newRow("call by call") << pol("<p><Numer>" + QByteArray(256, '7') + "</Numer></p><q><Opis/></q>") << "numer dłuższy niż 255 znaków w „p”" << 1;
+        QTest::newRow("call by call") << pol("<p><Numer>" + QByteArray(256, '7') + "</Numer></p><q><Opis/></q>")
+                                      << "numer dłuższy niż 255 znaków w „p”" << 1;
 
         // Read side by side, the records still name the first by index.
         QByteArray wiele = "<K>";
         for (int i = 0; i < 60; ++i)
-            wiele += "<R" + QByteArray::number(i) + ">" + (i == 9 ? "<Uwagi/>" : i > 9 && i % 7 == 0 ? "<!--c-->" : "")
-                + "<ileKasyLeft>" + QByteArray::number(i) + "</ileKasyLeft></R" + QByteArray::number(i) + ">";
-        QTest::newRow("first record by index") << wiele + "</K>" << "element „Uwagi” w „R9”" << 60;
+            wiele += "<R" + QByteArray::number(i) + ">"
+                     + (i == 9                ? "<Uwagi/>"
+                        : i > 9 && i % 7 == 0 ? "<!--c-->"
+                                              : "")
+                     + "<ileKasyLeft>" + QByteArray::number(i) + "</ileKasyLeft></R" + QByteArray::number(i) + ">";
+        QTest::newRow("first record by index") << wiele + "</K>"
+                                               << "element „Uwagi” w „R9”" << 60;
     }
     void stratyNazwane()
     {

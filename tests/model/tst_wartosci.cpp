@@ -1,7 +1,7 @@
 #include "support/Katalog.h"
 
-#include "model/ini/Blad.h"
 #include "model/Wartosci.h"
+#include "model/ini/Blad.h"
 
 class TestWartosci : public QObject {
     Q_OBJECT
@@ -16,10 +16,7 @@ private Q_SLOTS:
         QCOMPARE(WartoscInt(""), 0);
     }
 
-    void tekstBezZmian()
-    {
-        QCOMPARE(WartoscTekst("  Zażółć €  "), QString("  Zażółć €  "));
-    }
+    void tekstBezZmian() { QCOMPARE(WartoscTekst("  Zażółć €  "), QString("  Zażółć €  ")); }
 
     void wartoscInt_data()
     {

@@ -7,7 +7,8 @@
 namespace {
 
 TWierszStrony Wiersz(const QString &data, const QString &godzina, const QString &czas = QStringLiteral("00:01:30"),
-                     const QString &koszt = QStringLiteral("0.29"), const QString &numer = QStringLiteral("0048221234567"))
+                     const QString &koszt = QStringLiteral("0.29"),
+                     const QString &numer = QStringLiteral("0048221234567"))
 {
     return {data, godzina, numer, czas, koszt};
 }
@@ -62,25 +63,44 @@ private slots:
         QTest::addColumn<QString>("godzina");
         QTest::addColumn<bool>("czyta");
         QTest::addColumn<double>("wynik");
-        QTest::newRow("two-digit year") << "07-03-15" << "14:05:09" << true << ZbudujDataCzas(2007, 3, 15, 14, 5, 9);
-        QTest::newRow("four-digit year") << "2007-03-15" << "14:05:09" << true << ZbudujDataCzas(2007, 3, 15, 14, 5, 9);
-        QTest::newRow("single digits, no seconds") << "7-3-5" << "1:02" << true << ZbudujDataCzas(2007, 3, 5, 1, 2, 0);
-        QTest::newRow("year 0") << "0-01-01" << "00:00:00" << true << ZbudujDataCzas(2000, 1, 1);
-        QTest::newRow("year 99") << "99-12-31" << "23:59:59" << true << ZbudujDataCzas(2099, 12, 31, 23, 59, 59);
-        QTest::newRow("before the origin") << "1899-12-29" << "06:00:00" << true << ZbudujDataCzas(1899, 12, 29, 6);
-        QTest::newRow("leap day") << "08-02-29" << "12:00:00" << true << ZbudujDataCzas(2008, 2, 29, 12);
-        QTest::newRow("no leap day") << "07-02-29" << "12:00:00" << false << 0.0;
-        QTest::newRow("month 13") << "07-13-01" << "12:00:00" << false << 0.0;
-        QTest::newRow("day 0") << "07-03-00" << "12:00:00" << false << 0.0;
-        QTest::newRow("hour 24") << "07-03-15" << "24:00:00" << false << 0.0;
-        QTest::newRow("minute 60") << "07-03-15" << "12:60:00" << false << 0.0;
-        QTest::newRow("second 60") << "07-03-15" << "12:00:60" << false << 0.0;
-        QTest::newRow("other separator") << "07/03/15" << "14:05:09" << false << 0.0;
-        QTest::newRow("heading") << "Date" << "Time" << false << 0.0;
-        QTest::newRow("no time") << "07-03-15" << "" << false << 0.0;
-        QTest::newRow("hour alone") << "07-03-15" << "14" << false << 0.0;
-        QTest::newRow("trailing text") << "07-03-15" << "14:05:09 x" << false << 0.0;
-        QTest::newRow("five-digit year") << "02007-03-15" << "14:05:09" << false << 0.0;
+        QTest::newRow("two-digit year") << "07-03-15"
+                                        << "14:05:09" << true << ZbudujDataCzas(2007, 3, 15, 14, 5, 9);
+        QTest::newRow("four-digit year") << "2007-03-15"
+                                         << "14:05:09" << true << ZbudujDataCzas(2007, 3, 15, 14, 5, 9);
+        QTest::newRow("single digits, no seconds") << "7-3-5"
+                                                   << "1:02" << true << ZbudujDataCzas(2007, 3, 5, 1, 2, 0);
+        QTest::newRow("year 0") << "0-01-01"
+                                << "00:00:00" << true << ZbudujDataCzas(2000, 1, 1);
+        QTest::newRow("year 99") << "99-12-31"
+                                 << "23:59:59" << true << ZbudujDataCzas(2099, 12, 31, 23, 59, 59);
+        QTest::newRow("before the origin") << "1899-12-29"
+                                           << "06:00:00" << true << ZbudujDataCzas(1899, 12, 29, 6);
+        QTest::newRow("leap day") << "08-02-29"
+                                  << "12:00:00" << true << ZbudujDataCzas(2008, 2, 29, 12);
+        QTest::newRow("no leap day") << "07-02-29"
+                                     << "12:00:00" << false << 0.0;
+        QTest::newRow("month 13") << "07-13-01"
+                                  << "12:00:00" << false << 0.0;
+        QTest::newRow("day 0") << "07-03-00"
+                               << "12:00:00" << false << 0.0;
+        QTest::newRow("hour 24") << "07-03-15"
+                                 << "24:00:00" << false << 0.0;
+        QTest::newRow("minute 60") << "07-03-15"
+                                   << "12:60:00" << false << 0.0;
+        QTest::newRow("second 60") << "07-03-15"
+                                   << "12:00:60" << false << 0.0;
+        QTest::newRow("other separator") << "07/03/15"
+                                         << "14:05:09" << false << 0.0;
+        QTest::newRow("heading") << "Date"
+                                 << "Time" << false << 0.0;
+        QTest::newRow("no time") << "07-03-15"
+                                 << "" << false << 0.0;
+        QTest::newRow("hour alone") << "07-03-15"
+                                    << "14" << false << 0.0;
+        QTest::newRow("trailing text") << "07-03-15"
+                                       << "14:05:09 x" << false << 0.0;
+        QTest::newRow("five-digit year") << "02007-03-15"
+                                         << "14:05:09" << false << 0.0;
     }
 
     void dataIGodzina()
@@ -162,11 +182,16 @@ private slots:
     {
         QTest::addColumn<QString>("numer");
         QTest::addColumn<QString>("zapisany");
-        QTest::newRow("tags and entities") << "<a href=\"x?1\">0048&nbsp;22</a>&NBSP;" << "0048 22";
-        QTest::newRow("stray closing bracket") << "12>34" << "1234";
-        QTest::newRow("unclosed tag") << "555<b" << "555";
-        QTest::newRow("control characters trimmed") << "\x01\t 123 \x1f" << "123";
-        QTest::newRow("other entities kept") << "&amp;1" << "&amp;1";
+        QTest::newRow("tags and entities") << "<a href=\"x?1\">0048&nbsp;22</a>&NBSP;"
+                                           << "0048 22";
+        QTest::newRow("stray closing bracket") << "12>34"
+                                               << "1234";
+        QTest::newRow("unclosed tag") << "555<b"
+                                      << "555";
+        QTest::newRow("control characters trimmed") << "\x01\t 123 \x1f"
+                                                    << "123";
+        QTest::newRow("other entities kept") << "&amp;1"
+                                             << "&amp;1";
         QTest::newRow("300 characters") << QString(300, u'7') << QString(255, u'7');
     }
 
@@ -251,11 +276,12 @@ private slots:
             const int czas = los.bounded(86400), grosze = los.bounded(100000);
             const bool zly = los.bounded(10) == 0;
             const QString numer = QString::number(los.generate64());
-            wiersze << WierszStrony({QStringLiteral("%1-%2-%3").arg(r).arg(m).arg(d),
-                                     QStringLiteral("%1:%2:%3").arg(g).arg(mi).arg(s), numer,
-                                     zly ? QStringLiteral("%1:00").arg(24 + czas % 100)
-                                         : QStringLiteral("%1:%2:%3").arg(czas / 3600).arg(czas / 60 % 60).arg(czas % 60),
-                                     QStringLiteral("%1,%2").arg(grosze / 100).arg(grosze % 100, 2, 10, QLatin1Char('0'))});
+            wiersze << WierszStrony(
+                {QStringLiteral("%1-%2-%3").arg(r).arg(m).arg(d), QStringLiteral("%1:%2:%3").arg(g).arg(mi).arg(s),
+                 numer,
+                 zly ? QStringLiteral("%1:00").arg(24 + czas % 100)
+                     : QStringLiteral("%1:%2:%3").arg(czas / 3600).arg(czas / 60 % 60).arg(czas % 60),
+                 QStringLiteral("%1,%2").arg(grosze / 100).arg(grosze % 100, 2, 10, QLatin1Char('0'))});
             if (!zly)
                 oczekiwane << TPolaczenie{ZbudujDataCzas(2000 + r, m, d, g, mi, s), numer, czas, grosze};
         }

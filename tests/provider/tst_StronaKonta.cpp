@@ -21,8 +21,8 @@ private slots:
         QTest::newRow("negative") << s + "-0.75</span>" << -75 << 0;
         QTest::newRow("exact cents") << s + "0.29</span>" << 29 << 0;
         QTest::newRow("entities and tags before") << s + "&euro;&NbSp;<b class=\"x9\">7.05</b>" << 705 << 0;
-        QTest::newRow("digits in a tag skipped") << s + "<font size=\"3\">5.00</font><td width=\"50\">9</td>" + d
-                                                << 500 << 9;
+        QTest::newRow("digits in a tag skipped")
+            << s + "<font size=\"3\">5.00</font><td width=\"50\">9</td>" + d << 500 << 9;
         QTest::newRow("days wrapped, point skipped") << s + "1</span>Days: .<td><b>14</b></td>" + d << 100 << 14;
         QTest::newRow("days stop at a point") << s + "1</span>3.5" + d << 100 << 3;
         QTest::newRow("days right before the marker") << s + "1 12" + d << 100 << 12;
@@ -68,17 +68,28 @@ private slots:
         QTest::addColumn<bool>("dziesietne");
         QTest::addColumn<QString>("liczba");
         QTest::addColumn<QString>("reszta");
-        QTest::newRow("stop character removed") << "ab 12.5 x" << 1 << true << "12.5" << "x";
-        QTest::newRow("closing tag stays") << "<b>42</b>rest" << 1 << true << "42" << "</b>rest";
-        QTest::newRow("no decimals") << "1,5" << 1 << false << "1" << "5";
-        QTest::newRow("runs to the end") << "x7" << 1 << true << "7" << "";
-        QTest::newRow("no number") << "abc def" << 1 << true << "" << "";
-        QTest::newRow("last bracket stays") << "abc<" << 1 << true << "" << "<";
-        QTest::newRow("unclosed tag") << "<b 12" << 1 << true << "" << "";
-        QTest::newRow("empty") << "" << 1 << true << "" << "";
-        QTest::newRow("start past the end") << "12" << 5 << true << "" << "12";
-        QTest::newRow("later start") << "12 34" << 3 << true << "34" << "";
-        QTest::newRow("minus anywhere") << "5-3-" << 1 << false << "5-3-" << "";
+        QTest::newRow("stop character removed") << "ab 12.5 x" << 1 << true << "12.5"
+                                                << "x";
+        QTest::newRow("closing tag stays") << "<b>42</b>rest" << 1 << true << "42"
+                                           << "</b>rest";
+        QTest::newRow("no decimals") << "1,5" << 1 << false << "1"
+                                     << "5";
+        QTest::newRow("runs to the end") << "x7" << 1 << true << "7"
+                                         << "";
+        QTest::newRow("no number") << "abc def" << 1 << true << ""
+                                   << "";
+        QTest::newRow("last bracket stays") << "abc<" << 1 << true << ""
+                                            << "<";
+        QTest::newRow("unclosed tag") << "<b 12" << 1 << true << ""
+                                      << "";
+        QTest::newRow("empty") << "" << 1 << true << ""
+                               << "";
+        QTest::newRow("start past the end") << "12" << 5 << true << ""
+                                            << "12";
+        QTest::newRow("later start") << "12 34" << 3 << true << "34"
+                                     << "";
+        QTest::newRow("minus anywhere") << "5-3-" << 1 << false << "5-3-"
+                                        << "";
     }
 
     void wytnijLiczbe()

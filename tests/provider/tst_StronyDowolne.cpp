@@ -5,8 +5,8 @@
 #include "model/ini/Liczby.h"
 #include "provider/ListaRozmow.h"
 #include "provider/StronaKonta.h"
-#include "support/StronaRozmow.h"
 #include "provider/TekstStrony.h"
+#include "support/StronaRozmow.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -15,11 +15,44 @@
 namespace {
 
 const QStringList gKawalki = {
-    "<table class=\"callstable\" cellpadding=\"2\" cellspacing=\"0\" width=\"480\">", "</table>", "</td></tr>",
-    "</td>", "<td>", "<tr>", "<span id=\"balanceid\">", "<div width=\"100%\"", "&nbsp;", "&NBSP;", "&nbsp", "<",
-    ">", "<b", "-", ",", ".", ":", " ", "\t", QString(1, QChar(0)), "07-03-15", "14:05:09", "00:01:30", "0.29",
-    "FREE!", "<span&nbsp;id=\"balanceid\">", "<div&NBSP;width=\"100%\"", "3&nbsp;", "<td>&nbsp;</td>",
-    "&Nbsp;</td></tr>", "2147483648", "99999999999999999999", "12", "7", "x", "\u20ac", "\n",
+    "<table class=\"callstable\" cellpadding=\"2\" cellspacing=\"0\" width=\"480\">",
+    "</table>",
+    "</td></tr>",
+    "</td>",
+    "<td>",
+    "<tr>",
+    "<span id=\"balanceid\">",
+    "<div width=\"100%\"",
+    "&nbsp;",
+    "&NBSP;",
+    "&nbsp",
+    "<",
+    ">",
+    "<b",
+    "-",
+    ",",
+    ".",
+    ":",
+    " ",
+    "\t",
+    QString(1, QChar(0)),
+    "07-03-15",
+    "14:05:09",
+    "00:01:30",
+    "0.29",
+    "FREE!",
+    "<span&nbsp;id=\"balanceid\">",
+    "<div&NBSP;width=\"100%\"",
+    "3&nbsp;",
+    "<td>&nbsp;</td>",
+    "&Nbsp;</td></tr>",
+    "2147483648",
+    "99999999999999999999",
+    "12",
+    "7",
+    "x",
+    "\u20ac",
+    "\n",
 };
 
 QString Kawalek(QRandomGenerator &los)
@@ -38,8 +71,8 @@ QString Losowy(QRandomGenerator &los)
             s += Kawalek(los);
         return s;
     }
-    static const QStringList komorki = {"07-03-15", "2007-3-15", "14:05:09", "1:02", "00:01:30", "0,29",
-                                        "FREE!", "<b>0048 22</b>", "&nbsp;", "&NBSP;12&nbsp;", "", "-1"};
+    static const QStringList komorki = {"07-03-15", "2007-3-15",      "14:05:09", "1:02",           "00:01:30", "0,29",
+                                        "FREE!",    "<b>0048 22</b>", "&nbsp;",   "&NBSP;12&nbsp;", "",         "-1"};
     s = gKawalki[0];
     for (int w = los.bounded(30); w > 0; --w) {
         // Mostly the right kind of text in the date, time and duration cells.
@@ -74,9 +107,15 @@ QString Zepsuty(QRandomGenerator &los, QString s)
     for (int i = 0; i < ile && !s.isEmpty(); ++i) {
         const int p = los.bounded(int(s.size()));
         switch (los.bounded(3)) {
-        case 0: s.remove(p, 1 + los.bounded(10)); break;
-        case 1: s.insert(p, s.mid(p, 1 + los.bounded(30))); break;
-        default: s[p] = QChar(char16_t(los.bounded(128))); break;
+        case 0:
+            s.remove(p, 1 + los.bounded(10));
+            break;
+        case 1:
+            s.insert(p, s.mid(p, 1 + los.bounded(30)));
+            break;
+        default:
+            s[p] = QChar(char16_t(los.bounded(128)));
+            break;
         }
     }
     return s;
@@ -145,8 +184,7 @@ void CzytajJedna(const QString &strona)
 }
 
 // Reads every input; stops at the first that breaks a rule and names it.
-template <typename F>
-void CzytajWszystkie(int ile, F dajStrone)
+template <typename F> void CzytajWszystkie(int ile, F dajStrone)
 {
     for (int i = 0; i < ile; ++i) {
         const QString strona = dajStrone();

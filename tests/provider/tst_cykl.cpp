@@ -2,8 +2,8 @@
 
 #include "support/Katalog.h"
 #include "support/RekordyTestowe.h"
-#include "support/ZegarTestowy.h"
 #include "support/StronaRozmow.h"
+#include "support/ZegarTestowy.h"
 
 #include <QtTest>
 
@@ -90,8 +90,10 @@ private slots:
             const char *jak = koniec ? "program ends" : "abort button";
             const int W = koniec ? O : P;
             QTest::addRow("%s: first login", jak) << koniec << 0 << "index.php" << QVector<int>{P, O, P, P};
-            QTest::addRow("%s: second account's call list", jak) << koniec << 2 << "calls.php" << QVector<int>{O, O, P, P};
-            QTest::addRow("%s: second account already read", jak) << koniec << 2 << "part=logoff" << QVector<int>{O, O, W, P};
+            QTest::addRow("%s: second account's call list", jak)
+                << koniec << 2 << "calls.php" << QVector<int>{O, O, P, P};
+            QTest::addRow("%s: second account already read", jak)
+                << koniec << 2 << "part=logoff" << QVector<int>{O, O, W, P};
             QTest::addRow("%s: last log-off", jak) << koniec << 3 << "part=logoff" << QVector<int>{O, O, O, W};
         }
     }

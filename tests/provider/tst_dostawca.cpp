@@ -1,6 +1,6 @@
-#include "support/FakeProvider.h"
-#include "provider/KlientCurl.h"
 #include "Stanowisko.h"
+#include "provider/KlientCurl.h"
+#include "support/FakeProvider.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,8 +32,11 @@ QByteArray Fixture(const QList<QJsonObject> &konta)
         k[u"balance"] = QStringLiteral("12.50");
         k[u"freeDays"] = QStringLiteral("45");
         k[u"wrongPasswordText"] = QStringLiteral("Sorry, password incorrect.");
-        k[u"calls"] = QJsonArray{QJsonObject{{"date", "07-03-15"}, {"time", "14:05:09"}, {"number", "0048221234567"},
-                                             {"duration", "00:01:30"}, {"cost", "0.29"}}};
+        k[u"calls"] = QJsonArray{QJsonObject{{"date", "07-03-15"},
+                                             {"time", "14:05:09"},
+                                             {"number", "0048221234567"},
+                                             {"duration", "00:01:30"},
+                                             {"cost", "0.29"}}};
         lista << k;
     }
     return QJsonDocument(QJsonObject{{"accounts", lista}}).toJson();
@@ -125,7 +128,8 @@ const TLimityZapytania gKrotkie{.MaxOdpowiedz = 1024 * 1024, .CzasWolny = 1s};
 int KopieWPamieci(const QByteArray &szukane)
 {
     constexpr qsizetype kawalek = 1 << 20;
-    char *bufor = static_cast<char *>(mmap(nullptr, kawalek, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    char *bufor =
+        static_cast<char *>(mmap(nullptr, kawalek, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     if (bufor == MAP_FAILED)
         return -1;
     QFile mapy(u"/proc/self/maps"_qs);
@@ -192,15 +196,16 @@ private slots:
     void bledy_data()
     {
         QTest::addColumn<QJsonObject>("odpowiedzi");
-        QTest::addColumn<QString>("haslo");       // the account's password at the provider
+        QTest::addColumn<QString>("haslo"); // the account's password at the provider
         QTest::addColumn<int>("czytSts");
-        QTest::addColumn<QString>("bladTxt");     // "POST"/"GET calls": what the client reports there
+        QTest::addColumn<QString>("bladTxt"); // "POST"/"GET calls": what the client reports there
         QTest::addColumn<QStringList>("zadania");
 
         const QString K = QStringLiteral("POST"), KL = QStringLiteral("GET calls");
         const auto o = [](const char *strona, const char *odp) { return QJsonObject{{strona, odp}}; };
         const int B = csBlad, O = csOdczytano;
-        QTest::newRow("login redirect") << o("login", "redirect") << gHaslo << B << "HTTP/1.1 302 Found" << QStringList{P};
+        QTest::newRow("login redirect") << o("login", "redirect") << gHaslo << B << "HTTP/1.1 302 Found"
+                                        << QStringList{P};
         QTest::newRow("login 500") << o("login", "error500") << gHaslo << B << "HTTP/1.1 500 Internal Server Error"
                                    << QStringList{P};
         QTest::newRow("login dropped") << o("login", "drop") << gHaslo << B << K << QStringList{P};
@@ -209,8 +214,8 @@ private slots:
                                         << QStringList{P};
         QTest::newRow("call list 500") << o("calls", "error500") << gHaslo << B << "HTTP/1.1 500 Internal Server Error"
                                        << QStringList{P, L};
-        QTest::newRow("call list redirect") << o("calls", "redirect") << gHaslo << B << "HTTP/1.1 302 Found"
-                                            << QStringList{P, L};
+        QTest::newRow("call list redirect")
+            << o("calls", "redirect") << gHaslo << B << "HTTP/1.1 302 Found" << QStringList{P, L};
         // curl sends a request again, once, when a reused connection closes without an answer.
         QTest::newRow("call list dropped") << o("calls", "drop") << gHaslo << B << KL << QStringList{P, L, L};
         QTest::newRow("call list never answers") << o("calls", "hang") << gHaslo << B << KL << QStringList{P, L};
@@ -218,7 +223,8 @@ private slots:
         const QString zaDuza = QStringLiteral("Odpowiedź serwera przekracza 1 MiB.");
         const QString wolny = QStringLiteral("Serwer przysyłał mniej niż 300 B/s przez 1 s.");
         QTest::newRow("call list endless") << o("calls", "endless") << gHaslo << B << zaDuza << QStringList{P, L};
-        QTest::newRow("call list huge length") << o("calls", "hugeLength") << gHaslo << B << zaDuza << QStringList{P, L};
+        QTest::newRow("call list huge length")
+            << o("calls", "hugeLength") << gHaslo << B << zaDuza << QStringList{P, L};
         QTest::newRow("call list trickles") << o("calls", "trickle") << gHaslo << B << wolny << QStringList{P, L};
         QTest::newRow("login trickles") << o("login", "trickle") << gHaslo << B << wolny << QStringList{P};
         for (const char *odp : {"error500", "redirect", "hang", "trickle"})
@@ -255,7 +261,8 @@ private slots:
     {
         QTest::addColumn<QString>("domena");
         QTest::addColumn<QString>("poczatek");
-        QTest::newRow("connection refused") << "localhost:1" << "Nie można połączyć się z serwerem.";
+        QTest::newRow("connection refused") << "localhost:1"
+                                            << "Nie można połączyć się z serwerem.";
         // A label longer than DNS allows: the resolver gives up without asking a name server.
         QTest::newRow("host not found") << QString(64, u'x') + QStringLiteral(".invalid") << "Nie znaleziono serwera.";
     }

@@ -1,5 +1,5 @@
-#include "support/FakeProvider.h"
 #include "provider/KlientCurl.h"
+#include "support/FakeProvider.h"
 
 #include "model/ini/Cp1250.h"
 
@@ -21,8 +21,8 @@ const QByteArray gLogin = "username=jan&password=tajne&user=jan&pass=tajne";
 
 QByteArray Fixture(const QByteArray &extra = {})
 {
-    return R"({"accounts":[{"domain":"acme.localhost","login":"jan","password":"tajne","balance":"12.50")"
-           + extra + "}]}";
+    return R"({"accounts":[{"domain":"acme.localhost","login":"jan","password":"tajne","balance":"12.50")" + extra
+           + "}]}";
 }
 
 QString Adres(const FakeProvider &fp, const QString &strona)
@@ -31,8 +31,7 @@ QString Adres(const FakeProvider &fp, const QString &strona)
 }
 
 // The message of the EBlad that f raises; fails the test when f raises nothing.
-template <typename F>
-QString Blad(F f)
+template <typename F> QString Blad(F f)
 {
     try {
         f();
@@ -127,8 +126,7 @@ void TestKlient::statusInnyNiz2xxDajeLinieStatusu_data()
     QTest::addColumn<QByteArray>("zachowanie");
     QTest::addColumn<QString>("linia");
     QTest::newRow("redirect") << QByteArray(R"("answers":{"login":"redirect"})") << u"HTTP/1.1 302 Found"_qs;
-    QTest::newRow("500") << QByteArray(R"("answers":{"login":"error500"})")
-                         << u"HTTP/1.1 500 Internal Server Error"_qs;
+    QTest::newRow("500") << QByteArray(R"("answers":{"login":"error500"})") << u"HTTP/1.1 500 Internal Server Error"_qs;
 }
 
 void TestKlient::statusInnyNiz2xxDajeLinieStatusu()
@@ -215,8 +213,7 @@ void TestKlient::zamknietyPortZawodziOdRazu()
     }
     TKlientCurl klient;
     // Refused, not timed out: the time-outs have messages of their own.
-    const QString blad =
-        Blad([&] { klient.Get(u"https://myaccount.acme.localhost:%1/clx/calls.php"_qs.arg(port)); });
+    const QString blad = Blad([&] { klient.Get(u"https://myaccount.acme.localhost:%1/clx/calls.php"_qs.arg(port)); });
     QCOMPARE(blad, u"Nie można połączyć się z serwerem."_qs);
 }
 
@@ -296,7 +293,8 @@ void TestKlient::trescPonadLimitZawodzi()
 // it decide how.
 void TestKlient::powodJakGoPrzyslano()
 {
-    const QByteArray powod = "<a href=\"https://x.example/\">Zaloguj si\xc4\x99</a>\x1b]0;t\x07\x1b[2J\x9b" "31m!";
+    const QByteArray powod = "<a href=\"https://x.example/\">Zaloguj si\xc4\x99</a>\x1b]0;t\x07\x1b[2J\x9b"
+                             "31m!";
     FakeProvider fp(Fixture(R"(,"answers":{"login":"reason"},"reasonHex":")" + powod.toHex() + '"'));
     QVERIFY2(fp.started(), qPrintable(fp.error()));
     TKlientCurl klient;
@@ -315,8 +313,8 @@ void TestKlient::naglowkiPonadLimitZawodza_data()
     // curl itself refuses a line over 100 KiB, before the client counts it.
     QTest::newRow("one line of 20 MB") << QByteArray("hugeHeader") << domyslne.MaxNaglowki
                                        << domyslne.MaxLiczbaNaglowkow;
-    QTest::newRow("5000 cookies, by bytes") << QByteArray("manyCookies") << domyslne.MaxNaglowki
-                                            << domyslne.MaxLiczbaNaglowkow;
+    QTest::newRow("5000 cookies, by bytes")
+        << QByteArray("manyCookies") << domyslne.MaxNaglowki << domyslne.MaxLiczbaNaglowkow;
     QTest::newRow("5000 cookies, by lines") << QByteArray("manyCookies") << qsizetype(1024) * 1024 << 4999;
 }
 
@@ -360,8 +358,7 @@ void TestKlient::terminKonczyZapytanie()
     FakeProvider fp(Fixture(R"(,"answers":{"login":"trickle"})"));
     QVERIFY2(fp.started(), qPrintable(fp.error()));
     TKlientCurl klient({.MinPredkosc = 0, .Termin = 1500ms});
-    QCOMPARE(Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); }),
-             u"Zapytanie trwało dłużej niż 1.5 s."_qs);
+    QCOMPARE(Blad([&] { klient.Post(Adres(fp, u"index.php"_qs), gLogin); }), u"Zapytanie trwało dłużej niż 1.5 s."_qs);
 }
 
 void TestKlient::petlaZdarzenKreciSiePodczasZapytania()

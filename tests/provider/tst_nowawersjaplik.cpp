@@ -33,22 +33,27 @@ private slots:
         QTest::addColumn<int>("wynik");
         QTest::addColumn<QString>("adres");
         const QByteArray strona = "http://kestrova.example/";
-        QTest::newRow("nowsza") << "kestrova\r\n1.4.0.13\r\n" + strona << "1.4.0.12" << int(wsNowsza) << QString(strona);
-        QTest::newRow("ta sama") << "kestrova\r\n1.4.0.12\r\n" + strona + "\r\n" << "1.4.0.12" << int(wsAktualna)
-                                 << QString(strona);
+        QTest::newRow("nowsza") << "kestrova\r\n1.4.0.13\r\n" + strona << "1.4.0.12" << int(wsNowsza)
+                                << QString(strona);
+        QTest::newRow("ta sama") << "kestrova\r\n1.4.0.12\r\n" + strona + "\r\n"
+                                 << "1.4.0.12" << int(wsAktualna) << QString(strona);
         QTest::newRow("starsza") << "kestrova\n1.3.9.99\n" + strona << "1.4.0.12" << int(wsAktualna) << QString(strona);
-        QTest::newRow("tekstowo 1.10 < 1.9") << "kestrova\r1.10.0.0\r" + strona << "1.9.0.0" << int(wsAktualna)
-                                              << QString(strona);
-        QTest::newRow("dłuższa jest większa") << QByteArray("kestrova\r\n1.4.0.12.1\r\nx") << "1.4.0.12" << int(wsNowsza) << "x";
-        QTest::newRow("klucz wielkimi") << QByteArray("KESTROVA\r\n1.4.0.13\r\nx\r\ndalej\r\n") << "1.4.0.12" << int(wsNowsza) << "x";
+        QTest::newRow("tekstowo 1.10 < 1.9")
+            << "kestrova\r1.10.0.0\r" + strona << "1.9.0.0" << int(wsAktualna) << QString(strona);
+        QTest::newRow("dłuższa jest większa")
+            << QByteArray("kestrova\r\n1.4.0.12.1\r\nx") << "1.4.0.12" << int(wsNowsza) << "x";
+        QTest::newRow("klucz wielkimi") << QByteArray("KESTROVA\r\n1.4.0.13\r\nx\r\ndalej\r\n") << "1.4.0.12"
+                                        << int(wsNowsza) << "x";
         QTest::newRow("klucz ze spacją") << QByteArray("KESTROVA \r\n1.4.0.13\r\nx") << "1.4.0.12" << int(wsBlad) << "";
         QTest::newRow("inny program") << QByteArray("kestrovax\r\n1.4.0.13\r\nx") << "1.4.0.12" << int(wsBlad) << "";
         QTest::newRow("dwie linie") << QByteArray("kestrova\r\n1.4.0.13\r\n") << "1.4.0.12" << int(wsBlad) << "";
         QTest::newRow("pusty") << QByteArray() << "1.4.0.12" << int(wsBlad) << "";
-        QTest::newRow("strona błędu") << QByteArray("<html>\r\n<body>404</body>\r\n</html>\r\n") << "1.4.0.12" << int(wsBlad) << "";
+        QTest::newRow("strona błędu") << QByteArray("<html>\r\n<body>404</body>\r\n</html>\r\n") << "1.4.0.12"
+                                      << int(wsBlad) << "";
         QTest::newRow("bez wersji programu") << QByteArray("kestrova\r\n0\r\nx") << "" << int(wsNowsza) << "x";
         QTest::newRow("bez wersji, pusta linia 2") << QByteArray("kestrova\r\n\r\nx") << "" << int(wsAktualna) << "x";
-        QTest::newRow("linia 2 nieprzycięta") << QByteArray("kestrova\r\n 9.0.0.0\r\nx") << "1.4.0.12" << int(wsAktualna) << "x";
+        QTest::newRow("linia 2 nieprzycięta")
+            << QByteArray("kestrova\r\n 9.0.0.0\r\nx") << "1.4.0.12" << int(wsAktualna) << "x";
     }
 
     void ocena()

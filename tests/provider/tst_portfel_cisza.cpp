@@ -1,8 +1,8 @@
 #include "model/DaneKont.h"
 #include "model/Hasla.h"
+#include "model/SygnalyKonca.h"
 #include "provider/PortfelSystemowy.h"
 #include "support/TestMilczacejSluzby.h"
-#include "model/SygnalyKonca.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -1,9 +1,9 @@
 #include "Stanowisko.h"
 
-#include "model/ini/Cp1250.h"
 #include "model/Hasla.h"
-#include "support/StronaRozmow.h"
 #include "model/SygnalyKonca.h"
+#include "model/ini/Cp1250.h"
+#include "support/StronaRozmow.h"
 
 #include "support/PortfelPozorny.h"
 #include "support/ZegarTestowy.h"
@@ -75,10 +75,10 @@ private slots:
         const TZegarTestowy zegar(teraz);
         st.Cykl.CzytajKonto(0);
 
-        QCOMPARE(Zadania(st.Serwer), (QStringList{
-            "POST https://myaccount.acme.localhost:8443/clx/index.php",
-            "GET https://myaccount.acme.localhost:8443/clx/calls.php",
-            "GET https://myaccount.acme.localhost:8443/clx/index.php?part=logoff"}));
+        QCOMPARE(Zadania(st.Serwer),
+                 (QStringList{"POST https://myaccount.acme.localhost:8443/clx/index.php",
+                              "GET https://myaccount.acme.localhost:8443/clx/calls.php",
+                              "GET https://myaccount.acme.localhost:8443/clx/index.php?part=logoff"}));
         QCOMPARE(st.Serwer.Zadania[0].Tresc, QByteArray("username=jan0&password=tajne&user=jan0&pass=tajne"));
         QCOMPARE(st.Okno.Info, (QStringList{"Logowanie...", "Pobieranie listy rozmów...", "Wylogowywanie..."}));
         QCOMPARE(st.Sts().CzytSts, csOdczytano);
@@ -155,11 +155,11 @@ private slots:
         QTest::newRow("login error is not repeated") << s << QStringList{P} << int(csBlad) << s.bladLogowania;
         s = {};
         s.login = QStringLiteral("<b>PASSWORD INCORRECT</b>");
-        QTest::newRow("wrong password, capitals") << s << QStringList{P} << int(csBlad)
-                                                  << "Nieprawidłowa nazwa użytkownika lub hasło.";
+        QTest::newRow("wrong password, capitals")
+            << s << QStringList{P} << int(csBlad) << "Nieprawidłowa nazwa użytkownika lub hasło.";
         s.login = QStringLiteral("Das passwort FALSCH!");
-        QTest::newRow("wrong password, German") << s << QStringList{P} << int(csBlad)
-                                                << "Nieprawidłowa nazwa użytkownika lub hasło.";
+        QTest::newRow("wrong password, German")
+            << s << QStringList{P} << int(csBlad) << "Nieprawidłowa nazwa użytkownika lub hasło.";
         s = {};
         s.bladListy = QStringLiteral("HTTP/1.1 403 Forbidden");
         QTest::newRow("call list fails") << s << QStringList{P, L} << int(csBlad) << s.bladListy;
@@ -290,15 +290,20 @@ private slots:
         QTest::addColumn<QString>("haslo");
         QTest::addColumn<QByteArray>("tresc");
 
-        QTest::newRow("plain") << "jan" << "tajne" << QByteArray("username=jan&password=tajne&user=jan&pass=tajne");
+        QTest::newRow("plain") << "jan"
+                               << "tajne" << QByteArray("username=jan&password=tajne&user=jan&pass=tajne");
         QTest::newRow("form separators and escapes")
-            << "a b" << "x&y=z+1%"
-            << QByteArray("username=a%20b&password=x%26y%3Dz%2B1%25&user=a%20b&pass=x%26y%3Dz%2B1%25");
-        QTest::newRow("unreserved marks stay") << "-_.~" << "!*'()"
-                                               << QByteArray("username=-_.~&password=!*'()&user=-_.~&pass=!*'()");
+            << "a b"
+            << "x&y=z+1%" << QByteArray("username=a%20b&password=x%26y%3Dz%2B1%25&user=a%20b&pass=x%26y%3Dz%2B1%25");
+        QTest::newRow("unreserved marks stay")
+            << "-_.~"
+            << "!*'()" << QByteArray("username=-_.~&password=!*'()&user=-_.~&pass=!*'()");
         QTest::newRow("Polish letters as CP1250 bytes")
-            << "Łódź" << "żółć" << QByteArray("username=%A3%F3d%9F&password=%BF%F3%B3%E6&user=%A3%F3d%9F&pass=%BF%F3%B3%E6");
-        QTest::newRow("outside CP1250") << "日" << "/?#" << QByteArray("username=%3F&password=%2F%3F%23&user=%3F&pass=%2F%3F%23");
+            << "Łódź"
+            << "żółć" << QByteArray("username=%A3%F3d%9F&password=%BF%F3%B3%E6&user=%A3%F3d%9F&pass=%BF%F3%B3%E6");
+        QTest::newRow("outside CP1250") << "日"
+                                        << "/?#"
+                                        << QByteArray("username=%3F&password=%2F%3F%23&user=%3F&pass=%2F%3F%23");
     }
 
     void formularz()

@@ -1,7 +1,7 @@
 #include "analysis/Analiza.h"
-#include "model/ini/Blad.h"
 #include "model/Komunikat.h"
 #include "model/StanKontPlik.h"
+#include "model/ini/Blad.h"
 #include "provider/StartDanych.h"
 
 #include "support/Katalog.h"
@@ -107,9 +107,11 @@ private slots:
         QTest::newRow("mniej rekordów niż kont") << Plik(true) << 3 << true << true;
         QTest::newRow("więcej rekordów niż kont") << Plik(true) << 1 << true << false;
         QTest::newRow("wartość, która się nie zamienia") << zly << 2 << true << true;
-        QTest::newRow("nieznany element") << Plik(true).replace("<CzytSts>", "<Uwagi>u</Uwagi><CzytSts>") << 2 << true << true;
+        QTest::newRow("nieznany element")
+            << Plik(true).replace("<CzytSts>", "<Uwagi>u</Uwagi><CzytSts>") << 2 << true << true;
         QTest::newRow("niedomknięty") << Plik(true).chopped(20) << 2 << true << true;
-        QTest::newRow("czytanie w toku") << Plik(true).replace("<CzytSts>2</CzytSts>", "<CzytSts>1</CzytSts>") << 2 << true << false;
+        QTest::newRow("czytanie w toku") << Plik(true).replace("<CzytSts>2</CzytSts>", "<CzytSts>1</CzytSts>") << 2
+                                         << true << false;
         QTest::newRow("stan nie zapisywany") << Plik(false) << 2 << false << true;
     }
     void jakWPierwszymPlanie()

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 struct TDziecko {
-    int status = -1;     // as waitpid gives it
-    QByteArray wyjscie;  // what the child wrote
+    int status = -1;    // as waitpid gives it
+    QByteArray wyjscie; // what the child wrote
 };
 
 // Runs `praca` in a forked child, so that what it does to the process (limits, state

@@ -31,8 +31,8 @@ FakeProvider::FakeProvider(const QByteArray &fixtureJson, Certificate certificat
     QStringList domains;
     for (const auto &account : fixture.object()[u"accounts"].toArray())
         domains << account.toObject()[u"domain"].toString();
-    if (!FDir.isValid() || !WriteFile(File(u"fixture.json"_qs), fixtureJson)
-        || !WriteFile(File(u"requests.log"_qs), {}) || !MakeCertificates(domains, certificate)) {
+    if (!FDir.isValid() || !WriteFile(File(u"fixture.json"_qs), fixtureJson) || !WriteFile(File(u"requests.log"_qs), {})
+        || !MakeCertificates(domains, certificate)) {
         if (FError.isEmpty())
             FError = u"cannot prepare "_qs + FDir.path();
         return;
@@ -86,12 +86,13 @@ bool FakeProvider::OpenSsl(const QStringList &args)
 
 bool FakeProvider::MakeCertificates(const QStringList &domains, Certificate certificate)
 {
-    const QStringList ecKey = {u"-newkey"_qs, u"ec"_qs, u"-pkeyopt"_qs, u"ec_paramgen_curve:prime256v1"_qs, u"-nodes"_qs};
+    const QStringList ecKey = {u"-newkey"_qs, u"ec"_qs, u"-pkeyopt"_qs, u"ec_paramgen_curve:prime256v1"_qs,
+                               u"-nodes"_qs};
     const auto makeCa = [&](const QString &name) {
         return OpenSsl(QStringList{u"req"_qs, u"-x509"_qs} + ecKey
                        + QStringList{u"-keyout"_qs, File(name + u".key"_qs), u"-out"_qs, File(name + u".pem"_qs),
-                                     u"-days"_qs, u"2"_qs, u"-subj"_qs, u"/CN=Kestrova test "_qs + name,
-                                     u"-addext"_qs, u"basicConstraints=critical,CA:TRUE"_qs, u"-addext"_qs,
+                                     u"-days"_qs, u"2"_qs, u"-subj"_qs, u"/CN=Kestrova test "_qs + name, u"-addext"_qs,
+                                     u"basicConstraints=critical,CA:TRUE"_qs, u"-addext"_qs,
                                      u"keyUsage=critical,keyCertSign,cRLSign"_qs});
     };
     QStringList names;
@@ -103,17 +104,15 @@ bool FakeProvider::MakeCertificates(const QStringList &domains, Certificate cert
             names << u"DNS:myaccount."_qs + d;
     }
     const QString signer = certificate == Certificate::UnknownCa ? u"stranger"_qs : u"ca"_qs;
-    const QByteArray extensions = "subjectAltName=" + names.join(u',').toLatin1()
-                                  + "\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n";
-    return makeCa(u"ca"_qs) && (signer == u"ca"_qs || makeCa(signer))
-           && WriteFile(File(u"server.ext"_qs), extensions)
+    const QByteArray extensions =
+        "subjectAltName=" + names.join(u',').toLatin1() + "\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n";
+    return makeCa(u"ca"_qs) && (signer == u"ca"_qs || makeCa(signer)) && WriteFile(File(u"server.ext"_qs), extensions)
            && OpenSsl(QStringList{u"req"_qs} + ecKey
                       + QStringList{u"-keyout"_qs, File(u"server.key"_qs), u"-out"_qs, File(u"server.csr"_qs),
                                     u"-subj"_qs, u"/CN=fake provider"_qs})
-           && OpenSsl({u"x509"_qs, u"-req"_qs, u"-in"_qs, File(u"server.csr"_qs), u"-CA"_qs,
-                       File(signer + u".pem"_qs), u"-CAkey"_qs, File(signer + u".key"_qs), u"-set_serial"_qs,
-                       u"1"_qs, u"-days"_qs, u"2"_qs, u"-extfile"_qs, File(u"server.ext"_qs), u"-out"_qs,
-                       File(u"server.pem"_qs)});
+           && OpenSsl({u"x509"_qs, u"-req"_qs, u"-in"_qs, File(u"server.csr"_qs), u"-CA"_qs, File(signer + u".pem"_qs),
+                       u"-CAkey"_qs, File(signer + u".key"_qs), u"-set_serial"_qs, u"1"_qs, u"-days"_qs, u"2"_qs,
+                       u"-extfile"_qs, File(u"server.ext"_qs), u"-out"_qs, File(u"server.pem"_qs)});
 }
 
 QString FakeProvider::domain(const QString &fixtureDomain) const
@@ -121,10 +120,7 @@ QString FakeProvider::domain(const QString &fixtureDomain) const
     return fixtureDomain + u':' + QString::number(FPort);
 }
 
-QString FakeProvider::caFile() const
-{
-    return File(u"ca.pem"_qs);
-}
+QString FakeProvider::caFile() const { return File(u"ca.pem"_qs); }
 
 QList<FakeRequest> FakeProvider::requests() const
 {
@@ -136,9 +132,9 @@ QList<FakeRequest> FakeProvider::requests() const
         const QJsonObject o = QJsonDocument::fromJson(log.readLine()).object();
         if (o.isEmpty())
             continue;
-        list.append({o[u"method"].toString(), o[u"target"].toString(), o[u"path"].toString(),
-                     o[u"host"].toString(), o[u"cookie"].toString(), o[u"contentType"].toString(),
-                     o[u"userAgent"].toString(), QByteArray::fromHex(o[u"bodyHex"].toString().toLatin1())});
+        list.append({o[u"method"].toString(), o[u"target"].toString(), o[u"path"].toString(), o[u"host"].toString(),
+                     o[u"cookie"].toString(), o[u"contentType"].toString(), o[u"userAgent"].toString(),
+                     QByteArray::fromHex(o[u"bodyHex"].toString().toLatin1())});
     }
     return list;
 }

@@ -9,13 +9,4 @@ TKonto KontoTestowe(const QString &nazwa, const QString &domena, bool wybrane = 
 // `teraz` is the moment they are drawn at.
 void WypelnijPrzykladowe(TDaneKont &dane, TDateTime teraz);
 
-enum TPrzyklad {
-    pNieczytane,
-    pOdczytane,
-    pStare,
-    pBlad,
-    pCzytanie,
-    pOstrzezenia,
-    pJedenDzien,
-    IloscPrzykladow
-};
+enum TPrzyklad { pNieczytane, pOdczytane, pStare, pBlad, pCzytanie, pOstrzezenia, pJedenDzien, IloscPrzykladow };

@@ -8,10 +8,7 @@ int gOdmowaPraw = 0;
 
 namespace {
 
-template <typename F> F Prawdziwa(const char *nazwa)
-{
-    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, nazwa));
-}
+template <typename F> F Prawdziwa(const char *nazwa) { return reinterpret_cast<F>(::dlsym(RTLD_NEXT, nazwa)); }
 
 } // namespace
 

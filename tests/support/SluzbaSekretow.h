@@ -5,16 +5,16 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
-#include <QDeadlineTimer>
 #include <QDBusVirtualObject>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <atomic>
+#include <csignal>
 
 // A session bus of the test's own and, when asked, GNOME Keyring's Secret Service on
 // it, its login keyring made and unlocked with a test password, or one that never answers. HOME and the XDG
@@ -30,8 +30,8 @@ public:
     {
         for (const char *k : {"data", "config", "cache", "run"})
             QDir(FDir.path()).mkpath(QLatin1String(k));
-        QFile::setPermissions(FDir.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                         | QFileDevice::ExeOwner);
+        QFile::setPermissions(FDir.filePath(QStringLiteral("run")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("HOME", FDir.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", FDir.filePath(QStringLiteral("data")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", FDir.filePath(QStringLiteral("config")).toLocal8Bit());
@@ -63,9 +63,9 @@ public:
     // Locks the login keyring; nobody can unlock it again, as no prompt can be shown.
     bool Zamknij()
     {
-        QDBusMessage m = QDBusMessage::createMethodCall(QLatin1String(Usluga), QStringLiteral("/org/freedesktop/secrets"),
-                                                        QStringLiteral("org.freedesktop.Secret.Service"),
-                                                        QStringLiteral("Lock"));
+        QDBusMessage m =
+            QDBusMessage::createMethodCall(QLatin1String(Usluga), QStringLiteral("/org/freedesktop/secrets"),
+                                           QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
         m << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(QLatin1String(Zbior))});
         return Polaczenie().call(m).type() == QDBusMessage::ReplyMessage;
     }
@@ -101,7 +101,7 @@ public:
     bool UruchomMilczaca()
     {
         return Polaczenie().registerVirtualObject(QStringLiteral("/"), &FMilczaca, QDBusConnection::SubPath)
-            && Polaczenie().registerService(QLatin1String(Usluga));
+               && Polaczenie().registerService(QLatin1String(Usluga));
     }
     // The calls the silent service has taken so far, from any process.
     int Wiadomosci() const { return FMilczaca.Ile; }
@@ -170,7 +170,8 @@ private:
             return Porazka(QStringLiteral("no bus.conf"));
         f.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
                 " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                "<busconfig><type>session</type><listen>unix:dir=" + FDir.path().toLocal8Bit()
+                "<busconfig><type>session</type><listen>unix:dir="
+                + FDir.path().toLocal8Bit()
                 + "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
                   "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
                   "<allow own=\"*\"/></policy></busconfig>\n");
@@ -195,9 +196,9 @@ private:
         QDBusServiceWatcher straz(QLatin1String(Usluga), Polaczenie(), QDBusServiceWatcher::WatchForRegistration);
         QSignalSpy zarejestrowana(&straz, &QDBusServiceWatcher::serviceRegistered);
         FPortfel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FPortfel.start(QStringLiteral("gnome-keyring-daemon"),
-                       {QStringLiteral("--unlock"), QStringLiteral("--components=secrets"),
-                        QStringLiteral("--foreground")});
+        FPortfel.start(
+            QStringLiteral("gnome-keyring-daemon"),
+            {QStringLiteral("--unlock"), QStringLiteral("--components=secrets"), QStringLiteral("--foreground")});
         if (!FPortfel.waitForStarted())
             return Porazka(QStringLiteral("gnome-keyring-daemon did not start"));
         FPortfel.write("haslo-testowe");

@@ -42,15 +42,18 @@ inline QStringList WierszePrzykladowe(int ile)
     w.reserve(ile);
     for (int i = 0; i < ile; ++i) {
         const int s = (i * 7919) % 86400;
-        w << WierszStrony({QStringLiteral("%1-%2-%3").arg(7 + i % 10, 2, 10, QLatin1Char('0'))
-                               .arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0')),
-                           QStringLiteral("%1:%2:%3").arg(s / 3600, 2, 10, QLatin1Char('0'))
-                               .arg(s / 60 % 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0')),
-                           QStringLiteral("0048%1").arg(100000000 + i * 37),
-                           QStringLiteral("00:%1:%2").arg(i % 60, 2, 10, QLatin1Char('0'))
-                               .arg(i * 13 % 60, 2, 10, QLatin1Char('0')),
-                           i % 3 ? QStringLiteral("0.%1").arg(i % 100, 2, 10, QLatin1Char('0'))
-                                 : QStringLiteral("FREE!")});
+        w << WierszStrony(
+            {QStringLiteral("%1-%2-%3")
+                 .arg(7 + i % 10, 2, 10, QLatin1Char('0'))
+                 .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                 .arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+             QStringLiteral("%1:%2:%3")
+                 .arg(s / 3600, 2, 10, QLatin1Char('0'))
+                 .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                 .arg(s % 60, 2, 10, QLatin1Char('0')),
+             QStringLiteral("0048%1").arg(100000000 + i * 37),
+             QStringLiteral("00:%1:%2").arg(i % 60, 2, 10, QLatin1Char('0')).arg(i * 13 % 60, 2, 10, QLatin1Char('0')),
+             i % 3 ? QStringLiteral("0.%1").arg(i % 100, 2, 10, QLatin1Char('0')) : QStringLiteral("FREE!")});
     }
     return w;
 }

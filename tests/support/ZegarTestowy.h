@@ -7,14 +7,8 @@
 // system's while it lives.
 class TZegarTestowy : public TZegar {
 public:
-    explicit TZegarTestowy(QDateTime czas)
-        : FCzas(std::move(czas)), FPoprzedni(Zastap(this))
-    {
-    }
-    explicit TZegarTestowy(TDateTime czas)
-        : TZegarTestowy(DataCzasDoQt(czas))
-    {
-    }
+    explicit TZegarTestowy(QDateTime czas) : FCzas(std::move(czas)), FPoprzedni(Zastap(this)) {}
+    explicit TZegarTestowy(TDateTime czas) : TZegarTestowy(DataCzasDoQt(czas)) {}
     TZegarTestowy(const TZegarTestowy &) = delete;
     TZegarTestowy &operator=(const TZegarTestowy &) = delete;
     ~TZegarTestowy() override { Zastap(FPoprzedni); }

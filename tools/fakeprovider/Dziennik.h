@@ -4,7 +4,9 @@
 #include <QString>
 #include <mutex>
 
-namespace httplib { struct Request; }
+namespace httplib {
+struct Request;
+}
 
 // The request log: one JSON object per line, written before the request is answered,
 // so a request that never gets an answer is logged too.

@@ -1,7 +1,7 @@
 #include "Fixture.h"
 
-#include "model/ini/Cp1250.h"
 #include "Strony.h"
+#include "model/ini/Cp1250.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -61,7 +61,7 @@ TFakeKonto Konto(const QJsonObject &o)
     k.domena = o[u"domain"].toString();
     k.login = o[u"login"].toString();
     k.haslo = o.contains(u"passwordHex") ? DekodujCp1250(QByteArray::fromHex(o[u"passwordHex"].toString().toLatin1()))
-                                          : o[u"password"].toString();
+                                         : o[u"password"].toString();
     k.maSaldo = o.contains(u"balance");
     k.saldo = o[u"balance"].toString();
     k.maDni = o.contains(u"freeDays");

@@ -39,11 +39,10 @@ QByteArray StronaListy(const TFakeKonto &konto)
         return konto.strona;
     QString t;
     if (konto.maSaldo)
-        t += u"<div class=\"saldo\">Your balance: <span id=\"balanceid\">&euro;&nbsp;"_qs
-             + konto.saldo + u"</span></div>\r\n"_qs;
+        t += u"<div class=\"saldo\">Your balance: <span id=\"balanceid\">&euro;&nbsp;"_qs + konto.saldo
+             + u"</span></div>\r\n"_qs;
     if (konto.maDni)
-        t += u"<div class=\"free\">Free calls for another <b>"_qs + konto.dni
-             + u"</b> days</div>\r\n"_qs;
+        t += u"<div class=\"free\">Free calls for another <b>"_qs + konto.dni + u"</b> days</div>\r\n"_qs;
     t += u"<div width=\"100%\" class=\"calls\">\r\n"
          "<table class=\"callstable\" cellpadding=\"2\" cellspacing=\"0\" width=\"480\">\r\n"_qs;
     t += Wiersz({u"Date"_qs, u"Time"_qs, u"Number"_qs, u"Duration"_qs, u"Cost"_qs});
@@ -53,10 +52,7 @@ QByteArray StronaListy(const TFakeKonto &konto)
     return Html(t);
 }
 
-QByteArray StronaWylogowania()
-{
-    return Html(u"<p>You have been logged off.</p>"_qs);
-}
+QByteArray StronaWylogowania() { return Html(u"<p>You have been logged off.</p>"_qs); }
 
 QByteArray StronaLogowania()
 {
@@ -78,7 +74,8 @@ QList<TFakeRozmowa> RozmowyKonferencyjne(int ile, QDate dzien, const QString &cz
     for (int i = 0; i < ile; ++i) {
         const int s = i % 86400;
         rozmowy.append({data,
-                        u"%1:%2:%3"_qs.arg(s / 3600, 2, 10, QLatin1Char('0')).arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                        u"%1:%2:%3"_qs.arg(s / 3600, 2, 10, QLatin1Char('0'))
+                            .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
                             .arg(s % 60, 2, 10, QLatin1Char('0')),
                         numer, u"00:01:00"_qs, u"0.00"_qs});
     }

@@ -2,10 +2,10 @@
 // Usage: fake_provider --fixture F --cert C --key K --log L [--port N]
 // Prints "PORT <n>" once it listens.
 
-#include "model/ini/Cp1250.h"
 #include "Dziennik.h"
 #include "Fixture.h"
 #include "Strony.h"
+#include "model/ini/Cp1250.h"
 
 #include <httplib.h>
 #include <openssl/ssl.h>
@@ -14,8 +14,8 @@
 
 #include <csignal>
 
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QUuid>
 #include <algorithm>
 #include <chrono>
@@ -38,28 +38,30 @@ public:
     void Zarejestruj(httplib::Server &srv)
     {
         srv.Post("/clx/index.php", [this](const httplib::Request &req, httplib::Response &res) {
-            Obsluz(req, res, &TFakeKonto::logowanie, [this](const TFakeKonto &k, const httplib::Request &rq,
-                                                            httplib::Response &rs) { Zaloguj(k, rq, rs); });
+            Obsluz(
+                req, res, &TFakeKonto::logowanie,
+                [this](const TFakeKonto &k, const httplib::Request &rq, httplib::Response &rs) { Zaloguj(k, rq, rs); });
         });
         srv.Get("/clx/index.php", [this](const httplib::Request &req, httplib::Response &res) {
             if (req.get_param_value("part") == "logoff")
-                Obsluz(req, res, &TFakeKonto::wylogowanie, [this](const TFakeKonto &, const httplib::Request &rq,
-                                                                  httplib::Response &rs) { Wyloguj(rq, rs); });
+                Obsluz(
+                    req, res, &TFakeKonto::wylogowanie,
+                    [this](const TFakeKonto &, const httplib::Request &rq, httplib::Response &rs) { Wyloguj(rq, rs); });
             else
                 Obsluz(req, res, nullptr, [](const TFakeKonto &, const httplib::Request &, httplib::Response &rs) {
                     Strona(rs, StronaLogowania());
                 });
         });
         srv.Get("/clx/calls.php", [this](const httplib::Request &req, httplib::Response &res) {
-            Obsluz(req, res, &TFakeKonto::lista, [this](const TFakeKonto &k, const httplib::Request &rq,
-                                                        httplib::Response &rs) { Lista(k, rq, rs); });
+            Obsluz(
+                req, res, &TFakeKonto::lista,
+                [this](const TFakeKonto &k, const httplib::Request &rq, httplib::Response &rs) { Lista(k, rq, rs); });
         });
     }
 
 private:
     template <typename F>
-    void Obsluz(const httplib::Request &req, httplib::Response &res, TOdpowiedzStrony TFakeKonto::*zachowanie,
-                F strona)
+    void Obsluz(const httplib::Request &req, httplib::Response &res, TOdpowiedzStrony TFakeKonto::*zachowanie, F strona)
     {
         FDziennik.Zapisz(req);
         const TFakeKonto *konto = KontoHosta(req.get_header_value("Host"));
@@ -289,8 +291,8 @@ int main(int argc, char **argv)
         }
         dostawca.Zarejestruj(srv);
         const int zadany = args.value(u"port"_qs).toInt();
-        const int port = zadany == 0 ? srv.bind_to_any_port("127.0.0.1")
-                                     : (srv.bind_to_port("127.0.0.1", zadany) ? zadany : -1);
+        const int port =
+            zadany == 0 ? srv.bind_to_any_port("127.0.0.1") : (srv.bind_to_port("127.0.0.1", zadany) ? zadany : -1);
         if (port < 0) {
             std::fprintf(stderr, "cannot listen\n");
             return 1;

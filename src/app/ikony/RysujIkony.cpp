@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVector>
 #include <QRadialGradient>
-#include <QLinearGradient>
+#include <QVector>
 #include <cstdio>
 
 namespace {
@@ -112,15 +112,7 @@ QImage PoleWyboru(bool zaznaczone)
 QImage Suma()
 {
     static const char *const wzor[9] = {
-        "########",
-        "##.....#",
-        ".##.....",
-        "..##....",
-        "...##...",
-        "..##....",
-        ".##.....",
-        "##.....#",
-        "########",
+        "########", "##.....#", ".##.....", "..##....", "...##...", "..##....", ".##.....", "##.....#", "########",
     };
     QImage obraz = Pusty(8, 9);
     for (int y = 0; y < 9; ++y)
@@ -254,15 +246,9 @@ int main(int argc, char **argv)
         const char *nazwa;
         QImage obraz;
     } pliki[] = {
-        {"sts0.png", Pusty(16, 16)},
-        {"sts1.png", StsCzytanie()},
-        {"sts2.png", StsOdczytano()},
-        {"sts3.png", StsBlad()},
-        {"cb0.png", PoleWyboru(false)},
-        {"cb1.png", PoleWyboru(true)},
-        {"suma.png", Suma()},
-        {"czytaj.png", Czytaj()},
-        {"kestrova.png", Program(64)},
+        {"sts0.png", Pusty(16, 16)}, {"sts1.png", StsCzytanie()},    {"sts2.png", StsOdczytano()},
+        {"sts3.png", StsBlad()},     {"cb0.png", PoleWyboru(false)}, {"cb1.png", PoleWyboru(true)},
+        {"suma.png", Suma()},        {"czytaj.png", Czytaj()},       {"kestrova.png", Program(64)},
     };
     const auto zapisz = [&cel](const char *nazwa, const QImage &obraz) {
         if (obraz.save(cel.filePath(QString::fromLatin1(nazwa)), "PNG"))

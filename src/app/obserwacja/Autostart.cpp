@@ -21,8 +21,8 @@ QString ArgumentExec(const QString &argument)
 {
     static const QString zastrzezone = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
     QString wynik;
-    const bool wCudzyslowie = std::any_of(argument.cbegin(), argument.cend(),
-                                          [](QChar z) { return zastrzezone.contains(z); });
+    const bool wCudzyslowie =
+        std::any_of(argument.cbegin(), argument.cend(), [](QChar z) { return zastrzezone.contains(z); });
     for (const QChar z : argument) {
         // Inside quotes these four are escaped with a backslash first.
         if (wCudzyslowie && QStringView(u"\"`$\\").contains(z))

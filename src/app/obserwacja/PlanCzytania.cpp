@@ -39,10 +39,7 @@ void TPlanCzytania::Uruchom()
     }
 }
 
-void TPlanCzytania::Zatrzymaj()
-{
-    FTimer->stop();
-}
+void TPlanCzytania::Zatrzymaj() { FTimer->stop(); }
 
 TKrokPlanu TPlanCzytania::Tyknij()
 {

@@ -13,13 +13,12 @@ class QTimer;
 enum class TKrokPlanu {
     Czekaj, // the interval since the last cycle's start has not passed, or the schedule is off
     Czytaj,
-    Pomin,  // due, but the too-frequent rule would ask: the next tick tries again
-    Odloz,  // due while a cycle, a modal dialog or the account editor is open
+    Pomin, // due, but the too-frequent rule would ask: the next tick tries again
+    Odloz, // due while a cycle, a modal dialog or the account editor is open
 };
 
 // The tick at `teraz`, the last cycle having started at `lastCzyt`, whoever started it.
-TKrokPlanu KrokPlanu(const TObserwacja &obs, const TKonf &konf, TDateTime lastCzyt, TDateTime teraz,
-                     bool zajete);
+TKrokPlanu KrokPlanu(const TObserwacja &obs, const TKonf &konf, TDateTime lastCzyt, TDateTime teraz, bool zajete);
 
 // The schedule: a timer that looks at the wall clock every half minute, so the first
 // tick after a suspend reads when the interval passed while the machine slept.

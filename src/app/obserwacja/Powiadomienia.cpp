@@ -3,8 +3,8 @@
 #include "analysis/CzasTekst.h"
 #include "model/Hasla.h"
 #include "model/Liczebnik.h"
-#include "model/ini/Liczby.h"
 #include "model/Sterujace.h"
+#include "model/ini/Liczby.h"
 
 #include <QCoreApplication>
 
@@ -49,9 +49,9 @@ QString TekstMinut(const TKontoSts &sts)
     for (int i = 0; i < int(sts.SekNaDzien.size()); ++i) {
         const std::int32_t minuty = sts.SekNaDzien[i] / 60;
         if (minuty > 0)
-            return t + QCoreApplication::translate("Powiadomienia", ", pierwsze wrócą ") + NazwaDniaNaEkranie(sts, i) + u' '
-                + FormatujDataCzas(FormatData.toString(), DodajDni(sts.DataOdczytu, i + 1)) + QStringLiteral(": ")
-                + QString::number(minuty) + QStringLiteral(" min");
+            return t + QCoreApplication::translate("Powiadomienia", ", pierwsze wrócą ") + NazwaDniaNaEkranie(sts, i)
+                   + u' ' + FormatujDataCzas(FormatData.toString(), DodajDni(sts.DataOdczytu, i + 1))
+                   + QStringLiteral(": ") + QString::number(minuty) + QStringLiteral(" min");
     }
     return t;
 }
@@ -61,10 +61,12 @@ QStringList NoweStany(const TKontoSts &sts, const TStanyKonta &teraz, const TSta
 {
     QStringList linie;
     if (teraz.Blad && !przed.Blad)
-        linie << QCoreApplication::translate("Powiadomienia", "Nie udało się odczytać konta: ") + TekstSerwera(sts.BladTxt);
+        linie << QCoreApplication::translate("Powiadomienia", "Nie udało się odczytać konta: ")
+                     + TekstSerwera(sts.BladTxt);
     if (teraz.Kasa && !przed.Kasa)
-        linie << QCoreApplication::translate("Powiadomienia", "Niskie saldo: € ") + TekstKwoty(sts.ileKasyLeft) + QCoreApplication::translate("Powiadomienia", " (próg € ")
-                + TekstKwoty(konf.OstrzMinEuroWart) + u')';
+        linie << QCoreApplication::translate("Powiadomienia", "Niskie saldo: € ") + TekstKwoty(sts.ileKasyLeft)
+                     + QCoreApplication::translate("Powiadomienia", " (próg € ") + TekstKwoty(konf.OstrzMinEuroWart)
+                     + u')';
     if (teraz.Dni && !przed.Dni)
         linie << TekstDniDarmowych(sts.ileDaysLeft);
     if (teraz.Minuty && !przed.Minuty)
@@ -74,7 +76,8 @@ QStringList NoweStany(const TKontoSts &sts, const TStanyKonta &teraz, const TSta
 
 QString TytulZbiorczy(qsizetype n)
 {
-    const QString polski = QStringLiteral("Kestrova: ") + QString::number(n)
+    const QString polski =
+        QStringLiteral("Kestrova: ") + QString::number(n)
         + (LiczbaMnogaKilka(n) ? QStringLiteral(" konta wymagają uwagi") : QStringLiteral(" kont wymaga uwagi"));
     return Liczebnik("Powiadomienia", QT_TRANSLATE_N_NOOP("Powiadomienia", "Kestrova: %n kont wymaga uwagi"), int(n),
                      polski);
@@ -86,14 +89,15 @@ QString TekstDniDarmowych(std::int32_t dni)
 {
     const QString n = QString::number(dni);
     const QString polski = dni == 1 ? QStringLiteral("Został 1 dzień darmowych rozmów")
-        : LiczbaMnogaKilka(dni)     ? QStringLiteral("Zostały ") + n + QStringLiteral(" dni darmowych rozmów")
-                                    : QStringLiteral("Zostało ") + n + QStringLiteral(" dni darmowych rozmów");
+                           : LiczbaMnogaKilka(dni)
+                               ? QStringLiteral("Zostały ") + n + QStringLiteral(" dni darmowych rozmów")
+                               : QStringLiteral("Zostało ") + n + QStringLiteral(" dni darmowych rozmów");
     return Liczebnik("Powiadomienia", QT_TRANSLATE_N_NOOP("Powiadomienia", "Zostało %n dni darmowych rozmów"), dni,
                      polski);
 }
 
-QVector<TPowiadomienie> Powiadomienia(const TKonta &konta, const TKontaSts &sts,
-                                      const QVector<TStanyKonta> &przed, const TKonf &konf)
+QVector<TPowiadomienie> Powiadomienia(const TKonta &konta, const TKontaSts &sts, const QVector<TStanyKonta> &przed,
+                                      const TKonf &konf)
 {
     QVector<TPowiadomienie> wynik;
     for (qsizetype i = 0; i < konta.size() && i < sts.size(); ++i) {
@@ -120,6 +124,7 @@ TPowiadomienie PowiadomienieOBledach(const QStringList &bledy)
     QStringList linie;
     for (const QString &b : bledy)
         linie << TekstSerwera(b);
-    return {QCoreApplication::translate("Powiadomienia", "Kestrova: błąd przy odczycie"), BezZnacznikow(linie.join(u'\n')),
+    return {QCoreApplication::translate("Powiadomienia", "Kestrova: błąd przy odczycie"),
+            BezZnacznikow(linie.join(u'\n')),
             {}};
 }

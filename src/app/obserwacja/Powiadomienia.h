@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Konto.h"
 #include "app/obserwacja/StanyKonta.h"
+#include "model/Konto.h"
 
 #include <QString>
 #include <QVector>
@@ -30,8 +30,8 @@ QString TekstDniDarmowych(std::int32_t dni);
 // more than NajwiecejPowiadomien accounts are folded into one. The body is markup to the
 // notification server: "&", "<" and ">" come escaped; a server's text comes without
 // control characters and at most NajdluzszyTekstSerwera characters long.
-QVector<TPowiadomienie> Powiadomienia(const TKonta &konta, const TKontaSts &sts,
-                                      const QVector<TStanyKonta> &przed, const TKonf &konf);
+QVector<TPowiadomienie> Powiadomienia(const TKonta &konta, const TKontaSts &sts, const QVector<TStanyKonta> &przed,
+                                      const TKonf &konf);
 
 // The errors of a cycle no click started (history, export, keyring), one per line, in one
 // notification about no account; shown as text, each cut as a server's text is.

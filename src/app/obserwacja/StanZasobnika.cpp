@@ -36,8 +36,8 @@ QString PodpowiedzZasobnika(const TKonta &konta, const TKontaSts &sts, const TKo
     QStringList linie;
     NaWybranych(konta, sts, [&](const TKonto &k, const TKontoSts &s) {
         QString linia = NazwaKonta(k) + QStringLiteral(": ")
-            + (s.CzytSts == csBlad ? QCoreApplication::translate("OknoCzytania", "Błąd")
-                                   : TekstSalda(s) + QStringLiteral("; ") + TekstZostalo(s, konf));
+                        + (s.CzytSts == csBlad ? QCoreApplication::translate("OknoCzytania", "Błąd")
+                                               : TekstSalda(s) + QStringLiteral("; ") + TekstZostalo(s, konf));
         if (const QString p = prognoza ? prognoza(k) : QString(); !p.isEmpty())
             linia += QStringLiteral("; ") + p;
         linie << linia;

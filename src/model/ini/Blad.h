@@ -6,8 +6,7 @@
 // The program's error: a message in the user's language, shown to the user as it stands.
 class EBlad : public std::runtime_error {
 public:
-    explicit EBlad(const QString &tekst)
-        : std::runtime_error(tekst.toStdString()), FTekst(tekst) {}
+    explicit EBlad(const QString &tekst) : std::runtime_error(tekst.toStdString()), FTekst(tekst) {}
     const QString &Tekst() const noexcept { return FTekst; }
 
 private:

@@ -12,8 +12,7 @@ bool Rowne(const QString &a, const QString &b) { return a.compare(b, Qt::CaseIns
 
 } // namespace
 
-TIniPlik::TIniPlik(QString nazwa)
-    : FNazwa(std::move(nazwa))
+TIniPlik::TIniPlik(QString nazwa) : FNazwa(std::move(nazwa))
 {
     if (QFileInfo(FNazwa).isFile())
         Wczytaj(CzytajPlik(FNazwa));

@@ -39,7 +39,7 @@ public:
 private:
     struct TLinia {
         QByteArray tekst; // the line as in the file, without its end
-        QString klucz; // empty for headers, comments and other lines
+        QString klucz;    // empty for headers, comments and other lines
     };
     struct TSekcja {
         QString nazwa;

@@ -70,17 +70,14 @@ QString TekstOgolny(double v, int cyfry, QChar separator)
     return wynik;
 }
 
-QString TekstReal(double v, const QLocale &lok)
-{
-    return TekstOgolny(v, 15, lok.decimalPoint().at(0));
-}
+QString TekstReal(double v, const QLocale &lok) { return TekstOgolny(v, 15, lok.decimalPoint().at(0)); }
 
 QString TekstKwoty(std::int64_t grosze, const QLocale &lok)
 {
     const bool ujemna = grosze < 0;
     const std::uint64_t a = ujemna ? std::uint64_t(0) - std::uint64_t(grosze) : std::uint64_t(grosze);
     return (ujemna ? QStringLiteral("-") : QString()) + QString::number(a / 100) + lok.decimalPoint()
-        + QStringLiteral("%1").arg(int(a % 100), 2, 10, QLatin1Char('0'));
+           + QStringLiteral("%1").arg(int(a % 100), 2, 10, QLatin1Char('0'));
 }
 
 std::optional<std::int64_t> LiczbaInt64(QStringView tekst)

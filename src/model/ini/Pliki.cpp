@@ -44,8 +44,8 @@ void ZapiszPlik(QTemporaryFile &plik, const QString &nazwa, const TTresc &tresc)
     const QString pokaz = QDir::toNativeSeparators(nazwa);
     auto blad = [&](const QString &opis, const QString &przyczyna) {
         plik.remove();
-        return EBlad(QCoreApplication::translate("Pliki", "Nie można zapisać pliku %1: %2 (%3)")
-                         .arg(pokaz, opis, przyczyna));
+        return EBlad(
+            QCoreApplication::translate("Pliki", "Nie można zapisać pliku %1: %2 (%3)").arg(pokaz, opis, przyczyna));
     };
     // The temporary is made new beside the file (never through a link) and private
     // from the start, so nobody can open it before it is complete.
@@ -87,7 +87,7 @@ bool TeSameBajty(const QString &nazwa, QByteArrayView dane)
     QFile plik;
     struct stat st = {};
     const bool jakPoZapisie = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
-        && (st.st_mode & 07777) == (S_IRUSR | S_IWUSR) && st.st_size == dane.size();
+                              && (st.st_mode & 07777) == (S_IRUSR | S_IWUSR) && st.st_size == dane.size();
     if (!jakPoZapisie || !plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <mutex>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -26,10 +26,11 @@ void Zglos(const QString &nazwa, int blad)
         const std::lock_guard<std::mutex> zamek(gZamek);
         if (gZgloszony || !gCzekajacy.isEmpty())
             return;
-        tekst = QCoreApplication::translate("PrawaPlikow", "Nie można ustawić praw dostępu do %1 (%2): system plików "
-                                                           "nie obsługuje praw Uniksa. Pliki programu są zapisywane bez "
-                                                           "nich i mogą być dostępne dla innych użytkowników.")
-                    .arg(QDir::toNativeSeparators(nazwa), qt_error_string(blad));
+        tekst =
+            QCoreApplication::translate("PrawaPlikow", "Nie można ustawić praw dostępu do %1 (%2): system plików "
+                                                       "nie obsługuje praw Uniksa. Pliki programu są zapisywane bez "
+                                                       "nich i mogą być dostępne dla innych użytkowników.")
+                .arg(QDir::toNativeSeparators(nazwa), qt_error_string(blad));
         if (!gZglos) {
             gCzekajacy = tekst;
             return;
