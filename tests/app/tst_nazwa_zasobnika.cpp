@@ -1,7 +1,6 @@
 // The name the desktop reads from the running program: the tray's title over D-Bus.
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -95,9 +94,14 @@ private slots:
         program.start(QStringLiteral(KESTROVA_EXE), {QStringLiteral("--zasobnik")});
         QVERIFY(program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!FObserwator.FUslugi.isEmpty(), 30000);
-        QDBusInterface ikona(FObserwator.FUslugi.constFirst(), QStringLiteral("/StatusNotifierItem"),
-                             QStringLiteral("org.kde.StatusNotifierItem"), Magistrala());
-        const QVariant tytul = ikona.property("Title");
+        // Asked as a panel asks, without an interface object of Qt's (its metaobject is cached
+        // for the connection's life).
+        QDBusMessage pytanie =
+            QDBusMessage::createMethodCall(FObserwator.FUslugi.constFirst(), QStringLiteral("/StatusNotifierItem"),
+                                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        pytanie << QStringLiteral("org.kde.StatusNotifierItem") << QStringLiteral("Title");
+        const QDBusMessage odpowiedz = Magistrala().call(pytanie, QDBus::Block, 30000);
+        const QVariant tytul = odpowiedz.arguments().value(0).value<QDBusVariant>().variant();
         program.terminate();
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(tytul.toString(), QStringLiteral("Kestrova"));
