@@ -668,7 +668,7 @@ void TMainForm::ZakonczZamykanie()
     PokazRaportyStartu();
     TKomunikatOkno komunikat;
     ZRaportem(this, [&] { FDane.ZapiszZmianyStanu(komunikat); });
-    FDane.ZwolnijLinieWybranych();
+    // The records' lines go with the records, to the exit (see ZostawDoWyjscia).
     FMaski.clear();
     emit Zakonczono();
 }

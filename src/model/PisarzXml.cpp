@@ -1,10 +1,16 @@
 #include "model/PisarzXml.h"
 
+#include "model/ini/DuzeStrony.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 
-TPisarzXml::TPisarzXml(qsizetype rozmiar) { FWynik.resize(std::max<qsizetype>(rozmiar, 256)); }
+TPisarzXml::TPisarzXml(qsizetype rozmiar)
+{
+    FWynik.resize(std::max<qsizetype>(rozmiar, 256));
+    DoradzDuzeStrony(FWynik);
+}
 
 // Appending through QByteArray's own calls costs more than the bytes for short pieces.
 void TPisarzXml::Dopisz(QByteArrayView bajty)
@@ -12,8 +18,10 @@ void TPisarzXml::Dopisz(QByteArrayView bajty)
     // An empty text's view may hold no address at all, which memcpy may not be given.
     if (bajty.isEmpty())
         return;
-    if (FDlugosc + bajty.size() > FWynik.size())
+    if (FDlugosc + bajty.size() > FWynik.size()) {
         FWynik.resize(std::max(FWynik.size() * 2, FDlugosc + bajty.size()));
+        DoradzDuzeStrony(FWynik);
+    }
     std::memcpy(FWynik.data() + FDlugosc, bajty.data(), size_t(bajty.size()));
     FDlugosc += bajty.size();
 }

@@ -22,8 +22,6 @@ public:
     // Bytes this writer gave before, at the level it stands at now, copied as they are.
     void Gotowe(QByteArrayView bajty) { Dopisz(bajty); }
     qsizetype Rozmiar() const { return FDlugosc; }
-    // A copy of the bytes written from offset od on.
-    QByteArray Od(qsizetype od) const { return FWynik.sliced(od, FDlugosc - od); }
 
     // The bytes written; the writer is empty afterwards.
     QByteArray Wynik();

@@ -8,21 +8,25 @@ class IKomunikat;
 
 // Each record's bytes as last written, beside the values they were written from (the
 // call list shared, not copied): a record that is the same again is copied through,
-// not formatted again. The bytes are the same either way.
+// not formatted again. The bytes are the same either way. They are held as the last
+// write's whole file, shared with the save, not as a copy per record.
 class TBajtyStanu {
 public:
     struct TRekord {
         TKontoSts wartosci; // only what the file holds
-        QByteArray bajty;
+        qsizetype od = 0;   // where its bytes stand in the file
+        qsizetype dlugosc = 0;
     };
     // The record at that index when it was written from the same values with the same
     // decimal point; null otherwise.
     const TRekord *Rekord(qsizetype i, const TKontoSts &sts, QChar separator) const;
-    void Zapamietaj(QVector<TRekord> rekordy, QChar separator);
+    QByteArrayView Bajty(const TRekord &r) const { return QByteArrayView(FPlik).sliced(r.od, r.dlugosc); }
+    void Zapamietaj(QVector<TRekord> rekordy, QChar separator, QByteArray plik);
 
 private:
     QVector<TRekord> FRekordy;
     QChar FSeparator;
+    QByteArray FPlik;
 };
 
 // The bytes of KontaSts.kes; the notifier is painted after each record. With pamiec,

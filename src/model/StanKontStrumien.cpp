@@ -223,10 +223,11 @@ const TBajtyStanu::TRekord *TBajtyStanu::Rekord(qsizetype i, const TKontoSts &st
     return &FRekordy[i];
 }
 
-void TBajtyStanu::Zapamietaj(QVector<TRekord> rekordy, QChar separator)
+void TBajtyStanu::Zapamietaj(QVector<TRekord> rekordy, QChar separator, QByteArray plik)
 {
     FRekordy = std::move(rekordy);
     FSeparator = separator;
+    FPlik = std::move(plik);
 }
 
 QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat, TBajtyStanu *pamiec)
@@ -237,7 +238,7 @@ QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat, TBajtyStanu
     TPisarzXml pisarz(64 + sts.size() * 320 + rozmowy * 200);
     if (sts.isEmpty()) {
         if (pamiec)
-            pamiec->Zapamietaj({}, {});
+            pamiec->Zapamietaj({}, {}, {});
         pisarz.Wartosc("KontaSts", QStringView());
         return pisarz.Wynik();
     }
@@ -253,20 +254,21 @@ QByteArray StanDoBajtow(const TKontaSts &sts, IKomunikat &komunikat, TBajtyStanu
         pisarz.Otworz(nazwa);
         const qsizetype od = pisarz.Rozmiar();
         if (const TBajtyStanu::TRekord *r = pamiec ? pamiec->Rekord(i, s, separator) : nullptr) {
-            pisarz.Gotowe(r->bajty);
-            zapisane.append(*r);
+            pisarz.Gotowe(pamiec->Bajty(*r));
+            zapisane.append({r->wartosci, od, pisarz.Rozmiar() - od});
         } else {
             RekordDoXml(pisarz, s, lok);
             if (pamiec)
-                zapisane.append({Zapisywane(s), pisarz.Od(od)});
+                zapisane.append({Zapisywane(s), od, pisarz.Rozmiar() - od});
         }
         pisarz.Zamknij(nazwa);
         komunikat.Odmaluj();
     }
     pisarz.Zamknij("KontaSts");
+    QByteArray plik = pisarz.Wynik();
     if (pamiec)
-        pamiec->Zapamietaj(std::move(zapisane), separator);
-    return pisarz.Wynik();
+        pamiec->Zapamietaj(std::move(zapisane), separator, plik);
+    return plik;
 }
 
 namespace {

@@ -1,4 +1,4 @@
-foreach(t cp1250 dataczas liczby wartosci pliki ini konfini)
+foreach(t cp1250 dataczas duzestrony liczby wartosci pliki ini konfini)
   kestrova_test(tst_${t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${t}.cpp LIBS kestrova_model)
 endforeach()
 # The date code once more in a zone whose clocks jump forward in March.

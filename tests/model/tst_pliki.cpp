@@ -418,6 +418,14 @@ private Q_SLOTS:
         TKatalogTestu k;
         k.Zapisz("dane.kes", QByteArray("a\0\xFF\r\n", 5));
         QCOMPARE(CzytajPlik(k.Sciezka("dane.kes")), QByteArray("a\0\xFF\r\n", 5));
+        k.Zapisz("pusty.kes", QByteArray());
+        QCOMPARE(CzytajPlik(k.Sciezka("pusty.kes")), QByteArray());
+        // A file large enough for huge pages, whose bytes differ all along.
+        QByteArray duzy(qsizetype{9} << 20, Qt::Uninitialized);
+        for (qsizetype i = 0; i < duzy.size(); ++i)
+            duzy[i] = char((i * 7919) >> 3);
+        k.Zapisz("duzy.kes", duzy);
+        QCOMPARE(CzytajPlik(k.Sciezka("duzy.kes")), duzy);
         try {
             CzytajPlik(k.Sciezka("brak.kes"));
             QFAIL("no error raised");

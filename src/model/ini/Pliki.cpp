@@ -1,6 +1,7 @@
 #include "model/ini/Pliki.h"
 
 #include "model/ini/Blad.h"
+#include "model/ini/DuzeStrony.h"
 #include "model/ini/Kopie.h"
 #include "model/ini/PrawaPlikow.h"
 
@@ -139,7 +140,21 @@ QByteArray CzytajPlik(const QString &nazwa)
         ::close(fd);
         throw blad(plik.errorString());
     }
-    return plik.readAll();
+    // Read into a buffer of the file's size, so that a large one lands on huge pages;
+    // whatever the file gained meanwhile follows, and a failed read ends it, as in readAll.
+    QByteArray dane(plik.size(), Qt::Uninitialized);
+    DoradzDuzeStrony(dane);
+    qsizetype przeczytane = 0;
+    while (przeczytane < dane.size()) {
+        const qint64 n = plik.read(dane.data() + przeczytane, dane.size() - przeczytane);
+        if (n <= 0)
+            break;
+        przeczytane += qsizetype(n);
+    }
+    dane.truncate(przeczytane);
+    if (przeczytane == plik.size())
+        dane += plik.readAll();
+    return dane;
 }
 
 QString ZachowajKopie(const QString &nazwa)
