@@ -16,10 +16,12 @@ void DoradzDuzeStrony(QByteArray &bajty)
 {
     if (bajty.size() < OdRozmiaru)
         return;
-    const auto poczatek = reinterpret_cast<std::uintptr_t>(bajty.data());
-    const std::uintptr_t od = (poczatek + DuzaStrona - 1) & ~(DuzaStrona - 1);
-    const std::uintptr_t do_ = (poczatek + std::uintptr_t(bajty.size())) & ~(DuzaStrona - 1);
+    char *const poczatek = bajty.data();
+    const auto adres = reinterpret_cast<std::uintptr_t>(poczatek);
+    // The whole huge pages inside the buffer: from the first boundary to the last.
+    const std::uintptr_t przed = (DuzaStrona - (adres & (DuzaStrona - 1))) & (DuzaStrona - 1);
+    const std::uintptr_t koniec = (adres + std::uintptr_t(bajty.size())) & ~(DuzaStrona - 1);
     // Only advice: a system that says no keeps small pages, and the bytes are the same.
-    if (do_ > od)
-        ::madvise(reinterpret_cast<void *>(od), do_ - od, MADV_HUGEPAGE);
+    if (koniec > adres + przed)
+        ::madvise(poczatek + przed, koniec - adres - przed, MADV_HUGEPAGE);
 }
