@@ -48,6 +48,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -271,6 +273,50 @@ TProces MedianaOkna(const QString &wzor, bool cykl = false)
     return {Mediana(s), Mediana(f), Mediana(g), Mediana(z), Mediana(p)};
 }
 
+// Holds mb megabytes in blocks of a call number's size, then tells the time and ends:
+// what the system's own end of a process costs for the memory it holds.
+int TylkoBloki(int mb)
+{
+    for (qsizetype n = (qsizetype(mb) << 20) / 64; n > 0; --n)
+        std::memset(std::malloc(48), 1, 48);
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    std::printf("%lld %ld\n", static_cast<long long>(t.tv_sec), t.tv_nsec);
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// Milliseconds from such a process's last word to its parent's wait, the median.
+double KoniecProcesu(int mb)
+{
+    std::vector<double> czasy;
+    for (int i = 0; i < gPowtorzenia; ++i) {
+        int rura[2];
+        if (pipe(rura) != 0)
+            std::abort();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            dup2(rura[1], 1);
+            close(rura[0]);
+            execl("/proc/self/exe", "bench_tabela", "--bloki", qPrintable(QString::number(mb)), nullptr);
+            _exit(127);
+        }
+        close(rura[1]);
+        char bufor[64] = {};
+        const ssize_t n = read(rura[0], bufor, sizeof bufor - 1);
+        waitpid(pid, nullptr, 0);
+        timespec k{};
+        clock_gettime(CLOCK_MONOTONIC, &k);
+        close(rura[0]);
+        long long s = 0;
+        long ns = 0;
+        if (n <= 0 || std::sscanf(bufor, "%lld %ld", &s, &ns) != 2)
+            std::fprintf(stderr, "the process holding %d MB did not answer\n", mb);
+        czasy.push_back(double(k.tv_sec - s) * 1e3 + double(k.tv_nsec - ns) / 1e6);
+    }
+    return Mediana(czasy);
+}
+
 // A data directory with the accounts and their status records.
 void ZapiszKatalog(const QString &katalog, int konta, int rozmowy)
 {
@@ -306,9 +352,15 @@ void WierszeOkna()
             .arg(L(p1.przerwa, 0)),
         u"at most 2x; under 50 ms"_qs, f <= 2 && p1.przerwa < 50);
     const double z = p1.zamkniecie / p0.zamkniecie;
+    // The system's share: a process that holds 16 MB more in small blocks, as the
+    // records' call numbers are, ends that much later whatever it does.
+    const double bloki = KoniecProcesu(16) - KoniecProcesu(0);
     Wiersz(
-        u"close (from the close request to exit) with nothing changed since the last write, that file vs an empty directory"_qs,
-        u"%1x (%2 s vs %3 s)"_qs.arg(L(z)).arg(L(p1.zamkniecie / 1000, 3)).arg(L(p0.zamkniecie / 1000, 3)),
+        u"close (from the close request to exit) with nothing changed since the last write, that file vs an empty directory; the system's own end of a process holding 16 MB more in small blocks"_qs,
+        u"%1x (%2 s vs %3 s); +%4 ms"_qs.arg(L(z))
+            .arg(L(p1.zamkniecie / 1000, 3))
+            .arg(L(p0.zamkniecie / 1000, 3))
+            .arg(L(bloki, 1)),
         u"at most 1.5x"_qs, z <= 1.5);
     const TProces p2 = MedianaOkna(pelny.path(), true);
     const double c = p2.zamkniecie / p0.zamkniecie;
@@ -706,6 +758,8 @@ int main(int argc, char **argv)
         return TylkoOkno(argc, argv, false);
     if (argc > 1 && qstrcmp(argv[1], "--okno-cykl") == 0)
         return TylkoOkno(argc, argv, true);
+    if (argc > 2 && qstrcmp(argv[1], "--bloki") == 0)
+        return TylkoBloki(atoi(argv[2]));
     // Optional: the number of runs, then the groups of rows to measure (all by default).
     QStringList grupy;
     for (int i = 1; i < argc; ++i) {
