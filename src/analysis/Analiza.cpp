@@ -4,13 +4,18 @@
 #include "analysis/Podsumowanie.h"
 #include "model/DaneKont.h"
 #include "model/DataCzas.h"
+#include "model/NaRdzeniach.h"
 #include "model/Przerwanie.h"
 #include "model/ini/Liczby.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <limits>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -216,19 +221,56 @@ std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, 
     return dane;
 }
 
+namespace {
+
+// Every record analysed on all cores; the records are independent given the settings
+// and masks, so the results are those of one thread. `zmieniony` turns true when some
+// record's free seconds came out different. A stop
+// leaves the records no thread had begun as they were, and the one each thread was in
+// as not analysed; the first error passes out once every thread is through.
+void PrzeliczRownolegle(TKontoSts *sts, qsizetype n, const TKonf &konf, const TMaskiNumerow &maski,
+                        const TPrzerwanie *przerwanie, std::atomic<bool> &zmieniony)
+{
+    std::mutex straz;
+    std::exception_ptr blad;
+    std::atomic<bool> koniec{false};
+    NaRdzeniach(n, 4, [&](qsizetype i) {
+        if (koniec.load(std::memory_order_relaxed))
+            return false;
+        try {
+            const std::int32_t przed = sts[i].ileSecLeft;
+            PrzeliczKonto(&sts[i], konf, maski, przerwanie);
+            if (sts[i].ileSecLeft != przed)
+                zmieniony = true;
+            return true;
+        } catch (...) {
+            koniec = true;
+            const std::lock_guard zamek(straz);
+            if (!blad)
+                blad = std::current_exception();
+            return false;
+        }
+    });
+    if (blad)
+        std::rethrow_exception(blad);
+}
+
+} // namespace
+
 void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaskiNumerow &maski, const TPrzerwanie *przerwanie)
 {
-    for (TKontoSts &s : sts)
-        PrzeliczKonto(&s, konf, maski, przerwanie);
+    std::atomic<bool> zmieniony{false};
+    PrzeliczRownolegle(sts.data(), sts.size(), konf, maski, przerwanie, zmieniony);
 }
 
 void PrzeliczWszystkie(TDaneKont &dane, const TMaskiNumerow &maski, const TPrzerwanie *przerwanie)
 {
-    for (qsizetype i = 0; i < dane.KontaSts().size(); ++i) {
-        TKontoSts &s = dane.Sts(i);
-        const std::int32_t przed = s.ileSecLeft;
-        PrzeliczKonto(&s, dane.Konf(), maski, przerwanie);
-        if (s.ileSecLeft != przed)
+    std::atomic<bool> zmieniony{false};
+    // Taken once here: the threads must not each ask the list to detach.
+    TKontoSts *const sts = dane.KontaSts().isEmpty() ? nullptr : &dane.Sts(0);
+    const auto oznacz = qScopeGuard([&] {
+        if (zmieniony)
             dane.ZmienionoStan();
-    }
+    });
+    PrzeliczRownolegle(sts, dane.KontaSts().size(), dane.Konf(), maski, przerwanie, zmieniony);
 }

@@ -43,6 +43,8 @@ void PrzeliczKonto(TKontoSts *sts, const TKonf &konf, const TMaskiNumerow &maski
 // the settings and masks of that analysis; none before.
 std::optional<QStringList> LinieRozmow(const TKontoSts &sts, const TKonf &konf, const TMaskiNumerow &maski,
                                        const TPrzerwanie *przerwanie = nullptr);
+// Every record, on all cores, with the results of one thread; this thread waits. A stop
+// leaves records not analysed, wherever they stand, as PrzeliczKonto leaves them.
 void PrzeliczWszystkie(TKontaSts &sts, const TKonf &konf, const TMaskiNumerow &maski,
                        const TPrzerwanie *przerwanie = nullptr);
 // The same over the data's records with its settings. The free seconds left are stored

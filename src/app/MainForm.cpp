@@ -98,6 +98,9 @@ bool Uruchamia(const QEvent *zdarzenie)
 
 TMainForm::TMainForm(QWidget *rodzic) : QMainWindow(rodzic), FCykl(FDane, FMaski, *this)
 {
+    // The stored results are read while the window is built; the settings decide what
+    // comes of them.
+    FWynikiWTle.Czytaj();
     ZaladujIkony();
     setObjectName(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

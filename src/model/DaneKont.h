@@ -4,10 +4,12 @@
 #include "model/Konf.h"
 #include "model/Konto.h"
 #include "model/KontoSts.h"
+#include "model/PlikDanych.h"
 #include "model/StanKontPlik.h"
 
 #include <QObject>
 #include <QStringList>
+#include <optional>
 #include <utility>
 
 class IKomunikat;
@@ -82,6 +84,11 @@ public:
     // worker thread takes from the thread that knows the data directory.
     void WczytajStanKont(IKomunikat &komunikat);
     void WczytajStanKont(IKomunikat &komunikat, const QString &nazwa);
+    // The second in two steps, for a worker that reads before it knows whether the file is
+    // kept: the records and what the reading met, nothing on disk touched (none when
+    // there is no file); then the copy aside and the error that reading gives.
+    std::optional<TOdczytPliku> OdczytajStanKont(const QString &nazwa, IKomunikat &komunikat);
+    void ZakonczOdczytStanu(const QString &nazwa, const std::optional<TOdczytPliku> &odczyt);
     void ZapiszStanKont(IKomunikat &komunikat);
     // The close: the same, but a file that holds the records as they stand is left alone.
     void ZapiszZmianyStanu(IKomunikat &komunikat);

@@ -6,11 +6,27 @@
 #include <QDir>
 #include <QFileInfo>
 
+TOdczytPliku OdczytajPlikDanych(const QString &nazwa, const std::function<QString(const QByteArray &)> &czytaj)
+{
+    TOdczytPliku odczyt;
+    try {
+        odczyt.Strata = czytaj(CzytajPlik(nazwa));
+    } catch (const EBlad &) {
+        odczyt.Blad = std::current_exception();
+    }
+    return odczyt;
+}
+
 void CzytajPlikDanych(const QString &nazwa, const std::function<QString(const QByteArray &)> &czytaj)
 {
-    QString strata;
+    ZakonczOdczytPliku(nazwa, OdczytajPlikDanych(nazwa, czytaj));
+}
+
+void ZakonczOdczytPliku(const QString &nazwa, const TOdczytPliku &odczyt)
+{
     try {
-        strata = czytaj(CzytajPlik(nazwa));
+        if (odczyt.Blad)
+            std::rethrow_exception(odczyt.Blad);
     } catch (const EBlad &e) {
         const QString kopia = QDir::toNativeSeparators(ZachowajKopie(nazwa));
         QString tekst = e.Tekst();
@@ -30,13 +46,13 @@ void CzytajPlikDanych(const QString &nazwa, const std::function<QString(const QB
                 u'\n' + QCoreApplication::translate("PlikDanych", "Nieczytelny plik przeniesiono do %1.").arg(kopia);
         throw EBlad(tekst);
     }
-    if (strata.isEmpty())
+    if (odczyt.Strata.isEmpty())
         return;
     const QString kopia = QDir::toNativeSeparators(ZachowajKopie(nazwa));
     QString tekst =
         QCoreApplication::translate("PlikDanych", "Plik %1 zawiera dane, których program nie odczytuje (%2); "
                                                   "przy zamknięciu programu zostanie zapisany bez nich.")
-            .arg(QDir::toNativeSeparators(nazwa), strata);
+            .arg(QDir::toNativeSeparators(nazwa), odczyt.Strata);
     if (kopia.isEmpty())
         tekst += u'\n' + QCoreApplication::translate("PlikDanych", "Nie udało się zachować kopii pliku.");
     else

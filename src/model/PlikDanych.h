@@ -3,6 +3,7 @@
 #include "model/ini/Blad.h"
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 // A file read as far as the program uses it, of which something was left out and kept
@@ -19,3 +20,13 @@ public:
 // `czytaj` returns what it left out of the file (empty when nothing): such a file is
 // kept aside the same way and EStrataDanych says so, with everything read in place.
 void CzytajPlikDanych(const QString &nazwa, const std::function<QString(const QByteArray &)> &czytaj);
+
+// The same in two steps, for a worker that reads before it knows whether the file is to
+// be kept: the reading, which changes nothing on disk, and what it leads to.
+struct TOdczytPliku {
+    std::exception_ptr Blad; // the EBlad the reading raised
+    QString Strata;          // what `czytaj` left out
+};
+TOdczytPliku OdczytajPlikDanych(const QString &nazwa, const std::function<QString(const QByteArray &)> &czytaj);
+// The copy aside and the error of CzytajPlikDanych for that reading.
+void ZakonczOdczytPliku(const QString &nazwa, const TOdczytPliku &odczyt);

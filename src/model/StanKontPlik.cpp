@@ -17,14 +17,31 @@ void TDaneKont::WczytajStanKont(IKomunikat &komunikat) { WczytajStanKont(komunik
 
 void TDaneKont::WczytajStanKont(IKomunikat &komunikat, const QString &nazwa)
 {
+    if (!QFileInfo::exists(nazwa)) {
+        OdczytajStanKont(nazwa, komunikat);
+        return;
+    }
+    komunikat.Pokaz(QCoreApplication::translate("StanKontPlik", "Czytam dane..."));
+    const auto ukryj = qScopeGuard([&komunikat] { komunikat.Ukryj(); }); // on every way out, an error included
+    ZakonczOdczytStanu(nazwa, OdczytajStanKont(nazwa, komunikat));
+}
+
+std::optional<TOdczytPliku> TDaneKont::OdczytajStanKont(const QString &nazwa, IKomunikat &komunikat)
+{
     FKontaSts.clear();
     // Only a file read whole, with nothing left out, holds the records as they are.
     FStanZmieniony = true;
     if (!QFileInfo::exists(nazwa))
+        return std::nullopt;
+    return OdczytajPlikDanych(nazwa,
+                              [&](const QByteArray &dane) { return StanZBajtow(dane, nazwa, FKontaSts, komunikat); });
+}
+
+void TDaneKont::ZakonczOdczytStanu(const QString &nazwa, const std::optional<TOdczytPliku> &odczyt)
+{
+    if (!odczyt)
         return;
-    komunikat.Pokaz(QCoreApplication::translate("StanKontPlik", "Czytam dane..."));
-    const auto ukryj = qScopeGuard([&komunikat] { komunikat.Ukryj(); }); // on every way out, an error included
-    CzytajPlikDanych(nazwa, [&](const QByteArray &dane) { return StanZBajtow(dane, nazwa, FKontaSts, komunikat); });
+    ZakonczOdczytPliku(nazwa, *odczyt);
     FStanZmieniony = false;
 }
 

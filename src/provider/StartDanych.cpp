@@ -5,6 +5,7 @@
 #include "model/PlikDanych.h"
 #include "model/Przerwanie.h"
 #include "model/StanKontPlik.h"
+
 #include <utility>
 
 namespace {
@@ -24,19 +25,12 @@ template <typename F> bool ZRaportem(const TRaportBledu &raport, F &&krok)
     }
 }
 
-// The stored results into `czytane`, with the settings it holds; the file's error into
-// `blad`, with what was read before it kept and analysed all the same.
-void CzytajWyniki(TDaneKont &czytane, const QString &plik, const TMaski &maski, IKomunikat &komunikat,
-                  const TPrzerwanie &przerwanie, std::exception_ptr &blad)
+// The analysis of what was read, with the settings `czytane` holds. A signal ends the
+// program before its event loop sees it: the records left are shown as not analysed
+// meanwhile.
+void Przelicz(TDaneKont &czytane, const TMaski &maski, const TPrzerwanie &przerwanie)
 {
     try {
-        czytane.WczytajStanKont(komunikat, plik);
-    } catch (...) {
-        blad = std::current_exception();
-    }
-    try {
-        // A signal ends the program before its event loop sees it: the records left
-        // are shown as not analysed meanwhile.
         PrzeliczWszystkie(czytane, maski, &przerwanie);
     } catch (const EAnalizaPrzerwana &) {
     }
@@ -69,9 +63,14 @@ bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komun
         return false;
     TDaneKont czytane;
     czytane.Konf() = dane.Konf();
+    // The file's error is reported once what was read before it is analysed all the same.
     std::exception_ptr blad;
-    const TPrzerwanie sygnal;
-    CzytajWyniki(czytane, PlikStanu(), maski, komunikat, sygnal, blad);
+    try {
+        czytane.WczytajStanKont(komunikat, PlikStanu());
+    } catch (...) {
+        blad = std::current_exception();
+    }
+    Przelicz(czytane, maski, TPrzerwanie{});
     UstawWyniki(dane, czytane, blad, raport);
     return true;
 }
@@ -79,33 +78,94 @@ bool WczytajWynikiStartu(TDaneKont &dane, const TMaski &maski, IKomunikat &komun
 TWynikiWTle::~TWynikiWTle()
 {
     FPrzerwanie.Przerwij();
+    Zakoncz();
+}
+
+void TWynikiWTle::Zakoncz()
+{
+    {
+        const std::lock_guard zamek(FStraz);
+        if (!FDecyzja)
+            FDecyzja = false;
+    }
+    FSygnal.notify_one();
     if (FWatek.joinable())
         FWatek.join();
+    FCzytane.reset();
+    FDalej = false;
+}
+
+void TWynikiWTle::Czytaj()
+{
+    if (FWatek.joinable())
+        return;
+    FCzytane = std::make_unique<TDaneKont>();
+    FBlad = nullptr;
+    FDecyzja.reset();
+    FDalej = false;
+    FWatek = std::thread([this, plik = PlikStanu()] {
+        // Nobody waits for a notifier here: the window shows meanwhile.
+        TBrakKomunikatu cisza;
+        std::optional<TOdczytPliku> odczyt;
+        try {
+            odczyt = FCzytane->OdczytajStanKont(plik, cisza);
+        } catch (...) {
+            FBlad = std::current_exception();
+        }
+        {
+            std::unique_lock zamek(FStraz);
+            FSygnal.wait(zamek, [this] { return FDecyzja.has_value(); });
+            if (!*FDecyzja) {
+                // The records go here, not on the window's thread.
+                FCzytane->OddajStatusy();
+                return;
+            }
+        }
+        FCzytane->Konf() = FKonf;
+        if (!FBlad) {
+            try {
+                FCzytane->ZakonczOdczytStanu(plik, odczyt);
+            } catch (...) {
+                FBlad = std::current_exception();
+            }
+        }
+        Przelicz(*FCzytane, FMaski, FPrzerwanie);
+        if (FGotowe)
+            FGotowe();
+    });
 }
 
 bool TWynikiWTle::Rozpocznij(const TDaneKont &dane, const TMaski &maski, std::function<void()> gotowe)
 {
-    if (!dane.Konf().ZapisujStanKont || FWatek.joinable())
+    if (FDalej)
         return false;
-    FCzytane = std::make_unique<TDaneKont>();
-    FCzytane->Konf() = dane.Konf();
-    FBlad = nullptr;
-    FWatek = std::thread([this, plik = PlikStanu(), maski, gotowe = std::move(gotowe)] {
-        // Nobody waits for a notifier here: the window shows meanwhile.
-        TBrakKomunikatu cisza;
-        CzytajWyniki(*FCzytane, plik, maski, cisza, FPrzerwanie, FBlad);
-        if (gotowe)
-            gotowe();
-    });
-    return true;
+    // A reading dropped before is through before a new one starts.
+    if (FWatek.joinable() && FDecyzja)
+        Zakoncz();
+    const bool zapisuj = dane.Konf().ZapisujStanKont;
+    if (zapisuj)
+        Czytaj();
+    {
+        const std::lock_guard zamek(FStraz);
+        if (!FWatek.joinable())
+            return false;
+        FKonf = dane.Konf();
+        FMaski = maski;
+        FGotowe = std::move(gotowe);
+        FDecyzja = zapisuj;
+    }
+    FSygnal.notify_one();
+    FDalej = zapisuj;
+    return zapisuj;
 }
 
 bool TWynikiWTle::Przejmij(TDaneKont &dane, const TRaportBledu &raport)
 {
-    if (!FWatek.joinable())
+    if (!Trwa())
         return false;
     FWatek.join();
     UstawWyniki(dane, *FCzytane, std::exchange(FBlad, nullptr), raport);
     FCzytane.reset();
+    FDalej = false;
     return true;
 }

@@ -5,6 +5,9 @@
 #include "analysis/CzasTekst.h"
 #include "analysis/Podsumowanie.h"
 #include "model/DataCzas.h"
+#include "model/Przerwanie.h"
+
+#include <thread>
 
 namespace {
 
@@ -30,6 +33,34 @@ TKontoSts Odczyt(const TPolKonta &pol, std::int32_t dni = 30)
     sts.ileKasyLeft = 1234;
     sts.ileDaysLeft = dni;
     sts.Pol = pol;
+    return sts;
+}
+
+// Records of every kind the analysis tells apart: free, paid and conference calls over
+// the week and before it, and records without calls.
+TKontaSts Zbior(int rekordy, int rozmowy)
+{
+    TKontaSts sts;
+    for (int r = 0; r < rekordy; ++r) {
+        TPolKonta pol;
+        for (int i = 0; i < (r % 5 == 0 ? 0 : rozmowy); ++i) {
+            const QString numer = i % 3 == 0 ? QStringLiteral("+4822%1+4833%2").arg(i % 7).arg(r % 4)
+                                             : QStringLiteral("+4844%1").arg(i % 11);
+            pol.append(
+                Rozmowa(ZbudujDataCzas(2024, 3, 6) - i % 9, numer, 20 + (i * 37) % 400, (i + r) % 4 == 0 ? 0 : 15));
+        }
+        sts.append(Odczyt(pol, r % 10));
+    }
+    return sts;
+}
+
+const TMaski gMaskiZbioru{QStringLiteral("+48221*"), QStringLiteral("+4833?"), QStringLiteral("; uwaga"),
+                          QStringLiteral("*5")};
+
+TKontaSts PoKolei(TKontaSts sts)
+{
+    for (TKontoSts &s : sts)
+        PrzeliczKonto(&s, Konf(), gMaskiZbioru);
     return sts;
 }
 
@@ -398,6 +429,61 @@ private Q_SLOTS:
         QCOMPARE(wszystkie[0].ileSecLeft, 17940);
         QCOMPARE(wszystkie[1].ileSecLeft, 0);
         QCOMPARE(wszystkie[2].ileSecLeft, 18000);
+    }
+
+    // The records analysed on all cores come out as one after another.
+    void wszystkieJakPoKolei()
+    {
+        const TKontaSts zbior = Zbior(97, 40);
+        const TKontaSts oczekiwane = PoKolei(zbior);
+        TKontaSts wszystkie = zbior;
+        PrzeliczWszystkie(wszystkie, Konf(), gMaskiZbioru);
+        QCOMPARE(wszystkie.size(), oczekiwane.size());
+        for (qsizetype i = 0; i < wszystkie.size(); ++i)
+            QVERIFY2(wszystkie[i] == oczekiwane[i], qPrintable(QString::number(i)));
+        // The masks count: without them the figures differ.
+        TKontaSts bezMasek = zbior;
+        PrzeliczWszystkie(bezMasek, Konf(), TMaski{});
+        QVERIFY(bezMasek != oczekiwane);
+    }
+
+    // A stop leaves each record analysed as in order or not analysed at all, with its
+    // figures as they were, whenever it comes.
+    void przerwanieZostawiaNieprzeliczone_data()
+    {
+        QTest::addColumn<bool>("odRazu");
+        QTest::newRow("przed analizą") << true;
+        QTest::newRow("w trakcie") << false;
+    }
+    void przerwanieZostawiaNieprzeliczone()
+    {
+        QFETCH(bool, odRazu);
+        const TKontaSts zbior = Zbior(200, 300);
+        const TKontaSts oczekiwane = PoKolei(zbior);
+        TKontaSts wszystkie = zbior;
+        TPrzerwanie przerwanie;
+        if (odRazu)
+            przerwanie.Przerwij();
+        bool przerwana = false;
+        {
+            std::jthread zatrzymaj([&] { przerwanie.Przerwij(); });
+            try {
+                PrzeliczWszystkie(wszystkie, Konf(), gMaskiZbioru, &przerwanie);
+            } catch (const EAnalizaPrzerwana &) {
+                przerwana = true;
+            }
+        }
+        QVERIFY(przerwana || !odRazu);
+        qsizetype nieprzeliczone = 0;
+        for (qsizetype i = 0; i < wszystkie.size(); ++i) {
+            if (wszystkie[i] == oczekiwane[i])
+                continue;
+            ++nieprzeliczone;
+            QVERIFY2(!wszystkie[i].InfoLinie && !wszystkie[i].DaneLinie, qPrintable(QString::number(i)));
+            QCOMPARE(wszystkie[i].ileSecLeft, zbior[i].ileSecLeft);
+            QCOMPARE(wszystkie[i].Pol, zbior[i].Pol);
+        }
+        QCOMPARE(nieprzeliczone > 0, przerwana);
     }
 };
 

@@ -53,8 +53,11 @@ void Dane(TDaneKont &d, int konta, bool zapisuj)
     d.Konf().ZapisujStanKont = zapisuj;
 }
 
-// One start-up's reading over `plik` (absent when null), in the foreground or not.
-void Start(const QByteArray &plik, int konta, bool zapisuj, bool wTle, TWynik &w)
+enum class TSposob { WPierwszymPlanie, WTle, WczesnieWTle };
+
+// One start-up's reading over `plik` (absent when null): in the foreground, on the
+// worker once the settings are in, or on the worker started before them.
+void Start(const QByteArray &plik, int konta, bool zapisuj, TSposob sposob, TWynik &w)
 {
     TKatalogTestu kat;
     if (!plik.isNull())
@@ -62,8 +65,14 @@ void Start(const QByteArray &plik, int konta, bool zapisuj, bool wTle, TWynik &w
     TDaneKont d;
     Dane(d, konta, zapisuj);
     const TRaportBledu raport = [&](const std::exception &e) { w.Raporty << TekstBledu(e); };
-    if (wTle) {
+    if (sposob != TSposob::WPierwszymPlanie) {
         TWynikiWTle tlo;
+        if (sposob == TSposob::WczesnieWTle) {
+            tlo.Czytaj();
+            // Nothing is taken in before the settings say what comes of the reading.
+            QVERIFY(!tlo.Trwa());
+            QVERIFY(!tlo.Przejmij(d, raport));
+        }
         std::atomic<bool> gotowe{false};
         const bool zaczete = tlo.Rozpocznij(d, gMaski, [&] { gotowe = true; });
         QCOMPARE(tlo.Trwa(), zaczete);
@@ -113,6 +122,8 @@ private slots:
         QTest::newRow("czytanie w toku") << Plik(true).replace("<CzytSts>2</CzytSts>", "<CzytSts>1</CzytSts>") << 2
                                          << true << false;
         QTest::newRow("stan nie zapisywany") << Plik(false) << 2 << false << true;
+        // The reading started early leaves no copy aside and no report.
+        QTest::newRow("nie zapisywany, z błędem") << zly << 2 << false << true;
     }
     void jakWPierwszymPlanie()
     {
@@ -121,17 +132,19 @@ private slots:
         QFETCH(bool, zapisuj);
         QFETCH(bool, zmieniony);
         TWynik zwykly;
-        TWynik wTle;
-        Start(plik, konta, zapisuj, false, zwykly);
-        Start(plik, konta, zapisuj, true, wTle);
-        QCOMPARE(wTle.Zrobione, zwykly.Zrobione);
-        QCOMPARE(wTle.Sts.size(), zwykly.Sts.size());
-        for (qsizetype i = 0; i < zwykly.Sts.size(); ++i)
-            QVERIFY2(wTle.Sts[i] == zwykly.Sts[i], qPrintable(QString::number(i)));
-        QCOMPARE(wTle.Zmieniony, zwykly.Zmieniony);
+        Start(plik, konta, zapisuj, TSposob::WPierwszymPlanie, zwykly);
         QCOMPARE(zwykly.Zmieniony, zmieniony);
-        QCOMPARE(wTle.Raporty, zwykly.Raporty);
-        QCOMPARE(wTle.Pliki, zwykly.Pliki);
+        for (const TSposob sposob : {TSposob::WTle, TSposob::WczesnieWTle}) {
+            TWynik wTle;
+            Start(plik, konta, zapisuj, sposob, wTle);
+            QCOMPARE(wTle.Zrobione, zwykly.Zrobione);
+            QCOMPARE(wTle.Sts.size(), zwykly.Sts.size());
+            for (qsizetype i = 0; i < zwykly.Sts.size(); ++i)
+                QVERIFY2(wTle.Sts[i] == zwykly.Sts[i], qPrintable(QString::number(i)));
+            QCOMPARE(wTle.Zmieniony, zwykly.Zmieniony);
+            QCOMPARE(wTle.Raporty, zwykly.Raporty);
+            QCOMPARE(wTle.Pliki, zwykly.Pliki);
+        }
         // Each row shows what it is meant to: records of calls, analysed.
         if (zapisuj && !plik.isNull() && zwykly.Raporty.isEmpty()) {
             QCOMPARE(zwykly.Sts.size(), std::max(konta, 2));
@@ -154,6 +167,36 @@ private slots:
         }
         QCOMPARE(kat.Czytaj(gPlik), plik);
         QCOMPARE(d.KontaSts(), TKontaSts(2));
+    }
+
+    // A window gone before its settings were read leaves a faulty file where it is,
+    // with no copy aside; a reading dropped for them starts afresh when they change.
+    void koniecPrzedUstawieniami()
+    {
+        TKatalogTestu kat;
+        const QByteArray zly = Plik(true).replace("<CzasTrw>30</CzasTrw>", "<CzasTrw>x9</CzasTrw>");
+        kat.Zapisz(gPlik, zly);
+        {
+            TWynikiWTle tlo;
+            tlo.Czytaj();
+        }
+        QCOMPARE(QDir(QFileInfo(kat.Sciezka(gPlik)).path()).entryList(QDir::Files),
+                 QStringList{QString::fromLatin1(gPlik)});
+
+        kat.Zapisz(gPlik, Plik(false));
+        TDaneKont d;
+        Dane(d, 2, false);
+        TWynikiWTle tlo;
+        tlo.Czytaj();
+        QVERIFY(!tlo.Rozpocznij(d, gMaski, {}));
+        QVERIFY(!tlo.Trwa());
+        d.Konf().ZapisujStanKont = true;
+        QVERIFY(tlo.Rozpocznij(d, gMaski, {}));
+        QVERIFY(tlo.Trwa());
+        QVERIFY(tlo.Przejmij(d, [](const std::exception &e) { QFAIL(e.what()); }));
+        QCOMPARE(d.KontaSts().size(), 2);
+        QVERIFY(d.Sts(0).InfoLinie.has_value());
+        QVERIFY(d.StanZmieniony());
     }
 };
 
