@@ -334,3 +334,116 @@ QString TCzytnikXml::TekstWezla() const
         wynik.truncate(nul);
     return QString::fromUtf8(wynik);
 }
+
+namespace {
+
+// Reads a name at p, which must be there; returns its end or nullptr.
+const char *KoniecNazwy(const char *p, const char *k)
+{
+    if (p >= k || !PierwszyZnakNazwy(*p))
+        return nullptr;
+    while (p < k && ZnakNazwy(*p))
+        ++p;
+    return p;
+}
+
+const char *ZaBialymi(const char *p, const char *k)
+{
+    while (p < k && Bialy(*p))
+        ++p;
+    return p;
+}
+
+// Past the first s at or after p, or nullptr.
+const char *Za(const char *p, const char *k, QByteArrayView s)
+{
+    const qsizetype i = QByteArrayView(p, k - p).indexOf(s);
+    return i < 0 ? nullptr : p + i + s.size();
+}
+
+// Past the markup at p ('<'), changing glebokosc by what it opens or closes; nullptr when
+// the markup does not end or is one an element may not hold.
+const char *ZaZnacznikiem(const char *p, const char *k, int &glebokosc)
+{
+    if (Zaczyna(p, k, "</")) {
+        --glebokosc;
+        const void *gt = std::memchr(p, '>', size_t(k - p));
+        return gt ? static_cast<const char *>(gt) + 1 : nullptr;
+    }
+    if (Zaczyna(p, k, "<!--"))
+        return Za(p + 4, k, "-->");
+    if (Zaczyna(p, k, "<![CDATA["))
+        return Za(p + 9, k, "]]>");
+    if (Zaczyna(p, k, "<?"))
+        return Za(p + 2, k, "?>");
+    if (Zaczyna(p, k, "<!"))
+        return nullptr;
+    // A start tag: its quoted values may hold '>' and '/'.
+    for (++p; p < k; ++p) {
+        if (*p == '"' || *p == '\'') {
+            const void *q = std::memchr(p + 1, *p, size_t(k - p - 1));
+            if (!q)
+                return nullptr;
+            p = static_cast<const char *>(q);
+        } else if (*p == '>') {
+            glebokosc += p[-1] != '/';
+            return p + 1;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<QVector<QByteArrayView>> ElementyKorzenia(QByteArrayView dane)
+{
+    const char *p = dane.data();
+    const char *const k = p + dane.size();
+    if (Zaczyna(p, k, "\xEF\xBB\xBF"))
+        p += 3;
+    p = ZaBialymi(p, k);
+    if (Zaczyna(p, k, "<?")) {
+        // Only the declaration, as the reader tells it from an instruction.
+        const char *cel = p + 2;
+        p = Za(cel, k, "?>");
+        if (!p || p - cel < 5 || QByteArrayView(cel, 3).compare("xml", Qt::CaseInsensitive) != 0
+            || !(Bialy(cel[3]) || cel[3] == '?'))
+            return std::nullopt;
+        p = ZaBialymi(p, k);
+    }
+    if (p >= k || *p != '<')
+        return std::nullopt;
+    const char *nazwa = p + 1;
+    p = KoniecNazwy(nazwa, k);
+    if (!p || p >= k || *p != '>')
+        return std::nullopt;
+    const QByteArrayView korzen(nazwa, p - nazwa);
+    ++p;
+    QVector<QByteArrayView> dzieci;
+    for (;;) {
+        p = ZaBialymi(p, k);
+        if (Zaczyna(p, k, "</"))
+            break;
+        if (p >= k || *p != '<' || !KoniecNazwy(p + 1, k))
+            return std::nullopt;
+        const char *poczatek = p;
+        int glebokosc = 0;
+        do {
+            p = ZaZnacznikiem(p, k, glebokosc);
+            if (!p || glebokosc < 0)
+                return std::nullopt;
+            if (glebokosc > 0) {
+                const void *lt = std::memchr(p, '<', size_t(k - p));
+                if (!lt)
+                    return std::nullopt;
+                p = static_cast<const char *>(lt);
+            }
+        } while (glebokosc > 0);
+        dzieci.append(QByteArrayView(poczatek, p - poczatek));
+    }
+    const char *koniec = KoniecNazwy(p + 2, k);
+    if (dzieci.isEmpty() || !koniec || !TeSameNazwy(QByteArrayView(p + 2, koniec - p - 2), korzen) || koniec >= k
+        || *koniec != '>' || ZaBialymi(koniec + 1, k) != k)
+        return std::nullopt;
+    return dzieci;
+}

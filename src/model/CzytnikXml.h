@@ -3,6 +3,9 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QVarLengthArray>
+#include <QVector>
+
+#include <optional>
 
 #include <cstring>
 
@@ -68,3 +71,11 @@ private:
     int FGlebokosc = 0;
     QVarLengthArray<QByteArrayView, 8> FStos; // the open elements' names
 };
+
+// The bytes of each child element of the root, found by the tags alone, for a document
+// of the common form: an optional XML declaration, a root start tag without attributes,
+// child elements with blanks between them, the root's end, blanks. Nothing when the
+// document is of another form (a comment, instruction, declaration or text beside the
+// children, no child) or the tags do not nest. Inside a child nothing is checked but the
+// nesting: each child's bytes are for a TCzytnikXml to read.
+std::optional<QVector<QByteArrayView>> ElementyKorzenia(QByteArrayView dane);

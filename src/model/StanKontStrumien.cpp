@@ -317,84 +317,120 @@ QString CzytajRekord(TCzytnikXml &c, TKontoSts &s)
 
 } // namespace
 
-QString StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat)
+namespace {
+
+// The first pass of a reader of the whole document: checks that it is well formed, notes
+// what stands beside the root element and in it, and finds each record's bytes, as a
+// tree reader would before anything is filled. Only the first root holds records.
+QVector<QByteArrayView> PierwszyPrzebieg(const QByteArray &dane, const QString &nazwaPliku, TStraty &poza,
+                                         TStraty &wKorzeniu)
 {
-    sts.clear();
-    // The bytes are checked beside the first pass, which checks the whole document, notes
-    // what stands beside the root element and in it, and finds each record's bytes, as a
-    // tree reader would before anything is filled. Only the first root holds records.
-    TStraty bajty;
-    std::jthread watekBajtow([&] { bajty.Bajty(dane); });
-    TStraty poza;
-    TStraty wKorzeniu;
     QVector<QByteArrayView> rekordy;
-    {
-        TCzytnikXml c(dane, nazwaPliku);
-        c.DoKorzenia();
-        const QByteArrayView korzen = c.Nazwa();
-        Pominiete(c, {}, poza);
-        Atrybuty(c, poza);
-        bool wPierwszym = true;
-        qsizetype poczatek = 0;
-        for (;;) {
-            const TCzytnikXml::TRodzaj r = c.Nastepny();
-            const int g = c.Glebokosc();
-            // The depth of what was passed over on the way to this event.
-            const int gPominietego = r == TCzytnikXml::Poczatek ? g - 1 : r == TCzytnikXml::Koniec ? g + 1 : g;
-            if (gPominietego == 0)
-                Pominiete(c, {}, poza);
-            else if (gPominietego == 1 && wPierwszym)
-                Pominiete(c, korzen, wKorzeniu);
-            if (r == TCzytnikXml::KoniecDokumentu)
-                break;
-            if (!wPierwszym) {
-                if (r == TCzytnikXml::Poczatek && g == 1)
-                    poza.Obcy(TStraty::wElement, {}, c.Nazwa(), {});
-            } else if (r == TCzytnikXml::Poczatek && g == 2) {
-                poczatek = c.PoczatekZnacznika();
-            } else if (r == TCzytnikXml::Koniec && g == 1) {
-                rekordy.append(QByteArrayView(dane).sliced(poczatek, c.Pozycja() - poczatek));
-            } else if (r == TCzytnikXml::Koniec && g == 0) {
-                wPierwszym = false;
-            } else if (r == TCzytnikXml::Tekst && g == 1 && !wKorzeniu.Sa()) {
-                wKorzeniu.Obcy(TStraty::wTekst, c.TekstWezla(), {}, korzen);
-            }
+    TCzytnikXml c(dane, nazwaPliku);
+    c.DoKorzenia();
+    const QByteArrayView korzen = c.Nazwa();
+    Pominiete(c, {}, poza);
+    Atrybuty(c, poza);
+    bool wPierwszym = true;
+    qsizetype poczatek = 0;
+    for (;;) {
+        const TCzytnikXml::TRodzaj r = c.Nastepny();
+        const int g = c.Glebokosc();
+        // The depth of what was passed over on the way to this event.
+        const int gPominietego = r == TCzytnikXml::Poczatek ? g - 1 : r == TCzytnikXml::Koniec ? g + 1 : g;
+        if (gPominietego == 0)
+            Pominiete(c, {}, poza);
+        else if (gPominietego == 1 && wPierwszym)
+            Pominiete(c, korzen, wKorzeniu);
+        if (r == TCzytnikXml::KoniecDokumentu)
+            return rekordy;
+        if (!wPierwszym) {
+            if (r == TCzytnikXml::Poczatek && g == 1)
+                poza.Obcy(TStraty::wElement, {}, c.Nazwa(), {});
+        } else if (r == TCzytnikXml::Poczatek && g == 2) {
+            poczatek = c.PoczatekZnacznika();
+        } else if (r == TCzytnikXml::Koniec && g == 1) {
+            rekordy.append(QByteArrayView(dane).sliced(poczatek, c.Pozycja() - poczatek));
+        } else if (r == TCzytnikXml::Koniec && g == 0) {
+            wPierwszym = false;
+        } else if (r == TCzytnikXml::Tekst && g == 1 && !wKorzeniu.Sa()) {
+            wKorzeniu.Obcy(TStraty::wTekst, c.TekstWezla(), {}, korzen);
         }
     }
-    sts.resize(rekordy.size());
+}
 
-    // The records are independent: they are filled on all cores, each into its own slot,
-    // while this thread waits. The first fault by index decides, as it would in order,
-    // and so does the first record that left something out.
-    std::vector<std::exception_ptr> bledy(std::size_t(rekordy.size()));
-    std::vector<QString> straty(std::size_t(rekordy.size()));
+// What filling the records left: each record's fault and what it left out, by index.
+struct TWypelnienie {
+    std::vector<std::exception_ptr> bledy;
+    std::vector<QString> straty;
+};
+
+// Fills the records on all cores, each into its own slot, while this thread waits.
+// bezBledu: the bytes were not checked as a whole, so the first fault in any record ends
+// the fill, and so does a record whose reader stops before its bytes end; returns
+// whether none did.
+bool Wypelnij(const QVector<QByteArrayView> &rekordy, const QString &nazwaPliku, TKontaSts &sts, TWypelnienie &w,
+              bool bezBledu)
+{
+    sts.resize(rekordy.size());
+    w.bledy.assign(std::size_t(rekordy.size()), nullptr);
+    w.straty.assign(std::size_t(rekordy.size()), QString());
     std::atomic<qsizetype> nastepny{0};
+    std::atomic<bool> blad{false};
     // Taken once here: the threads must not each ask the list to detach.
     TKontoSts *const rekord = sts.data();
     auto pracuj = [&] {
-        for (qsizetype k = nastepny++; k < rekordy.size(); k = nastepny++) {
+        for (qsizetype k = nastepny++; k < rekordy.size() && !(bezBledu && blad); k = nastepny++) {
             try {
                 TCzytnikXml c(rekordy[k], nazwaPliku);
                 c.DoKorzenia();
-                straty[std::size_t(k)] = CzytajRekord(c, rekord[k]);
+                w.straty[std::size_t(k)] = CzytajRekord(c, rekord[k]);
+                // Cut where the reader did not end, the bytes are not what the tags told.
+                if (c.Pozycja() != rekordy[k].size())
+                    blad = true;
             } catch (...) {
-                bledy[std::size_t(k)] = std::current_exception();
+                w.bledy[std::size_t(k)] = std::current_exception();
+                blad = true;
             }
         }
     };
     const qsizetype rdzenie = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> watki(std::size_t(std::clamp<qsizetype>(rekordy.size() / 4, 0, rdzenie - 1)));
-    for (std::thread &w : watki)
-        w = std::thread(pracuj);
+    for (std::thread &t : watki)
+        t = std::thread(pracuj);
     pracuj();
-    for (std::thread &w : watki)
-        w.join();
+    for (std::thread &t : watki)
+        t.join();
+    return !blad;
+}
 
+} // namespace
+
+QString StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat)
+{
+    sts.clear();
+    // The bytes are checked beside the reading.
+    TStraty bajty;
+    std::jthread watekBajtow([&] { bajty.Bajty(dane); });
+    // A file as the program writes it is cut into records by its tags alone, and each
+    // record's reader checks its bytes. Anything else in the file, and any fault, is left
+    // to the reader of the whole document, whose errors and notes stay as they were.
+    TStraty poza;
+    TStraty wKorzeniu;
+    TWypelnienie w;
+    const std::optional<QVector<QByteArrayView>> granice = ElementyKorzenia(dane);
+    if (!granice || !Wypelnij(*granice, nazwaPliku, sts, w, true)) {
+        sts.clear();
+        Wypelnij(PierwszyPrzebieg(dane, nazwaPliku, poza, wKorzeniu), nazwaPliku, sts, w, false);
+    }
+
+    // The first fault by index decides, as it would in order, and so does the first
+    // record that left something out.
     for (qsizetype k = 0; k < sts.size(); ++k) {
-        if (bledy[std::size_t(k)]) {
+        if (w.bledy[std::size_t(k)]) {
             for (qsizetype j = k + 1; j < sts.size(); ++j)
                 sts[j] = TKontoSts{};
-            std::rethrow_exception(bledy[std::size_t(k)]);
+            std::rethrow_exception(w.bledy[std::size_t(k)]);
         }
         komunikat.Odmaluj();
     }
@@ -402,7 +438,7 @@ QString StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts
     TStraty wynik = bajty;
     wynik.Dodaj(poza.Opis());
     wynik.Dodaj(wKorzeniu.Opis());
-    for (const QString &s : straty)
+    for (const QString &s : w.straty)
         wynik.Dodaj(s);
     return wynik.Opis();
 }
