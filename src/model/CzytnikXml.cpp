@@ -305,11 +305,18 @@ void TCzytnikXml::PominElement()
     }
 }
 
+QByteArrayView TCzytnikXml::TekstBezZmian() const
+{
+    if (FSurowy.contains('&') || FSurowy.contains('\r') || FSurowy.contains('\0'))
+        return {};
+    return FSurowy;
+}
+
 QString TCzytnikXml::TekstWezla() const
 {
     // Most values hold neither a reference nor a line end.
-    if (!FSurowy.contains('&') && !FSurowy.contains('\r') && !FSurowy.contains('\0'))
-        return QString::fromUtf8(FSurowy);
+    if (const QByteArrayView bezZmian = TekstBezZmian(); !bezZmian.isNull())
+        return QString::fromUtf8(bezZmian);
     QByteArray wynik;
     wynik.reserve(FSurowy.size());
     if (FCdata) {

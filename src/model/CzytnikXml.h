@@ -34,6 +34,9 @@ public:
     QByteArrayView Nazwa() const { return FNazwa; }
     // The current text event's value, decoded.
     QString TekstWezla() const;
+    // Its UTF-8 bytes as they stand in the document where they are the value (no
+    // reference, no line end to turn, no NUL), a null view otherwise.
+    QByteArrayView TekstBezZmian() const;
     // The first thing passed over between the previous event and this one (after
     // DoKorzenia: before the root). An XML declaration beside the root is none.
     TPominiety Pominiety() const { return FPominiety; }

@@ -48,13 +48,24 @@ void Atrybuty(const TCzytnikXml &c, TStraty &straty)
         straty.Atrybut(c.Atrybut(), c.Nazwa());
 }
 
+// A value's text: its bytes in the document where they are the text, so that a number
+// is read without a QString; decoded otherwise.
+struct TTekst {
+    QByteArrayView bezZmian;
+    QString tekst;
+};
+
+QString Tekst(const TTekst &t) { return t.bezZmian.isNull() ? t.tekst : QString::fromUtf8(t.bezZmian); }
+std::int32_t Int(const TTekst &t) { return t.bezZmian.isNull() ? WartoscInt(t.tekst) : WartoscIntZBajtow(t.bezZmian); }
+double Real(const TTekst &t) { return t.bezZmian.isNull() ? WartoscReal(t.tekst) : WartoscRealZBajtow(t.bezZmian); }
+
 // The text of the value element just started: its first text child. Anything else in
 // it (nested elements, a second text, a comment) is passed over and noted.
-QString TekstElementu(TCzytnikXml &c, QByteArrayView rodzic, TStraty &straty)
+TTekst TekstElementu(TCzytnikXml &c, QByteArrayView rodzic, TStraty &straty)
 {
     const QByteArrayView nazwa = c.Nazwa();
     Atrybuty(c, straty);
-    QString tekst;
+    TTekst tekst;
     int teksty = 0;
     bool inne = false;
     for (;;) {
@@ -66,8 +77,11 @@ QString TekstElementu(TCzytnikXml &c, QByteArrayView rodzic, TStraty &straty)
             c.PominElement();
             break;
         case TCzytnikXml::Tekst:
-            if (teksty++ == 0)
-                tekst = c.TekstWezla();
+            if (teksty++ == 0) {
+                tekst.bezZmian = c.TekstBezZmian();
+                if (tekst.bezZmian.isNull())
+                    tekst.tekst = c.TekstWezla();
+            }
             break;
         default:
             if (inne || teksty > 1)
@@ -98,11 +112,11 @@ template <typename F> void KazdeDziecko(TCzytnikXml &c, TStraty &straty, F &&f)
 // inne gets every other child element and returns whether it is one it reads; the rest
 // are passed over and noted, as are the element's attributes.
 template <std::size_t N, typename F>
-void CzytajPola(TCzytnikXml &c, const std::array<QByteArrayView, N> &nazwy, std::array<QString, N> &teksty,
+void CzytajPola(TCzytnikXml &c, const std::array<QByteArrayView, N> &nazwy, std::array<TTekst, N> &teksty,
                 TStraty &straty, F &&inne)
 {
     std::array<bool, N> jest{};
-    teksty.fill(QString());
+    teksty.fill(TTekst());
     Atrybuty(c, straty);
     const QByteArrayView rodzic = c.Nazwa();
     KazdeDziecko(c, straty, [&](QByteArrayView nazwa) {
@@ -124,39 +138,40 @@ void CzytajPola(TCzytnikXml &c, const std::array<QByteArrayView, N> &nazwy, std:
     });
 }
 
-using TTekstyRozmowy = std::array<QString, 4>;
+using TTekstyRozmowy = std::array<TTekst, 4>;
 
-// The texts of the calls of a Pol element, whatever the names of its children. What the
-// list itself holds besides calls is noted before what the calls hold, each call's
-// number cut short after the rest of the call.
-QVector<TTekstyRozmowy> TekstyRozmow(TCzytnikXml &c, TStraty &straty)
+// The texts of the calls of a Pol element, whatever the names of its children, into
+// teksty, which keeps its capacity from the last list. What the list itself holds
+// besides calls is noted before what the calls hold, each call's number cut short after
+// the rest of the call.
+void TekstyRozmow(TCzytnikXml &c, TStraty &straty, std::vector<TTekstyRozmowy> &teksty)
 {
-    QVector<TTekstyRozmowy> teksty;
     TStraty wRozmowach;
     KazdeDziecko(c, straty, [&](QByteArrayView nazwa) {
         TTekstyRozmowy &t = teksty.emplace_back();
         CzytajPola(c, gPolaRozmowy, t, wRozmowach, [](QByteArrayView) { return false; });
-        if (t[1].size() > MaksDlugoscNumeru)
+        t[1].tekst = Tekst(t[1]);
+        t[1].bezZmian = {};
+        if (t[1].tekst.size() > MaksDlugoscNumeru)
             wRozmowach.Dodaj(QCoreApplication::translate("StanKontStrumien", "numer dłuższy niż %1 znaków w „%2”")
                                  .arg(MaksDlugoscNumeru)
                                  .arg(QString::fromUtf8(nazwa)));
     });
     straty.Dodaj(wRozmowach.Opis());
-    return teksty;
 }
 
 // Converted in the file's order straight into the list, so that a value that does not
 // convert leaves the calls before it.
-void PolZTekstow(const QVector<TTekstyRozmowy> &teksty, TPolKonta &pol)
+void PolZTekstow(const std::vector<TTekstyRozmowy> &teksty, TPolKonta &pol)
 {
     pol.clear();
-    pol.reserve(teksty.size());
+    pol.reserve(qsizetype(teksty.size()));
     for (const TTekstyRozmowy &t : teksty) {
         TPolaczenie &p = pol.emplace_back();
-        p.Data = WartoscReal(t[0]);
-        p.Numer = WartoscTekst(t[1]).left(MaksDlugoscNumeru);
-        p.CzasTrw = WartoscInt(t[2]);
-        p.Koszt = WartoscInt(t[3]);
+        p.Data = Real(t[0]);
+        p.Numer = WartoscTekst(t[1].tekst).left(MaksDlugoscNumeru);
+        p.CzasTrw = Int(t[2]);
+        p.Koszt = Int(t[3]);
     }
 }
 
@@ -273,14 +288,16 @@ namespace {
 
 // Fills one record from the reader standing at the record's start; returns what it
 // left out, in the order a reader of the whole tree would name it: the code, then the
-// record's own content, then its list of calls.
-QString CzytajRekord(TCzytnikXml &c, TKontoSts &s)
+// record's own content, then its list of calls. rozmowy holds the texts of the calls
+// between the reading and the converting, for one record after another.
+QString CzytajRekord(TCzytnikXml &c, TKontoSts &s, std::vector<TTekstyRozmowy> &rozmowy)
 {
     const QByteArrayView nazwa = c.Nazwa();
     TStraty straty;
     TStraty wLiscie;
-    std::array<QString, 6> teksty;
-    std::optional<QVector<TTekstyRozmowy>> pol;
+    std::array<TTekst, 6> teksty;
+    bool pol = false;
+    rozmowy.clear();
     CzytajPola(c, gPolaRekordu, teksty, straty, [&](QByteArrayView nazwaPola) {
         if (!TeSameNazwy(nazwaPola, "Pol"))
             return false;
@@ -288,22 +305,23 @@ QString CzytajRekord(TCzytnikXml &c, TKontoSts &s)
             straty.Drugi(nazwaPola, nazwa);
             c.PominElement();
         } else {
+            pol = true;
             Atrybuty(c, straty);
-            pol = TekstyRozmow(c, wLiscie);
+            TekstyRozmow(c, wLiscie, rozmowy);
         }
         return true;
     });
-    s.DataOdczytu = WartoscReal(teksty[0]);
-    const std::int32_t kod = WartoscInt(teksty[1]);
+    s.DataOdczytu = Real(teksty[0]);
+    const std::int32_t kod = Int(teksty[1]);
     s.CzytSts = std::uint8_t(kod & 0xFF);
     if (s.CzytSts == csCzytanie)
         s.CzytSts = csNieCzytano;
-    s.BladTxt = WartoscTekst(teksty[2]);
-    s.ileSecLeft = WartoscInt(teksty[3]);
-    s.ileKasyLeft = WartoscInt(teksty[4]);
-    s.ileDaysLeft = WartoscInt(teksty[5]);
+    s.BladTxt = WartoscTekst(Tekst(teksty[2]));
+    s.ileSecLeft = Int(teksty[3]);
+    s.ileKasyLeft = Int(teksty[4]);
+    s.ileDaysLeft = Int(teksty[5]);
     if (pol)
-        PolZTekstow(*pol, s.Pol);
+        PolZTekstow(rozmowy, s.Pol);
 
     TStraty wynik;
     if (kod < 0 || kod > 0xFF)
@@ -380,11 +398,12 @@ bool Wypelnij(const QVector<QByteArrayView> &rekordy, const QString &nazwaPliku,
     // Taken once here: the threads must not each ask the list to detach.
     TKontoSts *const rekord = sts.data();
     auto pracuj = [&] {
+        std::vector<TTekstyRozmowy> rozmowy;
         for (qsizetype k = nastepny++; k < rekordy.size() && !(bezBledu && blad); k = nastepny++) {
             try {
                 TCzytnikXml c(rekordy[k], nazwaPliku);
                 c.DoKorzenia();
-                w.straty[std::size_t(k)] = CzytajRekord(c, rekord[k]);
+                w.straty[std::size_t(k)] = CzytajRekord(c, rekord[k], rozmowy);
                 // Cut where the reader did not end, the bytes are not what the tags told.
                 if (c.Pozycja() != rekordy[k].size())
                     blad = true;

@@ -73,6 +73,7 @@ TOdczyt Czytaj(const QByteArray &plik)
 } // namespace
 
 Q_DECLARE_METATYPE(TZmiana)
+Q_DECLARE_METATYPE(TKontoSts)
 
 class TestStanKontStrumien : public QObject {
     Q_OBJECT
@@ -252,6 +253,50 @@ private Q_SLOTS:
         QVERIFY(wczytane[17].Pol.isEmpty());
         for (int i = 18; i < 40; ++i)
             QCOMPARE(wczytane[i], TKontoSts{});
+    }
+
+    // The values are converted after the record is read, in the record's order and then
+    // the calls': a fault leaves what came before it, whether the text was read from the
+    // bytes as they stand or decoded.
+    void bladWartosciZostawiaPoczatek_data()
+    {
+        QTest::addColumn<QByteArray>("plik");
+        QTest::addColumn<QString>("blad");
+        QTest::addColumn<TKontoSts>("rekord");
+        QTest::newRow("date after the list") << QByteArray("<K><R><ileSecLeft>5</ileSecLeft><Pol><p><Koszt>1</Koszt>"
+                                                           "</p></Pol><DataOdczytu>x</DataOdczytu></R></K>")
+                                             << "'x' nie jest poprawną liczbą" << TKontoSts{};
+        TKontoSts dwie;
+        dwie.ileSecLeft = 5;
+        dwie.Pol = {TPolaczenie{0, "", 0, 1}, TPolaczenie{2.5, "7\n7", 0, 0}};
+        QTest::newRow("call value") << QByteArray("<K><R><ileSecLeft>5</ileSecLeft><Pol><p><Koszt>1</Koszt></p><q>"
+                                                  "<Data>2,5</Data><Numer>7\r\n7</Numer><CzasTrw>1,5</CzasTrw>"
+                                                  "<Koszt>3</Koszt></q><r/></Pol></R></K>")
+                                    << "'1,5' nie jest poprawną liczbą całkowitą" << dwie;
+        QTest::newRow("decoded call value")
+            << QByteArray("<K><R><ileSecLeft>5</ileSecLeft><Pol><p><Koszt>&#49;</Koszt></p><q><Data>2&#44;5</Data>"
+                          "<Numer>7&#10;7</Numer><CzasTrw>&#49;,5</CzasTrw></q></Pol></R></K>")
+            << "'1,5' nie jest poprawną liczbą całkowitą" << dwie;
+        TKontoSts dobre;
+        dobre.DataOdczytu = 46086.5;
+        dobre.ileKasyLeft = -7;
+        dobre.Pol = {TPolaczenie{2.5, "+48", 12, 5}, TPolaczenie{1e-7, "ł", -3, 4}};
+        QTest::newRow("values decoded and as they stand")
+            << QByteArray("<K><R><DataOdczytu>4&#54;086.5</DataOdczytu><ileKasyLeft>\r\n-7\r\n</ileKasyLeft><Pol>"
+                          "<p><Data><![CDATA[2,5]]></Data><Numer>+48</Numer><CzasTrw>&#49;2</CzasTrw>"
+                          "<Koszt>\xc2\xa0"
+                          "5\xc2\xa0</Koszt></p><q><Data> 1E-7</Data><Numer>\xc5\x82</Numer>"
+                          "<CzasTrw>-3</CzasTrw><Koszt>+4</Koszt></q></Pol></R></K>")
+            << QString() << dobre;
+    }
+    void bladWartosciZostawiaPoczatek()
+    {
+        QFETCH(QByteArray, plik);
+        QFETCH(QString, blad);
+        QFETCH(TKontoSts, rekord);
+        const TOdczyt o = Czytaj(plik);
+        QCOMPARE(o.wynik, blad.isEmpty() ? QString() : "EBlad: " + blad);
+        QCOMPARE(o.sts, TKontaSts{rekord});
     }
 
     // What reading leaves out is named as the tree reader names it, the first of it:
