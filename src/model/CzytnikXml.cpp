@@ -368,24 +368,10 @@ const char *Za(const char *p, const char *k, QByteArrayView s)
     return i < 0 ? nullptr : p + i + s.size();
 }
 
-// Past the markup at p ('<'), changing glebokosc by what it opens or closes; nullptr when
-// the markup does not end or is one an element may not hold.
-const char *ZaZnacznikiem(const char *p, const char *k, int &glebokosc)
+// Past the start tag at p ('<'), whose quoted values may hold '>' and '/', or nullptr
+// when it does not end; pusty tells a self-closing one.
+const char *ZaPoczatkiem(const char *p, const char *k, bool &pusty)
 {
-    if (Zaczyna(p, k, "</")) {
-        --glebokosc;
-        const void *gt = std::memchr(p, '>', size_t(k - p));
-        return gt ? static_cast<const char *>(gt) + 1 : nullptr;
-    }
-    if (Zaczyna(p, k, "<!--"))
-        return Za(p + 4, k, "-->");
-    if (Zaczyna(p, k, "<![CDATA["))
-        return Za(p + 9, k, "]]>");
-    if (Zaczyna(p, k, "<?"))
-        return Za(p + 2, k, "?>");
-    if (Zaczyna(p, k, "<!"))
-        return nullptr;
-    // A start tag: its quoted values may hold '>' and '/'.
     for (++p; p < k; ++p) {
         if (*p == '"' || *p == '\'') {
             const void *q = std::memchr(p + 1, *p, size_t(k - p - 1));
@@ -393,7 +379,7 @@ const char *ZaZnacznikiem(const char *p, const char *k, int &glebokosc)
                 return nullptr;
             p = static_cast<const char *>(q);
         } else if (*p == '>') {
-            glebokosc += p[-1] != '/';
+            pusty = p[-1] == '/';
             return p + 1;
         }
     }
@@ -427,25 +413,24 @@ std::optional<QVector<QByteArrayView>> ElementyKorzenia(QByteArrayView dane)
     const QByteArrayView korzen(nazwa, p - nazwa);
     ++p;
     QVector<QByteArrayView> dzieci;
+    QByteArray koniecDziecka;
     for (;;) {
         p = ZaBialymi(p, k);
         if (Zaczyna(p, k, "</"))
             break;
-        if (p >= k || *p != '<' || !KoniecNazwy(p + 1, k))
-            return std::nullopt;
         const char *poczatek = p;
-        int glebokosc = 0;
-        do {
-            p = ZaZnacznikiem(p, k, glebokosc);
-            if (!p || glebokosc < 0)
-                return std::nullopt;
-            if (glebokosc > 0) {
-                const void *lt = std::memchr(p, '<', size_t(k - p));
-                if (!lt)
-                    return std::nullopt;
-                p = static_cast<const char *>(lt);
-            }
-        } while (glebokosc > 0);
+        const char *koniecNazwy = p < k && *p == '<' ? KoniecNazwy(p + 1, k) : nullptr;
+        if (!koniecNazwy)
+            return std::nullopt;
+        bool pusty = false;
+        p = ZaPoczatkiem(p, k, pusty);
+        if (p && !pusty) {
+            koniecDziecka.resize(0);
+            koniecDziecka.append("</").append(QByteArrayView(poczatek + 1, koniecNazwy)).append('>');
+            p = Za(p, k, koniecDziecka);
+        }
+        if (!p)
+            return std::nullopt;
         dzieci.append(QByteArrayView(poczatek, p - poczatek));
     }
     const char *koniec = KoniecNazwy(p + 2, k);

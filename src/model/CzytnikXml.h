@@ -79,6 +79,7 @@ private:
 // of the common form: an optional XML declaration, a root start tag without attributes,
 // child elements with blanks between them, the root's end, blanks. Nothing when the
 // document is of another form (a comment, instruction, declaration or text beside the
-// children, no child) or the tags do not nest. Inside a child nothing is checked but the
-// nesting: each child's bytes are for a TCzytnikXml to read.
+// children, no child). A child is cut at the first end tag of its name and nothing in it
+// is checked: a TCzytnikXml must read its bytes as one element that ends exactly at
+// their end, or the cut was wrong.
 std::optional<QVector<QByteArrayView>> ElementyKorzenia(QByteArrayView dane);

@@ -417,23 +417,27 @@ private Q_SLOTS:
         QTest::newRow("crlf in a value") << wRekordzie("<BladTxt>a\r\nb</BladTxt>") << true;
         QTest::newRow("self-closing record") << plik(r0 + "<R/>" + r1) << true;
         QTest::newRow("record attributes with > and /")
-            << plik(r0 + "<R a=\"x>y\" b='/'><BladTxt q=\"</R>\">t</BladTxt></R><S c='>'/>" + r1) << true;
+            << plik(r0 + "<R a=\"x>y\" b='/'><BladTxt q=\"/>\">t</BladTxt></R><S c='/>'/>" + r1) << true;
         QTest::newRow("< in an attribute") << wRekordzie("<BladTxt q=\"<\">t</BladTxt>") << true;
-        QTest::newRow("comment in a record") << wRekordzie("<!-- </R> -->") << true;
-        QTest::newRow("cdata in a record") << wRekordzie("<BladTxt><![CDATA[</R><x>]]></BladTxt>") << true;
-        QTest::newRow("instruction in a record") << wRekordzie("<?pi </R>?>") << true;
+        QTest::newRow("comment in a record") << wRekordzie("<!-- </R> -->") << false;
+        QTest::newRow("cdata in a record") << wRekordzie("<BladTxt><![CDATA[</R><x>]]></BladTxt>") << false;
+        QTest::newRow("instruction in a record") << wRekordzie("<?pi </R>?>") << false;
         QTest::newRow("text in a record") << wRekordzie("x") << true;
         QTest::newRow("unknown element in a record") << wRekordzie("<Uwagi>u</Uwagi>") << true;
-        QTest::newRow("doctype in a record") << wRekordzie("<!DOCTYPE x>") << false;
+        QTest::newRow("doctype in a record") << wRekordzie("<!DOCTYPE x>") << true;
         QTest::newRow("mismatch in a record") << wRekordzie("<a></b>") << true;
-        QTest::newRow("record closed by another name") << plik(r0 + "<R><a/></S>" + r1) << true;
-        QTest::newRow("unclosed element at the record's end") << wRekordzie("<a>") << false;
-        QTest::newRow("crossed ends") << plik(r0 + "<R><a></R></a>" + r1) << true;
-        QTest::newRow("open quote in a record") << wRekordzie("<a b=\"1></a>") << false;
+        QTest::newRow("record closed by another name") << plik(r0 + "<R><a/></S>" + r1) << false;
+        QTest::newRow("unclosed element at the record's end") << wRekordzie("<a>") << true;
+        QTest::newRow("crossed ends") << plik(r0 + "<R><a></R></a>" + r1) << false;
+        QTest::newRow("nested of the same name") << wRekordzie("<R>x</R>") << false;
+        QTest::newRow("end with a blank, the same name after") << plik(r0 + "<R><a/></R ><R>x</R>" + r1) << true;
+        QTest::newRow("end of another record's name inside")
+            << plik(r0 + "<R><KontoSts_1/></R><S></R></S>" + r1) << true;
+        QTest::newRow("open quote in a record") << wRekordzie("<a b=\"1></a>") << true;
         QTest::newRow("bad attribute in a record") << wRekordzie("<a b=1></a>") << true;
         QTest::newRow("bad name in a record") << wRekordzie("<1/>") << true;
-        QTest::newRow("stray end in a record") << wRekordzie("</>") << false;
-        QTest::newRow("open comment in a record") << wRekordzie("<!-- x") << false;
+        QTest::newRow("stray end in a record") << wRekordzie("</>") << true;
+        QTest::newRow("open comment in a record") << wRekordzie("<!-- x") << true;
         QTest::newRow("not utf-8 in a record") << wRekordzie("<BladTxt>\xc3</BladTxt>") << true;
         QTest::newRow("nul in a record") << wRekordzie(QByteArray("<BladTxt>\0</BladTxt>", 20)) << true;
         QTest::newRow("unknown entity in a record") << wRekordzie("<BladTxt>&nbsp;</BladTxt>") << true;
@@ -478,15 +482,17 @@ private Q_SLOTS:
         QCOMPARE(podzial.sts, wzor.sts);
     }
 
-    // The records the tags give are those the reader of the whole document gives.
+    // A record is cut at the first end tag of its name, whatever stands before it; the
+    // reader of its bytes finds out when that was not the record's end.
     void granicePoTagach()
     {
-        const QByteArray plik = "<?xml version='1.0'?>\n<K>\n <A x='>'/> <B><C>t&lt;</C><![CDATA[</B>]]></B>\r\n"
-                                " <D><!-- </D> --><?p </D>?></D>\n</K>\n";
+        const QByteArray plik = "<?xml version='1.0'?>\n<K>\n <A x='>'/> <B><C>t&lt;</C></B>\r\n"
+                                " <R b=\"</R>\"><a/></R ><R>x</R>\n</K>\n";
         const auto granice = ElementyKorzenia(plik);
         QVERIFY(granice);
-        QCOMPARE(*granice, (QVector<QByteArrayView>{"<A x='>'/>", "<B><C>t&lt;</C><![CDATA[</B>]]></B>",
-                                                    "<D><!-- </D> --><?p </D>?></D>"}));
+        QCOMPARE(*granice,
+                 (QVector<QByteArrayView>{"<A x='>'/>", "<B><C>t&lt;</C></B>", "<R b=\"</R>\"><a/></R ><R>x</R>"}));
+        QVERIFY(!ElementyKorzenia("<K><B><!-- </B> --></B></K>"));
     }
 
     // A document that is not well formed fills nothing, wherever its fault lies.
