@@ -307,9 +307,10 @@ void TCzytnikXml::PominElement()
 
 QByteArrayView TCzytnikXml::TekstBezZmian() const
 {
-    if (FSurowy.contains('&') || FSurowy.contains('\r') || FSurowy.contains('\0'))
-        return {};
-    return FSurowy;
+    // A value is short: one look at each byte costs less than a search for each of them.
+    const bool zmiany =
+        std::any_of(FSurowy.begin(), FSurowy.end(), [](char z) { return z == '&' || z == '\r' || z == '\0'; });
+    return zmiany ? QByteArrayView() : FSurowy;
 }
 
 QString TCzytnikXml::TekstWezla() const
