@@ -389,7 +389,7 @@ const char *ZaPoczatkiem(const char *p, const char *k, bool &pusty)
 
 } // namespace
 
-std::optional<QVector<QByteArrayView>> ElementyKorzenia(QByteArrayView dane)
+bool ElementyKorzenia(QByteArrayView dane, const std::function<void(QByteArrayView)> &dziecko)
 {
     const char *p = dane.data();
     const char *const k = p + dane.size();
@@ -402,18 +402,18 @@ std::optional<QVector<QByteArrayView>> ElementyKorzenia(QByteArrayView dane)
         p = Za(cel, k, "?>");
         if (!p || p - cel < 5 || QByteArrayView(cel, 3).compare("xml", Qt::CaseInsensitive) != 0
             || !(Bialy(cel[3]) || cel[3] == '?'))
-            return std::nullopt;
+            return false;
         p = ZaBialymi(p, k);
     }
     if (p >= k || *p != '<')
-        return std::nullopt;
+        return false;
     const char *nazwa = p + 1;
     p = KoniecNazwy(nazwa, k);
     if (!p || p >= k || *p != '>')
-        return std::nullopt;
+        return false;
     const QByteArrayView korzen(nazwa, p - nazwa);
     ++p;
-    QVector<QByteArrayView> dzieci;
+    bool dzieci = false;
     QByteArray koniecDziecka;
     for (;;) {
         p = ZaBialymi(p, k);
@@ -422,7 +422,7 @@ std::optional<QVector<QByteArrayView>> ElementyKorzenia(QByteArrayView dane)
         const char *poczatek = p;
         const char *koniecNazwy = p < k && *p == '<' ? KoniecNazwy(p + 1, k) : nullptr;
         if (!koniecNazwy)
-            return std::nullopt;
+            return false;
         bool pusty = false;
         p = ZaPoczatkiem(p, k, pusty);
         if (p && !pusty) {
@@ -431,12 +431,11 @@ std::optional<QVector<QByteArrayView>> ElementyKorzenia(QByteArrayView dane)
             p = Za(p, k, koniecDziecka);
         }
         if (!p)
-            return std::nullopt;
-        dzieci.append(QByteArrayView(poczatek, p - poczatek));
+            return false;
+        dziecko(QByteArrayView(poczatek, p - poczatek));
+        dzieci = true;
     }
     const char *koniec = KoniecNazwy(p + 2, k);
-    if (dzieci.isEmpty() || !koniec || !TeSameNazwy(QByteArrayView(p + 2, koniec - p - 2), korzen) || koniec >= k
-        || *koniec != '>' || ZaBialymi(koniec + 1, k) != k)
-        return std::nullopt;
-    return dzieci;
+    return dzieci && koniec && TeSameNazwy(QByteArrayView(p + 2, koniec - p - 2), korzen) && koniec < k
+           && *koniec == '>' && ZaBialymi(koniec + 1, k) == k;
 }

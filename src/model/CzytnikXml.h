@@ -3,9 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QVarLengthArray>
-#include <QVector>
 
-#include <optional>
+#include <functional>
 
 #include <cstring>
 
@@ -82,4 +81,6 @@ private:
 // children, no child). A child is cut at the first end tag of its name and nothing in it
 // is checked: a TCzytnikXml must read its bytes as one element that ends exactly at
 // their end, or the cut was wrong.
-std::optional<QVector<QByteArrayView>> ElementyKorzenia(QByteArrayView dane);
+// dziecko gets each child's bytes as soon as they are found; returns false when the
+// document is not of that form, perhaps after some children.
+bool ElementyKorzenia(QByteArrayView dane, const std::function<void(QByteArrayView)> &dziecko);

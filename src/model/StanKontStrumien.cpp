@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -377,51 +379,125 @@ QVector<QByteArrayView> PierwszyPrzebieg(const QByteArray &dane, const QString &
     }
 }
 
-// What filling the records left: each record's fault and what it left out, by index.
-struct TWypelnienie {
-    std::vector<std::exception_ptr> bledy;
-    std::vector<QString> straty;
-};
+// Fills the records on all cores as their bytes come, each into its own slot: a thread
+// more for every four records. bezBledu: the bytes were not checked as a whole, so the
+// first fault in any record ends the fill, and so does a record whose reader stops
+// before its bytes end.
+class TWypelnianie {
+public:
+    TWypelnianie(const QString &nazwaPliku, bool bezBledu) : FNazwaPliku(nazwaPliku), FBezBledu(bezBledu)
+    {
+        FWyniki.resize(std::size_t(std::max(1u, std::thread::hardware_concurrency())));
+    }
+    ~TWypelnianie() { Zakoncz(); }
+    TWypelnianie(const TWypelnianie &) = delete;
+    TWypelnianie &operator=(const TWypelnianie &) = delete;
 
-// Fills the records on all cores, each into its own slot, while this thread waits.
-// bezBledu: the bytes were not checked as a whole, so the first fault in any record ends
-// the fill, and so does a record whose reader stops before its bytes end; returns
-// whether none did.
-bool Wypelnij(const QVector<QByteArrayView> &rekordy, const QString &nazwaPliku, TKontaSts &sts, TWypelnienie &w,
-              bool bezBledu)
-{
-    sts.resize(rekordy.size());
-    w.bledy.assign(std::size_t(rekordy.size()), nullptr);
-    w.straty.assign(std::size_t(rekordy.size()), QString());
-    std::atomic<qsizetype> nastepny{0};
-    std::atomic<bool> blad{false};
-    // Taken once here: the threads must not each ask the list to detach.
-    TKontoSts *const rekord = sts.data();
-    auto pracuj = [&] {
+    void Dodaj(QByteArrayView rekord)
+    {
+        qsizetype ile = 0;
+        {
+            const std::lock_guard blokada(FMutex);
+            FRekordy.push_back(rekord);
+            ile = qsizetype(FRekordy.size());
+        }
+        FWarunek.notify_one();
+        if (ile / 4 > qsizetype(FWatki.size()) && FWatki.size() + 1 < FWyniki.size())
+            FWatki.emplace_back([this, i = FWatki.size() + 1] { Pracuj(FWyniki[i]); });
+    }
+
+    // Fills what is left on this thread too; returns whether no record failed where that
+    // ends the fill. The first fault by index is in bledy, as it would be in order.
+    bool Wypelnij(TKontaSts &sts, std::vector<std::exception_ptr> &bledy, std::vector<QString> &straty)
+    {
+        Zakoncz();
+        sts.resize(qsizetype(FRekordy.size()));
+        bledy.assign(FRekordy.size(), nullptr);
+        straty.assign(FRekordy.size(), QString());
+        for (std::vector<TWynik> &wyniki : FWyniki)
+            for (TWynik &w : wyniki) {
+                sts[w.k] = std::move(w.sts);
+                bledy[std::size_t(w.k)] = w.blad;
+                straty[std::size_t(w.k)] = std::move(w.straty);
+            }
+        return !FBlad;
+    }
+
+    // No record more comes; the threads finish the ones they have.
+    void Porzuc()
+    {
+        {
+            const std::lock_guard blokada(FMutex);
+            FWziete = FRekordy.size();
+        }
+        Zakoncz();
+    }
+
+private:
+    struct TWynik {
+        qsizetype k;
+        TKontoSts sts;
+        QString straty;
+        std::exception_ptr blad;
+    };
+
+    void Zakoncz()
+    {
+        {
+            const std::lock_guard blokada(FMutex);
+            if (FKoniec)
+                return;
+            FKoniec = true;
+        }
+        FWarunek.notify_all();
+        Pracuj(FWyniki[0]);
+        for (std::thread &t : FWatki)
+            t.join();
+        FWatki.clear();
+    }
+
+    void Pracuj(std::vector<TWynik> &wyniki)
+    {
         std::vector<TTekstyRozmowy> rozmowy;
-        for (qsizetype k = nastepny++; k < rekordy.size() && !(bezBledu && blad); k = nastepny++) {
+        for (;;) {
+            QByteArrayView bajty;
+            TWynik &w = wyniki.emplace_back();
+            {
+                std::unique_lock blokada(FMutex);
+                FWarunek.wait(blokada, [&] { return FWziete < FRekordy.size() || FKoniec; });
+                if (FWziete >= FRekordy.size() || (FBezBledu && FBlad)) {
+                    wyniki.pop_back();
+                    return;
+                }
+                w.k = qsizetype(FWziete);
+                bajty = FRekordy[FWziete++];
+            }
             try {
-                TCzytnikXml c(rekordy[k], nazwaPliku);
+                TCzytnikXml c(bajty, FNazwaPliku);
                 c.DoKorzenia();
-                w.straty[std::size_t(k)] = CzytajRekord(c, rekord[k], rozmowy);
+                w.straty = CzytajRekord(c, w.sts, rozmowy);
                 // Cut where the reader did not end, the bytes are not what the tags told.
-                if (c.Pozycja() != rekordy[k].size())
-                    blad = true;
+                if (c.Pozycja() != bajty.size())
+                    FBlad = true;
             } catch (...) {
-                w.bledy[std::size_t(k)] = std::current_exception();
-                blad = true;
+                w.blad = std::current_exception();
+                FBlad = true;
             }
         }
-    };
-    const qsizetype rdzenie = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> watki(std::size_t(std::clamp<qsizetype>(rekordy.size() / 4, 0, rdzenie - 1)));
-    for (std::thread &t : watki)
-        t = std::thread(pracuj);
-    pracuj();
-    for (std::thread &t : watki)
-        t.join();
-    return !blad;
-}
+    }
+
+    const QString &FNazwaPliku;
+    const bool FBezBledu;
+    std::mutex FMutex;
+    std::condition_variable FWarunek;
+    std::vector<QByteArrayView> FRekordy;
+    std::size_t FWziete = 0;
+    bool FKoniec = false;
+    std::atomic<bool> FBlad{false};
+    // One list of what each thread filled, this thread's first.
+    std::vector<std::vector<TWynik>> FWyniki;
+    std::vector<std::thread> FWatki;
+};
 
 } // namespace
 
@@ -436,20 +512,31 @@ QString StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts
     // to the reader of the whole document, whose errors and notes stay as they were.
     TStraty poza;
     TStraty wKorzeniu;
-    TWypelnienie w;
-    const std::optional<QVector<QByteArrayView>> granice = ElementyKorzenia(dane);
-    if (!granice || !Wypelnij(*granice, nazwaPliku, sts, w, true)) {
+    std::vector<std::exception_ptr> bledy;
+    std::vector<QString> straty;
+    bool poTagach = false;
+    {
+        TWypelnianie w(nazwaPliku, true);
+        poTagach = ElementyKorzenia(dane, [&](QByteArrayView rekord) { w.Dodaj(rekord); });
+        if (!poTagach)
+            w.Porzuc();
+        poTagach = w.Wypelnij(sts, bledy, straty) && poTagach;
+    }
+    if (!poTagach) {
         sts.clear();
-        Wypelnij(PierwszyPrzebieg(dane, nazwaPliku, poza, wKorzeniu), nazwaPliku, sts, w, false);
+        TWypelnianie w(nazwaPliku, false);
+        for (const QByteArrayView rekord : PierwszyPrzebieg(dane, nazwaPliku, poza, wKorzeniu))
+            w.Dodaj(rekord);
+        w.Wypelnij(sts, bledy, straty);
     }
 
     // The first fault by index decides, as it would in order, and so does the first
     // record that left something out.
     for (qsizetype k = 0; k < sts.size(); ++k) {
-        if (w.bledy[std::size_t(k)]) {
+        if (bledy[std::size_t(k)]) {
             for (qsizetype j = k + 1; j < sts.size(); ++j)
                 sts[j] = TKontoSts{};
-            std::rethrow_exception(w.bledy[std::size_t(k)]);
+            std::rethrow_exception(bledy[std::size_t(k)]);
         }
         komunikat.Odmaluj();
     }
@@ -457,7 +544,7 @@ QString StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts
     TStraty wynik = bajty;
     wynik.Dodaj(poza.Opis());
     wynik.Dodaj(wKorzeniu.Opis());
-    for (const QString &s : w.straty)
+    for (const QString &s : straty)
         wynik.Dodaj(s);
     return wynik.Opis();
 }

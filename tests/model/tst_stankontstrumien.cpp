@@ -58,6 +58,15 @@ struct TOdczyt {
     TKontaSts sts;
 };
 
+// The records' bytes as the tags cut them, nothing when the file is not of that form.
+std::optional<QVector<QByteArrayView>> Granice(QByteArrayView plik)
+{
+    QVector<QByteArrayView> granice;
+    if (!ElementyKorzenia(plik, [&](QByteArrayView r) { granice.append(r); }))
+        return std::nullopt;
+    return granice;
+}
+
 TOdczyt Czytaj(const QByteArray &plik)
 {
     TBrakKomunikatu k;
@@ -470,12 +479,12 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, plik);
         QFETCH(bool, poTagach);
-        QCOMPARE(ElementyKorzenia(plik).has_value(), poTagach);
+        QCOMPARE(Granice(plik).has_value(), poTagach);
         QByteArray calosc = plik;
         const qsizetype korzen = calosc.indexOf("<KontaSts> ");
         QVERIFY(korzen >= 0);
         calosc.replace(korzen, 11, "<KontaSts >");
-        QVERIFY(!ElementyKorzenia(calosc));
+        QVERIFY(!Granice(calosc));
         const TOdczyt podzial = Czytaj(plik);
         const TOdczyt wzor = Czytaj(calosc);
         QCOMPARE(podzial.wynik, wzor.wynik);
@@ -488,11 +497,11 @@ private Q_SLOTS:
     {
         const QByteArray plik = "<?xml version='1.0'?>\n<K>\n <A x='>'/> <B><C>t&lt;</C></B>\r\n"
                                 " <R b=\"</R>\"><a/></R ><R>x</R>\n</K>\n";
-        const auto granice = ElementyKorzenia(plik);
+        const auto granice = Granice(plik);
         QVERIFY(granice);
         QCOMPARE(*granice,
                  (QVector<QByteArrayView>{"<A x='>'/>", "<B><C>t&lt;</C></B>", "<R b=\"</R>\"><a/></R ><R>x</R>"}));
-        QVERIFY(!ElementyKorzenia("<K><B><!-- </B> --></B></K>"));
+        QVERIFY(!Granice("<K><B><!-- </B> --></B></K>"));
     }
 
     // A document that is not well formed fills nothing, wherever its fault lies.
