@@ -305,11 +305,19 @@ void TCzytnikXml::PominElement()
     }
 }
 
+QByteArrayView TCzytnikXml::TekstBezZmian() const
+{
+    // A value is short: one look at each byte costs less than a search for each of them.
+    const bool zmiany =
+        std::any_of(FSurowy.begin(), FSurowy.end(), [](char z) { return z == '&' || z == '\r' || z == '\0'; });
+    return zmiany ? QByteArrayView() : FSurowy;
+}
+
 QString TCzytnikXml::TekstWezla() const
 {
     // Most values hold neither a reference nor a line end.
-    if (!FSurowy.contains('&') && !FSurowy.contains('\r') && !FSurowy.contains('\0'))
-        return QString::fromUtf8(FSurowy);
+    if (const QByteArrayView bezZmian = TekstBezZmian(); !bezZmian.isNull())
+        return QString::fromUtf8(bezZmian);
     QByteArray wynik;
     wynik.reserve(FSurowy.size());
     if (FCdata) {
@@ -333,4 +341,101 @@ QString TCzytnikXml::TekstWezla() const
     if (nul >= 0)
         wynik.truncate(nul);
     return QString::fromUtf8(wynik);
+}
+
+namespace {
+
+// Reads a name at p, which must be there; returns its end or nullptr.
+const char *KoniecNazwy(const char *p, const char *k)
+{
+    if (p >= k || !PierwszyZnakNazwy(*p))
+        return nullptr;
+    while (p < k && ZnakNazwy(*p))
+        ++p;
+    return p;
+}
+
+const char *ZaBialymi(const char *p, const char *k)
+{
+    while (p < k && Bialy(*p))
+        ++p;
+    return p;
+}
+
+// Past the first s at or after p, or nullptr.
+const char *Za(const char *p, const char *k, QByteArrayView s)
+{
+    const qsizetype i = QByteArrayView(p, k - p).indexOf(s);
+    return i < 0 ? nullptr : p + i + s.size();
+}
+
+// Past the start tag at p ('<'), whose quoted values may hold '>' and '/', or nullptr
+// when it does not end; pusty tells a self-closing one.
+const char *ZaPoczatkiem(const char *p, const char *k, bool &pusty)
+{
+    for (++p; p < k; ++p) {
+        if (*p == '"' || *p == '\'') {
+            const void *q = std::memchr(p + 1, *p, size_t(k - p - 1));
+            if (!q)
+                return nullptr;
+            p = static_cast<const char *>(q);
+        } else if (*p == '>') {
+            pusty = p[-1] == '/';
+            return p + 1;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool ElementyKorzenia(QByteArrayView dane, const std::function<void(QByteArrayView)> &dziecko)
+{
+    const char *p = dane.data();
+    const char *const k = p + dane.size();
+    if (Zaczyna(p, k, "\xEF\xBB\xBF"))
+        p += 3;
+    p = ZaBialymi(p, k);
+    if (Zaczyna(p, k, "<?")) {
+        // Only the declaration, as the reader tells it from an instruction.
+        const char *cel = p + 2;
+        p = Za(cel, k, "?>");
+        if (!p || p - cel < 5 || QByteArrayView(cel, 3).compare("xml", Qt::CaseInsensitive) != 0
+            || !(Bialy(cel[3]) || cel[3] == '?'))
+            return false;
+        p = ZaBialymi(p, k);
+    }
+    if (p >= k || *p != '<')
+        return false;
+    const char *nazwa = p + 1;
+    p = KoniecNazwy(nazwa, k);
+    if (!p || p >= k || *p != '>')
+        return false;
+    const QByteArrayView korzen(nazwa, p - nazwa);
+    ++p;
+    bool dzieci = false;
+    QByteArray koniecDziecka;
+    for (;;) {
+        p = ZaBialymi(p, k);
+        if (Zaczyna(p, k, "</"))
+            break;
+        const char *poczatek = p;
+        const char *koniecNazwy = p < k && *p == '<' ? KoniecNazwy(p + 1, k) : nullptr;
+        if (!koniecNazwy)
+            return false;
+        bool pusty = false;
+        p = ZaPoczatkiem(p, k, pusty);
+        if (p && !pusty) {
+            koniecDziecka.resize(0);
+            koniecDziecka.append("</").append(QByteArrayView(poczatek + 1, koniecNazwy)).append('>');
+            p = Za(p, k, koniecDziecka);
+        }
+        if (!p)
+            return false;
+        dziecko(QByteArrayView(poczatek, p - poczatek));
+        dzieci = true;
+    }
+    const char *koniec = KoniecNazwy(p + 2, k);
+    return dzieci && koniec && TeSameNazwy(QByteArrayView(p + 2, koniec - p - 2), korzen) && koniec < k
+           && *koniec == '>' && ZaBialymi(koniec + 1, k) == k;
 }

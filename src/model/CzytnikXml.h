@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <functional>
+
 #include <cstring>
 
 // Names compared without a call into the library for every tag.
@@ -31,6 +33,9 @@ public:
     QByteArrayView Nazwa() const { return FNazwa; }
     // The current text event's value, decoded.
     QString TekstWezla() const;
+    // Its UTF-8 bytes as they stand in the document where they are the value (no
+    // reference, no line end to turn, no NUL), a null view otherwise.
+    QByteArrayView TekstBezZmian() const;
     // The first thing passed over between the previous event and this one (after
     // DoKorzenia: before the root). An XML declaration beside the root is none.
     TPominiety Pominiety() const { return FPominiety; }
@@ -68,3 +73,14 @@ private:
     int FGlebokosc = 0;
     QVarLengthArray<QByteArrayView, 8> FStos; // the open elements' names
 };
+
+// The bytes of each child element of the root, found by the tags alone, for a document
+// of the common form: an optional XML declaration, a root start tag without attributes,
+// child elements with blanks between them, the root's end, blanks. Nothing when the
+// document is of another form (a comment, instruction, declaration or text beside the
+// children, no child). A child is cut at the first end tag of its name and nothing in it
+// is checked: a TCzytnikXml must read its bytes as one element that ends exactly at
+// their end, or the cut was wrong.
+// dziecko gets each child's bytes as soon as they are found; returns false when the
+// document is not of that form, perhaps after some children.
+bool ElementyKorzenia(QByteArrayView dane, const std::function<void(QByteArrayView)> &dziecko);

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -48,13 +50,24 @@ void Atrybuty(const TCzytnikXml &c, TStraty &straty)
         straty.Atrybut(c.Atrybut(), c.Nazwa());
 }
 
+// A value's text: its bytes in the document where they are the text, so that a number
+// is read without a QString; decoded otherwise.
+struct TTekst {
+    QByteArrayView bezZmian;
+    QString tekst;
+};
+
+QString Tekst(const TTekst &t) { return t.bezZmian.isNull() ? t.tekst : QString::fromUtf8(t.bezZmian); }
+std::int32_t Int(const TTekst &t) { return t.bezZmian.isNull() ? WartoscInt(t.tekst) : WartoscIntZBajtow(t.bezZmian); }
+double Real(const TTekst &t) { return t.bezZmian.isNull() ? WartoscReal(t.tekst) : WartoscRealZBajtow(t.bezZmian); }
+
 // The text of the value element just started: its first text child. Anything else in
 // it (nested elements, a second text, a comment) is passed over and noted.
-QString TekstElementu(TCzytnikXml &c, QByteArrayView rodzic, TStraty &straty)
+TTekst TekstElementu(TCzytnikXml &c, QByteArrayView rodzic, TStraty &straty)
 {
     const QByteArrayView nazwa = c.Nazwa();
     Atrybuty(c, straty);
-    QString tekst;
+    TTekst tekst;
     int teksty = 0;
     bool inne = false;
     for (;;) {
@@ -66,8 +79,11 @@ QString TekstElementu(TCzytnikXml &c, QByteArrayView rodzic, TStraty &straty)
             c.PominElement();
             break;
         case TCzytnikXml::Tekst:
-            if (teksty++ == 0)
-                tekst = c.TekstWezla();
+            if (teksty++ == 0) {
+                tekst.bezZmian = c.TekstBezZmian();
+                if (tekst.bezZmian.isNull())
+                    tekst.tekst = c.TekstWezla();
+            }
             break;
         default:
             if (inne || teksty > 1)
@@ -98,11 +114,11 @@ template <typename F> void KazdeDziecko(TCzytnikXml &c, TStraty &straty, F &&f)
 // inne gets every other child element and returns whether it is one it reads; the rest
 // are passed over and noted, as are the element's attributes.
 template <std::size_t N, typename F>
-void CzytajPola(TCzytnikXml &c, const std::array<QByteArrayView, N> &nazwy, std::array<QString, N> &teksty,
+void CzytajPola(TCzytnikXml &c, const std::array<QByteArrayView, N> &nazwy, std::array<TTekst, N> &teksty,
                 TStraty &straty, F &&inne)
 {
     std::array<bool, N> jest{};
-    teksty.fill(QString());
+    teksty.fill(TTekst());
     Atrybuty(c, straty);
     const QByteArrayView rodzic = c.Nazwa();
     KazdeDziecko(c, straty, [&](QByteArrayView nazwa) {
@@ -124,39 +140,40 @@ void CzytajPola(TCzytnikXml &c, const std::array<QByteArrayView, N> &nazwy, std:
     });
 }
 
-using TTekstyRozmowy = std::array<QString, 4>;
+using TTekstyRozmowy = std::array<TTekst, 4>;
 
-// The texts of the calls of a Pol element, whatever the names of its children. What the
-// list itself holds besides calls is noted before what the calls hold, each call's
-// number cut short after the rest of the call.
-QVector<TTekstyRozmowy> TekstyRozmow(TCzytnikXml &c, TStraty &straty)
+// The texts of the calls of a Pol element, whatever the names of its children, into
+// teksty, which keeps its capacity from the last list. What the list itself holds
+// besides calls is noted before what the calls hold, each call's number cut short after
+// the rest of the call.
+void TekstyRozmow(TCzytnikXml &c, TStraty &straty, std::vector<TTekstyRozmowy> &teksty)
 {
-    QVector<TTekstyRozmowy> teksty;
     TStraty wRozmowach;
     KazdeDziecko(c, straty, [&](QByteArrayView nazwa) {
         TTekstyRozmowy &t = teksty.emplace_back();
         CzytajPola(c, gPolaRozmowy, t, wRozmowach, [](QByteArrayView) { return false; });
-        if (t[1].size() > MaksDlugoscNumeru)
+        t[1].tekst = Tekst(t[1]);
+        t[1].bezZmian = {};
+        if (t[1].tekst.size() > MaksDlugoscNumeru)
             wRozmowach.Dodaj(QCoreApplication::translate("StanKontStrumien", "numer dłuższy niż %1 znaków w „%2”")
                                  .arg(MaksDlugoscNumeru)
                                  .arg(QString::fromUtf8(nazwa)));
     });
     straty.Dodaj(wRozmowach.Opis());
-    return teksty;
 }
 
 // Converted in the file's order straight into the list, so that a value that does not
 // convert leaves the calls before it.
-void PolZTekstow(const QVector<TTekstyRozmowy> &teksty, TPolKonta &pol)
+void PolZTekstow(const std::vector<TTekstyRozmowy> &teksty, TPolKonta &pol)
 {
     pol.clear();
-    pol.reserve(teksty.size());
+    pol.reserve(qsizetype(teksty.size()));
     for (const TTekstyRozmowy &t : teksty) {
         TPolaczenie &p = pol.emplace_back();
-        p.Data = WartoscReal(t[0]);
-        p.Numer = WartoscTekst(t[1]).left(MaksDlugoscNumeru);
-        p.CzasTrw = WartoscInt(t[2]);
-        p.Koszt = WartoscInt(t[3]);
+        p.Data = Real(t[0]);
+        p.Numer = WartoscTekst(t[1].tekst).left(MaksDlugoscNumeru);
+        p.CzasTrw = Int(t[2]);
+        p.Koszt = Int(t[3]);
     }
 }
 
@@ -275,14 +292,16 @@ namespace {
 
 // Fills one record from the reader standing at the record's start; returns what it
 // left out, in the order a reader of the whole tree would name it: the code, then the
-// record's own content, then its list of calls.
-QString CzytajRekord(TCzytnikXml &c, TKontoSts &s)
+// record's own content, then its list of calls. rozmowy holds the texts of the calls
+// between the reading and the converting, for one record after another.
+QString CzytajRekord(TCzytnikXml &c, TKontoSts &s, std::vector<TTekstyRozmowy> &rozmowy)
 {
     const QByteArrayView nazwa = c.Nazwa();
     TStraty straty;
     TStraty wLiscie;
-    std::array<QString, 6> teksty;
-    std::optional<QVector<TTekstyRozmowy>> pol;
+    std::array<TTekst, 6> teksty;
+    bool pol = false;
+    rozmowy.clear();
     CzytajPola(c, gPolaRekordu, teksty, straty, [&](QByteArrayView nazwaPola) {
         if (!TeSameNazwy(nazwaPola, "Pol"))
             return false;
@@ -290,22 +309,23 @@ QString CzytajRekord(TCzytnikXml &c, TKontoSts &s)
             straty.Drugi(nazwaPola, nazwa);
             c.PominElement();
         } else {
+            pol = true;
             Atrybuty(c, straty);
-            pol = TekstyRozmow(c, wLiscie);
+            TekstyRozmow(c, wLiscie, rozmowy);
         }
         return true;
     });
-    s.DataOdczytu = WartoscReal(teksty[0]);
-    const std::int32_t kod = WartoscInt(teksty[1]);
+    s.DataOdczytu = Real(teksty[0]);
+    const std::int32_t kod = Int(teksty[1]);
     s.CzytSts = std::uint8_t(kod & 0xFF);
     if (s.CzytSts == csCzytanie)
         s.CzytSts = csNieCzytano;
-    s.BladTxt = WartoscTekst(teksty[2]);
-    s.ileSecLeft = WartoscInt(teksty[3]);
-    s.ileKasyLeft = WartoscInt(teksty[4]);
-    s.ileDaysLeft = WartoscInt(teksty[5]);
+    s.BladTxt = WartoscTekst(Tekst(teksty[2]));
+    s.ileSecLeft = Int(teksty[3]);
+    s.ileKasyLeft = Int(teksty[4]);
+    s.ileDaysLeft = Int(teksty[5]);
     if (pol)
-        PolZTekstow(*pol, s.Pol);
+        PolZTekstow(rozmowy, s.Pol);
 
     TStraty wynik;
     if (kod < 0 || kod > 0xFF)
@@ -319,79 +339,201 @@ QString CzytajRekord(TCzytnikXml &c, TKontoSts &s)
 
 } // namespace
 
-QString StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat)
+namespace {
+
+// The first pass of a reader of the whole document: checks that it is well formed, notes
+// what stands beside the root element and in it, and finds each record's bytes, as a
+// tree reader would before anything is filled. Only the first root holds records.
+QVector<QByteArrayView> PierwszyPrzebieg(const QByteArray &dane, const QString &nazwaPliku, TStraty &poza,
+                                         TStraty &wKorzeniu)
 {
-    sts.clear();
-    // The bytes are checked beside the first pass, which checks the whole document, notes
-    // what stands beside the root element and in it, and finds each record's bytes, as a
-    // tree reader would before anything is filled. Only the first root holds records.
-    TStraty bajty;
-    std::jthread watekBajtow([&] { bajty.Bajty(dane); });
-    TStraty poza;
-    TStraty wKorzeniu;
     QVector<QByteArrayView> rekordy;
+    TCzytnikXml c(dane, nazwaPliku);
+    c.DoKorzenia();
+    const QByteArrayView korzen = c.Nazwa();
+    Pominiete(c, {}, poza);
+    Atrybuty(c, poza);
+    bool wPierwszym = true;
+    qsizetype poczatek = 0;
+    for (;;) {
+        const TCzytnikXml::TRodzaj r = c.Nastepny();
+        const int g = c.Glebokosc();
+        // The depth of what was passed over on the way to this event.
+        const int gPominietego = r == TCzytnikXml::Poczatek ? g - 1 : r == TCzytnikXml::Koniec ? g + 1 : g;
+        if (gPominietego == 0)
+            Pominiete(c, {}, poza);
+        else if (gPominietego == 1 && wPierwszym)
+            Pominiete(c, korzen, wKorzeniu);
+        if (r == TCzytnikXml::KoniecDokumentu)
+            return rekordy;
+        if (!wPierwszym) {
+            if (r == TCzytnikXml::Poczatek && g == 1)
+                poza.Obcy(TStraty::wElement, {}, c.Nazwa(), {});
+        } else if (r == TCzytnikXml::Poczatek && g == 2) {
+            poczatek = c.PoczatekZnacznika();
+        } else if (r == TCzytnikXml::Koniec && g == 1) {
+            rekordy.append(QByteArrayView(dane).sliced(poczatek, c.Pozycja() - poczatek));
+        } else if (r == TCzytnikXml::Koniec && g == 0) {
+            wPierwszym = false;
+        } else if (r == TCzytnikXml::Tekst && g == 1 && !wKorzeniu.Sa()) {
+            wKorzeniu.Obcy(TStraty::wTekst, c.TekstWezla(), {}, korzen);
+        }
+    }
+}
+
+// Fills the records on all cores as their bytes come, each into its own slot: a thread
+// more for every four records. bezBledu: the bytes were not checked as a whole, so the
+// first fault in any record ends the fill, and so does a record whose reader stops
+// before its bytes end.
+class TWypelnianie {
+public:
+    TWypelnianie(const QString &nazwaPliku, bool bezBledu) : FNazwaPliku(nazwaPliku), FBezBledu(bezBledu)
     {
-        TCzytnikXml c(dane, nazwaPliku);
-        c.DoKorzenia();
-        const QByteArrayView korzen = c.Nazwa();
-        Pominiete(c, {}, poza);
-        Atrybuty(c, poza);
-        bool wPierwszym = true;
-        qsizetype poczatek = 0;
+        FWyniki.resize(std::size_t(std::max(1u, std::thread::hardware_concurrency())));
+    }
+    ~TWypelnianie() { Zakoncz(); }
+    TWypelnianie(const TWypelnianie &) = delete;
+    TWypelnianie &operator=(const TWypelnianie &) = delete;
+
+    void Dodaj(QByteArrayView rekord)
+    {
+        qsizetype ile = 0;
+        {
+            const std::lock_guard blokada(FMutex);
+            FRekordy.push_back(rekord);
+            ile = qsizetype(FRekordy.size());
+        }
+        FWarunek.notify_one();
+        if (ile / 4 > qsizetype(FWatki.size()) && FWatki.size() + 1 < FWyniki.size())
+            FWatki.emplace_back([this, i = FWatki.size() + 1] { Pracuj(FWyniki[i]); });
+    }
+
+    // Fills what is left on this thread too; returns whether no record failed where that
+    // ends the fill. The first fault by index is in bledy, as it would be in order.
+    bool Wypelnij(TKontaSts &sts, std::vector<std::exception_ptr> &bledy, std::vector<QString> &straty)
+    {
+        Zakoncz();
+        sts.resize(qsizetype(FRekordy.size()));
+        bledy.assign(FRekordy.size(), nullptr);
+        straty.assign(FRekordy.size(), QString());
+        for (std::vector<TWynik> &wyniki : FWyniki)
+            for (TWynik &w : wyniki) {
+                sts[w.k] = std::move(w.sts);
+                bledy[std::size_t(w.k)] = w.blad;
+                straty[std::size_t(w.k)] = std::move(w.straty);
+            }
+        return !FBlad;
+    }
+
+    // No record more comes; the threads finish the ones they have.
+    void Porzuc()
+    {
+        {
+            const std::lock_guard blokada(FMutex);
+            FWziete = FRekordy.size();
+        }
+        Zakoncz();
+    }
+
+private:
+    struct TWynik {
+        qsizetype k;
+        TKontoSts sts;
+        QString straty;
+        std::exception_ptr blad;
+    };
+
+    void Zakoncz()
+    {
+        {
+            const std::lock_guard blokada(FMutex);
+            if (FKoniec)
+                return;
+            FKoniec = true;
+        }
+        FWarunek.notify_all();
+        Pracuj(FWyniki[0]);
+        for (std::thread &t : FWatki)
+            t.join();
+        FWatki.clear();
+    }
+
+    void Pracuj(std::vector<TWynik> &wyniki)
+    {
+        std::vector<TTekstyRozmowy> rozmowy;
         for (;;) {
-            const TCzytnikXml::TRodzaj r = c.Nastepny();
-            const int g = c.Glebokosc();
-            // The depth of what was passed over on the way to this event.
-            const int gPominietego = r == TCzytnikXml::Poczatek ? g - 1 : r == TCzytnikXml::Koniec ? g + 1 : g;
-            if (gPominietego == 0)
-                Pominiete(c, {}, poza);
-            else if (gPominietego == 1 && wPierwszym)
-                Pominiete(c, korzen, wKorzeniu);
-            if (r == TCzytnikXml::KoniecDokumentu)
-                break;
-            if (!wPierwszym) {
-                if (r == TCzytnikXml::Poczatek && g == 1)
-                    poza.Obcy(TStraty::wElement, {}, c.Nazwa(), {});
-            } else if (r == TCzytnikXml::Poczatek && g == 2) {
-                poczatek = c.PoczatekZnacznika();
-            } else if (r == TCzytnikXml::Koniec && g == 1) {
-                rekordy.append(QByteArrayView(dane).sliced(poczatek, c.Pozycja() - poczatek));
-            } else if (r == TCzytnikXml::Koniec && g == 0) {
-                wPierwszym = false;
-            } else if (r == TCzytnikXml::Tekst && g == 1 && !wKorzeniu.Sa()) {
-                wKorzeniu.Obcy(TStraty::wTekst, c.TekstWezla(), {}, korzen);
+            QByteArrayView bajty;
+            TWynik &w = wyniki.emplace_back();
+            {
+                std::unique_lock blokada(FMutex);
+                FWarunek.wait(blokada, [&] { return FWziete < FRekordy.size() || FKoniec; });
+                if (FWziete >= FRekordy.size() || (FBezBledu && FBlad)) {
+                    wyniki.pop_back();
+                    return;
+                }
+                w.k = qsizetype(FWziete);
+                bajty = FRekordy[FWziete++];
+            }
+            try {
+                TCzytnikXml c(bajty, FNazwaPliku);
+                c.DoKorzenia();
+                w.straty = CzytajRekord(c, w.sts, rozmowy);
+                // Cut where the reader did not end, the bytes are not what the tags told.
+                if (c.Pozycja() != bajty.size())
+                    FBlad = true;
+            } catch (...) {
+                w.blad = std::current_exception();
+                FBlad = true;
             }
         }
     }
-    sts.resize(rekordy.size());
 
-    // The records are independent: they are filled on all cores, each into its own slot,
-    // while this thread waits. The first fault by index decides, as it would in order,
-    // and so does the first record that left something out.
-    std::vector<std::exception_ptr> bledy(std::size_t(rekordy.size()));
-    std::vector<QString> straty(std::size_t(rekordy.size()));
-    std::atomic<qsizetype> nastepny{0};
-    // Taken once here: the threads must not each ask the list to detach.
-    TKontoSts *const rekord = sts.data();
-    auto pracuj = [&] {
-        for (qsizetype k = nastepny++; k < rekordy.size(); k = nastepny++) {
-            try {
-                TCzytnikXml c(rekordy[k], nazwaPliku);
-                c.DoKorzenia();
-                straty[std::size_t(k)] = CzytajRekord(c, rekord[k]);
-            } catch (...) {
-                bledy[std::size_t(k)] = std::current_exception();
-            }
-        }
-    };
-    const qsizetype rdzenie = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> watki(std::size_t(std::clamp<qsizetype>(rekordy.size() / 4, 0, rdzenie - 1)));
-    for (std::thread &w : watki)
-        w = std::thread(pracuj);
-    pracuj();
-    for (std::thread &w : watki)
-        w.join();
+    const QString &FNazwaPliku;
+    const bool FBezBledu;
+    std::mutex FMutex;
+    std::condition_variable FWarunek;
+    std::vector<QByteArrayView> FRekordy;
+    std::size_t FWziete = 0;
+    bool FKoniec = false;
+    std::atomic<bool> FBlad{false};
+    // One list of what each thread filled, this thread's first.
+    std::vector<std::vector<TWynik>> FWyniki;
+    std::vector<std::thread> FWatki;
+};
 
+} // namespace
+
+QString StanZBajtow(const QByteArray &dane, const QString &nazwaPliku, TKontaSts &sts, IKomunikat &komunikat)
+{
+    sts.clear();
+    // The bytes are checked beside the reading.
+    TStraty bajty;
+    std::jthread watekBajtow([&] { bajty.Bajty(dane); });
+    // A file as the program writes it is cut into records by its tags alone, and each
+    // record's reader checks its bytes. Anything else in the file, and any fault, is left
+    // to the reader of the whole document, whose errors and notes stay as they were.
+    TStraty poza;
+    TStraty wKorzeniu;
+    std::vector<std::exception_ptr> bledy;
+    std::vector<QString> straty;
+    bool poTagach = false;
+    {
+        TWypelnianie w(nazwaPliku, true);
+        poTagach = ElementyKorzenia(dane, [&](QByteArrayView rekord) { w.Dodaj(rekord); });
+        if (!poTagach)
+            w.Porzuc();
+        poTagach = w.Wypelnij(sts, bledy, straty) && poTagach;
+    }
+    if (!poTagach) {
+        sts.clear();
+        TWypelnianie w(nazwaPliku, false);
+        for (const QByteArrayView rekord : PierwszyPrzebieg(dane, nazwaPliku, poza, wKorzeniu))
+            w.Dodaj(rekord);
+        w.Wypelnij(sts, bledy, straty);
+    }
+
+    // The first fault by index decides, as it would in order, and so does the first
+    // record that left something out.
     for (qsizetype k = 0; k < sts.size(); ++k) {
         if (bledy[std::size_t(k)]) {
             for (qsizetype j = k + 1; j < sts.size(); ++j)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 
@@ -9,6 +10,9 @@ QString WartoscTekst(const QString &wartosc);
 std::int32_t WartoscInt(const QString &wartosc);
 double WartoscReal(const QString &wartosc);
 bool WartoscBool(const QString &wartosc);
+// The same from the text's UTF-8 bytes, without a QString where they are ASCII.
+std::int32_t WartoscIntZBajtow(QByteArrayView utf8);
+double WartoscRealZBajtow(QByteArrayView utf8);
 
 // The texts the files hold for a Boolean.
 QString TekstBool(bool b);

@@ -2,6 +2,9 @@
 
 #include "model/ini/Liczby.h"
 
+#include <QRandomGenerator>
+
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +12,63 @@ using TOpcjaInt = std::optional<std::int32_t>;
 using TOpcjaReal = std::optional<double>;
 Q_DECLARE_METATYPE(TOpcjaInt)
 Q_DECLARE_METATYPE(TOpcjaReal)
+
+namespace {
+
+// The reading every number went through QLocale for: the reference of the quick one.
+TOpcjaReal LiczbaRealQLocale(QStringView tekst)
+{
+    const QStringView t = tekst.trimmed();
+    QString c;
+    bool cyfra = false, punkt = false, wykl = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar z = t[i];
+        if (z.isDigit() && z.unicode() < 128) {
+            cyfra = true;
+            c += z;
+        } else if ((z == u',' || z == u'.') && !punkt && !wykl) {
+            punkt = true;
+            c += u'.';
+        } else if ((z == u'e' || z == u'E') && cyfra && !wykl) {
+            wykl = true;
+            cyfra = false;
+            c += u'e';
+        } else if ((z == u'-' || z == u'+') && (i == 0 || c.endsWith(u'e'))) {
+            c += z;
+        } else {
+            return std::nullopt;
+        }
+    }
+    bool ok = false;
+    const double v = QLocale::c().toDouble(c, &ok);
+    if (!cyfra || !ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+// Equal to the bit, so that -0 is not 0.
+bool TeSame(TOpcjaReal a, TOpcjaReal b)
+{
+    return a.has_value() == b.has_value()
+           && (!a || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b));
+}
+
+// The text both ways in: as UTF-16 and, where it is ASCII, as its bytes.
+void JakQLocale(const QString &tekst)
+{
+    const TOpcjaReal wzor = LiczbaRealQLocale(tekst);
+    QVERIFY2(TeSame(LiczbaReal(tekst), wzor), qPrintable(tekst));
+    bool ascii = true;
+    for (const QChar z : tekst)
+        ascii = ascii && z.unicode() < 128;
+    if (ascii) {
+        const QByteArray bajty = tekst.toLatin1();
+        QVERIFY2(TeSame(LiczbaReal(QLatin1String(bajty)), wzor), qPrintable(tekst));
+        QCOMPARE(LiczbaInt64(QLatin1String(bajty)), LiczbaInt64(tekst));
+    }
+}
+
+} // namespace
 
 class TestLiczby : public QObject {
     Q_OBJECT
@@ -187,6 +247,83 @@ private Q_SLOTS:
         QFETCH(QString, tekst);
         QFETCH(TOpcjaReal, wynik);
         QCOMPARE(LiczbaReal(tekst), wynik);
+        JakQLocale(tekst);
+    }
+
+    // The quick reading gives exactly what QLocale gives, to the last bit, and refuses
+    // what it refuses.
+    void liczbaRealJakQLocale_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        for (const char *t : {"-0",
+                              "0",
+                              "0.000",
+                              "-0e5",
+                              "1e308",
+                              "1e309",
+                              "-1e309",
+                              "1.7976931348623157e308",
+                              "1.7976931348623159e308",
+                              "2.2250738585072014e-308",
+                              "2.2250738585072011e-308",
+                              "4.9e-324",
+                              "2e-324",
+                              "1e-400",
+                              "-1e-400",
+                              ".5",
+                              "5.",
+                              "-.5",
+                              "1,5",
+                              "+1",
+                              "+.5e+3",
+                              "1.e5",
+                              "1e+5",
+                              "1e-05",
+                              "00012",
+                              "1e0005",
+                              "46086.5882986111",
+                              "-1.5E-10",
+                              "0.1",
+                              "0.30000000000000004",
+                              "9007199254740993",
+                              "123456789012345678901234",
+                              "1234567890123456789012345",
+                              "123456789012345678901234567890",
+                              "0.000000000000000000000000000001",
+                              " \t7.25\r\n ",
+                              "\v1\f",
+                              "1e",
+                              "e5",
+                              "-",
+                              "."})
+            QTest::newRow(t) << QString::fromLatin1(t);
+        QTest::newRow("no-break space around") << u"\u00a02.5\u00a0"_qs;
+        QTest::newRow("arabic digits") << u"\u0661.5"_qs;
+        QTest::newRow("fullwidth digit") << u"\uff11"_qs;
+    }
+    void liczbaRealJakQLocale()
+    {
+        QFETCH(QString, tekst);
+        JakQLocale(tekst);
+    }
+
+    void liczbaRealJakQLocaleLosowo()
+    {
+        QRandomGenerator los(25);
+        // Texts of the characters a number is made of, in any order, and the texts the
+        // program writes for values of every size.
+        static const char znaki[] = "0123456789012345678901234567890123456789.,eE+- ";
+        for (int proba = 0; proba < 4000; ++proba) {
+            QString t;
+            for (int i = los.bounded(1, 28); i > 0; --i)
+                t += QLatin1Char(znaki[los.bounded(int(sizeof znaki) - 1)]);
+            JakQLocale(t);
+            const double v = std::ldexp(los.generateDouble() - 0.5, los.bounded(-1080, 1030));
+            JakQLocale(TekstOgolny(v, los.bounded(1, 21), los.bounded(2) ? u',' : u'.'));
+            JakQLocale(QString::number(v, 'g', 17));
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 };
 

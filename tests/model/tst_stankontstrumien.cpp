@@ -1,5 +1,6 @@
 // The status file's element-by-element writer and reader against the tree writer and
 // reader that the other XML files use: same bytes out, same texts in, same faults.
+#include "model/CzytnikXml.h"
 #include "model/Komunikat.h"
 #include "model/StanKontPlik.h"
 #include "model/Xml.h"
@@ -51,9 +52,37 @@ QByteArray ZDrzewa(const TKontaSts &sts)
 
 using TZmiana = std::function<void(TKontaSts &)>;
 
+// What a read gives: the notes or the fault, and the records as they were left.
+struct TOdczyt {
+    QString wynik;
+    TKontaSts sts;
+};
+
+// The records' bytes as the tags cut them, nothing when the file is not of that form.
+std::optional<QVector<QByteArrayView>> Granice(QByteArrayView plik)
+{
+    QVector<QByteArrayView> granice;
+    if (!ElementyKorzenia(plik, [&](QByteArrayView r) { granice.append(r); }))
+        return std::nullopt;
+    return granice;
+}
+
+TOdczyt Czytaj(const QByteArray &plik)
+{
+    TBrakKomunikatu k;
+    TOdczyt o;
+    try {
+        o.wynik = StanZBajtow(plik, "KontaSts.kes", o.sts, k);
+    } catch (const EBlad &e) {
+        o.wynik = "EBlad: " + e.Tekst();
+    }
+    return o;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TZmiana)
+Q_DECLARE_METATYPE(TKontoSts)
 
 class TestStanKontStrumien : public QObject {
     Q_OBJECT
@@ -235,6 +264,50 @@ private Q_SLOTS:
             QCOMPARE(wczytane[i], TKontoSts{});
     }
 
+    // The values are converted after the record is read, in the record's order and then
+    // the calls': a fault leaves what came before it, whether the text was read from the
+    // bytes as they stand or decoded.
+    void bladWartosciZostawiaPoczatek_data()
+    {
+        QTest::addColumn<QByteArray>("plik");
+        QTest::addColumn<QString>("blad");
+        QTest::addColumn<TKontoSts>("rekord");
+        QTest::newRow("date after the list") << QByteArray("<K><R><ileSecLeft>5</ileSecLeft><Pol><p><Koszt>1</Koszt>"
+                                                           "</p></Pol><DataOdczytu>x</DataOdczytu></R></K>")
+                                             << "'x' nie jest poprawną liczbą" << TKontoSts{};
+        TKontoSts dwie;
+        dwie.ileSecLeft = 5;
+        dwie.Pol = {TPolaczenie{0, "", 0, 1}, TPolaczenie{2.5, "7\n7", 0, 0}};
+        QTest::newRow("call value") << QByteArray("<K><R><ileSecLeft>5</ileSecLeft><Pol><p><Koszt>1</Koszt></p><q>"
+                                                  "<Data>2,5</Data><Numer>7\r\n7</Numer><CzasTrw>1,5</CzasTrw>"
+                                                  "<Koszt>3</Koszt></q><r/></Pol></R></K>")
+                                    << "'1,5' nie jest poprawną liczbą całkowitą" << dwie;
+        QTest::newRow("decoded call value")
+            << QByteArray("<K><R><ileSecLeft>5</ileSecLeft><Pol><p><Koszt>&#49;</Koszt></p><q><Data>2&#44;5</Data>"
+                          "<Numer>7&#10;7</Numer><CzasTrw>&#49;,5</CzasTrw></q></Pol></R></K>")
+            << "'1,5' nie jest poprawną liczbą całkowitą" << dwie;
+        TKontoSts dobre;
+        dobre.DataOdczytu = 46086.5;
+        dobre.ileKasyLeft = -7;
+        dobre.Pol = {TPolaczenie{2.5, "+48", 12, 5}, TPolaczenie{1e-7, "ł", -3, 4}};
+        QTest::newRow("values decoded and as they stand")
+            << QByteArray("<K><R><DataOdczytu>4&#54;086.5</DataOdczytu><ileKasyLeft>\r\n-7\r\n</ileKasyLeft><Pol>"
+                          "<p><Data><![CDATA[2,5]]></Data><Numer>+48</Numer><CzasTrw>&#49;2</CzasTrw>"
+                          "<Koszt>\xc2\xa0"
+                          "5\xc2\xa0</Koszt></p><q><Data> 1E-7</Data><Numer>\xc5\x82</Numer>"
+                          "<CzasTrw>-3</CzasTrw><Koszt>+4</Koszt></q></Pol></R></K>")
+            << QString() << dobre;
+    }
+    void bladWartosciZostawiaPoczatek()
+    {
+        QFETCH(QByteArray, plik);
+        QFETCH(QString, blad);
+        QFETCH(TKontoSts, rekord);
+        const TOdczyt o = Czytaj(plik);
+        QCOMPARE(o.wynik, blad.isEmpty() ? QString() : "EBlad: " + blad);
+        QCOMPARE(o.sts, TKontaSts{rekord});
+    }
+
     // What reading leaves out is named as the tree reader names it, the first of it:
     // the bytes, then what stands beside the root, then in it, then the records by index,
     // each its code, its own content, then its list of calls.
@@ -326,6 +399,109 @@ private Q_SLOTS:
         if (rekordy == 60)
             for (int i = 0; i < rekordy; ++i)
                 QCOMPARE(wczytane[i].ileKasyLeft, i);
+    }
+
+    // A file cut into records by its tags alone reads exactly as one read whole: the same
+    // records, notes and faults, with the same partial result. The whole reading is forced
+    // by a blank inside the root's start tag, which changes nothing else, not even an
+    // offset in an error.
+    void podzialJakCalosc_data()
+    {
+        QTest::addColumn<QByteArray>("plik");
+        QTest::addColumn<bool>("poTagach");
+        const QByteArray r0 = "<KontoSts_0><DataOdczytu>46086,5</DataOdczytu><CzytSts>2</CzytSts><BladTxt>a&amp;b</"
+                              "BladTxt><ileKasyLeft>-50</ileKasyLeft><Pol><poz_0><Data>46085,25</Data><Numer>+4822</"
+                              "Numer><CzasTrw>61</CzasTrw><Koszt>12</Koszt></poz_0><poz_1><Data>46085,5</"
+                              "Data><CzasTrw>3</CzasTrw></poz_1></Pol></KontoSts_0>";
+        const QByteArray r1 = "<KontoSts_1><ileSecLeft>7</ileSecLeft><Pol/></KontoSts_1>";
+        const auto plik = [&](const QByteArray &w) { return "<KontaSts> " + w + "</KontaSts>"; };
+        const auto wRekordzie = [&](const QByteArray &w) { return plik(r0 + "<R>" + w + "</R>" + r1); };
+        const auto wRozmowie = [&](const QByteArray &w) {
+            return plik(r0 + "<R><Pol><p><Numer>1</Numer>" + w + "</p></Pol></R>" + r1);
+        };
+        QTest::newRow("good") << plik(r0 + r1) << true;
+        QTest::newRow("declaration, bom, crlf") << "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                                       + plik("\r\n" + r0 + "\r\n\t" + r1 + "\r\n") + "\r\n"
+                                                << true;
+        QTest::newRow("crlf in a value") << wRekordzie("<BladTxt>a\r\nb</BladTxt>") << true;
+        QTest::newRow("self-closing record") << plik(r0 + "<R/>" + r1) << true;
+        QTest::newRow("record attributes with > and /")
+            << plik(r0 + "<R a=\"x>y\" b='/'><BladTxt q=\"/>\">t</BladTxt></R><S c='/>'/>" + r1) << true;
+        QTest::newRow("< in an attribute") << wRekordzie("<BladTxt q=\"<\">t</BladTxt>") << true;
+        QTest::newRow("comment in a record") << wRekordzie("<!-- </R> -->") << false;
+        QTest::newRow("cdata in a record") << wRekordzie("<BladTxt><![CDATA[</R><x>]]></BladTxt>") << false;
+        QTest::newRow("instruction in a record") << wRekordzie("<?pi </R>?>") << false;
+        QTest::newRow("text in a record") << wRekordzie("x") << true;
+        QTest::newRow("unknown element in a record") << wRekordzie("<Uwagi>u</Uwagi>") << true;
+        QTest::newRow("doctype in a record") << wRekordzie("<!DOCTYPE x>") << true;
+        QTest::newRow("mismatch in a record") << wRekordzie("<a></b>") << true;
+        QTest::newRow("record closed by another name") << plik(r0 + "<R><a/></S>" + r1) << false;
+        QTest::newRow("unclosed element at the record's end") << wRekordzie("<a>") << true;
+        QTest::newRow("crossed ends") << plik(r0 + "<R><a></R></a>" + r1) << false;
+        QTest::newRow("nested of the same name") << wRekordzie("<R>x</R>") << false;
+        QTest::newRow("end with a blank, the same name after") << plik(r0 + "<R><a/></R ><R>x</R>" + r1) << true;
+        QTest::newRow("end of another record's name inside")
+            << plik(r0 + "<R><KontoSts_1/></R><S></R></S>" + r1) << true;
+        QTest::newRow("open quote in a record") << wRekordzie("<a b=\"1></a>") << true;
+        QTest::newRow("bad attribute in a record") << wRekordzie("<a b=1></a>") << true;
+        QTest::newRow("bad name in a record") << wRekordzie("<1/>") << true;
+        QTest::newRow("stray end in a record") << wRekordzie("</>") << true;
+        QTest::newRow("open comment in a record") << wRekordzie("<!-- x") << true;
+        QTest::newRow("not utf-8 in a record") << wRekordzie("<BladTxt>\xc3</BladTxt>") << true;
+        QTest::newRow("nul in a record") << wRekordzie(QByteArray("<BladTxt>\0</BladTxt>", 20)) << true;
+        QTest::newRow("unknown entity in a record") << wRekordzie("<BladTxt>&nbsp;</BladTxt>") << true;
+        QTest::newRow("value that does not convert") << wRekordzie("<ileSecLeft>x</ileSecLeft>") << true;
+        QTest::newRow("date that does not convert")
+            << wRekordzie("<DataOdczytu>1e999</DataOdczytu><Pol><p/></Pol>") << true;
+        QTest::newRow("code out of range") << wRekordzie("<CzytSts>300</CzytSts>") << true;
+        QTest::newRow("comment in a call") << wRozmowie("<!-- c -->") << true;
+        QTest::newRow("mismatch in a call") << wRozmowie("<a></b>") << true;
+        QTest::newRow("call value that does not convert") << wRozmowie("<Koszt>1,5</Koszt>") << true;
+        QTest::newRow("cdata in a call") << wRozmowie("<Data><![CDATA[2,5]]></Data>") << true;
+        QTest::newRow("comment between records") << plik(r0 + "<!-- c -->" + r1) << false;
+        QTest::newRow("instruction between records") << plik(r0 + "<?pi?>" + r1) << false;
+        QTest::newRow("text between records") << plik(r0 + "x" + r1) << false;
+        QTest::newRow("cdata between records") << plik(r0 + "<![CDATA[x]]>" + r1) << false;
+        QTest::newRow("doctype between records") << plik(r0 + "<!DOCTYPE x>" + r1) << false;
+        QTest::newRow("no records") << plik("\n") << false;
+        QTest::newRow("comment before the root") << "<!-- c -->" + plik(r0) << false;
+        QTest::newRow("doctype") << "<!DOCTYPE KontaSts>" + plik(r0) << false;
+        QTest::newRow("instruction, not the declaration") << "<?xml-stylesheet a?>" + plik(r0) << false;
+        QTest::newRow("comment after the root") << plik(r0) + "<!-- c -->" << false;
+        QTest::newRow("text after the root") << plik(r0) + "x" << false;
+        QTest::newRow("second root") << plik(r0) + "<L><R/></L>" << false;
+        QTest::newRow("root end of another name") << "<KontaSts> " + r0 + "</L>" << false;
+        QTest::newRow("root not closed") << "<KontaSts> " + r0 << false;
+        QTest::newRow("truncated in a record") << plik(r0 + r1).first(300) << false;
+        QTest::newRow("truncated in a tag") << plik(r0 + r1).first(r0.size() + 14) << false;
+    }
+    void podzialJakCalosc()
+    {
+        QFETCH(QByteArray, plik);
+        QFETCH(bool, poTagach);
+        QCOMPARE(Granice(plik).has_value(), poTagach);
+        QByteArray calosc = plik;
+        const qsizetype korzen = calosc.indexOf("<KontaSts> ");
+        QVERIFY(korzen >= 0);
+        calosc.replace(korzen, 11, "<KontaSts >");
+        QVERIFY(!Granice(calosc));
+        const TOdczyt podzial = Czytaj(plik);
+        const TOdczyt wzor = Czytaj(calosc);
+        QCOMPARE(podzial.wynik, wzor.wynik);
+        QCOMPARE(podzial.sts, wzor.sts);
+    }
+
+    // A record is cut at the first end tag of its name, whatever stands before it; the
+    // reader of its bytes finds out when that was not the record's end.
+    void granicePoTagach()
+    {
+        const QByteArray plik = "<?xml version='1.0'?>\n<K>\n <A x='>'/> <B><C>t&lt;</C></B>\r\n"
+                                " <R b=\"</R>\"><a/></R ><R>x</R>\n</K>\n";
+        const auto granice = Granice(plik);
+        QVERIFY(granice);
+        QCOMPARE(*granice,
+                 (QVector<QByteArrayView>{"<A x='>'/>", "<B><C>t&lt;</C></B>", "<R b=\"</R>\"><a/></R ><R>x</R>"}));
+        QVERIFY(!Granice("<K><B><!-- </B> --></B></K>"));
     }
 
     // A document that is not well formed fills nothing, wherever its fault lies.

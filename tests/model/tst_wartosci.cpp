@@ -112,6 +112,34 @@ private Q_SLOTS:
         }
     }
 
+    // A value read from its UTF-8 bytes is the value of its text, and so is the fault of
+    // one that does not convert.
+    void zBajtowJakZTekstu_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        for (const char *t : {"", "0", "-0", "46086,5882986111", "1.5E-7", "+12", " 7\t", "\n-3 ", "2147483647",
+                              "2147483648", "-2147483648", "1,5", "1e999", "abc", " ", "0x10"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+        QTest::newRow("no-break space around") << u"\u00a042\u00a0"_qs;
+        QTest::newRow("em space before") << u"\u20034,5"_qs;
+        QTest::newRow("arabic digits") << u"\u0661\u0662"_qs;
+        QTest::newRow("polish letter") << u"5ł"_qs;
+    }
+    void zBajtowJakZTekstu()
+    {
+        QFETCH(QString, tekst);
+        const QByteArray utf8 = tekst.toUtf8();
+        const auto wynik = [](auto &&f) -> QString {
+            try {
+                return QString::number(f(), 'g', 17);
+            } catch (const EBlad &e) {
+                return e.Tekst();
+            }
+        };
+        QCOMPARE(wynik([&] { return WartoscIntZBajtow(utf8); }), wynik([&] { return WartoscInt(tekst); }));
+        QCOMPARE(wynik([&] { return WartoscRealZBajtow(utf8); }), wynik([&] { return WartoscReal(tekst); }));
+    }
+
     void tekstBool()
     {
         QCOMPARE(TekstBool(true), QString("True"));

@@ -1,5 +1,7 @@
 #include "model/ini/Liczby.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -80,20 +82,24 @@ QString TekstKwoty(std::int64_t grosze, const QLocale &lok)
            + QStringLiteral("%1").arg(int(a % 100), 2, 10, QLatin1Char('0'));
 }
 
-std::optional<std::int64_t> LiczbaInt64(QStringView tekst)
+namespace {
+
+// A character of either kind of text as UTF-16.
+char16_t Znak(QChar z) { return z.unicode(); }
+
+template <typename TTekst> std::optional<std::int64_t> CalkowitaZ(TTekst t)
 {
-    const QStringView t = tekst.trimmed();
     qsizetype i = 0;
     bool ujemna = false;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
-        ujemna = t[i++] == u'-';
+    if (i < t.size() && (Znak(t[i]) == u'-' || Znak(t[i]) == u'+'))
+        ujemna = Znak(t[i++]) == u'-';
     if (i == t.size())
         return std::nullopt;
     // Accumulate as a negative number so that the minimum fits too.
     std::int64_t v = 0;
     constexpr std::int64_t min = std::numeric_limits<std::int64_t>::min();
     for (; i < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
+        const char16_t c = Znak(t[i]);
         if (c < u'0' || c > u'9')
             return std::nullopt;
         const int cyfra = c - u'0';
@@ -109,45 +115,64 @@ std::optional<std::int64_t> LiczbaInt64(QStringView tekst)
     return v;
 }
 
-std::optional<std::int32_t> LiczbaInt32(QStringView tekst)
+std::optional<std::int32_t> Int32(std::optional<std::int64_t> v)
 {
-    const auto v = LiczbaInt64(tekst);
     if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return std::int32_t(*v);
 }
 
-std::optional<double> LiczbaReal(QStringView tekst)
+// Longer texts go to QLocale whole: they are rare and their rounding is its own.
+constexpr qsizetype gKrotkaLiczba = 24;
+
+template <typename TTekst> std::optional<double> RzeczywistaZ(TTekst t)
 {
-    const QStringView t = tekst.trimmed();
     // Only digits, one sign, one decimal point and one exponent: no grouping, no words.
-    QString c;
-    c.reserve(t.size());
+    QVarLengthArray<char, gKrotkaLiczba> c;
     bool cyfra = false, punkt = false, wykl = false;
     for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar z = t[i];
-        if (z.isDigit() && z.unicode() < 128) {
+        const char16_t z = Znak(t[i]);
+        if (z >= u'0' && z <= u'9') {
             cyfra = true;
-            c += z;
+            c.append(char(z));
         } else if ((z == u',' || z == u'.') && !punkt && !wykl) {
             punkt = true;
-            c += u'.';
+            c.append('.');
         } else if ((z == u'e' || z == u'E') && cyfra && !wykl) {
             wykl = true;
             cyfra = false;
-            c += u'e';
-        } else if ((z == u'-' || z == u'+') && (i == 0 || c.endsWith(u'e'))) {
-            c += z;
+            c.append('e');
+        } else if ((z == u'-' || z == u'+') && (i == 0 || c.back() == 'e')) {
+            c.append(char(z));
         } else {
             return std::nullopt;
         }
     }
     if (!cyfra)
         return std::nullopt;
+    // from_chars rounds correctly, as QLocale does; a sign QLocale reads and from_chars
+    // does not, a value out of range, zero (which may be an underflow) and the subnormals
+    // are left to QLocale.
+    double v = 0;
+    const char *koniec = c.data() + c.size();
+    const std::from_chars_result r = c.size() <= gKrotkaLiczba && c[0] != '+'
+                                         ? std::from_chars(c.data(), koniec, v)
+                                         : std::from_chars_result{c.data(), std::errc::invalid_argument};
+    if (r.ec == std::errc{} && r.ptr == koniec && std::isnormal(v))
+        return v;
     bool ok = false;
     static const QLocale gC = QLocale::c();
-    const double v = gC.toDouble(c, &ok);
+    v = gC.toDouble(QString::fromLatin1(c.data(), c.size()), &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
 }
+
+} // namespace
+
+std::optional<std::int64_t> LiczbaInt64(QStringView tekst) { return CalkowitaZ(tekst.trimmed()); }
+std::optional<std::int64_t> LiczbaInt64(QLatin1String tekst) { return CalkowitaZ(tekst.trimmed()); }
+std::optional<std::int32_t> LiczbaInt32(QStringView tekst) { return Int32(LiczbaInt64(tekst)); }
+std::optional<std::int32_t> LiczbaInt32(QLatin1String tekst) { return Int32(LiczbaInt64(tekst)); }
+std::optional<double> LiczbaReal(QStringView tekst) { return RzeczywistaZ(tekst.trimmed()); }
+std::optional<double> LiczbaReal(QLatin1String tekst) { return RzeczywistaZ(tekst.trimmed()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QLatin1String>
 #include <QLocale>
 #include <QString>
 #include <QStringView>
@@ -26,3 +27,8 @@ std::optional<std::int64_t> LiczbaInt64(QStringView tekst);
 
 // A decimal number with "," or "." as the decimal point and an optional exponent.
 std::optional<double> LiczbaReal(QStringView tekst);
+
+// The same for an ASCII text, read without a copy as UTF-16 (an XML value's raw bytes).
+std::optional<std::int32_t> LiczbaInt32(QLatin1String tekst);
+std::optional<std::int64_t> LiczbaInt64(QLatin1String tekst);
+std::optional<double> LiczbaReal(QLatin1String tekst);
